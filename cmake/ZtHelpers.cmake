@@ -1,0 +1,32 @@
+# One static library per area; a shared precompiled header of the Qt headers they all use.
+
+set(ZT_CORE_PCH <QtCore/QString> <QtCore/QStringList> <QtCore/QList> <QtCore/QHash>
+    <QtCore/QMap> <QtCore/QObject> <QtCore/QVariant> <QtCore/QJsonObject> <QtCore/QJsonArray>
+    <QtCore/QJsonValue> <QtCore/QDateTime> <memory> <functional> <optional> <vector>)
+set(ZT_WIDGETS_PCH ${ZT_CORE_PCH} <QtWidgets/QWidget> <QtWidgets/QLabel> <QtGui/QPainter>)
+
+# zt_add_library(name SOURCES ... LIBS ... [WIDGETS])
+function(zt_add_library name)
+    cmake_parse_arguments(ARG "WIDGETS" "" "SOURCES;LIBS" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC Qt6::Core ${ARG_LIBS})
+    if(ARG_WIDGETS)
+        target_link_libraries(${name} PUBLIC Qt6::Widgets)
+        target_precompile_headers(${name} PRIVATE ${ZT_WIDGETS_PCH})
+    else()
+        target_precompile_headers(${name} PRIVATE ${ZT_CORE_PCH})
+    endif()
+endfunction()
+
+# zt_add_test(name SOURCES ... LIBS ...): one executable per unit, registered with ctest.
+function(zt_add_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE zt_testsupport ${ARG_LIBS})
+    target_precompile_headers(${name} REUSE_FROM zt_testsupport)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8"
+        TIMEOUT 120)
+endfunction()

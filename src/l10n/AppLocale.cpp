@@ -1,0 +1,39 @@
+#include "l10n/AppLocale.h"
+
+namespace zt {
+
+QString localeCode(AppLocale locale)
+{
+    return enumName(locale);
+}
+
+QString localeLabel(AppLocale locale)
+{
+    switch (locale) {
+    case AppLocale::ru:
+        return QStringLiteral("Русский");
+    case AppLocale::kk:
+        return QStringLiteral("Қазақша");
+    case AppLocale::en:
+        return QStringLiteral("English");
+    }
+    return {};
+}
+
+std::optional<AppLocale> localeFromCode(QStringView code)
+{
+    for (AppLocale locale : enumValues<AppLocale>()) {
+        if (localeCode(locale) == code)
+            return locale;
+    }
+    return std::nullopt;
+}
+
+AppLocale localeFromSaved(const std::optional<QString>& saved)
+{
+    if (!saved)
+        return AppLocale::ru;
+    return localeFromCode(*saved).value_or(AppLocale::ru);
+}
+
+} // namespace zt

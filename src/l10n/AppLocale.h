@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui/Enumeration.h"
+
+#include <QtCore/QString>
+
+#include <optional>
+
+namespace zt {
+
+ZT_ENUM(AppLocale, ru, kk, en)
+
+// "ru", "kk", "en": stored under "app.locale", the toolkit's language and what the server gets.
+QString localeCode(AppLocale locale);
+// Each label is written in its own language, whatever the current one.
+QString localeLabel(AppLocale locale);
+// The first locale, in the order ru, kk, en, whose code equals the text exactly.
+std::optional<AppLocale> localeFromCode(QStringView code);
+// A saved language: a missing value or any text other than the three codes gives ru.
+AppLocale localeFromSaved(const std::optional<QString>& saved);
+
+} // namespace zt

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "l10n/Text.h"
+
+namespace zt {
+
+// The facilities (spaces) list and security states.
+struct FacilityTexts
+{
+};
+
+} // namespace zt

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "l10n/Text.h"
+
+namespace zt {
+
+// Privilege titles.
+struct PrivilegeTexts
+{
+};
+
+} // namespace zt

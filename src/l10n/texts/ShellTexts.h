@@ -1,0 +1,29 @@
+#pragma once
+
+#include "l10n/Text.h"
+
+namespace zt {
+
+// The navigation shell: section labels, account menu, tray menu, version label.
+struct ShellTexts
+{
+    static constexpr Text appTitle{"Zorvel Travik", "Zorvel Travik", "Zorvel Travik"};
+
+    // Section labels, in the order of AppArea.
+    static constexpr Text areaMonitoring{"Мониторинг", "Мониторинг", "Monitoring"};
+    static constexpr Text areaJournal{"События", "Оқиғалар", "Events"};
+    static constexpr Text areaObjects{"Объекты", "Нысандар", "Objects"};
+    static constexpr Text areaTrash{"Корзина", "Себет", "Trash"};
+    static constexpr Text areaCompany{"О компании", "Компания туралы", "Company"};
+    static constexpr Text areaTickets{"Обращения", "Өтініштер", "Support"};
+    static constexpr Text areaMap{"Карта", "Карта", "Map"};
+    static constexpr Text areaRelay{"Интеграция", "Интеграция", "Integration"};
+
+    static constexpr Text trayShow{"Открыть пульт", "Пультті ашу", "Open the console"};
+    static constexpr Text trayQuit{"Выйти", "Шығу", "Quit"};
+
+    // Joined as prefix + version + " (" + build + ")".
+    static constexpr Text versionPrefix{"Версия ", "Нұсқа ", "Version "};
+};
+
+} // namespace zt

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "l10n/Text.h"
+
+namespace zt {
+
+// The auto-update banner and dialogs.
+struct UpdateTexts
+{
+};
+
+} // namespace zt

@@ -1,0 +1,1 @@
+// The test-support library: shared fixtures for the tests of every area.
