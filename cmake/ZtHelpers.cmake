@@ -24,7 +24,15 @@ function(zt_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE zt_testsupport ${ARG_LIBS})
-    target_precompile_headers(${name} REUSE_FROM zt_testsupport)
+    # Qt Test defines the test's build folder, so tests share a precompiled header only with
+    # the other tests of their own folder.
+    get_directory_property(donor ZT_TEST_PCH_DONOR)
+    if(donor)
+        target_precompile_headers(${name} REUSE_FROM ${donor})
+    else()
+        target_precompile_headers(${name} PRIVATE ${ZT_CORE_PCH} <QtTest/QTest>)
+        set_directory_properties(PROPERTIES ZT_TEST_PCH_DONOR ${name})
+    endif()
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8"

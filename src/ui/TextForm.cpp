@@ -62,7 +62,7 @@ QString textValue(const QJsonObject& map)
 {
     QStringList parts;
     for (auto it = map.begin(); it != map.end(); ++it)
-        parts.append(it.key() + QStringLiteral(": ") + textValue(it.value()));
+        parts.append(it.key() + QStringLiteral(": ") + textValue(QJsonValue(it.value())));
     return u'{' + parts.join(u", ") + u'}';
 }
 

@@ -184,7 +184,8 @@ N& ProviderScope::notifier(const NotifierProvider<N>& provider)
 }
 
 template <class T>
-Subscription ProviderScope::listen(const Provider<T>& provider, std::function<void(T&)> onChange)
+Subscription ProviderScope::listen(const Provider<T>& provider,
+                                   std::type_identity_t<std::function<void(T&)>> onChange)
 {
     ProviderElement& el = element(provider);
     return el.listen([&el, onChange = std::move(onChange)] { onChange(detail::valueOf<T>(el)); });

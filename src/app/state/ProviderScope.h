@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -203,7 +204,8 @@ public:
     N& notifier(const NotifierProvider<N>& provider);
     // Called with the new value after each rebuild.
     template <class T>
-    Subscription listen(const Provider<T>& provider, std::function<void(T&)> onChange);
+    Subscription listen(const Provider<T>& provider,
+                        std::type_identity_t<std::function<void(T&)>> onChange);
     // Called with the previous and the new state after each change.
     template <class N>
     Subscription listen(

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/Enumeration.h"
+
+namespace zt {
+
+// The answer of the close dialog.
+ZT_ENUM(CloseAppChoice, minimize, exit, cancel)
+
+} // namespace zt

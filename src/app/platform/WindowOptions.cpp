@@ -1,0 +1,28 @@
+#include "app/platform/WindowOptions.h"
+
+#include "l10n/texts/ShellTexts.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zt {
+
+QSize displayBasis(const DisplayInfo& display)
+{
+    if (display.visibleSize && !display.visibleSize->isEmpty())
+        return *display.visibleSize;
+    return display.size;
+}
+
+WindowOptions computeWindowOptions(QSize basis)
+{
+    const int minWidth = static_cast<int>(std::lround(basis.width() * 0.7));
+    const int minHeight = static_cast<int>(std::lround(basis.height() * 0.7));
+    WindowOptions options;
+    options.minimumSize = QSize(minWidth, minHeight);
+    options.initialSize = QSize(std::max(minWidth, 1280), std::max(minHeight, 800));
+    options.title = ShellTexts::appTitle();
+    return options;
+}
+
+} // namespace zt

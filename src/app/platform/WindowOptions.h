@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QtCore/QSize>
+#include <QtCore/QString>
+
+#include <optional>
+
+namespace zt {
+
+// What the platform reports of the primary display, in logical pixels.
+struct DisplayInfo
+{
+    QSize size;
+    // The work area without panels and docks; some platforms report none.
+    std::optional<QSize> visibleSize;
+};
+
+struct WindowOptions
+{
+    QSize minimumSize;
+    QSize initialSize;
+    QString title;
+    bool centred = true;
+
+    bool operator==(const WindowOptions&) const = default;
+};
+
+// The work area, or the full size where the display reports no work area.
+QSize displayBasis(const DisplayInfo& display);
+
+// Minimum 70 % of the basis; initial size 70 % but at least 1280 × 800, each side on its own.
+WindowOptions computeWindowOptions(QSize basis);
+
+} // namespace zt

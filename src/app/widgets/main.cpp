@@ -1,0 +1,41 @@
+#include "app/Startup.h"
+#include "app/prefs/PreferenceFile.h"
+#include "app/prefs/PreferenceStoreProvider.h"
+#include "app/platform/DesktopEntryRegistrar.h"
+#include "app/widgets/ConsoleApp.h"
+#include "app/widgets/QtWindowManager.h"
+#include "l10n/texts/ShellTexts.h"
+
+#include <QtGui/QFont>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMainWindow>
+
+int main(int argc, char** argv)
+{
+    using namespace zt;
+
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Zorvel"));
+    QCoreApplication::setApplicationName(QStringLiteral("zorvel-travik"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("zorvel-travik"));
+    QApplication::setFont(QFont(QStringLiteral("Roboto")));
+
+    std::unique_ptr<ProviderScope> root;
+    QMainWindow window;
+    QtWindowManager windowManager(&window);
+    DesktopEntryRegistrar registrar(QStringLiteral("zorvel-travik"),
+                                    QCoreApplication::applicationFilePath(), QString());
+    PreferenceLoader preferences(std::make_shared<PreferenceFile>(PreferenceFile::defaultPath()));
+
+    runStartup({windowManager, registrar, preferences}, &app,
+               [&](const StartupResult& started) {
+                   root = std::make_unique<ProviderScope>(QList<ProviderOverride>{
+                       preferenceStoreProvider.overrideWithValue(started.preferences)});
+                   window.setCentralWidget(new ConsoleApp(*root));
+               });
+
+    const int code = app.exec();
+    delete window.takeCentralWidget();
+    root.reset();
+    return code;
+}

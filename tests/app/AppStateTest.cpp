@@ -1,0 +1,196 @@
+#include "app/LocaleNotifier.h"
+#include "app/MonitoringPrefsNotifier.h"
+#include "app/UiChoiceKeys.h"
+#include "app/UiChoicesNotifier.h"
+#include "app/prefs/PreferenceFile.h"
+#include "app/prefs/PreferenceKeys.h"
+#include "app/prefs/PreferenceLoader.h"
+#include "app/prefs/PreferenceStoreProvider.h"
+#include "l10n/AppTexts.h"
+#include "l10n/texts/CommonTexts.h"
+#include "support/TestMain.h"
+
+#include <QtCore/QTemporaryDir>
+
+using namespace zt;
+
+namespace {
+
+// A backend that remembers every write, to tell "nothing written" from "written the same".
+class RecordingBackend : public PreferenceBackend
+{
+public:
+    PreferenceFileContent read() const override { return {}; }
+    bool write(const PreferenceFileContent& content, QString*) override
+    {
+        writes.append(content.entries);
+        return true;
+    }
+    bool moveAside(QString*) override { return false; }
+    QList<PreferenceMap> writes;
+};
+
+std::unique_ptr<ProviderScope> scopeWith(std::shared_ptr<PreferenceStore> store)
+{
+    return std::make_unique<ProviderScope>(
+        QList<ProviderOverride>{preferenceStoreProvider.overrideWithValue(std::move(store))});
+}
+
+std::shared_ptr<PreferenceStore> storeAt(const QString& path)
+{
+    return PreferenceLoader(std::make_shared<PreferenceFile>(path)).loadPreferences().result();
+}
+
+} // namespace
+
+class AppStateTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { setCurrentTexts(AppTextsRu); }
+
+    void savedLanguageChoosesTheLocale_data()
+    {
+        QTest::addColumn<QVariant>("saved");
+        QTest::addColumn<AppLocale>("expected");
+        QTest::newRow("kk") << QVariant("kk") << AppLocale::kk;
+        QTest::newRow("en") << QVariant("en") << AppLocale::en;
+        QTest::newRow("ru") << QVariant("ru") << AppLocale::ru;
+        QTest::newRow("upper case") << QVariant("KK") << AppLocale::ru;
+        QTest::newRow("unknown") << QVariant("de") << AppLocale::ru;
+        QTest::newRow("empty") << QVariant("") << AppLocale::ru;
+        QTest::newRow("missing") << QVariant() << AppLocale::ru;
+        QTest::newRow("not a text") << QVariant(true) << AppLocale::ru;
+    }
+    void savedLanguageChoosesTheLocale()
+    {
+        QFETCH(QVariant, saved);
+        QFETCH(AppLocale, expected);
+        PreferenceMap entries;
+        if (saved.typeId() == QMetaType::QString)
+            entries.insert(prefkeys::locale, saved.toString());
+        else if (saved.typeId() == QMetaType::Bool)
+            entries.insert(prefkeys::locale, saved.toBool());
+        auto store = PreferenceStore::inMemory(entries);
+
+        QCOMPARE(applySavedLanguage(*store), expected);
+        QCOMPARE(currentTexts().locale(), expected);
+        auto scope = scopeWith(store);
+        QCOMPARE(scope->read(localeProvider), expected);
+    }
+
+    void languageChangeReplacesTextsBeforeWatchersAndSaves()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("prefs.json");
+        {
+            auto scope = scopeWith(storeAt(path));
+            QCOMPARE(CommonTexts::cancel(), QString("Отмена"));
+            QString seenByWatcher;
+            Subscription sub = scope->listen(localeProvider, [&](const AppLocale&,
+                                                                 const AppLocale&) {
+                seenByWatcher = CommonTexts::cancel();
+            });
+            scope->notifier(localeProvider).setLocale(AppLocale::kk);
+            QCOMPARE(seenByWatcher, QString("Болдырмау"));
+            QCOMPARE(scope->read(localeProvider), AppLocale::kk);
+        }
+        setCurrentTexts(AppTextsRu);
+        auto restarted = storeAt(path);
+        QCOMPARE(restarted->getString(prefkeys::locale), QString("kk"));
+        QCOMPARE(applySavedLanguage(*restarted), AppLocale::kk);
+    }
+
+    void choosingTheCurrentLanguageWritesAndNotifiesNothing()
+    {
+        auto backend = std::make_shared<RecordingBackend>();
+        auto scope = scopeWith(std::make_shared<PreferenceStore>(backend, PreferenceFileContent{}));
+        int notified = 0;
+        Subscription sub = scope->listen(localeProvider,
+                                         [&](const AppLocale&, const AppLocale&) { ++notified; });
+        scope->notifier(localeProvider).setLocale(AppLocale::ru);
+        QCOMPARE(notified, 0);
+        QVERIFY(backend->writes.isEmpty());
+
+        scope->notifier(localeProvider).setLocale(AppLocale::en);
+        scope->notifier(localeProvider).setLocale(AppLocale::en);
+        QCOMPARE(notified, 1);
+        QCOMPARE(backend->writes.size(), 1);
+    }
+
+    void monitoringPrefsStartFromDefaults_data()
+    {
+        QTest::addColumn<bool>("wrongTypes");
+        QTest::newRow("empty store") << false;
+        QTest::newRow("values of other types") << true;
+    }
+    void monitoringPrefsStartFromDefaults()
+    {
+        QFETCH(bool, wrongTypes);
+        PreferenceMap entries;
+        if (wrongTypes) {
+            entries.insert(prefkeys::vestaDesktop, QStringLiteral("false"));
+            entries.insert(prefkeys::sound, qint64(2));
+            entries.insert(prefkeys::customSounds, QStringLiteral("/a.mp3"));
+        }
+        auto scope = scopeWith(PreferenceStore::inMemory(entries));
+        QCOMPARE(scope->read(monitoringPrefsProvider), (MonitoringPrefs{true, "sound_1", {}}));
+    }
+
+    void vestaDesktopFlagSurvivesARestart()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("prefs.json");
+        {
+            auto scope = scopeWith(storeAt(path));
+            scope->notifier(monitoringPrefsProvider).setVestaDesktop(false);
+            QCOMPARE(scope->read(monitoringPrefsProvider).vestaDesktopHandling, false);
+        }
+        auto scope = scopeWith(storeAt(path));
+        QCOMPARE(scope->read(monitoringPrefsProvider).vestaDesktopHandling, false);
+        QCOMPARE(scope->read(monitoringPrefsProvider).sound, QString("sound_1"));
+    }
+
+    void monitoringPrefsPrintTheirFields()
+    {
+        QCOMPARE((MonitoringPrefs{false, "sound_2", {"/a.mp3"}}).toString(),
+                 QString("MonitoringPrefs(vestaDesktopHandling: false, sound: sound_2, "
+                         "customSounds: [/a.mp3])"));
+    }
+
+    void uiChoiceReadsOnlyItsOwnType()
+    {
+        ProviderScope scope;
+        auto& choices = scope.notifier(uiChoicesProvider);
+        QCOMPARE(choices.readUiChoice(uichoice::monitoringActiveRight, QString("contacts")),
+                 QString("contacts"));
+        choices.setUiChoice(uichoice::objectDetail, 2);
+        QCOMPARE(choices.readUiChoice(uichoice::objectDetail, 0), 2);
+        choices.setUiChoice(uichoice::objectDetail, QStringLiteral("2"));
+        QCOMPARE(choices.readUiChoice(uichoice::objectDetail, 0), 0);
+    }
+
+    void settingTheSameUiChoiceTwiceNotifiesOnce()
+    {
+        ProviderScope scope;
+        int notified = 0;
+        Subscription sub = scope.listen(uiChoicesProvider, [&](const UiChoices&,
+                                                               const UiChoices&) { ++notified; });
+        auto& choices = scope.notifier(uiChoicesProvider);
+        choices.setUiChoice(uichoice::monitoringActiveRight, QStringLiteral("groups"));
+        choices.setUiChoice(uichoice::monitoringActiveRight, QStringLiteral("groups"));
+        QCOMPARE(notified, 1);
+    }
+
+    void uiChoicesAreNeverStored()
+    {
+        auto backend = std::make_shared<RecordingBackend>();
+        auto scope = scopeWith(std::make_shared<PreferenceStore>(backend, PreferenceFileContent{}));
+        scope->notifier(uiChoicesProvider).setUiChoice(uichoice::objectDetail, 1);
+        QVERIFY(backend->writes.isEmpty());
+    }
+};
+
+ZT_TEST_MAIN(AppStateTest)
+#include "AppStateTest.moc"
