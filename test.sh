@@ -3,6 +3,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/scripts/ensure-packages.sh"
+"$root/scripts/check-format.sh"
 "$root/scripts/build.sh"
 export QT_QPA_PLATFORM=offscreen
 cd "${ZT_BUILD_DIR:-$root/build}"

@@ -19,19 +19,28 @@ function(zt_add_library name)
     endif()
 endfunction()
 
-# zt_add_test(name SOURCES ... LIBS ...): one executable per unit, registered with ctest.
+# zt_add_test(name SOURCES ... LIBS ... [WIDGETS]): one executable per unit, registered with
+# ctest. WIDGETS marks a test that shows widgets (offscreen).
 function(zt_add_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "WIDGETS" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE zt_testsupport ${ARG_LIBS})
     # Qt Test defines the test's build folder, so tests share a precompiled header only with
-    # the other tests of their own folder.
-    get_directory_property(donor ZT_TEST_PCH_DONOR)
+    # the other tests of their own folder and kind.
+    if(ARG_WIDGETS)
+        set(kind ZT_TEST_PCH_DONOR_WIDGETS)
+        set(headers ${ZT_WIDGETS_PCH} <QtTest/QTest>)
+        target_link_libraries(${name} PRIVATE Qt6::Widgets)
+    else()
+        set(kind ZT_TEST_PCH_DONOR)
+        set(headers ${ZT_CORE_PCH} <QtTest/QTest>)
+    endif()
+    get_directory_property(donor ${kind})
     if(donor)
         target_precompile_headers(${name} REUSE_FROM ${donor})
     else()
-        target_precompile_headers(${name} PRIVATE ${ZT_CORE_PCH} <QtTest/QTest>)
-        set_directory_properties(PROPERTIES ZT_TEST_PCH_DONOR ${name})
+        target_precompile_headers(${name} PRIVATE ${headers})
+        set_directory_properties(PROPERTIES ${kind} ${name})
     endif()
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES

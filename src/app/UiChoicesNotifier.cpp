@@ -28,7 +28,8 @@ QString UiChoices::toString() const
     QStringList parts;
     for (auto it = values.constBegin(); it != values.constEnd(); ++it)
         parts.append(it.key() + QStringLiteral(": ") + it->toString());
-    return QStringLiteral("UiChoices(values: {") + parts.join(QStringLiteral(", ")) + QStringLiteral("})");
+    return QStringLiteral("UiChoices(values: {") + parts.join(QStringLiteral(", ")) +
+           QStringLiteral("})");
 }
 
 void UiChoicesNotifier::setUiChoice(const QString& key, const QVariant& value)

@@ -25,8 +25,7 @@ public:
     void setUiChoice(const QString& key, const QVariant& value);
 
     // The value under the key when it is of type T, else the default. Reads without subscribing.
-    template <class T>
-    T readUiChoice(const QString& key, const T& fallback) const
+    template <class T> T readUiChoice(const QString& key, const T& fallback) const
     {
         const auto it = state().values.constFind(key);
         if (it == state().values.constEnd() || it->metaType() != QMetaType::fromType<T>())

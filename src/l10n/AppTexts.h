@@ -11,10 +11,7 @@ class Text;
 class AppTexts
 {
 public:
-    explicit constexpr AppTexts(AppLocale locale)
-        : m_locale(locale)
-    {
-    }
+    explicit constexpr AppTexts(AppLocale locale) : m_locale(locale) {}
     constexpr AppLocale locale() const { return m_locale; }
     QString pick(const Text& text) const;
 

@@ -11,8 +11,7 @@ namespace zt {
 class Text
 {
 public:
-    consteval Text(const char* ru, const char* kk, const char* en)
-        : m_forms{ru, kk, en}
+    consteval Text(const char* ru, const char* kk, const char* en) : m_forms{ru, kk, en}
     {
         for (const char* form : m_forms) {
             if (form == nullptr || form[0] == '\0')

@@ -27,27 +27,23 @@ private:
     QStringList m_names;
 };
 
-template <class E>
-QString enumName(E value)
+template <class E> QString enumName(E value)
 {
     return ztEnumInfo(E{}).name(static_cast<int>(value));
 }
 
 // "AppLocale.kk"
-template <class E>
-QString enumText(E value)
+template <class E> QString enumText(E value)
 {
     return ztEnumInfo(E{}).typeName() + u'.' + enumName(value);
 }
 
-template <class E>
-int enumIndex(E value)
+template <class E> int enumIndex(E value)
 {
     return static_cast<int>(value);
 }
 
-template <class E>
-QList<E> enumValues()
+template <class E> QList<E> enumValues()
 {
     QList<E> out;
     for (int v : ztEnumInfo(E{}).values())
@@ -55,8 +51,7 @@ QList<E> enumValues()
     return out;
 }
 
-template <class E>
-std::optional<E> enumFromName(QStringView name)
+template <class E> std::optional<E> enumFromName(QStringView name)
 {
     if (auto v = ztEnumInfo(E{}).valueOf(name))
         return static_cast<E>(*v);
@@ -66,7 +61,10 @@ std::optional<E> enumFromName(QStringView name)
 } // namespace zt
 
 #define ZT_ENUM_AS(Type, TextName, ...)                                                            \
-    enum class Type { __VA_ARGS__ };                                                               \
+    enum class Type                                                                                \
+    {                                                                                              \
+        __VA_ARGS__                                                                                \
+    };                                                                                             \
     inline const ::zt::EnumInfo& ztEnumInfo(Type)                                                  \
     {                                                                                              \
         static const ::zt::EnumInfo info(TextName, #__VA_ARGS__);                                  \

@@ -17,8 +17,8 @@ QString textValue(bool flag)
 QString textValue(double number)
 {
     QString text = QString::number(number, 'g', QLocale::FloatingPointShortest);
-    const bool plain = !text.contains(u'.') && !text.contains(u'e') && !text.contains(u'n')
-                       && !text.contains(u'i');
+    const bool plain = !text.contains(u'.') && !text.contains(u'e') && !text.contains(u'n') &&
+                       !text.contains(u'i');
     if (plain)
         text += QStringLiteral(".0");
     return text;
@@ -74,10 +74,7 @@ QString textValue(const QJsonArray& list)
     return u'[' + parts.join(u", ") + u']';
 }
 
-TextForm::TextForm(const char* className)
-    : m_text(QString::fromLatin1(className) + u'(')
-{
-}
+TextForm::TextForm(const char* className) : m_text(QString::fromLatin1(className) + u'(') {}
 
 TextForm& TextForm::secret(const char* name)
 {

@@ -30,36 +30,35 @@ QString textValue(const QJsonObject& map);
 QString textValue(const QJsonArray& list);
 
 template <std::integral T>
-    requires(!std::same_as<T, bool>)
-QString textValue(T number)
+requires(!std::same_as<T, bool>) QString textValue(T number)
 {
     return textValue(static_cast<qint64>(number));
 }
 
 template <class E>
-    requires std::is_enum_v<E>
-QString textValue(E value)
+requires std::is_enum_v<E> QString textValue(E value)
 {
     return enumText(value);
 }
 
 template <class T>
-    requires requires(const T& v) {
-        { v.toString() } -> std::convertible_to<QString>;
-    }
+requires requires(const T& v)
+{
+    {
+        v.toString()
+        } -> std::convertible_to<QString>;
+}
 QString textValue(const T& value)
 {
     return value.toString();
 }
 
-template <class T>
-QString textValue(const std::optional<T>& value)
+template <class T> QString textValue(const std::optional<T>& value)
 {
     return value ? textValue(*value) : QStringLiteral("null");
 }
 
-template <class T>
-QString textValue(const QList<T>& list)
+template <class T> QString textValue(const QList<T>& list)
 {
     QStringList parts;
     for (const T& item : list)
@@ -73,8 +72,7 @@ class TextForm
 public:
     explicit TextForm(const char* className);
 
-    template <class T>
-    TextForm& field(const char* name, const T& value)
+    template <class T> TextForm& field(const char* name, const T& value)
     {
         return raw(name, textValue(value));
     }

@@ -88,10 +88,10 @@ private Q_SLOTS:
             auto scope = scopeWith(storeAt(path));
             QCOMPARE(CommonTexts::cancel(), QString("Отмена"));
             QString seenByWatcher;
-            Subscription sub = scope->listen(localeProvider, [&](const AppLocale&,
-                                                                 const AppLocale&) {
-                seenByWatcher = CommonTexts::cancel();
-            });
+            Subscription sub =
+                scope->listen(localeProvider, [&](const AppLocale&, const AppLocale&) {
+                    seenByWatcher = CommonTexts::cancel();
+                });
             scope->notifier(localeProvider).setLocale(AppLocale::kk);
             QCOMPARE(seenByWatcher, QString("Болдырмау"));
             QCOMPARE(scope->read(localeProvider), AppLocale::kk);
@@ -107,8 +107,8 @@ private Q_SLOTS:
         auto backend = std::make_shared<RecordingBackend>();
         auto scope = scopeWith(std::make_shared<PreferenceStore>(backend, PreferenceFileContent{}));
         int notified = 0;
-        Subscription sub = scope->listen(localeProvider,
-                                         [&](const AppLocale&, const AppLocale&) { ++notified; });
+        Subscription sub =
+            scope->listen(localeProvider, [&](const AppLocale&, const AppLocale&) { ++notified; });
         scope->notifier(localeProvider).setLocale(AppLocale::ru);
         QCOMPARE(notified, 0);
         QVERIFY(backend->writes.isEmpty());
@@ -175,8 +175,8 @@ private Q_SLOTS:
     {
         ProviderScope scope;
         int notified = 0;
-        Subscription sub = scope.listen(uiChoicesProvider, [&](const UiChoices&,
-                                                               const UiChoices&) { ++notified; });
+        Subscription sub = scope.listen(uiChoicesProvider,
+                                        [&](const UiChoices&, const UiChoices&) { ++notified; });
         auto& choices = scope.notifier(uiChoicesProvider);
         choices.setUiChoice(uichoice::monitoringActiveRight, QStringLiteral("groups"));
         choices.setUiChoice(uichoice::monitoringActiveRight, QStringLiteral("groups"));

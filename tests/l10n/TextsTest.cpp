@@ -23,10 +23,13 @@ private Q_SLOTS:
         QTest::addColumn<AppLocale>("locale");
         QTest::addColumn<QString>("quit");
         QTest::addColumn<QString>("monitoring");
-        QTest::newRow("ru") << AppLocale::ru << "Выйти" << "Мониторинг";
+        QTest::newRow("ru") << AppLocale::ru << "Выйти"
+                            << "Мониторинг";
         // Kazakh shares this word with Russian, and still reads it from its own form.
-        QTest::newRow("kk") << AppLocale::kk << "Шығу" << "Мониторинг";
-        QTest::newRow("en") << AppLocale::en << "Quit" << "Monitoring";
+        QTest::newRow("kk") << AppLocale::kk << "Шығу"
+                            << "Мониторинг";
+        QTest::newRow("en") << AppLocale::en << "Quit"
+                            << "Monitoring";
     }
     void textsComeFromTheCurrentRoot()
     {
@@ -55,9 +58,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("text");
-        QTest::newRow("ru") << AppLocale::ru << 0 << "ru" << "Русский" << "AppLocale.ru";
-        QTest::newRow("kk") << AppLocale::kk << 1 << "kk" << "Қазақша" << "AppLocale.kk";
-        QTest::newRow("en") << AppLocale::en << 2 << "en" << "English" << "AppLocale.en";
+        QTest::newRow("ru") << AppLocale::ru << 0 << "ru"
+                            << "Русский"
+                            << "AppLocale.ru";
+        QTest::newRow("kk") << AppLocale::kk << 1 << "kk"
+                            << "Қазақша"
+                            << "AppLocale.kk";
+        QTest::newRow("en") << AppLocale::en << 2 << "en"
+                            << "English"
+                            << "AppLocale.en";
     }
     void localesCarryCodesAndNativeLabels()
     {

@@ -1,6 +1,6 @@
+#include "ui/TextForm.h"
 #include "support/TestMain.h"
 #include "ui/Enumeration.h"
-#include "ui/TextForm.h"
 
 #include <QtCore/QJsonDocument>
 
@@ -30,8 +30,8 @@ private Q_SLOTS:
         QTest::newRow("empty list") << textValue(QStringList{}) << "[]";
         QTest::newRow("enumeration") << textValue(Sample::second_) << "Sample.second";
         QTest::newRow("nested json")
-            << textValue(QJsonDocument::fromJson(R"({"a": [1, 2.5, null], "b": {"c": true}})")
-                             .object())
+            << textValue(
+                   QJsonDocument::fromJson(R"({"a": [1, 2.5, null], "b": {"c": true}})").object())
             << "{a: [1, 2.5, null], b: {c: true}}";
     }
     void valuesPrintInTheirTextForm()
@@ -54,8 +54,8 @@ private Q_SLOTS:
 
     void enumerationsKeepOrderNamesAndExplicitIndexes()
     {
-        QCOMPARE(enumValues<Sample>(), (QList<Sample>{Sample::first, Sample::second_,
-                                                      Sample::third, Sample::fourth}));
+        QCOMPARE(enumValues<Sample>(),
+                 (QList<Sample>{Sample::first, Sample::second_, Sample::third, Sample::fourth}));
         QCOMPARE(enumIndex(Sample::third), 5);
         QCOMPARE(enumIndex(Sample::fourth), 6);
         QCOMPARE(enumName(Sample::second_), QString("second"));

@@ -28,15 +28,12 @@ QString execValue(const QString& path)
 
 DesktopEntryRegistrar::DesktopEntryRegistrar(QString desktopId, QString executable,
                                              QString iconPath, QString applicationsDir)
-    : m_desktopId(std::move(desktopId))
-    , m_executable(std::move(executable))
-    , m_iconPath(std::move(iconPath))
-    , m_applicationsDir(std::move(applicationsDir))
+    : m_desktopId(std::move(desktopId)), m_executable(std::move(executable)),
+      m_iconPath(std::move(iconPath)), m_applicationsDir(std::move(applicationsDir))
 {
     if (m_applicationsDir.isEmpty()) {
-        m_applicationsDir =
-            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-            + QStringLiteral("/applications");
+        m_applicationsDir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                            QStringLiteral("/applications");
     }
 }
 

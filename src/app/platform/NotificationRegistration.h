@@ -5,7 +5,11 @@
 namespace zt {
 
 // Whether the notification service must create the application's start-menu entry.
-enum class ShortcutPolicy { requireCreate, ignore };
+enum class ShortcutPolicy
+{
+    requireCreate,
+    ignore
+};
 
 // The one-time registration with the desktop's notification service. The platform layer
 // answers whether set-up succeeded; a failure never stops start-up.

@@ -15,7 +15,11 @@ namespace zt {
 class PreferenceLoadError : public QException
 {
 public:
-    enum class Kind { unreadable, corrupt };
+    enum class Kind
+    {
+        unreadable,
+        corrupt
+    };
     PreferenceLoadError(Kind kind, const QString& reason);
     Kind kind() const { return m_kind; }
     QString reason() const { return m_reason; }

@@ -69,21 +69,16 @@ std::optional<PreferenceValue> decode(const QJsonValue& json)
 } // namespace
 
 PreferenceLoadError::PreferenceLoadError(Kind kind, const QString& reason)
-    : m_kind(kind)
-    , m_reason(reason)
-    , m_what(reason.toStdString())
+    : m_kind(kind), m_reason(reason), m_what(reason.toStdString())
 {
 }
 
-PreferenceFile::PreferenceFile(QString path)
-    : m_path(std::move(path))
-{
-}
+PreferenceFile::PreferenceFile(QString path) : m_path(std::move(path)) {}
 
 QString PreferenceFile::defaultPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
-           + QStringLiteral("/preferences.json");
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+           QStringLiteral("/preferences.json");
 }
 
 PreferenceFileContent PreferenceFile::read() const
@@ -93,22 +88,22 @@ PreferenceFileContent PreferenceFile::read() const
     if (!file.exists())
         return content;
     if (!file.open(QIODevice::ReadOnly)) {
-        throw PreferenceLoadError(PreferenceLoadError::Kind::unreadable,
-                                  QStringLiteral("cannot open %1: %2")
-                                      .arg(m_path, file.errorString()));
+        throw PreferenceLoadError(
+            PreferenceLoadError::Kind::unreadable,
+            QStringLiteral("cannot open %1: %2").arg(m_path, file.errorString()));
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        throw PreferenceLoadError(PreferenceLoadError::Kind::unreadable,
-                                  QStringLiteral("cannot read %1: %2")
-                                      .arg(m_path, file.errorString()));
+        throw PreferenceLoadError(
+            PreferenceLoadError::Kind::unreadable,
+            QStringLiteral("cannot read %1: %2").arg(m_path, file.errorString()));
     }
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
         const QString why = parseError.error != QJsonParseError::NoError
-                                ? parseError.errorString() + QStringLiteral(" at offset ")
-                                      + QString::number(parseError.offset)
+                                ? parseError.errorString() + QStringLiteral(" at offset ") +
+                                      QString::number(parseError.offset)
                                 : QStringLiteral("the top level is not an object");
         throw PreferenceLoadError(PreferenceLoadError::Kind::corrupt,
                                   QStringLiteral("%1 is damaged: %2").arg(m_path, why));

@@ -19,13 +19,13 @@ QFuture<std::shared_ptr<PreferenceStore>> PreferenceLoader::loadPreferences()
         return m_load;
     m_started = true;
     std::shared_ptr<PreferenceBackend> backend = m_backend;
-    m_load = QtConcurrent::run([backend] {
-        return std::make_shared<PreferenceStore>(backend, backend->read());
-    });
+    m_load = QtConcurrent::run(
+        [backend] { return std::make_shared<PreferenceStore>(backend, backend->read()); });
     return m_load;
 }
 
-std::shared_ptr<PreferenceStore> PreferenceLoader::startFromDefaults(const PreferenceLoadError& error)
+std::shared_ptr<PreferenceStore>
+PreferenceLoader::startFromDefaults(const PreferenceLoadError& error)
 {
     qCWarning(lcPrefs).noquote() << "starting from default preferences:" << error.reason();
     QString movedTo;

@@ -8,18 +8,17 @@ namespace zt {
 
 PreferenceStore::PreferenceStore(std::shared_ptr<PreferenceBackend> backend,
                                  PreferenceFileContent content)
-    : m_backend(std::move(backend))
-    , m_content(std::move(content))
+    : m_backend(std::move(backend)), m_content(std::move(content))
 {
 }
 
 std::shared_ptr<PreferenceStore> PreferenceStore::inMemory(PreferenceMap entries)
 {
-    return std::make_shared<PreferenceStore>(nullptr, PreferenceFileContent{std::move(entries), {}});
+    return std::make_shared<PreferenceStore>(nullptr,
+                                             PreferenceFileContent{std::move(entries), {}});
 }
 
-template <class T>
-std::optional<T> PreferenceStore::get(const QString& key) const
+template <class T> std::optional<T> PreferenceStore::get(const QString& key) const
 {
     auto it = m_content.entries.constFind(key);
     if (it == m_content.entries.constEnd())

@@ -38,8 +38,7 @@ public:
     bool isPersistent() const { return m_backend != nullptr; }
 
 private:
-    template <class T>
-    std::optional<T> get(const QString& key) const;
+    template <class T> std::optional<T> get(const QString& key) const;
     bool set(const QString& key, PreferenceValue value);
     bool persist();
 

@@ -3,8 +3,7 @@
 namespace zt {
 
 const Provider<PreferenceStore> preferenceStoreProvider{
-    "preferenceStoreProvider",
-    [](Ref&) -> std::shared_ptr<PreferenceStore> {
+    "preferenceStoreProvider", [](Ref&) -> std::shared_ptr<PreferenceStore> {
         throw ProviderNotInitialised("preferenceStoreProvider");
     }};
 

@@ -36,8 +36,7 @@ private:
 
 // A notifier owns one immutable state value and replaces it whole; watchers see only complete
 // values, and a replacement equal to the current state notifies nobody.
-template <class S>
-class Notifier : public NotifierBase
+template <class S> class Notifier : public NotifierBase
 {
 public:
     using State = S;

@@ -10,8 +10,7 @@
 namespace zt {
 
 // A plain provider: its value is built by the create function and shared by pointer.
-template <class T>
-class Provider : public ProviderBase
+template <class T> class Provider : public ProviderBase
 {
 public:
     using Create = std::function<std::shared_ptr<T>(Ref&)>;
@@ -37,15 +36,15 @@ private:
 };
 
 // A provider whose value is a notifier of type N, created without arguments.
-template <class N>
-class NotifierProvider : public ProviderBase
+template <class N> class NotifierProvider : public ProviderBase
 {
 public:
     using State = typename N::State;
     using Make = std::function<std::shared_ptr<N>()>;
 
-    explicit NotifierProvider(const char* name, const FamilyBase* family = nullptr,
-                              Make make = [] { return std::make_shared<N>(); })
+    explicit NotifierProvider(
+        const char* name, const FamilyBase* family = nullptr,
+        Make make = [] { return std::make_shared<N>(); })
         : ProviderBase(name, wrap(std::move(make)), family)
     {
     }
@@ -66,23 +65,16 @@ private:
 
 struct QtHasher
 {
-    template <class K>
-    size_t operator()(const K& key) const
-    {
-        return qHash(key, size_t(0));
-    }
+    template <class K> size_t operator()(const K& key) const { return qHash(key, size_t(0)); }
 };
 
 // One provider per argument, made on first use; invalidateFamily() resets them all.
-template <class T, class Arg>
-class ProviderFamily : public FamilyBase
+template <class T, class Arg> class ProviderFamily : public FamilyBase
 {
 public:
     using Create = std::function<std::shared_ptr<T>(Ref&, const Arg&)>;
 
-    ProviderFamily(const char* name, Create create)
-        : FamilyBase(name)
-        , m_create(std::move(create))
+    ProviderFamily(const char* name, Create create) : FamilyBase(name), m_create(std::move(create))
     {
     }
 
@@ -103,14 +95,10 @@ private:
 };
 
 // One notifier per argument: N is constructed from the argument.
-template <class N, class Arg>
-class NotifierFamily : public FamilyBase
+template <class N, class Arg> class NotifierFamily : public FamilyBase
 {
 public:
-    explicit NotifierFamily(const char* name)
-        : FamilyBase(name)
-    {
-    }
+    explicit NotifierFamily(const char* name) : FamilyBase(name) {}
 
     const NotifierProvider<N>& operator()(const Arg& arg) const
     {
@@ -128,57 +116,47 @@ private:
 };
 
 namespace detail {
-template <class T>
-T& valueOf(ProviderElement& element)
+template <class T> T& valueOf(ProviderElement& element)
 {
     return *static_cast<T*>(element.value().get());
 }
-template <class N>
-N& notifierOf(ProviderElement& element)
+template <class N> N& notifierOf(ProviderElement& element)
 {
     element.value();
     return *static_cast<N*>(element.notifier());
 }
 } // namespace detail
 
-template <class T>
-T& Ref::read(const Provider<T>& provider)
+template <class T> T& Ref::read(const Provider<T>& provider)
 {
     return detail::valueOf<T>(readElement(provider));
 }
-template <class T>
-T& Ref::watch(const Provider<T>& provider)
+template <class T> T& Ref::watch(const Provider<T>& provider)
 {
     return detail::valueOf<T>(watchElement(provider));
 }
-template <class N>
-const typename N::State& Ref::read(const NotifierProvider<N>& provider)
+template <class N> const typename N::State& Ref::read(const NotifierProvider<N>& provider)
 {
     return detail::notifierOf<N>(readElement(provider)).state();
 }
-template <class N>
-const typename N::State& Ref::watch(const NotifierProvider<N>& provider)
+template <class N> const typename N::State& Ref::watch(const NotifierProvider<N>& provider)
 {
     return detail::notifierOf<N>(watchElement(provider)).state();
 }
-template <class N>
-N& Ref::notifier(const NotifierProvider<N>& provider)
+template <class N> N& Ref::notifier(const NotifierProvider<N>& provider)
 {
     return detail::notifierOf<N>(readElement(provider));
 }
 
-template <class T>
-T& ProviderScope::read(const Provider<T>& provider)
+template <class T> T& ProviderScope::read(const Provider<T>& provider)
 {
     return detail::valueOf<T>(element(provider));
 }
-template <class N>
-const typename N::State& ProviderScope::read(const NotifierProvider<N>& provider)
+template <class N> const typename N::State& ProviderScope::read(const NotifierProvider<N>& provider)
 {
     return detail::notifierOf<N>(element(provider)).state();
 }
-template <class N>
-N& ProviderScope::notifier(const NotifierProvider<N>& provider)
+template <class N> N& ProviderScope::notifier(const NotifierProvider<N>& provider)
 {
     return detail::notifierOf<N>(element(provider));
 }

@@ -20,22 +20,20 @@ struct ListenerList
 };
 
 ProviderNotInitialised::ProviderNotInitialised(const char* providerName)
-    : std::logic_error(std::string(providerName)
-                       + " is not initialised: the root scope must override it")
+    : std::logic_error(std::string(providerName) +
+                       " is not initialised: the root scope must override it")
 {
 }
 
 // --- Subscription ---------------------------------------------------------------------------
 
 Subscription::Subscription(std::weak_ptr<ListenerList> list, int id)
-    : m_list(std::move(list))
-    , m_id(id)
+    : m_list(std::move(list)), m_id(id)
 {
 }
 
 Subscription::Subscription(Subscription&& other) noexcept
-    : m_list(std::move(other.m_list))
-    , m_id(std::exchange(other.m_id, 0))
+    : m_list(std::move(other.m_list)), m_id(std::exchange(other.m_id, 0))
 {
 }
 
@@ -64,11 +62,7 @@ void Subscription::cancel()
 
 // --- Ref ------------------------------------------------------------------------------------
 
-Ref::Ref(ProviderScope& scope, ProviderElement& owner)
-    : m_scope(scope)
-    , m_owner(owner)
-{
-}
+Ref::Ref(ProviderScope& scope, ProviderElement& owner) : m_scope(scope), m_owner(owner) {}
 
 Ref::~Ref() = default;
 
@@ -81,8 +75,8 @@ ProviderElement& Ref::watchElement(const ProviderBase& provider)
 {
     ProviderElement& watched = m_scope.element(provider);
     watched.ensureBuilt();
-    if (!m_disposed && &watched != &m_owner
-        && std::find(m_watched.begin(), m_watched.end(), &watched) == m_watched.end()) {
+    if (!m_disposed && &watched != &m_owner &&
+        std::find(m_watched.begin(), m_watched.end(), &watched) == m_watched.end()) {
         m_watched.push_back(&watched);
         watched.m_dependents.push_back(&m_owner);
     }
@@ -126,10 +120,8 @@ void Ref::dispose()
 
 ProviderElement::ProviderElement(ProviderScope& scope, const ProviderBase& provider,
                                  ProviderBase::Factory factory)
-    : m_scope(scope)
-    , m_provider(provider)
-    , m_factory(std::move(factory))
-    , m_listeners(std::make_shared<ListenerList>())
+    : m_scope(scope), m_provider(provider), m_factory(std::move(factory)),
+      m_listeners(std::make_shared<ListenerList>())
 {
 }
 

@@ -15,10 +15,8 @@ namespace zt {
 
 class NotifierBase;
 class ProviderElement;
-template <class T>
-class Provider;
-template <class N>
-class NotifierProvider;
+template <class T> class Provider;
+template <class N> class NotifierProvider;
 class ProviderScope;
 class Ref;
 
@@ -39,10 +37,7 @@ struct BuiltValue
 class FamilyBase
 {
 public:
-    explicit FamilyBase(const char* name)
-        : m_name(name)
-    {
-    }
+    explicit FamilyBase(const char* name) : m_name(name) {}
     FamilyBase(const FamilyBase&) = delete;
     FamilyBase& operator=(const FamilyBase&) = delete;
     const char* name() const { return m_name; }
@@ -58,9 +53,7 @@ public:
     using Factory = std::function<BuiltValue(Ref&)>;
 
     ProviderBase(const char* name, Factory factory, const FamilyBase* family = nullptr)
-        : m_name(name)
-        , m_factory(std::move(factory))
-        , m_family(family)
+        : m_name(name), m_factory(std::move(factory)), m_family(family)
     {
     }
     ProviderBase(const ProviderBase&) = delete;
@@ -116,16 +109,11 @@ public:
     bool isDisposed() const { return m_disposed; }
 
     // Typed forms, defined in Provider.h. A watched provider rebuilds this one when it changes.
-    template <class T>
-    T& read(const Provider<T>& provider);
-    template <class T>
-    T& watch(const Provider<T>& provider);
-    template <class N>
-    const typename N::State& read(const NotifierProvider<N>& provider);
-    template <class N>
-    const typename N::State& watch(const NotifierProvider<N>& provider);
-    template <class N>
-    N& notifier(const NotifierProvider<N>& provider);
+    template <class T> T& read(const Provider<T>& provider);
+    template <class T> T& watch(const Provider<T>& provider);
+    template <class N> const typename N::State& read(const NotifierProvider<N>& provider);
+    template <class N> const typename N::State& watch(const NotifierProvider<N>& provider);
+    template <class N> N& notifier(const NotifierProvider<N>& provider);
 
     ProviderElement& readElement(const ProviderBase& provider);
     ProviderElement& watchElement(const ProviderBase& provider);
@@ -196,21 +184,18 @@ public:
     ~ProviderScope();
 
     // Typed forms, defined in Provider.h.
-    template <class T>
-    T& read(const Provider<T>& provider);
-    template <class N>
-    const typename N::State& read(const NotifierProvider<N>& provider);
-    template <class N>
-    N& notifier(const NotifierProvider<N>& provider);
+    template <class T> T& read(const Provider<T>& provider);
+    template <class N> const typename N::State& read(const NotifierProvider<N>& provider);
+    template <class N> N& notifier(const NotifierProvider<N>& provider);
     // Called with the new value after each rebuild.
     template <class T>
     Subscription listen(const Provider<T>& provider,
                         std::type_identity_t<std::function<void(T&)>> onChange);
     // Called with the previous and the new state after each change.
     template <class N>
-    Subscription listen(
-        const NotifierProvider<N>& provider,
-        std::function<void(const typename N::State&, const typename N::State&)> onChange);
+    Subscription
+    listen(const NotifierProvider<N>& provider,
+           std::function<void(const typename N::State&, const typename N::State&)> onChange);
 
     ProviderElement& element(const ProviderBase& provider);
     bool isAlive(const ProviderBase& provider) const;

@@ -10,10 +10,7 @@
 namespace zt {
 
 ConsoleApp::ConsoleApp(ProviderScope& scope, QWidget* parent)
-    : QWidget(parent)
-    , m_scope(scope)
-    , m_title(new QLabel(this))
-    , m_sections(new QLabel(this))
+    : QWidget(parent), m_scope(scope), m_title(new QLabel(this)), m_sections(new QLabel(this))
 {
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -37,10 +34,8 @@ ConsoleApp::ConsoleApp(ProviderScope& scope, QWidget* parent)
     layout->addWidget(m_sections);
     layout->addStretch();
 
-    m_localeSubscription =
-        m_scope.listen(localeProvider, [this](const AppLocale&, const AppLocale&) {
-            retranslate();
-        });
+    m_localeSubscription = m_scope.listen(
+        localeProvider, [this](const AppLocale&, const AppLocale&) { retranslate(); });
     retranslate();
 }
 

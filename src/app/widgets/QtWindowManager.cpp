@@ -8,10 +8,7 @@
 
 namespace zt {
 
-QtWindowManager::QtWindowManager(QWidget* window)
-    : m_window(window)
-{
-}
+QtWindowManager::QtWindowManager(QWidget* window) : m_window(window) {}
 
 void QtWindowManager::initialise()
 {
@@ -40,8 +37,8 @@ void QtWindowManager::waitUntilReadyToShow(const WindowOptions& options,
 
 void QtWindowManager::apply(const WindowOptions& options)
 {
-    m_window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                             | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    m_window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                             Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     Qt::WindowStates state = m_window->windowState();
     state &= ~(Qt::WindowFullScreen | Qt::WindowMaximized | Qt::WindowMinimized);
     m_window->setWindowState(state);

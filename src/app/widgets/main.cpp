@@ -1,7 +1,7 @@
 #include "app/Startup.h"
+#include "app/platform/DesktopEntryRegistrar.h"
 #include "app/prefs/PreferenceFile.h"
 #include "app/prefs/PreferenceStoreProvider.h"
-#include "app/platform/DesktopEntryRegistrar.h"
 #include "app/widgets/ConsoleApp.h"
 #include "app/widgets/QtWindowManager.h"
 #include "l10n/texts/ShellTexts.h"
@@ -27,12 +27,11 @@ int main(int argc, char** argv)
                                     QCoreApplication::applicationFilePath(), QString());
     PreferenceLoader preferences(std::make_shared<PreferenceFile>(PreferenceFile::defaultPath()));
 
-    runStartup({windowManager, registrar, preferences}, &app,
-               [&](const StartupResult& started) {
-                   root = std::make_unique<ProviderScope>(QList<ProviderOverride>{
-                       preferenceStoreProvider.overrideWithValue(started.preferences)});
-                   window.setCentralWidget(new ConsoleApp(*root));
-               });
+    runStartup({windowManager, registrar, preferences}, &app, [&](const StartupResult& started) {
+        root = std::make_unique<ProviderScope>(QList<ProviderOverride>{
+            preferenceStoreProvider.overrideWithValue(started.preferences)});
+        window.setCentralWidget(new ConsoleApp(*root));
+    });
 
     const int code = app.exec();
     delete window.takeCentralWidget();

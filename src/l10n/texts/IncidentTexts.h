@@ -4,7 +4,8 @@
 
 namespace zt {
 
-// Incident monitoring: queue, in-work list, contacts, response teams, cause, completion, sleep mode.
+// Incident monitoring: queue, in-work list, contacts, response teams, cause, completion, sleep
+// mode.
 struct IncidentTexts
 {
 };

@@ -13,12 +13,11 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("basis");
         QTest::addColumn<QSize>("minimum");
         QTest::addColumn<QSize>("initial");
-        QTest::newRow("small display keeps the floor") << QSize(1600, 900) << QSize(1120, 630)
-                                                       << QSize(1280, 800);
-        QTest::newRow("large display") << QSize(2560, 1400) << QSize(1792, 980)
-                                       << QSize(1792, 980);
-        QTest::newRow("sides clamp apart") << QSize(3840, 600) << QSize(2688, 420)
-                                           << QSize(2688, 800);
+        QTest::newRow("small display keeps the floor")
+            << QSize(1600, 900) << QSize(1120, 630) << QSize(1280, 800);
+        QTest::newRow("large display") << QSize(2560, 1400) << QSize(1792, 980) << QSize(1792, 980);
+        QTest::newRow("sides clamp apart")
+            << QSize(3840, 600) << QSize(2688, 420) << QSize(2688, 800);
     }
     void sizesFollowTheWorkArea()
     {

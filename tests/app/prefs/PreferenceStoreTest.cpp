@@ -68,17 +68,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("asked");
         QTest::addColumn<bool>("present");
-        QTest::newRow("string as string") << "s" << "string" << true;
-        QTest::newRow("string as bool") << "s" << "bool" << false;
-        QTest::newRow("bool as bool") << "b" << "bool" << true;
-        QTest::newRow("bool as int") << "b" << "int" << false;
-        QTest::newRow("int as int") << "i" << "int" << true;
-        QTest::newRow("int as double") << "i" << "double" << false;
-        QTest::newRow("double as double") << "d" << "double" << true;
-        QTest::newRow("double as string") << "d" << "string" << false;
-        QTest::newRow("list as list") << "l" << "list" << true;
-        QTest::newRow("list as string") << "l" << "string" << false;
-        QTest::newRow("missing key") << "nothing" << "string" << false;
+        QTest::newRow("string as string") << "s"
+                                          << "string" << true;
+        QTest::newRow("string as bool") << "s"
+                                        << "bool" << false;
+        QTest::newRow("bool as bool") << "b"
+                                      << "bool" << true;
+        QTest::newRow("bool as int") << "b"
+                                     << "int" << false;
+        QTest::newRow("int as int") << "i"
+                                    << "int" << true;
+        QTest::newRow("int as double") << "i"
+                                       << "double" << false;
+        QTest::newRow("double as double") << "d"
+                                          << "double" << true;
+        QTest::newRow("double as string") << "d"
+                                          << "string" << false;
+        QTest::newRow("list as list") << "l"
+                                      << "list" << true;
+        QTest::newRow("list as string") << "l"
+                                        << "string" << false;
+        QTest::newRow("missing key") << "nothing"
+                                     << "string" << false;
     }
     void typedReadsReturnOnlyTheirOwnType()
     {

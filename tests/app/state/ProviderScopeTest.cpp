@@ -49,10 +49,8 @@ const Provider<int> doubledProvider{"doubledProvider", [](Ref& ref) {
                                             ref.watch(counterProvider).value * 2);
                                     }};
 
-const Provider<QString> greetingProvider{"greetingProvider", [](Ref&) {
-                                             return std::make_shared<QString>(
-                                                 QStringLiteral("hello"));
-                                         }};
+const Provider<QString> greetingProvider{
+    "greetingProvider", [](Ref&) { return std::make_shared<QString>(QStringLiteral("hello")); }};
 
 const ProviderFamily<QString, QString> echoFamily{
     "echoFamily", [](Ref&, const QString& arg) { return std::make_shared<QString>(arg + arg); }};
@@ -64,10 +62,7 @@ class ProviderScopeTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        g_counterBuilds = g_counterDisposals = g_doubledBuilds = 0;
-    }
+    void init() { g_counterBuilds = g_counterDisposals = g_doubledBuilds = 0; }
 
     void createsLazilyAndOnce()
     {
@@ -106,10 +101,10 @@ private Q_SLOTS:
     {
         ProviderScope scope;
         QList<QPair<int, int>> seen;
-        Subscription sub = scope.listen(counterProvider, [&](const Counter& prev,
-                                                             const Counter& next) {
-            seen.append({prev.value, next.value});
-        });
+        Subscription sub =
+            scope.listen(counterProvider, [&](const Counter& prev, const Counter& next) {
+                seen.append({prev.value, next.value});
+            });
         scope.notifier(counterProvider).increment();
         scope.notifier(counterProvider).set(1); // equal state: nobody is told
         scope.notifier(counterProvider).set(5);
@@ -158,10 +153,10 @@ private Q_SLOTS:
     {
         ProviderScope scope;
         QList<QPair<int, int>> seen;
-        Subscription sub = scope.listen(counterProvider, [&](const Counter& prev,
-                                                             const Counter& next) {
-            seen.append({prev.value, next.value});
-        });
+        Subscription sub =
+            scope.listen(counterProvider, [&](const Counter& prev, const Counter& next) {
+                seen.append({prev.value, next.value});
+            });
         scope.notifier(counterProvider).set(3);
         scope.invalidate(counterProvider);
         QCOMPARE(seen, (QList<QPair<int, int>>{{0, 3}, {3, 0}}));
@@ -183,9 +178,8 @@ private Q_SLOTS:
         ProviderScope scope;
         CounterNotifier& old = scope.notifier(counterProvider);
         int notified = 0;
-        Subscription sub = scope.listen(counterProvider, [&](const Counter&, const Counter&) {
-            ++notified;
-        });
+        Subscription sub =
+            scope.listen(counterProvider, [&](const Counter&, const Counter&) { ++notified; });
         scope.invalidate(counterProvider);
         notified = 0;
         QVERIFY(old.isDisposed());

@@ -1,6 +1,6 @@
+#include "app/widgets/ConsoleApp.h"
 #include "app/LocaleNotifier.h"
 #include "app/prefs/PreferenceStoreProvider.h"
-#include "app/widgets/ConsoleApp.h"
 #include "l10n/AppTexts.h"
 #include "support/TestMain.h"
 
@@ -18,7 +18,8 @@ private Q_SLOTS:
 
     void languageChangeRenamesWhatIsShown()
     {
-        ProviderScope scope({preferenceStoreProvider.overrideWithValue(PreferenceStore::inMemory())});
+        ProviderScope scope(
+            {preferenceStoreProvider.overrideWithValue(PreferenceStore::inMemory())});
         ConsoleApp app(scope);
         auto shown = [&app] {
             QStringList texts;

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ui/Enumeration.h"
+
+namespace zt {
+
+// The role texts of a session are matched against these in this order; unknown catches the rest.
+ZT_ENUM(AppRole, owner, headOfPcn, engineerPcn, headOfInstallation, installationEngineer,
+        headOfOperators, operator_, readonlyOperator, gbr, personalUser, unknown)
+
+} // namespace zt

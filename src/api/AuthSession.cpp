@@ -1,0 +1,28 @@
+#include "api/AuthSession.h"
+
+#include "ui/TextForm.h"
+
+namespace zt {
+
+QString AuthSession::toString() const
+{
+    return TextForm("AuthSession")
+        .secret("accessToken")
+        .secret("refreshToken")
+        .field("roles", roles)
+        .field("privileges", privileges)
+        .field("userId", userId)
+        .field("companyId", companyId)
+        .field("personal", personal)
+        .str();
+}
+
+size_t qHash(const AuthSession& session, size_t seed)
+{
+    return qHashMulti(seed, session.accessToken, session.refreshToken, session.roles,
+                      session.privileges, session.userId.has_value(),
+                      session.userId.value_or(QString()), session.companyId.has_value(),
+                      session.companyId.value_or(QString()), session.personal);
+}
+
+} // namespace zt

@@ -1,0 +1,24 @@
+#include "api/CompanyOption.h"
+
+#include "ui/TextForm.h"
+
+namespace zt {
+
+QString CompanyOption::toString() const
+{
+    return TextForm("CompanyOption")
+        .field("companyId", companyId)
+        .field("companyName", companyName)
+        .field("companyLogoUrl", companyLogoUrl)
+        .field("current", current)
+        .field("personal", personal)
+        .str();
+}
+
+size_t qHash(const CompanyOption& option, size_t seed)
+{
+    return qHashMulti(seed, option.companyId, option.companyName, option.companyLogoUrl.has_value(),
+                      option.companyLogoUrl.value_or(QString()), option.current, option.personal);
+}
+
+} // namespace zt

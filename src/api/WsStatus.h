@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/Enumeration.h"
+
+namespace zt {
+
+ZT_ENUM(WsStatus, disconnected, connecting, connected)
+
+} // namespace zt

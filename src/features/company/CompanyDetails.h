@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QtCore/QHash>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <optional>
+
+namespace zt {
+
+// The current company's profile as the back end returns it. A text the profile lacks stays
+// absent, which its text form shows as null.
+struct CompanyDetails
+{
+    std::optional<QString> id;
+    // Business or individual identification number.
+    std::optional<QString> biniin;
+    std::optional<QString> name;
+    std::optional<QString> fullName;
+    // The director's names.
+    std::optional<QString> firstName;
+    std::optional<QString> lastName;
+    std::optional<QString> surName;
+    std::optional<QString> email;
+    std::optional<QString> clientEmail;
+    std::optional<QString> techEmail;
+    std::optional<QString> contactPhone;
+    QStringList phones;
+    std::optional<QString> address;
+    std::optional<QString> website;
+    std::optional<QString> regNumber;
+    // A text: the profile stores brackets such as "11—30", not a count.
+    std::optional<QString> employeeCount;
+    std::optional<QString> companyType;
+    std::optional<QString> companyTypeLabelRaw;
+    std::optional<QString> country;
+    QStringList serviceRegions;
+    std::optional<QString> logoUrl;
+
+    bool operator==(const CompanyDetails&) const = default;
+
+    QString toString() const;
+};
+
+size_t qHash(const CompanyDetails& details, size_t seed = 0);
+
+} // namespace zt

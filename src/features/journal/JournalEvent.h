@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QtCore/QHash>
+#include <QtCore/QString>
+
+#include <optional>
+
+namespace zt {
+
+// One journal entry as the server words it; derived readings (dates, keys, colours) are computed
+// from it on demand rather than stored.
+struct JournalEvent
+{
+    QString id;
+    QString event;
+    QString user;
+    QString address;
+    QString createDate;
+    // The guarded object's number.
+    QString hubNumber;
+    QString hubId;
+    // The category code, such as "ALARM".
+    std::optional<QString> typeName;
+    std::optional<QString> typeDescription;
+    std::optional<QString> alarmType;
+    std::optional<double> latitude;
+    std::optional<double> longitude;
+    std::optional<QString> eventCode;
+    std::optional<QString> severity;
+    std::optional<QString> objectName;
+    std::optional<QString> incidentId;
+    std::optional<QString> eventDate;
+
+    bool operator==(const JournalEvent&) const = default;
+
+    QString toString() const;
+};
+
+size_t qHash(const JournalEvent& event, size_t seed = 0);
+
+} // namespace zt

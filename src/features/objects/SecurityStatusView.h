@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ui/Enumeration.h"
+
+namespace zt {
+
+// Labels, icons and colours are tabled in this order.
+ZT_ENUM(SecurityStatusView, armed, disarmed, nightMode, partlyArmed, exitDelay, entryDelay,
+        disarmedDelay, alarm, fire, sleep, offline, online, unknown)
+
+} // namespace zt
