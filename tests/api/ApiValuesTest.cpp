@@ -139,10 +139,7 @@ private Q_SLOTS:
 
     void equality_data()
     {
-        QTest::addColumn<bool>("equal");
-        QTest::addColumn<bool>("differs");
-        QTest::addColumn<bool>("sameHash");
-        QTest::addColumn<bool>("expected");
+        pairColumns();
 
         addPair("AuthSession, separately built", session(), session(), true);
         AuthSession reordered = session();
@@ -176,17 +173,7 @@ private Q_SLOTS:
         addPair("ApiException, server message differs",
                 ApiException(404, "m", 7, QStringLiteral("s")), ApiException(404, "m", 7), false);
     }
-    void equality()
-    {
-        QFETCH(bool, equal);
-        QFETCH(bool, differs);
-        QFETCH(bool, sameHash);
-        QFETCH(bool, expected);
-        QCOMPARE(equal, expected);
-        QCOMPARE(differs, !expected);
-        if (expected)
-            QVERIFY(sameHash);
-    }
+    void equality() { checkPair(); }
 };
 
 ZT_TEST_MAIN(ApiValuesTest)

@@ -108,10 +108,7 @@ private Q_SLOTS:
 
     void equality_data()
     {
-        QTest::addColumn<bool>("equal");
-        QTest::addColumn<bool>("differs");
-        QTest::addColumn<bool>("sameHash");
-        QTest::addColumn<bool>("expected");
+        pairColumns();
 
         addPair("CidCodeRule, same fields", CidCodeRule{130, false, true},
                 CidCodeRule{130, false, true}, true);
@@ -147,17 +144,7 @@ private Q_SLOTS:
                 RelayConfigException(RelayConfigFailure::forbidden, "m"),
                 RelayConfigException(RelayConfigFailure::unavailable, "m"), false);
     }
-    void equality()
-    {
-        QFETCH(bool, equal);
-        QFETCH(bool, differs);
-        QFETCH(bool, sameHash);
-        QFETCH(bool, expected);
-        QCOMPARE(equal, expected);
-        QCOMPARE(differs, !expected);
-        if (expected)
-            QVERIFY(sameHash);
-    }
+    void equality() { checkPair(); }
 };
 
 ZT_TEST_MAIN(RelayValuesTest)

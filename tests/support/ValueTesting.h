@@ -28,7 +28,28 @@ inline QStringList qualified(const QString& type, const QStringList& names)
     return out;
 }
 
-// One row of an equality table: columns equal, unequal, sameHash, expected (all bool).
+// An equality table: pairColumns() in the data function, one addPair() per row, and
+// checkPair() as the whole test function.
+inline void pairColumns()
+{
+    QTest::addColumn<bool>("equal");
+    QTest::addColumn<bool>("differs");
+    QTest::addColumn<bool>("sameHash");
+    QTest::addColumn<bool>("expected");
+}
+
+inline void checkPair()
+{
+    QFETCH(bool, equal);
+    QFETCH(bool, differs);
+    QFETCH(bool, sameHash);
+    QFETCH(bool, expected);
+    QCOMPARE(equal, expected);
+    QCOMPARE(differs, !expected);
+    if (expected)
+        QVERIFY(sameHash);
+}
+
 template <class T> void addPair(const char* name, const T& left, const T& right, bool expected)
 {
     QTest::newRow(name) << (left == right) << (left != right) << (qHash(left) == qHash(right))

@@ -2,50 +2,44 @@
 
 namespace zt {
 
+namespace {
+
+struct FormatInfo
+{
+    // The server's codes happen to equal the extensions; they are still a wire contract.
+    const char* code;
+    const char* extension;
+    const char* label;
+};
+
+// Indexed by JournalExportFormat.
+constexpr FormatInfo kFormats[] = {
+    {"xlsx", "xlsx", "Excel (.xlsx)"},
+    {"csv", "csv", "CSV (.csv)"},
+    {"pdf", "pdf", "PDF (.pdf)"},
+    {"docx", "docx", "Word (.docx)"},
+};
+
+const FormatInfo& info(JournalExportFormat format)
+{
+    return kFormats[enumIndex(format)];
+}
+
+} // namespace
+
 QString journalExportCode(JournalExportFormat format)
 {
-    // The server's codes happen to equal the names; they are still a wire contract of their own.
-    switch (format) {
-    case JournalExportFormat::xlsx:
-        return QStringLiteral("xlsx");
-    case JournalExportFormat::csv:
-        return QStringLiteral("csv");
-    case JournalExportFormat::pdf:
-        return QStringLiteral("pdf");
-    case JournalExportFormat::docx:
-        return QStringLiteral("docx");
-    }
-    return {};
+    return QString::fromLatin1(info(format).code);
 }
 
 QString journalExportExtension(JournalExportFormat format)
 {
-    switch (format) {
-    case JournalExportFormat::xlsx:
-        return QStringLiteral("xlsx");
-    case JournalExportFormat::csv:
-        return QStringLiteral("csv");
-    case JournalExportFormat::pdf:
-        return QStringLiteral("pdf");
-    case JournalExportFormat::docx:
-        return QStringLiteral("docx");
-    }
-    return {};
+    return QString::fromLatin1(info(format).extension);
 }
 
 QString journalExportLabel(JournalExportFormat format)
 {
-    switch (format) {
-    case JournalExportFormat::xlsx:
-        return QStringLiteral("Excel (.xlsx)");
-    case JournalExportFormat::csv:
-        return QStringLiteral("CSV (.csv)");
-    case JournalExportFormat::pdf:
-        return QStringLiteral("PDF (.pdf)");
-    case JournalExportFormat::docx:
-        return QStringLiteral("Word (.docx)");
-    }
-    return {};
+    return QString::fromLatin1(info(format).label);
 }
 
 } // namespace zt

@@ -110,10 +110,7 @@ private Q_SLOTS:
 
     void equality_data()
     {
-        QTest::addColumn<bool>("equal");
-        QTest::addColumn<bool>("differs");
-        QTest::addColumn<bool>("sameHash");
-        QTest::addColumn<bool>("expected");
+        pairColumns();
 
         CompanyDetails a;
         a.id = QStringLiteral("c-5");
@@ -153,17 +150,7 @@ private Q_SLOTS:
                 MonitoringRequestException(14, "m", QStringLiteral("s")),
                 MonitoringRequestException(14, "m"), false);
     }
-    void equality()
-    {
-        QFETCH(bool, equal);
-        QFETCH(bool, differs);
-        QFETCH(bool, sameHash);
-        QFETCH(bool, expected);
-        QCOMPARE(equal, expected);
-        QCOMPARE(differs, !expected);
-        if (expected)
-            QVERIFY(sameHash);
-    }
+    void equality() { checkPair(); }
 };
 
 ZT_TEST_MAIN(CompanyValuesTest)

@@ -68,10 +68,7 @@ private Q_SLOTS:
 
     void equality_data()
     {
-        QTest::addColumn<bool>("equal");
-        QTest::addColumn<bool>("differs");
-        QTest::addColumn<bool>("sameHash");
-        QTest::addColumn<bool>("expected");
+        pairColumns();
 
         addPair("JournalEvent, separately built", alarmEntry(), alarmEntry(), true);
         JournalEvent lastDiffers = alarmEntry();
@@ -90,17 +87,7 @@ private Q_SLOTS:
         addPair("JournalType, description differs", JournalType{"t", "n", "d"},
                 JournalType{"t", "n", ""}, false);
     }
-    void equality()
-    {
-        QFETCH(bool, equal);
-        QFETCH(bool, differs);
-        QFETCH(bool, sameHash);
-        QFETCH(bool, expected);
-        QCOMPARE(equal, expected);
-        QCOMPARE(differs, !expected);
-        if (expected)
-            QVERIFY(sameHash);
-    }
+    void equality() { checkPair(); }
 };
 
 ZT_TEST_MAIN(JournalValuesTest)

@@ -98,10 +98,7 @@ private Q_SLOTS:
 
     void equality_data()
     {
-        QTest::addColumn<bool>("equal");
-        QTest::addColumn<bool>("differs");
-        QTest::addColumn<bool>("sameHash");
-        QTest::addColumn<bool>("expected");
+        pairColumns();
 
         addPair("MonitoredObject, two answers without links", hubRow(false), hubRow(false), true);
         addPair("MonitoredObject, two answers with identical links", hubRow(true), hubRow(true),
@@ -139,17 +136,7 @@ private Q_SLOTS:
         addPair("EventFeedSource, kind differs", EventFeedSource{"hub", "x", {}},
                 EventFeedSource{"noda-device", "x", {}}, false);
     }
-    void equality()
-    {
-        QFETCH(bool, equal);
-        QFETCH(bool, differs);
-        QFETCH(bool, sameHash);
-        QFETCH(bool, expected);
-        QCOMPARE(equal, expected);
-        QCOMPARE(differs, !expected);
-        if (expected)
-            QVERIFY(sameHash);
-    }
+    void equality() { checkPair(); }
 
     // The feed cache is keyed by source: a key built anew for the same source finds it.
     void feedCacheLookup_data()
