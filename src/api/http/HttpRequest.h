@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QJsonValue>
+#include <QtCore/QList>
+#include <QtCore/QPair>
+#include <QtCore/QString>
+#include <QtCore/QUrl>
+#include <QtCore/QUrlQuery>
+#include <QtCore/QVariantMap>
+
+#include <optional>
+
+namespace zt {
+
+using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
+
+// One REST request as the console's clients and interceptors see it.
+struct HttpRequest
+{
+    QByteArray method = "GET";
+    // Relative to the client's base address ("account-management/login-employee"). Ids inside
+    // it are encoded with pathSegment().
+    QString path;
+    QUrlQuery query;
+    HttpHeaders headers;
+    QByteArray body;
+    // Per-request values read by the interceptors: "skipAuthRefresh", "retried".
+    QVariantMap extra;
+    // The full address; the client fills it in before the interceptors run.
+    QUrl url;
+
+    static HttpRequest get(QString path);
+    static HttpRequest post(QString path, const QJsonValue& json = QJsonValue::Undefined);
+    static HttpRequest put(QString path, const QJsonValue& json = QJsonValue::Undefined);
+    static HttpRequest del(QString path);
+
+    void setJson(const QJsonValue& json);
+    // Replaces every header of that name (compared without regard to case).
+    void setHeader(const QByteArray& name, const QByteArray& value);
+    std::optional<QByteArray> header(const QByteArray& name) const;
+    bool hasFlag(const QString& extraKey) const;
+};
+
+} // namespace zt
