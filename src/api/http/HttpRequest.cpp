@@ -1,7 +1,7 @@
 #include "api/http/HttpRequest.h"
 
-#include <QtCore/QJsonDocument>
 #include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 
 namespace zt {
@@ -50,7 +50,8 @@ void HttpRequest::setJson(const QJsonValue& json)
 
 void HttpRequest::setHeader(const QByteArray& name, const QByteArray& value)
 {
-    headers.removeIf([&](const auto& h) { return h.first.compare(name, Qt::CaseInsensitive) == 0; });
+    headers.removeIf(
+        [&](const auto& h) { return h.first.compare(name, Qt::CaseInsensitive) == 0; });
     headers.append({name, value});
 }
 

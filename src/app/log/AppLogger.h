@@ -11,7 +11,13 @@ namespace zt {
 class AppLogger
 {
 public:
-    enum class Level { debug, info, warning, error };
+    enum class Level
+    {
+        debug,
+        info,
+        warning,
+        error
+    };
     using Sink = std::function<void(Level, const QString&)>;
 
     void debug(const QString& line) { write(Level::debug, line); }

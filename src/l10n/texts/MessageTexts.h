@@ -7,6 +7,57 @@ namespace zt {
 // Messages and value labels produced outside screens: request errors, role names, states.
 struct MessageTexts
 {
+    // A failed request, by the answer's status and then the failure kind.
+    static constexpr Text requestSessionExpired{"Сессия истекла — войдите заново.",
+                                                "Сеанс мерзімі бітті — қайта кіріңіз.",
+                                                "The session has expired — sign in again."};
+    static constexpr Text requestForbidden{"Недостаточно прав для этого действия.",
+                                           "Бұл әрекетке құқық жеткіліксіз.",
+                                           "Insufficient rights for this action."};
+    static constexpr Text requestNotFound{"Данные не найдены на сервере.",
+                                          "Деректер серверде табылмады.",
+                                          "The data was not found on the server."};
+    static constexpr Text requestTooMany{"Слишком много запросов. Подождите немного.",
+                                         "Сұраныс тым көп. Сәл күте тұрыңыз.",
+                                         "Too many requests. Please wait a moment."};
+    static constexpr Text requestServerError{
+        "Сервер отвечает ошибкой. Попробуйте позже.",
+        "Сервер қатемен жауап беруде. Кейінірек қайталаңыз.",
+        "The server is returning an error. Please try again later."};
+    static constexpr Text requestNoResponse{
+        "Сервер не отвечает. Проверьте подключение к интернету.",
+        "Сервер жауап бермейді. Интернет қосылымын тексеріңіз.",
+        "The server is not responding. Check your internet connection."};
+    static constexpr Text requestTimedOut{
+        "Сервер слишком долго отвечает — запрос прерван. Попробуйте ещё раз.",
+        "Сервер тым ұзақ жауап беруде — сұраныс үзілді. Қайталап көріңіз.",
+        "The server is taking too long — the request was aborted. Please try again."};
+    static constexpr Text requestNoConnection{
+        "Нет связи с сервером. Проверьте подключение к интернету.",
+        "Сервермен байланыс жоқ. Интернет қосылымын тексеріңіз.",
+        "No connection to the server. Check your internet connection."};
+    static constexpr Text requestInsecure{"Не удалось установить защищённое соединение с сервером.",
+                                          "Сервермен қорғалған байланыс орнату мүмкін болмады.",
+                                          "Could not establish a secure connection to the server."};
+    static constexpr Text requestCancelled{"Запрос отменён.", "Сұраныс тоқтатылды.",
+                                           "The request was cancelled."};
+
+    // A failed save of an editor, by the status digits in the error's text.
+    static constexpr Text saveSessionInvalid{"Сессия истекла или токен недействителен.",
+                                             "Сеанс мерзімі бітті немесе токен жарамсыз.",
+                                             "The session has expired or the token is invalid."};
+    static constexpr Text saveForbidden{"Недостаточно прав для операции.",
+                                        "Операцияға құқық жеткіліксіз.",
+                                        "Insufficient rights for the operation."};
+    static constexpr Text saveNotFound{"Запись или endpoint не найдены.",
+                                       "Жазба немесе endpoint табылмады.",
+                                       "Record or endpoint not found."};
+    static constexpr Text saveServerError{"Ошибка сервера. Попробуйте позже.",
+                                          "Сервер қатесі. Кейінірек қайталаңыз.",
+                                          "Server error. Please try again later."};
+    static constexpr Text saveFailed{"Не удалось сохранить изменения.",
+                                     "Өзгерістерді сақтау мүмкін болмады.",
+                                     "Could not save the changes."};
 };
 
 } // namespace zt

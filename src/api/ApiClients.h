@@ -1,0 +1,17 @@
+#pragma once
+
+#include "api/config/ServiceConfig.h"
+#include "api/http/HttpClient.h"
+#include "app/state/Provider.h"
+
+namespace zt {
+
+// The main client of the REST API: bearer header, request log, and the 401 handling.
+extern const Provider<HttpClient> httpClientProvider;
+// The client of the command back end: bearer header and request log, no refresh.
+extern const Provider<HttpClient> commandHttpClientProvider;
+
+// The options every client of the service shares, for one base address.
+HttpClientOptions serviceClientOptions(const ServiceConfig& config, const QUrl& baseUrl);
+
+} // namespace zt

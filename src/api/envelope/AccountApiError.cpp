@@ -1,0 +1,37 @@
+#include "api/envelope/AccountApiError.h"
+
+#include "api/envelope/JsonValues.h"
+#include "app/log/AppLogger.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+
+namespace zt {
+
+namespace {
+
+// The value as compact JSON: texts keep their quotes, a missing value prints as null.
+QString jsonText(const QJsonValue& value)
+{
+    const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(wrapped.mid(1).chopped(1));
+}
+
+} // namespace
+
+ApiException accountApiError(const HttpResponse& response, const QString& operation,
+                             const QString& text)
+{
+    const QJsonValue body = response.json();
+    const QJsonValue code =
+        body.isObject() ? body.toObject().value(QStringLiteral("code")) : QJsonValue::Undefined;
+    const std::optional<QString> server = serverMessage(body);
+    appLogger().warning(QStringLiteral("✗ ") + QString::number(response.status) +
+                        QStringLiteral(" account-management/") + operation +
+                        QStringLiteral(" code=") + jsonText(code) + QStringLiteral(" :: ") +
+                        server.value_or(QString::fromUtf8(response.body)));
+    return ApiException(response.status, text, apiErrorCode(code), server);
+}
+
+} // namespace zt

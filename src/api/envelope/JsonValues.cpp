@@ -1,0 +1,62 @@
+#include "api/envelope/JsonValues.h"
+
+#include <QtCore/QJsonArray>
+
+#include <climits>
+#include <cmath>
+
+namespace zt {
+
+QList<QJsonObject> asMapList(const QJsonValue& value)
+{
+    QList<QJsonObject> maps;
+    if (!value.isArray())
+        return maps;
+    const QJsonArray list = value.toArray();
+    for (const QJsonValue& item : list) {
+        if (item.isObject())
+            maps.append(item.toObject());
+    }
+    return maps;
+}
+
+std::optional<QString> trimToNull(const std::optional<QString>& text)
+{
+    if (!text)
+        return std::nullopt;
+    QString trimmed = text->trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    return trimmed;
+}
+
+std::optional<QString> serverMessage(const QJsonValue& body)
+{
+    if (!body.isObject())
+        return std::nullopt;
+    const QJsonValue message = body.toObject().value(QStringLiteral("message"));
+    if (!message.isString())
+        return std::nullopt;
+    return message.toString();
+}
+
+std::optional<int> looseInt(const QJsonValue& value)
+{
+    if (value.isDouble()) {
+        const double whole = std::trunc(value.toDouble());
+        // Checked before the cast: converting an out-of-range double to int is undefined.
+        if (whole < double(INT_MIN) || whole > double(INT_MAX))
+            return std::nullopt;
+        return static_cast<int>(whole);
+    }
+    // Null, booleans, lists and objects never spell a decimal integer, so only texts are parsed.
+    if (!value.isString())
+        return std::nullopt;
+    bool ok = false;
+    const int number = value.toString().toInt(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    return number;
+}
+
+} // namespace zt

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QtCore/QJsonObject>
+#include <QtCore/QJsonValue>
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <optional>
+
+namespace zt {
+
+// Readers for the loosely typed values of the service's JSON. None of them fails: a value of
+// the wrong shape gives the empty or null result, because the service is not consistent about
+// numbers versus texts and a screen must not break over it.
+
+// The JSON-object elements of a list, in order; anything else in it is dropped. A value that
+// is not a list gives an empty list.
+QList<QJsonObject> asMapList(const QJsonValue& value);
+
+// Null stays null; a text that is blank after trimming becomes null.
+std::optional<QString> trimToNull(const std::optional<QString>& text);
+
+// The envelope's "message" when it is a text; a number or an object there is not a message.
+std::optional<QString> serverMessage(const QJsonValue& body);
+
+// A number truncated towards zero, or a text holding a decimal integer; anything else, and any
+// value outside the int range, gives null.
+std::optional<int> looseInt(const QJsonValue& value);
+
+// The envelope's "code" as an integer, whether the service sent it as a number or a text.
+inline std::optional<int> apiErrorCode(const QJsonValue& value)
+{
+    return looseInt(value);
+}
+
+} // namespace zt

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QtCore/QJsonObject>
+#include <QtCore/QJsonValue>
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+namespace zt {
+
+// One page of a paged list. The default value is the empty page.
+struct PagedResult
+{
+    QList<QJsonObject> items;
+    bool hasNext = false;
+    int totalPage = 0;
+
+    bool operator==(const PagedResult& other) const = default;
+
+    // "PagedResult(items: [{id: 1}], hasNext: true, totalPage: 3)"
+    QString toString() const;
+};
+
+size_t qHash(const PagedResult& page, size_t seed = 0);
+
+// Reads the envelope's "data" of a paged call. A body that is not an object gives the empty
+// page. hasNext needs the boolean true (a text "true" does not count), so a malformed page
+// never leaves a list asking for more.
+PagedResult parsePagedResult(const QJsonValue& body);
+
+} // namespace zt

@@ -1,0 +1,32 @@
+#include "api/envelope/ResponseEnvelope.h"
+
+#include "api/http/HttpFailure.h"
+
+#include <QtCore/QJsonObject>
+
+namespace zt {
+
+namespace {
+
+bool isSuccessCode(const QJsonValue& code)
+{
+    // A null code reads like a missing one. Only a JSON number counts as zero; a text "0" is a
+    // code like any other, so it refuses.
+    if (code.isUndefined() || code.isNull())
+        return true;
+    return code.isDouble() && code.toDouble() == 0.0;
+}
+
+} // namespace
+
+void checkResponseEnvelope(const HttpResponse& response, const QString& message)
+{
+    const QJsonValue body = response.json();
+    const QJsonValue code =
+        body.isObject() ? body.toObject().value(QStringLiteral("code")) : QJsonValue::Undefined;
+    const bool success = response.status >= 200 && response.status <= 299 && isSuccessCode(code);
+    if (!success)
+        throw HttpFailure(HttpFailureKind::unknown, message, response.request, response);
+}
+
+} // namespace zt

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "api/http/HttpResponse.h"
+
+#include <QtCore/QString>
+
+namespace zt {
+
+// The clients hand every status below 500 back as an answer, so this is where a 4xx answer or
+// a refusal inside a 2xx answer becomes a failure. Throws HttpFailure (kind unknown) carrying
+// the request, the answer and the caller's message; there is no default message on purpose,
+// each caller names what it could not do.
+void checkResponseEnvelope(const HttpResponse& response, const QString& message);
+
+} // namespace zt

@@ -1,0 +1,230 @@
+#include "api/http/HttpClient.h"
+
+#include <QtCore/QTimer>
+#include <QtNetwork/QNetworkAccessManager>
+#include <QtNetwork/QNetworkReply>
+#include <QtNetwork/QSslConfiguration>
+
+namespace zt {
+
+struct HttpClient::Outcome
+{
+    std::optional<HttpResponse> response;
+    std::optional<HttpFailure> failure;
+};
+
+namespace {
+
+struct TransportState
+{
+    bool waitingForAnswer = false;
+    std::optional<HttpFailureKind> timedOut;
+    QString sslError;
+};
+
+HttpFailureKind kindOf(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::OperationCanceledError:
+        return HttpFailureKind::cancelled;
+    case QNetworkReply::SslHandshakeFailedError:
+        return HttpFailureKind::badCertificate;
+    case QNetworkReply::TimeoutError:
+        return HttpFailureKind::receiveTimeout;
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::BackgroundRequestNotAllowedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+        return HttpFailureKind::connectionError;
+    case QNetworkReply::ProtocolFailure:
+    case QNetworkReply::ProtocolUnknownError:
+    case QNetworkReply::ProtocolInvalidOperationError:
+        return HttpFailureKind::badResponse;
+    default:
+        return HttpFailureKind::unknown;
+    }
+}
+
+} // namespace
+
+HttpHeaders serviceDefaultHeaders()
+{
+    return {{"Content-Type", "application/json"},
+            {"Accept", "application/json"},
+            {"X-Client", "desktop"}};
+}
+
+HttpClient::HttpClient(HttpClientOptions options, QObject* parent)
+    : QObject(parent), m_options(std::move(options)),
+      m_network(std::make_unique<QNetworkAccessManager>())
+{
+}
+
+HttpClient::~HttpClient() = default;
+
+void HttpClient::addInterceptor(std::shared_ptr<HttpInterceptor> interceptor)
+{
+    m_interceptors.push_back(std::move(interceptor));
+}
+
+QUrl HttpClient::urlFor(const HttpRequest& request) const
+{
+    // Appended as text: resolving would swallow "." segments and re-read encoded ones.
+    QUrl url(m_options.baseUrl.toString(QUrl::FullyEncoded) + request.path, QUrl::StrictMode);
+    if (!request.query.isEmpty())
+        url.setQuery(request.query);
+    return url;
+}
+
+QFuture<HttpResponse> HttpClient::send(HttpRequest request)
+{
+    request.url = urlFor(request);
+    for (const auto& header : m_options.defaultHeaders) {
+        if (!request.header(header.first))
+            request.setHeader(header.first, header.second);
+    }
+    for (const auto& interceptor : m_interceptors)
+        interceptor->onRequest(request);
+
+    auto promise = std::make_shared<QPromise<HttpResponse>>();
+    promise->start();
+    QFuture<HttpResponse> future = promise->future();
+    transport(request, [this, promise](Outcome outcome) {
+        runHooks(0, std::make_shared<Outcome>(std::move(outcome)), promise);
+    });
+    return future;
+}
+
+void HttpClient::runHooks(size_t index, std::shared_ptr<Outcome> outcome,
+                          std::shared_ptr<QPromise<HttpResponse>> promise)
+{
+    if (index == m_interceptors.size()) {
+        if (outcome->response)
+            promise->addResult(*outcome->response);
+        else
+            promise->setException(*outcome->failure);
+        promise->finish();
+        return;
+    }
+    HttpInterceptor& interceptor = *m_interceptors[index];
+    QFuture<HttpResponse> next = outcome->response ? interceptor.onResponse(*outcome->response)
+                                                   : interceptor.onError(*outcome->failure);
+    next.then(this, [this, index, promise](QFuture<HttpResponse> done) {
+        auto outcome = std::make_shared<Outcome>();
+        try {
+            outcome->response = done.result();
+        } catch (const HttpFailure& failure) {
+            outcome->failure = failure;
+        } catch (...) {
+            promise->setException(std::current_exception());
+            promise->finish();
+            return;
+        }
+        runHooks(index + 1, outcome, promise);
+    });
+}
+
+void HttpClient::transport(const HttpRequest& request, std::function<void(Outcome)> done)
+{
+    if (m_options.refusal) {
+        Outcome refused;
+        refused.failure =
+            HttpFailure(HttpFailureKind::connectionError, *m_options.refusal, request);
+        done(std::move(refused));
+        return;
+    }
+    QNetworkRequest networkRequest(request.url);
+    for (const auto& header : request.headers)
+        networkRequest.setRawHeader(header.first, header.second);
+    networkRequest.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    // A redirect comes back as an answer: nothing follows it, credentials included.
+    networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                                QNetworkRequest::ManualRedirectPolicy);
+    if (!m_options.extraCaCertificates.isEmpty()) {
+        QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+        ssl.addCaCertificates(m_options.extraCaCertificates);
+        networkRequest.setSslConfiguration(ssl);
+    }
+
+    QNetworkReply* reply =
+        m_network->sendCustomRequest(networkRequest, request.method, request.body);
+    auto state = std::make_shared<TransportState>();
+
+    // One timer: first the connect time-out, then, once the request is out, the receive
+    // time-out, restarted whenever something arrives.
+    auto* timer = new QTimer(reply);
+    timer->setSingleShot(true);
+    timer->start(m_options.connectTimeoutMs);
+    const std::optional<int> receiveTimeout = m_options.receiveTimeoutMs;
+    QObject::connect(timer, &QTimer::timeout, reply, [reply, state] {
+        state->timedOut = state->waitingForAnswer ? HttpFailureKind::receiveTimeout
+                                                  : HttpFailureKind::connectionTimeout;
+        reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::requestSent, timer, [timer, state, receiveTimeout] {
+        state->waitingForAnswer = true;
+        if (receiveTimeout)
+            timer->start(*receiveTimeout);
+        else
+            timer->stop();
+    });
+    auto heardFrom = [timer, state, receiveTimeout] {
+        if (state->waitingForAnswer && receiveTimeout)
+            timer->start(*receiveTimeout);
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, timer, heardFrom);
+    QObject::connect(reply, &QNetworkReply::readyRead, timer, heardFrom);
+    QObject::connect(reply, &QNetworkReply::sslErrors, reply,
+                     [state](const QList<QSslError>& errors) {
+                         if (!errors.isEmpty())
+                             state->sslError = errors.first().errorString();
+                     });
+
+    QObject::connect(reply, &QNetworkReply::finished, this, [reply, request, state, done] {
+        reply->deleteLater();
+        Outcome outcome;
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (status.isValid() && !state->timedOut) {
+            HttpResponse response;
+            response.status = status.toInt();
+            response.headers = reply->rawHeaderPairs();
+            response.body = reply->readAll();
+            response.request = request;
+            if (response.status < 500) {
+                outcome.response = std::move(response);
+            } else {
+                const QString reason =
+                    reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+                outcome.failure = HttpFailure(
+                    HttpFailureKind::badResponse,
+                    QStringLiteral("HTTP %1 %2").arg(response.status).arg(reason).trimmed(),
+                    request, response);
+            }
+        } else if (state->timedOut) {
+            outcome.failure =
+                HttpFailure(*state->timedOut, QStringLiteral("no answer in time"), request);
+        } else {
+            HttpFailureKind kind = kindOf(reply->error());
+            QString message = reply->errorString();
+            if (!state->sslError.isEmpty()) {
+                kind = HttpFailureKind::badCertificate;
+                message = state->sslError;
+            }
+            if (reply->error() == QNetworkReply::NoError) {
+                kind = HttpFailureKind::badResponse;
+                message = QStringLiteral("the answer had no status");
+            }
+            outcome.failure = HttpFailure(kind, message, request);
+        }
+        done(std::move(outcome));
+    });
+}
+
+} // namespace zt

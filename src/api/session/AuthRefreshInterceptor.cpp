@@ -1,0 +1,129 @@
+#include "api/session/AuthRefreshInterceptor.h"
+
+#include "api/envelope/ErrorTextForm.h"
+#include "api/envelope/JsonValues.h"
+#include "api/http/HttpClient.h"
+#include "api/session/AuthNotifier.h"
+#include "api/session/AuthRepository.h"
+#include "app/async/Futures.h"
+#include "app/log/AppLogger.h"
+#include "l10n/texts/AuthTexts.h"
+
+namespace zt {
+
+namespace {
+const QString kRetried = QStringLiteral("retried");
+const QString kSkipAuthRefresh = QStringLiteral("skipAuthRefresh");
+} // namespace
+
+AuthRefreshInterceptor::AuthRefreshInterceptor(ProviderScope& scope, HttpClient& client)
+    : m_scope(scope), m_client(client)
+{
+}
+
+bool AuthRefreshInterceptor::skipsAuthRefresh(const HttpRequest& request)
+{
+    return request.hasFlag(kSkipAuthRefresh);
+}
+
+std::optional<QString> AuthRefreshInterceptor::authErrorHeader(const HttpResponse& response)
+{
+    for (const QByteArray& value : response.headerValues("X-Auth-Error")) {
+        const QString trimmed = QString::fromUtf8(value).trimmed();
+        if (!trimmed.isEmpty())
+            return trimmed;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> AuthRefreshInterceptor::authErrorFromResponse(const HttpResponse& response)
+{
+    if (const auto header = authErrorHeader(response)) {
+        if (*header == u"ACCOUNT_BLOCKED")
+            return AuthTexts::accountDisabled();
+        if (*header == u"SESSION_REVOKED")
+            return AuthTexts::sessionRevoked();
+        return std::nullopt;
+    }
+    const QJsonValue body = response.json();
+    if (!body.isObject())
+        return std::nullopt;
+    const QString message = body.toObject().value(QStringLiteral("message")).toString().toLower();
+    if (message.contains(QStringLiteral("учётная запись отключена")) ||
+        message.contains(QStringLiteral("учетная запись отключена")))
+        return AuthTexts::accountDisabled();
+    return std::nullopt;
+}
+
+QFuture<HttpResponse> AuthRefreshInterceptor::onResponse(const HttpResponse& response)
+{
+    if (response.status != 401 || skipsAuthRefresh(response.request))
+        return readyFuture(response);
+    return handle401(response);
+}
+
+QFuture<HttpResponse> AuthRefreshInterceptor::onError(const HttpFailure& failure)
+{
+    if (!failure.response() || failure.status() != 401 || skipsAuthRefresh(failure.request()))
+        return failedFuture<HttpResponse>(failure);
+    return handle401(*failure.response()).then([failure](HttpResponse answer) {
+        // Handing on the 401 means handing on the failure it arrived as.
+        if (answer.status == 401 && !answer.request.hasFlag(kRetried))
+            throw failure;
+        return answer;
+    });
+}
+
+QFuture<HttpResponse> AuthRefreshInterceptor::handle401(const HttpResponse& response)
+{
+    if (const auto reason = authErrorFromResponse(response)) {
+        // The logout of a sign-out is answered 401 too once the session is gone: that answer
+        // must not start a sign-out of its own.
+        if (response.request.hasFlag(kSignOutRequestExtra))
+            return readyFuture(response);
+        return m_scope.notifier(authProvider)
+            .forceSignOut(*reason)
+            .then(this, [response](QFuture<void>) { return response; });
+    }
+    return retryAfterRefresh(response.request)
+        .then(this, [response](std::optional<HttpResponse> resent) {
+            return resent ? *resent : response;
+        });
+}
+
+QFuture<std::optional<HttpResponse>> AuthRefreshInterceptor::retryAfterRefresh(HttpRequest request)
+{
+    AuthNotifier& auth = m_scope.notifier(authProvider);
+    if (request.hasFlag(kRetried) || !auth.state().session)
+        return readyFuture(std::optional<HttpResponse>());
+    auto promise = std::make_shared<QPromise<std::optional<HttpResponse>>>();
+    promise->start();
+    auto giveUp = [promise](const QString& why) {
+        appLogger().warning(QStringLiteral("Не удалось продлить сессию по 401: ") + why);
+        promise->addResult(std::nullopt);
+        promise->finish();
+    };
+    auth.refreshSessionOnce().then(this, [this, request, promise, giveUp](QFuture<QString> done) {
+        QString token;
+        try {
+            token = done.result();
+        } catch (...) {
+            giveUp(errorTextForm(std::current_exception()));
+            return;
+        }
+        HttpRequest again = request;
+        again.extra.insert(kRetried, true);
+        again.setHeader("Authorization", "Bearer " + token.toUtf8());
+        m_client.send(again).then(this, [promise, giveUp](QFuture<HttpResponse> answered) {
+            try {
+                promise->addResult(std::optional<HttpResponse>(answered.result()));
+                promise->finish();
+            } catch (...) {
+                giveUp(errorTextForm(std::current_exception()));
+            }
+        });
+    });
+    return promise->future();
+}
+
+} // namespace zt

@@ -1,0 +1,197 @@
+#include "api/session/AuthRepository.h"
+
+#include "api/envelope/AccountApiError.h"
+#include "api/envelope/JsonValues.h"
+#include "api/session/Jwt.h"
+#include "l10n/texts/AuthTexts.h"
+
+#include <QtCore/QJsonObject>
+
+#include <cmath>
+
+namespace zt {
+
+namespace {
+
+const QString kDisabledPhrase = QStringLiteral("учётная запись отключена");
+const QString kDisabledPhraseNoYo = QStringLiteral("учетная запись отключена");
+
+bool isIntegral(const QJsonValue& value)
+{
+    return value.isDouble() && std::trunc(value.toDouble()) == value.toDouble();
+}
+
+bool codeEquals(const QJsonValue& body, int expected)
+{
+    const QJsonValue code = body.toObject().value(QStringLiteral("code"));
+    return isIntegral(code) && code.toDouble() == expected;
+}
+
+bool saysAccountDisabled(const QJsonValue& body)
+{
+    const QString message = serverMessage(body).value_or(QString()).toLower();
+    return message.contains(kDisabledPhrase) || message.contains(kDisabledPhraseNoYo);
+}
+
+// The text of a refused sign-in.
+QString loginText(const HttpResponse& response, const QString& fallback)
+{
+    const QJsonValue body = response.json();
+    if (codeEquals(body, 3) || saysAccountDisabled(body))
+        return AuthTexts::accountDisabled();
+    if (codeEquals(body, 1) || response.status == 401 || response.status == 403)
+        return AuthTexts::invalidCredentials();
+    return fallback;
+}
+
+// Both tokens as texts, or nothing.
+std::optional<LoginResponse> tokensIn(const QJsonObject& object)
+{
+    const QJsonValue access = object.value(QStringLiteral("accessToken"));
+    const QJsonValue refresh = object.value(QStringLiteral("refreshToken"));
+    if (!access.isString() || !refresh.isString())
+        return std::nullopt;
+    return LoginResponse{access.toString(), refresh.toString()};
+}
+
+QString asText(const QJsonValue& value)
+{
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble())
+        return QString::number(value.toDouble(), 'g', 17);
+    if (value.isBool())
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    return QString();
+}
+
+template <class T, class F> QFuture<T> sendAndRead(HttpClient& client, HttpRequest request, F read)
+{
+    return client.send(std::move(request)).then([read](HttpResponse response) {
+        return read(response);
+    });
+}
+
+} // namespace
+
+LoginResponse readTokenResponse(const HttpResponse& response, const QString& operation,
+                                const QString& failureText)
+{
+    const QJsonValue body = response.json();
+    const bool statusOk = response.status >= 200 && response.status <= 299;
+    const QJsonValue code = body.toObject().value(QStringLiteral("code"));
+    const bool codeOk = !isIntegral(code) || code.toDouble() == 0;
+    if (statusOk && body.isObject() && codeOk) {
+        if (auto tokens = tokensIn(body.toObject()))
+            return *tokens;
+    }
+    throw accountApiError(response, operation, failureText);
+}
+
+AuthRepository::AuthRepository(AccountApiClient& client) : m_client(client) {}
+
+AuthSession AuthRepository::sessionFromLoginResponse(const LoginResponse& response)
+{
+    return sessionFromTokens(response.accessToken, response.refreshToken);
+}
+
+QFuture<LoginResult> AuthRepository::loginWithPassword(const QString& login,
+                                                       const QString& password)
+{
+    HttpRequest request = HttpRequest::post(
+        QStringLiteral("account-management/login-employee"),
+        QJsonObject{{QStringLiteral("username"), login}, {QStringLiteral("password"), password}});
+    return sendAndRead<LoginResult>(m_client.main(), request, [](const HttpResponse& response) {
+        const QJsonObject body = response.json().toObject();
+        // A second step is asked for whatever the status says.
+        if (body.value(QStringLiteral("mfaRequired")) == QJsonValue(true)) {
+            const QString token = asText(body.value(QStringLiteral("mfaToken")));
+            if (token.isEmpty())
+                throw accountApiError(response, QStringLiteral("login-employee"),
+                                      AuthTexts::authorisationError());
+            return LoginResult{LoginNeedsCode{token}};
+        }
+        const LoginResponse tokens =
+            readTokenResponse(response, QStringLiteral("login-employee"),
+                              loginText(response, AuthTexts::authorisationError()));
+        return LoginResult{LoginSucceeded{sessionFromLoginResponse(tokens)}};
+    });
+}
+
+QFuture<AuthSession> AuthRepository::confirmCode(const QString& code, const QString& mfaToken)
+{
+    HttpRequest request = HttpRequest::post(
+        QStringLiteral("account-management/login/2fa"),
+        QJsonObject{{QStringLiteral("mfaToken"), mfaToken}, {QStringLiteral("code"), code}});
+    // A wrong code answers 401: that is this call's own refusal, not an expired session.
+    request.extra.insert(QStringLiteral("skipAuthRefresh"), true);
+    return sendAndRead<AuthSession>(m_client.main(), request, [](const HttpResponse& response) {
+        return sessionFromLoginResponse(readTokenResponse(response, QStringLiteral("login/2fa"),
+                                                          AuthTexts::codeNotConfirmed()));
+    });
+}
+
+QFuture<AuthSession> AuthRepository::registerEngineer(const RegisterRequest& form)
+{
+    HttpRequest request =
+        HttpRequest::post(QStringLiteral("account-management/engineer-register"),
+                          QJsonObject{{QStringLiteral("firstName"), form.firstName},
+                                      {QStringLiteral("lastName"), form.lastName},
+                                      {QStringLiteral("iin"), form.iin},
+                                      {QStringLiteral("email"), form.email},
+                                      {QStringLiteral("phoneNumber"), form.phoneNumber},
+                                      {QStringLiteral("password"), form.password}});
+    return sendAndRead<AuthSession>(m_client.main(), request, [](const HttpResponse& response) {
+        const QString operation = QStringLiteral("engineer-register");
+        const QJsonValue body = response.json();
+        const QJsonValue code = body.toObject().value(QStringLiteral("code"));
+        if (isIntegral(code) && code.toDouble() != 0)
+            throw accountApiError(response, operation, AuthTexts::signUpFailed());
+        const QJsonValue data = body.toObject().value(QStringLiteral("data"));
+        if ((response.status == 200 || response.status == 201) && data.isObject()) {
+            if (auto tokens = tokensIn(data.toObject()))
+                return sessionFromLoginResponse(*tokens);
+        }
+        throw accountApiError(response, operation, AuthTexts::signUpFailed());
+    });
+}
+
+QFuture<AuthSession> AuthRepository::refresh(const QString& refreshToken)
+{
+    HttpRequest request = HttpRequest::post(
+        QStringLiteral("account-management/refresh"),
+        QJsonObject{{QStringLiteral("refreshToken"), QStringLiteral("Bearer ") + refreshToken}});
+    return sendAndRead<AuthSession>(m_client.plain(), request, [](const HttpResponse& response) {
+        const QJsonValue data = response.json().toObject().value(QStringLiteral("data"));
+        if (response.status == 200 && data.isObject()) {
+            if (auto tokens = tokensIn(data.toObject()))
+                return sessionFromLoginResponse(*tokens);
+        }
+        throw accountApiError(response, QStringLiteral("refresh"), AuthTexts::refreshFailed());
+    });
+}
+
+QFuture<AuthSession> AuthRepository::switchCompany(const std::optional<QString>& companyId,
+                                                   bool personal)
+{
+    QJsonObject body;
+    if (personal)
+        body.insert(QStringLiteral("personal"), true);
+    else
+        body.insert(QStringLiteral("companyId"), companyId.value_or(QString()));
+    HttpRequest request =
+        HttpRequest::post(QStringLiteral("account-management/switch-company"), body);
+    return sendAndRead<AuthSession>(m_client.main(), request, [](const HttpResponse& response) {
+        return sessionFromLoginResponse(readTokenResponse(
+            response, QStringLiteral("switch-company"), AuthTexts::companySwitchFailed()));
+    });
+}
+
+QFuture<void> AuthRepository::logout()
+{
+    HttpRequest request = HttpRequest::post(QStringLiteral("account-management/logout"));
+    request.extra.insert(kSignOutRequestExtra, true);
+    return m_client.main().send(request).then([](QFuture<HttpResponse>) {});
+}
+
+} // namespace zt

@@ -1,0 +1,25 @@
+#include "api/session/AuthState.h"
+
+#include "ui/TextForm.h"
+
+namespace zt {
+
+AuthState AuthState::withSession(AuthSession next) const
+{
+    AuthState copy = *this;
+    copy.session = std::move(next);
+    copy.initialised = true;
+    return copy;
+}
+
+QString AuthState::toString() const
+{
+    return TextForm("AuthState")
+        .field("session", session)
+        .field("initialised", initialised)
+        .field("rememberMe", rememberMe)
+        .field("error", error)
+        .str();
+}
+
+} // namespace zt

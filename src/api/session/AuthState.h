@@ -1,0 +1,28 @@
+#pragma once
+
+#include "api/AuthSession.h"
+
+#include <optional>
+
+namespace zt {
+
+// Who is signed in, and why the last forced sign-out happened.
+struct AuthState
+{
+    std::optional<AuthSession> session;
+    // The stored tokens have been looked at; true once the notifier exists.
+    bool initialised = true;
+    // The token pair of this session is kept for the next start.
+    bool rememberMe = false;
+    // The reason of the last forced sign-out, shown on the sign-in screen.
+    std::optional<QString> error;
+
+    static AuthState signedOut() { return {}; }
+    // Keeps rememberMe and error.
+    AuthState withSession(AuthSession next) const;
+
+    bool operator==(const AuthState&) const = default;
+    QString toString() const;
+};
+
+} // namespace zt

@@ -1,0 +1,34 @@
+#include "api/session/UserProfileNotifier.h"
+
+#include "api/envelope/ErrorTextForm.h"
+#include "api/session/UserApi.h"
+#include "app/log/AppLogger.h"
+
+#include <QtCore/QTimer>
+
+namespace zt {
+
+const NotifierProvider<UserProfileNotifier> userProfileProvider{"userProfileProvider"};
+
+std::optional<UserProfile> UserProfileNotifier::build()
+{
+    QTimer::singleShot(0, this, [this] { loadUserProfile(); });
+    return std::nullopt;
+}
+
+QFuture<void> UserProfileNotifier::loadUserProfile()
+{
+    return ref()
+        .read(userApiProvider)
+        .fetchUserProfile()
+        .then(this, [this](QFuture<UserProfile> done) {
+            try {
+                setState(done.result());
+            } catch (...) {
+                appLogger().warning(QStringLiteral("Could not load the user profile: ") +
+                                    errorTextForm(std::current_exception()));
+            }
+        });
+}
+
+} // namespace zt

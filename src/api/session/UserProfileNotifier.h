@@ -1,0 +1,25 @@
+#pragma once
+
+#include "api/session/UserProfile.h"
+#include "app/state/Provider.h"
+
+#include <QtCore/QFuture>
+
+#include <optional>
+
+namespace zt {
+
+// The signed-in user's profile; loads itself right after it is created.
+class UserProfileNotifier : public Notifier<std::optional<UserProfile>>
+{
+public:
+    // A failure leaves the state as it was.
+    QFuture<void> loadUserProfile();
+
+protected:
+    std::optional<UserProfile> build() override;
+};
+
+extern const NotifierProvider<UserProfileNotifier> userProfileProvider;
+
+} // namespace zt

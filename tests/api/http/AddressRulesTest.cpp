@@ -1,0 +1,89 @@
+#include "api/config/ServiceConfig.h"
+#include "api/http/LoggingInterceptor.h"
+#include "api/http/PathSegment.h"
+#include "support/TestMain.h"
+
+using namespace zt;
+
+class AddressRulesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void idsStayOneSegment_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("segment");
+        QTest::newRow("plain") << "hub-42"
+                               << "hub-42";
+        QTest::newRow("slash") << "a/../b"
+                               << "a%2F..%2Fb";
+        QTest::newRow("query and fragment") << "x?y=1#z"
+                                            << "x%3Fy%3D1%23z";
+        QTest::newRow("percent") << "100%"
+                                 << "100%25";
+        QTest::newRow("blank") << "a b"
+                               << "a%20b";
+        QTest::newRow("dot") << "."
+                             << "%2E";
+        QTest::newRow("dot dot") << ".."
+                                 << "%2E%2E";
+        QTest::newRow("cyrillic") << "объект"
+                                  << "%D0%BE%D0%B1%D1%8A%D0%B5%D0%BA%D1%82";
+    }
+    void idsStayOneSegment()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, segment);
+        QCOMPARE(pathSegment(id), segment);
+    }
+
+    void logLinesHideCredentialsInQueries()
+    {
+        const QString line = loggableUrl(
+            QUrl("wss://h.test/alerts?token=eyJ.secret&companyId=c-1&refreshToken=r&x=1"));
+        QVERIFY(!line.contains("eyJ.secret"));
+        QVERIFY(!line.contains("refreshToken=r&"));
+        QVERIFY(line.contains("companyId=c-1"));
+        QVERIFY(line.contains("x=1"));
+        QCOMPARE(loggableUrl(QUrl("https://u:p@h.test/a?b=c")), QString("https://h.test/a?b=c"));
+    }
+
+    void plainHttpOnlyForLoopback_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("release");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("https") << "https://api.example/" << true << true;
+        QTest::newRow("http loopback") << "http://127.0.0.1:8080/" << false << true;
+        QTest::newRow("http localhost") << "http://localhost:8080/" << false << true;
+        QTest::newRow("http ipv6 loopback") << "http://[::1]:8080/" << false << true;
+        QTest::newRow("http other loopback") << "http://127.3.0.9/" << false << true;
+        QTest::newRow("http elsewhere") << "http://api.example/" << false << false;
+        QTest::newRow("http private range") << "http://192.168.1.5/" << false << false;
+        QTest::newRow("release refuses http") << "http://127.0.0.1:8080/" << true << false;
+        QTest::newRow("other scheme") << "ftp://api.example/" << false << false;
+        QTest::newRow("no host") << "https:///x" << false << false;
+    }
+    void plainHttpOnlyForLoopback()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, release);
+        QFETCH(bool, accepted);
+        ServiceConfig config;
+        config.serviceUrl = QUrl(url);
+        QCOMPARE(!config.problem(release).has_value(), accepted);
+    }
+
+    void basesSitBelowTheServiceHost()
+    {
+        ServiceConfig config;
+        config.serviceUrl = QUrl("https://api.example");
+        config.commandBasePath = "embrix-backend/";
+        QCOMPARE(config.apiBase(), QUrl("https://api.example/api/v1/"));
+        QCOMPARE(config.commandBase(), QUrl("https://api.example/embrix-backend/"));
+    }
+};
+
+ZT_TEST_MAIN(AddressRulesTest)
+#include "AddressRulesTest.moc"

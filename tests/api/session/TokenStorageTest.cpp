@@ -1,0 +1,109 @@
+#include "api/session/TokenStorage.h"
+#include "app/log/AppLogger.h"
+#include "app/prefs/PreferenceStore.h"
+#include "support/Await.h"
+#include "support/FakeSecretStore.h"
+#include "support/TestMain.h"
+
+using namespace zt;
+using namespace zt::testing;
+
+namespace {
+AuthSession pair(const QString& access, const QString& refresh)
+{
+    AuthSession session;
+    session.accessToken = access;
+    session.refreshToken = refresh;
+    return session;
+}
+} // namespace
+
+class TokenStorageTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void loadsThePairFromProtectedStorage_data()
+    {
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("both") << QStringList{"auth.accessToken", "auth.refreshToken"} << true;
+        QTest::newRow("access only") << QStringList{"auth.accessToken"} << false;
+        QTest::newRow("refresh only") << QStringList{"auth.refreshToken"} << false;
+        QTest::newRow("none") << QStringList{} << false;
+    }
+    void loadsThePairFromProtectedStorage()
+    {
+        QFETCH(QStringList, stored);
+        QFETCH(bool, restored);
+        FakeSecretStore store;
+        for (const QString& key : stored)
+            store.secrets.insert(key, key + "-value");
+        TokenStorage tokens(store, nullptr);
+        QVERIFY(await(tokens.load()));
+        QCOMPARE(tokens.read().has_value(), restored);
+        if (restored)
+            QCOMPARE(tokens.read()->refresh, QString("auth.refreshToken-value"));
+    }
+
+    void writesGoOutInOrderAccessFirst()
+    {
+        FakeSecretStore store;
+        TokenStorage tokens(store, nullptr);
+        QVERIFY(await(tokens.load()));
+        store.operations.clear();
+        tokens.saveTokens(pair("a1", "r1"));
+        tokens.clearTokens();
+        tokens.saveTokens(pair("a2", "r2"));
+        QVERIFY(await(tokens.flushed()));
+        QCOMPARE(store.operations,
+                 QStringList({"write auth.accessToken", "write auth.refreshToken",
+                              "remove auth.accessToken", "remove auth.refreshToken",
+                              "write auth.accessToken", "write auth.refreshToken"}));
+        QCOMPARE(store.secrets.value("auth.accessToken"), QString("a2"));
+    }
+
+    void withoutProtectedStorageNothingIsWrittenAnywhere()
+    {
+        FakeSecretStore store;
+        store.unavailable = true;
+        auto prefs = PreferenceStore::inMemory();
+        QStringList warnings;
+        const int sink = appLogger().addSink([&](AppLogger::Level level, const QString& line) {
+            if (level == AppLogger::Level::warning)
+                warnings << line;
+        });
+        TokenStorage tokens(store, prefs.get());
+        QVERIFY(await(tokens.load()));
+        QVERIFY(!tokens.remembersSessions());
+        store.operations.clear();
+        tokens.saveTokens(pair("a", "r"));
+        QVERIFY(await(tokens.flushed()));
+        appLogger().removeSink(sink);
+
+        QVERIFY(store.operations.isEmpty());
+        QVERIFY(prefs->keys().isEmpty());
+        // The pair still serves this run.
+        QCOMPARE(tokens.read()->access, QString("a"));
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY(warnings.first().contains("No protected storage"));
+    }
+
+    void aClearTextPairLeftInPreferencesMovesIntoProtectedStorage()
+    {
+        FakeSecretStore store;
+        auto prefs = PreferenceStore::inMemory({{"auth.accessToken", QStringLiteral("old-a")},
+                                                {"auth.refreshToken", QStringLiteral("old-r")},
+                                                {"app.locale", QStringLiteral("kk")}});
+        TokenStorage tokens(store, prefs.get());
+        QVERIFY(await(tokens.load()));
+        QVERIFY(await(tokens.flushed()));
+        QCoreApplication::processEvents();
+        QCOMPARE(tokens.read()->access, QString("old-a"));
+        QCOMPARE(store.secrets.value("auth.refreshToken"), QString("old-r"));
+        QCOMPARE(prefs->keys(), QStringList{"app.locale"});
+    }
+};
+
+ZT_TEST_MAIN(TokenStorageTest)
+#include "TokenStorageTest.moc"

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QFuture>
+#include <QtTest/QTest>
+
+#include <optional>
+
+namespace zt::testing {
+
+// Runs the event loop until the future is done (or the deadline passes) and says whether it is.
+template <class T> bool await(const QFuture<T>& future, int timeoutMs = 10000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!future.isFinished() && !deadline.hasExpired())
+        QTest::qWait(5);
+    return future.isFinished();
+}
+
+// The exception a finished future failed with, rethrown as E; fails the test otherwise.
+template <class E, class T> std::optional<E> failureOf(const QFuture<T>& future)
+{
+    try {
+        future.waitForFinished();
+    } catch (const E& e) {
+        return e;
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
+} // namespace zt::testing
