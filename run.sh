@@ -1,7 +1,22 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the console.
+# Installs what is missing, builds, starts the local service double with its demo accounts and
+# then the console against it. The double stops when the console quits.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
+build=${ZT_BUILD_DIR:-$root/build}
+port=${ZT_DEMO_PORT:-18443}
+pki="$build/devserver"
+
 "$root/scripts/ensure-packages.sh"
-"$root/scripts/build.sh" --target zorvel-travik
-exec "${ZT_BUILD_DIR:-$root/build}/src/app/zorvel-travik" "$@"
+ZT_CMAKE_ARGS="-DZT_SERVICE_URL=https://127.0.0.1:$port/ -DZT_TRUSTED_CA_FILE=$pki/ca.pem" \
+    "$root/scripts/build.sh" --target zorvel-travik zt-devserver
+
+mkdir -p "$pki"
+"$build/tools/devserver/zt-devserver" --port "$port" --pki-dir "$pki" &
+double=$!
+trap 'kill "$double" 2>/dev/null || true' EXIT
+for _ in $(seq 1 50); do
+    [[ -s "$pki/ca.pem" ]] && (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break
+    sleep 0.1
+done
+"$build/src/app/zorvel-travik" "$@"

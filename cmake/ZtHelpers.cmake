@@ -19,10 +19,11 @@ function(zt_add_library name)
     endif()
 endfunction()
 
-# zt_add_test(name SOURCES ... LIBS ... [WIDGETS]): one executable per unit, registered with
-# ctest. WIDGETS marks a test that shows widgets (offscreen).
+# zt_add_test(name SOURCES ... LIBS ... [WIDGETS] [UNREGISTERED]): one executable per unit,
+# registered with ctest. WIDGETS marks a test that shows widgets (offscreen); UNREGISTERED
+# leaves the registration to the caller (a test that runs inside a wrapper).
 function(zt_add_test name)
-    cmake_parse_arguments(ARG "WIDGETS" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "WIDGETS;UNREGISTERED" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE zt_testsupport ${ARG_LIBS})
     # Qt Test defines the test's build folder, so tests share a precompiled header only with
@@ -41,6 +42,9 @@ function(zt_add_test name)
     else()
         target_precompile_headers(${name} PRIVATE ${headers})
         set_directory_properties(PROPERTIES ${kind} ${name})
+    endif()
+    if(ARG_UNREGISTERED)
+        return()
     endif()
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES

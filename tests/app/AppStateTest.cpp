@@ -8,6 +8,7 @@
 #include "app/prefs/PreferenceStoreProvider.h"
 #include "l10n/AppTexts.h"
 #include "l10n/texts/CommonTexts.h"
+#include "support/Await.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QTemporaryDir>
@@ -38,7 +39,10 @@ std::unique_ptr<ProviderScope> scopeWith(std::shared_ptr<PreferenceStore> store)
 
 std::shared_ptr<PreferenceStore> storeAt(const QString& path)
 {
-    return PreferenceLoader(std::make_shared<PreferenceFile>(path)).loadPreferences().result();
+    PreferenceLoader loader(std::make_shared<PreferenceFile>(path));
+    auto loaded = loader.loadPreferences();
+    zt::testing::await(loaded);
+    return loaded.result();
 }
 
 } // namespace

@@ -19,7 +19,7 @@ template <class T> bool await(const QFuture<T>& future, int timeoutMs = 10000)
 }
 
 // The exception a finished future failed with, rethrown as E; fails the test otherwise.
-template <class E, class T> std::optional<E> failureOf(const QFuture<T>& future)
+template <class E, class T> std::optional<E> failureOf(QFuture<T> future)
 {
     try {
         future.waitForFinished();

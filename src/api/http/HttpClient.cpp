@@ -168,13 +168,20 @@ void HttpClient::transport(const HttpRequest& request, std::function<void(Outcom
                                                   : HttpFailureKind::connectionTimeout;
         reply->abort();
     });
-    QObject::connect(reply, &QNetworkReply::requestSent, timer, [timer, state, receiveTimeout] {
+    // Whichever comes first says the connection stands: the TLS handshake is done, or the
+    // request (with or without a body) has gone out.
+    auto connected = [timer, state, receiveTimeout] {
+        if (state->waitingForAnswer)
+            return;
         state->waitingForAnswer = true;
         if (receiveTimeout)
             timer->start(*receiveTimeout);
         else
             timer->stop();
-    });
+    };
+    QObject::connect(reply, &QNetworkReply::encrypted, timer, connected);
+    QObject::connect(reply, &QNetworkReply::requestSent, timer, connected);
+    QObject::connect(reply, &QNetworkReply::uploadProgress, timer, connected);
     auto heardFrom = [timer, state, receiveTimeout] {
         if (state->waitingForAnswer && receiveTimeout)
             timer->start(*receiveTimeout);

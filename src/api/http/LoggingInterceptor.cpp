@@ -37,7 +37,7 @@ QString loggableUrl(const QUrl& url)
     }
     if (masked)
         shown.setQuery(redacted);
-    return shown.toString(QUrl::FullyDecoded);
+    return shown.toString();
 }
 
 void LoggingInterceptor::onRequest(HttpRequest& request)

@@ -9,11 +9,20 @@
 #include "app/log/AppLogger.h"
 #include "l10n/texts/MessageTexts.h"
 
-#include <QtCore/QPromise>
-
 namespace zt {
 
 const NotifierProvider<AuthNotifier> authProvider{"authProvider"};
+
+namespace {
+// A refusal of the refresh token itself (401, 403, any 4xx, or an envelope code), as opposed
+// to an answer that is merely malformed, which may pass.
+bool refusesForGood(const ApiException& refusal)
+{
+    const bool clientError = refusal.statusCode() >= 400 && refusal.statusCode() < 500;
+    const bool refusedCode = refusal.code().has_value() && *refusal.code() != 0;
+    return clientError || refusedCode;
+}
+} // namespace
 
 AuthRepository& AuthNotifier::repository()
 {
@@ -85,49 +94,45 @@ QFuture<void> AuthNotifier::registerEngineer(const RegisterRequest& request)
 
 QFuture<QString> AuthNotifier::refreshSessionOnce()
 {
-    if (m_pendingRefresh)
-        return *m_pendingRefresh;
-    QFuture<QString> pending = refreshSession();
-    m_pendingRefresh = pending;
-    // The slot empties when this refresh ends, so that a later call starts a new one.
-    pending.then(this, [this](QFuture<QString>) { m_pendingRefresh.reset(); });
-    return pending;
+    const bool running = !m_refreshWaiters.empty();
+    QFuture<QString> mine = m_refreshWaiters.add();
+    if (!running)
+        refreshSession();
+    return mine;
 }
 
-QFuture<QString> AuthNotifier::refreshSession()
+void AuthNotifier::refreshSession()
 {
     if (!state().session) {
-        return failedFuture<QString>(std::logic_error("Нет активной сессии для рефреша"));
+        m_refreshWaiters.fail(
+            std::make_exception_ptr(std::logic_error("Нет активной сессии для рефреша")));
+        return;
     }
     const QString refreshToken = state().session->refreshToken;
-    auto promise = std::make_shared<QPromise<QString>>();
-    promise->start();
-    repository().refresh(refreshToken).then(this, [this, promise](QFuture<AuthSession> done) {
+    repository().refresh(refreshToken).then(this, [this](QFuture<AuthSession> done) {
         try {
             const AuthSession session = done.result();
             if (state().rememberMe)
                 tokens().saveTokens(session);
             if (state().session)
                 setState(state().withSession(session));
-            promise->addResult(session.accessToken);
-            promise->finish();
-        } catch (const ApiException&) {
-            // The service answered and refused the refresh token: this session is over.
-            // Waiting for the next hourly attempt would leave a console that hears nothing.
+            m_refreshWaiters.resolve(session.accessToken);
+        } catch (const ApiException& refusal) {
+            if (!refusesForGood(refusal)) {
+                m_refreshWaiters.fail(std::current_exception());
+                return;
+            }
+            // The service refused the refresh token: this session is over. Waiting for the
+            // next hourly attempt would leave a console that hears nothing.
             const std::exception_ptr refused = std::current_exception();
             forceSignOut(MessageTexts::requestSessionExpired())
-                .then(this, [promise, refused](QFuture<void>) {
-                    promise->setException(refused);
-                    promise->finish();
-                });
+                .then(this, [this, refused](QFuture<void>) { m_refreshWaiters.fail(refused); });
         } catch (...) {
             // No connection, a time-out, a server error: the session stays and the next 401
             // or the hourly refresh tries again.
-            promise->setException(std::current_exception());
-            promise->finish();
+            m_refreshWaiters.fail(std::current_exception());
         }
     });
-    return promise->future();
 }
 
 QFuture<void> AuthNotifier::switchCompany(const std::optional<QString>& companyId, bool personal)

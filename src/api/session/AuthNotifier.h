@@ -2,6 +2,7 @@
 
 #include "api/RegisterRequest.h"
 #include "api/session/AuthState.h"
+#include "app/async/Waiters.h"
 #include "app/state/Provider.h"
 
 #include <QtCore/QFuture>
@@ -34,9 +35,10 @@ private:
     AuthRepository& repository();
     TokenStorage& tokens();
     void applySession(const AuthSession& session, bool rememberMe);
-    QFuture<QString> refreshSession();
+    void refreshSession();
 
-    std::optional<QFuture<QString>> m_pendingRefresh;
+    // Everyone waiting for the refresh that is running; empty when none runs.
+    Waiters<QString> m_refreshWaiters;
 };
 
 extern const NotifierProvider<AuthNotifier> authProvider;

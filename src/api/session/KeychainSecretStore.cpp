@@ -3,6 +3,9 @@
 #include <qt6keychain/keychain.h>
 
 #include <QtCore/QPromise>
+#include <QtDBus/QDBusConnection>
+#include <QtDBus/QDBusConnectionInterface>
+#include <QtDBus/QDBusReply>
 
 #include <memory>
 
@@ -25,6 +28,21 @@ SecretStatus statusOf(QKeychain::Error error)
     }
 }
 
+// QtKeychain reports a missing secret service as an ordinary error; what matters here is
+// whether one can be reached at all.
+bool secretServiceReachable()
+{
+    const QString name = QStringLiteral("org.freedesktop.secrets");
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.interface())
+        return false;
+    if (bus.interface()->isServiceRegistered(name))
+        return true;
+    const QDBusReply<QStringList> activatable =
+        bus.interface()->call(QStringLiteral("ListActivatableNames"));
+    return activatable.isValid() && activatable.value().contains(name);
+}
+
 template <class Job> QFuture<SecretResult> run(Job* job)
 {
     auto promise = std::make_shared<QPromise<SecretResult>>();
@@ -34,6 +52,8 @@ template <class Job> QFuture<SecretResult> run(Job* job)
     QObject::connect(job, &QKeychain::Job::finished, [promise](QKeychain::Job* done) {
         SecretResult result;
         result.status = statusOf(done->error());
+        if (result.status == SecretStatus::failed && !secretServiceReachable())
+            result.status = SecretStatus::unavailable;
         if (result.status != SecretStatus::ok)
             result.error = done->errorString();
         if (auto* reader = qobject_cast<QKeychain::ReadPasswordJob*>(done))

@@ -14,14 +14,25 @@ PreferenceLoader::PreferenceLoader(std::shared_ptr<PreferenceBackend> backend)
 
 QFuture<std::shared_ptr<PreferenceStore>> PreferenceLoader::loadPreferences()
 {
-    const bool failed = m_started && m_load.isFinished() && m_load.isCanceled();
-    if (m_started && !failed)
-        return m_load;
-    m_started = true;
+    if (m_loaded)
+        return QtFuture::makeReadyFuture(m_loaded);
+    const bool running = !m_waiters.empty();
+    QFuture<std::shared_ptr<PreferenceStore>> mine = m_waiters.add();
+    if (running)
+        return mine;
     std::shared_ptr<PreferenceBackend> backend = m_backend;
-    m_load = QtConcurrent::run(
-        [backend] { return std::make_shared<PreferenceStore>(backend, backend->read()); });
-    return m_load;
+    QtConcurrent::run([backend] {
+        return std::make_shared<PreferenceStore>(backend, backend->read());
+    }).then(this, [this](QFuture<std::shared_ptr<PreferenceStore>> done) {
+        try {
+            m_loaded = done.result();
+            m_waiters.resolve(m_loaded);
+        } catch (...) {
+            // Forgotten: the next call starts a new load.
+            m_waiters.fail(std::current_exception());
+        }
+    });
+    return mine;
 }
 
 std::shared_ptr<PreferenceStore>

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/async/Waiters.h"
 #include "app/prefs/PreferenceStore.h"
 
 #include <QtCore/QFuture>
+#include <QtCore/QObject>
 
 #include <memory>
 
@@ -11,7 +13,7 @@ namespace zt {
 // Loads the whole store once. While a load runs, every caller gets the same pending result;
 // after success every caller gets the same snapshot; a failed load is forgotten so that the
 // next call starts anew. The failure (PreferenceLoadError) goes to the caller.
-class PreferenceLoader
+class PreferenceLoader : public QObject
 {
 public:
     explicit PreferenceLoader(std::shared_ptr<PreferenceBackend> backend);
@@ -25,8 +27,8 @@ public:
 
 private:
     std::shared_ptr<PreferenceBackend> m_backend;
-    QFuture<std::shared_ptr<PreferenceStore>> m_load;
-    bool m_started = false;
+    std::shared_ptr<PreferenceStore> m_loaded;
+    Waiters<std::shared_ptr<PreferenceStore>> m_waiters;
 };
 
 } // namespace zt

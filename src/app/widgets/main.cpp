@@ -1,3 +1,4 @@
+#include "api/session/AccountProviders.h"
 #include "app/Startup.h"
 #include "app/platform/DesktopEntryRegistrar.h"
 #include "app/prefs/PreferenceFile.h"

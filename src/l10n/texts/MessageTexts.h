@@ -58,6 +58,9 @@ struct MessageTexts
     static constexpr Text saveFailed{"Не удалось сохранить изменения.",
                                      "Өзгерістерді сақтау мүмкін болмады.",
                                      "Could not save the changes."};
+
+    // Joined as prefix + status: "Error 500".
+    static constexpr Text errorPrefix{"Ошибка ", "Қате ", "Error "};
 };
 
 } // namespace zt

@@ -1,5 +1,6 @@
 #include "app/prefs/PreferenceFile.h"
 #include "app/prefs/PreferenceLoader.h"
+#include "support/Await.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QFile>
@@ -39,7 +40,9 @@ public:
 std::shared_ptr<PreferenceStore> loadFrom(const QString& path)
 {
     PreferenceLoader loader(std::make_shared<PreferenceFile>(path));
-    return loader.loadPreferences().result();
+    auto loaded = loader.loadPreferences();
+    zt::testing::await(loaded);
+    return loaded.result();
 }
 
 QByteArray readAll(const QString& path)
@@ -177,6 +180,7 @@ private Q_SLOTS:
         auto first = loader.loadPreferences();
         auto second = loader.loadPreferences();
         backend->gate.release(2);
+        QVERIFY(zt::testing::await(first) && zt::testing::await(second));
         QVERIFY(first.result() == second.result());
         QVERIFY(loader.loadPreferences().result() == first.result());
         QCOMPARE(backend->reads.load(), 1);
@@ -188,8 +192,12 @@ private Q_SLOTS:
         backend->failNext = true;
         PreferenceLoader loader(backend);
         backend->gate.release(2);
-        QVERIFY_THROWS_EXCEPTION(PreferenceLoadError, loader.loadPreferences().result());
-        QVERIFY(loader.loadPreferences().result() != nullptr);
+        auto failed = loader.loadPreferences();
+        QVERIFY(zt::testing::await(failed));
+        QVERIFY_THROWS_EXCEPTION(PreferenceLoadError, failed.result());
+        auto retried = loader.loadPreferences();
+        QVERIFY(zt::testing::await(retried));
+        QVERIFY(retried.result() != nullptr);
         QCOMPARE(backend->reads.load(), 2);
     }
 
@@ -203,8 +211,10 @@ private Q_SLOTS:
         auto file = std::make_shared<PreferenceFile>(path);
         PreferenceLoader loader(file);
         std::shared_ptr<PreferenceStore> store;
+        auto loading = loader.loadPreferences();
+        QVERIFY(zt::testing::await(loading));
         try {
-            loader.loadPreferences().result();
+            loading.result();
             QFAIL("a damaged store must not load");
         } catch (const PreferenceLoadError& e) {
             QCOMPARE(e.kind(), PreferenceLoadError::Kind::corrupt);

@@ -1,0 +1,355 @@
+#include "api/ApiClients.h"
+#include "api/ApiException.h"
+#include "api/session/AccountProviders.h"
+#include "api/session/AuthNotifier.h"
+#include "api/session/UserApi.h"
+#include "api/session/UserProfileNotifier.h"
+#include "l10n/AppTexts.h"
+#include "support/Await.h"
+#include "support/ServiceDouble.h"
+#include "support/TestMain.h"
+
+using namespace zt;
+using namespace zt::testing;
+using dev::CannedReply;
+
+namespace {
+
+const QString kOperator = QStringLiteral("operator@zorvel.test");
+const QString kOwner = QStringLiteral("owner@zorvel.test");
+
+AuthNotifier& auth(ProviderScope& scope)
+{
+    return scope.notifier(authProvider);
+}
+
+void signIn(ProviderScope& scope, const QString& login, const QString& password,
+            bool remember = true)
+{
+    auto signedIn = auth(scope).signIn(login, password, remember);
+    if (!await(signedIn))
+        qFatal("sign-in did not finish");
+    signedIn.waitForFinished();
+}
+
+QFuture<HttpResponse> get(ProviderScope& scope, const QString& path)
+{
+    return scope.read(httpClientProvider).send(HttpRequest::get(path));
+}
+
+template <class T> QString refusalText(const QFuture<T>& future)
+{
+    await(future);
+    const auto failure = failureOf<ApiException>(future);
+    return failure ? failure->message() : QStringLiteral("<no ApiException>");
+}
+
+} // namespace
+
+class SessionFlowTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { setCurrentTexts(AppTextsEn); }
+    void cleanup() { setCurrentTexts(AppTextsRu); }
+
+    void rememberedSessionSurvivesARestart()
+    {
+        ServiceDouble service;
+        {
+            auto scope = service.start();
+            signIn(*scope, kOperator, "operator", true);
+            const AuthState& state = auth(*scope).state();
+            QVERIFY(state.session);
+            QVERIFY(state.rememberMe);
+            QVERIFY(state.session->roles.contains("ROLE_OPERATOR"));
+            QCOMPARE(state.session->companyId, QString("c-100"));
+            QVERIFY(await(scope->read(tokenStorageProvider).flushed()));
+        }
+        auto restarted = service.start();
+        QVERIFY(auth(*restarted).state().session);
+        QVERIFY(auth(*restarted).state().rememberMe);
+        // Nothing of the pair sits in the ordinary preferences.
+        QVERIFY(service.preferences()->keys().isEmpty());
+        QFuture<HttpResponse> profile = get(*restarted, "web/user/get");
+        QVERIFY(await(profile));
+        QCOMPARE(profile.result().status, 200);
+    }
+
+    void withoutRememberMeNothingStays()
+    {
+        ServiceDouble service;
+        {
+            auto scope = service.start();
+            signIn(*scope, kOperator, "operator", true);
+            signIn(*scope, kOperator, "operator", false);
+            QVERIFY(!auth(*scope).state().rememberMe);
+            QVERIFY(await(scope->read(tokenStorageProvider).flushed()));
+        }
+        QVERIFY(service.secrets().secrets.isEmpty());
+        auto restarted = service.start();
+        QVERIFY(!auth(*restarted).state().session);
+    }
+
+    void secondFactorPath()
+    {
+        ServiceDouble service;
+        auto scope = service.start();
+        auto first = auth(*scope).signIn(kOwner, "owner", true);
+        QVERIFY(await(first));
+        const std::optional<QString> mfaToken = first.result();
+        QVERIFY(mfaToken && !mfaToken->isEmpty());
+        QVERIFY(!auth(*scope).state().session);
+
+        QCOMPARE(refusalText(auth(*scope).confirmTwoFactor("000000", *mfaToken, true)),
+                 QString("Failed to confirm the code"));
+        // The refused code is the call's own answer: nothing tried to refresh anything.
+        QVERIFY(service.requestsTo("account-management/refresh").isEmpty());
+
+        auto confirmed = auth(*scope).confirmTwoFactor("123456", *mfaToken, true);
+        QVERIFY(await(confirmed));
+        confirmed.waitForFinished();
+        QVERIFY(auth(*scope).state().session->roles.contains("ROLE_OWNER"));
+    }
+
+    void refusedSignInsSayWhy_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QVariant>("scripted");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("wrong password")
+            << kOperator << "nope" << QVariant() << "Invalid login or password";
+        QTest::newRow("disabled by code 3")
+            << kOperator << "operator"
+            << QVariant::fromValue(CannedReply::json(200, QJsonObject{{"code", 3}}))
+            << "The account has been disabled by an administrator";
+        QTest::newRow("second factor without a token")
+            << kOperator << "operator"
+            << QVariant::fromValue(CannedReply::json(200, QJsonObject{{"mfaRequired", true}}))
+            << "Authorisation error";
+        QTest::newRow("body that is no json")
+            << kOperator << "operator" << QVariant::fromValue(CannedReply::text(200, "ok"))
+            << "Authorisation error";
+        QTest::newRow("token that is no text")
+            << kOperator << "operator"
+            << QVariant::fromValue(
+                   CannedReply::json(200, QJsonObject{{"accessToken", 5}, {"refreshToken", "r"}}))
+            << "Authorisation error";
+    }
+    void refusedSignInsSayWhy()
+    {
+        QFETCH(QString, login);
+        QFETCH(QString, password);
+        QFETCH(QVariant, scripted);
+        QFETCH(QString, text);
+        ServiceDouble service;
+        auto scope = service.start();
+        if (scripted.isValid())
+            service.server().enqueue("POST", "/api/v1/account-management/login-employee",
+                                     scripted.value<CannedReply>());
+        QCOMPARE(refusalText(auth(*scope).signIn(login, password, true)), text);
+        QVERIFY(!auth(*scope).state().session);
+    }
+
+    void tokenThatIsNoJwtStillSignsIn()
+    {
+        ServiceDouble service;
+        auto scope = service.start();
+        service.server().enqueue(
+            "POST", "/api/v1/account-management/login-employee",
+            CannedReply::json(
+                200, QJsonObject{{"code", "7"}, {"accessToken", "opaque"}, {"refreshToken", "r"}}));
+        signIn(*scope, kOperator, "operator");
+        const auto& session = auth(*scope).state().session;
+        QVERIFY(session);
+        QVERIFY(session->roles.isEmpty());
+        QVERIFY(!session->personal);
+    }
+
+    void concurrent401sShareOneRefresh()
+    {
+        ServiceDouble service;
+        QDateTime now = QDateTime::currentDateTimeUtc();
+        service.service().setClock([&now] { return now; });
+        auto scope = service.start();
+        signIn(*scope, kOperator, "operator");
+        now = now.addSecs(3600); // the access token has expired
+
+        LogRecorder log;
+        auto first = get(*scope, "web/user/get");
+        auto second = get(*scope, "privileges/me");
+        QVERIFY(await(first));
+        QVERIFY(await(second));
+        QCOMPARE(first.result().status, 200);
+        QCOMPARE(second.result().status, 200);
+        QCOMPARE(service.requestsTo("account-management/refresh").size(), 1);
+        QCOMPARE(service.requestsTo("web/user/get").size(), 2);
+        QCOMPARE(service.requestsTo("privileges/me").size(), 2);
+
+        const auto refresh = service.requestsTo("account-management/refresh").first();
+        QVERIFY(!refresh.hasHeader("Authorization"));
+        QVERIFY(refresh.json()["refreshToken"].toString().startsWith("Bearer "));
+        QVERIFY(log.matching("account-management/refresh").isEmpty());
+        // The resent requests carry the new token.
+        const auto resent = service.requestsTo("web/user/get").last();
+        QCOMPARE(resent.header("Authorization"),
+                 "Bearer " + auth(*scope).state().session->accessToken.toUtf8());
+    }
+
+    void aSecond401AfterTheRefreshReachesTheCaller()
+    {
+        ServiceDouble service;
+        auto scope = service.start();
+        signIn(*scope, kOperator, "operator");
+        for (int i = 0; i < 2; ++i)
+            service.server().enqueue("GET", "/api/v1/web/user/get",
+                                     CannedReply::envelope({}, 401, "Unauthorized", 401));
+        auto answer = get(*scope, "web/user/get");
+        QVERIFY(await(answer));
+        QCOMPARE(answer.result().status, 401);
+        QCOMPARE(service.requestsTo("account-management/refresh").size(), 1);
+        QCOMPARE(service.requestsTo("web/user/get").size(), 2);
+        QVERIFY(auth(*scope).state().session);
+    }
+
+    void revokedSessionSignsOutOnce()
+    {
+        ServiceDouble service;
+        auto scope = service.start();
+        signIn(*scope, kOperator, "operator");
+        service.service().revokeSessions(kOperator);
+        LogRecorder log;
+        auto answer = get(*scope, "web/user/get");
+        QVERIFY(await(answer));
+        QCOMPARE(answer.result().status, 401);
+        QTRY_VERIFY(!auth(*scope).state().session);
+        QCOMPARE(auth(*scope).state().error,
+                 QString("The session was ended by an administrator. Please sign in again."));
+        QVERIFY(service.requestsTo("account-management/refresh").isEmpty());
+        // The logout of the sign-out is itself answered "revoked": no second sign-out.
+        QCOMPARE(service.requestsTo("account-management/logout").size(), 1);
+        QCOMPARE(log.matching("Принудительный выход").size(), 1);
+        QVERIFY(service.secrets().secrets.isEmpty());
+    }
+
+    void refusedRefreshEndsTheSession_data()
+    {
+        QTest::addColumn<QVariant>("refreshReply");
+        QTest::newRow("401") << QVariant::fromValue(
+            CannedReply::envelope({}, 401, "Invalid refresh token", 401));
+        QTest::newRow("refused in a 200")
+            << QVariant::fromValue(CannedReply::envelope({}, 9, "Token revoked"));
+    }
+    void refusedRefreshEndsTheSession()
+    {
+        QFETCH(QVariant, refreshReply);
+        ServiceDouble service;
+        auto scope = service.start();
+        signIn(*scope, kOperator, "operator");
+        service.server().enqueue("GET", "/api/v1/web/user/get",
+                                 CannedReply::envelope({}, 401, "Unauthorized", 401));
+        service.server().enqueue("POST", "/api/v1/account-management/refresh",
+                                 refreshReply.value<CannedReply>());
+        LogRecorder log;
+        auto answer = get(*scope, "web/user/get");
+        QVERIFY(await(answer));
+        QCOMPARE(answer.result().status, 401);
+        QTRY_VERIFY(!auth(*scope).state().session);
+        QCOMPARE(auth(*scope).state().error, QString("The session has expired — sign in again."));
+        QCOMPARE(log.matching("Не удалось продлить сессию по 401: ").size(), 1);
+    }
+
+    void refreshThatFailsInPassingKeepsTheSession_data()
+    {
+        QTest::addColumn<QVariant>("refreshReply");
+        QTest::newRow("server error") << QVariant::fromValue(CannedReply::text(503, "busy"));
+        QTest::newRow("data of the wrong shape")
+            << QVariant::fromValue(CannedReply::envelope(QJsonArray{1, 2}));
+        QTest::newRow("never answers") << QVariant::fromValue(CannedReply::hang());
+    }
+    void refreshThatFailsInPassingKeepsTheSession()
+    {
+        QFETCH(QVariant, refreshReply);
+        ServiceDouble service;
+        auto scope = service.start();
+        signIn(*scope, kOperator, "operator");
+        service.server().enqueue("GET", "/api/v1/web/user/get",
+                                 CannedReply::envelope({}, 401, "Unauthorized", 401));
+        service.server().enqueue("POST", "/api/v1/account-management/refresh",
+                                 refreshReply.value<CannedReply>());
+        LogRecorder log;
+        auto answer = get(*scope, "web/user/get");
+        // The refresh client gives up after its receive time-out instead of hanging for good.
+        QVERIFY(await(answer, ServiceDouble::receiveTimeoutMs * 4));
+        QCOMPARE(answer.result().status, 401);
+        QVERIFY(auth(*scope).state().session);
+        QCOMPARE(log.matching("Не удалось продлить сессию по 401: ").size(), 1);
+    }
+
+    void engineerRegistersAndIsSignedIn()
+    {
+        ServiceDouble service;
+        auto scope = service.start();
+        RegisterRequest form{"Aru",          "Bek",     "900101300123", "new@zorvel.test",
+                             "+77010000000", "secret-1"};
+        auto registered = auth(*scope).registerEngineer(form);
+        QVERIFY(await(registered));
+        registered.waitForFinished();
+        QVERIFY(auth(*scope).state().session->roles.contains("ROLE_INSTALLATION_ENGINEER"));
+        QVERIFY(await(scope->read(tokenStorageProvider).flushed()));
+        QCOMPARE(service.secrets().secrets.size(), 2);
+        const auto sent = service.requestsTo("account-management/engineer-register").first();
+        QCOMPARE(sent.json().toObject().keys().size(), 6);
+
+        QCOMPARE(refusalText(auth(*scope).registerEngineer(form)), QString("Could not sign up"));
+    }
+
+    void switchingCompanyChangesTheClaims()
+    {
+        ServiceDouble service;
+        auto scope = service.start();
+        signIn(*scope, kOperator, "operator");
+        auto toPersonal = auth(*scope).switchCompany(std::nullopt, true);
+        QVERIFY(await(toPersonal));
+        toPersonal.waitForFinished();
+        QVERIFY(auth(*scope).state().session->personal);
+        QCOMPARE(service.requestsTo("account-management/switch-company").last().json(),
+                 QJsonValue(QJsonObject{{"personal", true}}));
+
+        QCOMPARE(refusalText(auth(*scope).switchCompany(QString("c-999"))),
+                 QString("Could not switch company"));
+        QVERIFY(auth(*scope).state().session->personal);
+    }
+
+    void signOutResetsTheProfileAndKeepsNoReason()
+    {
+        ServiceDouble service;
+        auto scope = service.start();
+        signIn(*scope, kOperator, "operator");
+        QTRY_VERIFY(scope->read(userProfileProvider).has_value());
+        QCOMPARE(scope->read(userProfileProvider)->email, kOperator);
+
+        auto signedOut = auth(*scope).forceSignOut();
+        QVERIFY(await(signedOut));
+        QVERIFY(!auth(*scope).state().session);
+        QVERIFY(!auth(*scope).state().error);
+        QVERIFY(!scope->isAlive(userProfileProvider));
+    }
+
+    void sessionCannotBeRememberedWithoutProtectedStorage()
+    {
+        ServiceDouble service;
+        service.secrets().unavailable = true;
+        auto scope = service.start();
+        QVERIFY(!scope->read(tokenStorageProvider).remembersSessions());
+        signIn(*scope, kOperator, "operator", true);
+        QVERIFY(auth(*scope).state().session);
+        QVERIFY(!auth(*scope).state().rememberMe);
+        QVERIFY(service.preferences()->keys().isEmpty());
+    }
+};
+
+ZT_TEST_MAIN(SessionFlowTest)
+#include "SessionFlowTest.moc"

@@ -1,0 +1,82 @@
+#include "support/ServiceDouble.h"
+
+#include "api/config/ServiceConfig.h"
+#include "api/session/AccountProviders.h"
+#include "app/log/AppLogger.h"
+#include "app/prefs/PreferenceStoreProvider.h"
+#include "support/Await.h"
+
+namespace zt::testing {
+
+ServiceDouble::ServiceDouble()
+    : m_server(
+          std::make_unique<dev::DevServer>(dev::DevPki::forTests().trusted().serverIdentity())),
+      m_service(std::make_unique<dev::DemoService>(QByteArrayLiteral("test-signing-key"))),
+      m_secrets(std::make_shared<FakeSecretStore>()), m_preferences(PreferenceStore::inMemory())
+{
+    m_service->withDemoData();
+    m_service->install(*m_server);
+    if (!m_server->listen())
+        qFatal("the service double cannot listen: %s", qPrintable(m_server->errorString()));
+}
+
+ServiceDouble::~ServiceDouble() = default;
+
+std::unique_ptr<ProviderScope> ServiceDouble::start(QList<ProviderOverride> more)
+{
+    return startAgainst(m_server->baseUrl(), std::move(more));
+}
+
+std::unique_ptr<ProviderScope> ServiceDouble::startAgainst(const QUrl& serviceUrl,
+                                                           QList<ProviderOverride> more)
+{
+    auto config = std::make_shared<ServiceConfig>();
+    config->serviceUrl = serviceUrl;
+    config->commandBasePath = QStringLiteral("embrix-backend/");
+    config->trustedCaFile = dev::DevPki::forTests().trusted().caCertificatePath;
+    config->connectTimeoutMs = connectTimeoutMs;
+    config->receiveTimeoutMs = receiveTimeoutMs;
+    QList<ProviderOverride> overrides = {
+        preferenceStoreProvider.overrideWithValue(m_preferences),
+        serviceConfigProvider.overrideWithValue(config),
+        secretStoreProvider.overrideWithValue(m_secrets),
+    };
+    overrides.append(more);
+    auto scope = std::make_unique<ProviderScope>(overrides);
+    if (!await(scope->read(tokenStorageProvider).load()))
+        qFatal("the token storage did not load");
+    return scope;
+}
+
+QList<dev::ReceivedRequest> ServiceDouble::requestsTo(const QString& apiPath) const
+{
+    QList<dev::ReceivedRequest> out;
+    for (const auto& request : m_server->received()) {
+        if (request.path == QStringLiteral("/api/v1/") + apiPath)
+            out.append(request);
+    }
+    return out;
+}
+
+LogRecorder::LogRecorder()
+    : m_sink(appLogger().addSink(
+          [this](AppLogger::Level, const QString& line) { lines.append(line); }))
+{
+}
+
+LogRecorder::~LogRecorder()
+{
+    appLogger().removeSink(m_sink);
+}
+
+QStringList LogRecorder::matching(const QString& part) const
+{
+    QStringList out;
+    for (const QString& line : lines) {
+        if (line.contains(part))
+            out.append(line);
+    }
+    return out;
+}
+
+} // namespace zt::testing

@@ -1,1 +1,0 @@
-// The test-support library: shared fixtures for the tests of every area.

@@ -1,0 +1,441 @@
+#include "devserver/DemoService.h"
+
+#include "devserver/DevServer.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QMessageAuthenticationCode>
+#include <QtCore/QRandomGenerator>
+
+namespace zt::dev {
+
+namespace {
+
+// Long enough never to run out during a demo; the service's own value is not known here.
+constexpr auto kRefreshLifetime = std::chrono::hours(24 * 30);
+
+const QString kEngineerRole = QStringLiteral("INSTALLATION_ENGINEER");
+
+QByteArray base64Url(const QByteArray& bytes)
+{
+    return bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+}
+
+QString randomToken()
+{
+    quint32 words[4];
+    QRandomGenerator::global()->fillRange(words);
+    return QString::fromLatin1(
+        QByteArray(reinterpret_cast<const char*>(words), sizeof(words)).toHex());
+}
+
+CannedReply failure(int status, int code, const QString& message)
+{
+    return CannedReply::envelope(QJsonValue::Undefined, code, message, status);
+}
+
+CannedReply unauthorized(const QByteArray& reason = {})
+{
+    CannedReply reply = failure(401, 401, QStringLiteral("Unauthorized"));
+    return reason.isEmpty() ? reply : reply.withHeader("X-Auth-Error", reason);
+}
+
+CannedReply invalidRefreshToken()
+{
+    return failure(401, 401, QStringLiteral("Invalid refresh token"));
+}
+
+CannedReply badRequest()
+{
+    return failure(400, 400, QStringLiteral("Bad request"));
+}
+
+// Sign-in, the second factor and a company switch carry the pair beside "code", not in "data".
+CannedReply topLevelTokens(const QJsonObject& tokens)
+{
+    QJsonObject body = tokens;
+    body.insert(QStringLiteral("code"), 0);
+    return CannedReply::json(200, body);
+}
+
+} // namespace
+
+DemoService::DemoService(QByteArray signingKey, QString prefix)
+    : m_signingKey(std::move(signingKey)), m_prefix(std::move(prefix)),
+      m_clock(&QDateTime::currentDateTimeUtc)
+{
+}
+
+QList<DemoService::Company> DemoService::demoCompanies()
+{
+    return {{QStringLiteral("c-100"), QStringLiteral("Zorvel Security")},
+            {QStringLiteral("c-200"), QStringLiteral("Steppe Guard")}};
+}
+
+QList<DemoService::Account> DemoService::demoAccounts()
+{
+    Account operatorAccount{QStringLiteral("operator@zorvel.test"),
+                            QStringLiteral("operator"),
+                            QStringLiteral("u-1001"),
+                            QStringLiteral("Айгерим"),
+                            QStringLiteral("Садыкова"),
+                            QStringLiteral("950101400123"),
+                            QStringLiteral("+77010000001"),
+                            QStringLiteral("OPERATOR"),
+                            {QStringLiteral("c-100")},
+                            {},
+                            false};
+    Account owner{QStringLiteral("owner@zorvel.test"),
+                  QStringLiteral("owner"),
+                  QStringLiteral("u-1002"),
+                  QStringLiteral("Ерлан"),
+                  QStringLiteral("Жумабаев"),
+                  QStringLiteral("800202300456"),
+                  QStringLiteral("+77010000002"),
+                  QStringLiteral("OWNER"),
+                  {QStringLiteral("c-100"), QStringLiteral("c-200")},
+                  QStringLiteral("123456"),
+                  false};
+    Account head{QStringLiteral("head@zorvel.test"),
+                 QStringLiteral("head"),
+                 QStringLiteral("u-1003"),
+                 QStringLiteral("Марина"),
+                 QStringLiteral("Ким"),
+                 QStringLiteral("880303400789"),
+                 QStringLiteral("+77010000003"),
+                 QStringLiteral("HEAD_OF_OPERATORS"),
+                 {QStringLiteral("c-100")},
+                 {},
+                 false};
+    return {operatorAccount, owner, head};
+}
+
+QHash<QString, QStringList> DemoService::demoRolePrivileges()
+{
+    const QString arm = QStringLiteral("ARM_OBJECT");
+    const QString disarm = QStringLiteral("DISARM_OBJECT");
+    const QString exportJournal = QStringLiteral("EXPORT_EVENT_LOG_RECORDS");
+    const QString exportObjects = QStringLiteral("EXPORT_OBJECT_DATA");
+    return {{QStringLiteral("OWNER"), {arm, disarm, exportJournal, exportObjects}},
+            {QStringLiteral("HEAD_OF_OPERATORS"), {arm, disarm, exportJournal}},
+            {QStringLiteral("OPERATOR"), {arm, disarm}},
+            {kEngineerRole, {exportObjects}}};
+}
+
+DemoService& DemoService::withDemoData()
+{
+    for (const Company& company : demoCompanies())
+        addCompany(company);
+    for (const Account& account : demoAccounts())
+        addAccount(account);
+    const QHash<QString, QStringList> privileges = demoRolePrivileges();
+    for (auto it = privileges.cbegin(); it != privileges.cend(); ++it)
+        setRolePrivileges(it.key(), it.value());
+    return *this;
+}
+
+void DemoService::addCompany(const Company& company)
+{
+    m_companies.insert(company.id, company);
+}
+
+void DemoService::addAccount(Account account)
+{
+    if (account.userId.isEmpty())
+        account.userId = QStringLiteral("u-") + QString::number(++m_lastUserNumber);
+    m_accounts.insert(account.login, account);
+}
+
+void DemoService::setRolePrivileges(const QString& role, const QStringList& privileges)
+{
+    m_rolePrivileges.insert(role, privileges);
+}
+
+std::optional<DemoService::Account> DemoService::account(const QString& login) const
+{
+    const auto it = m_accounts.constFind(login);
+    if (it == m_accounts.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+QString DemoService::language(const QString& login) const
+{
+    return m_languages.value(login);
+}
+
+void DemoService::setAccessLifetime(std::chrono::milliseconds lifetime)
+{
+    m_accessLifetime = lifetime;
+}
+
+void DemoService::setClock(std::function<QDateTime()> clock)
+{
+    m_clock = std::move(clock);
+}
+
+void DemoService::blockAccount(const QString& login)
+{
+    m_blocked.insert(login);
+}
+
+void DemoService::unblockAccount(const QString& login)
+{
+    m_blocked.remove(login);
+}
+
+void DemoService::revokeSessions(const QString& login)
+{
+    for (Session& session : m_sessions) {
+        if (session.login != login || session.revoked || session.loggedOut)
+            continue;
+        session.revoked = true;
+        m_refreshTokens.remove(session.refreshToken);
+    }
+}
+
+void DemoService::install(DevServer& server)
+{
+    const auto call = [this](CannedReply (DemoService::*method)(const ReceivedRequest&)) {
+        return [this, method](const ReceivedRequest& request) { return (this->*method)(request); };
+    };
+    const QString account = m_prefix + QStringLiteral("account-management/");
+    server.route("POST", account + QStringLiteral("login-employee"), call(&DemoService::signIn));
+    server.route("POST", account + QStringLiteral("login/2fa"), call(&DemoService::secondFactor));
+    server.route("POST", account + QStringLiteral("refresh"), call(&DemoService::refresh));
+    server.route("POST", account + QStringLiteral("engineer-register"),
+                 call(&DemoService::registerEngineer));
+    server.route("POST", account + QStringLiteral("switch-company"),
+                 call(&DemoService::switchCompany));
+    server.route("POST", account + QStringLiteral("logout"), call(&DemoService::logout));
+    server.route("GET", m_prefix + QStringLiteral("web/user/get"), call(&DemoService::profile));
+    server.route("PUT", m_prefix + QStringLiteral("web/user/language"),
+                 call(&DemoService::setLanguage));
+    server.route("GET", m_prefix + QStringLiteral("privileges/me"), call(&DemoService::privileges));
+}
+
+CannedReply DemoService::signIn(const ReceivedRequest& request)
+{
+    const QJsonValue json = request.json();
+    if (!json.isObject())
+        return badRequest();
+    const QString login = json[QStringLiteral("username")].toString();
+    const auto account = m_accounts.constFind(login);
+    if (account == m_accounts.constEnd() ||
+        account->password != json[QStringLiteral("password")].toString())
+        return failure(401, 1, QStringLiteral("Неверный логин или пароль"));
+    if (m_blocked.contains(login))
+        return unauthorized("ACCOUNT_BLOCKED");
+    if (account->disabled)
+        return failure(200, 3, QStringLiteral("Учётная запись отключена"));
+    if (!account->secondFactorCode.isEmpty()) {
+        const QString mfaToken = randomToken();
+        m_pendingSecondFactor.insert(mfaToken, login);
+        return CannedReply::json(200, QJsonObject{{QStringLiteral("mfaRequired"), true},
+                                                  {QStringLiteral("mfaToken"), mfaToken}});
+    }
+    return topLevelTokens(issueTokens(openSession(login, account->companyIds.value(0))));
+}
+
+CannedReply DemoService::secondFactor(const ReceivedRequest& request)
+{
+    const QJsonValue json = request.json();
+    if (!json.isObject())
+        return badRequest();
+    const QString mfaToken = json[QStringLiteral("mfaToken")].toString();
+    const QString login = m_pendingSecondFactor.value(mfaToken);
+    const auto account = m_accounts.constFind(login);
+    if (login.isEmpty() || account == m_accounts.constEnd())
+        return unauthorized();
+    if (json[QStringLiteral("code")].toString() != account->secondFactorCode)
+        return failure(400, 2, QStringLiteral("Неверный код"));
+    if (m_blocked.contains(login))
+        return unauthorized("ACCOUNT_BLOCKED");
+    m_pendingSecondFactor.remove(mfaToken);
+    return topLevelTokens(issueTokens(openSession(login, account->companyIds.value(0))));
+}
+
+CannedReply DemoService::refresh(const ReceivedRequest& request)
+{
+    static const QString scheme = QStringLiteral("Bearer ");
+    const QString value = request.json()[QStringLiteral("refreshToken")].toString();
+    if (!value.startsWith(scheme))
+        return invalidRefreshToken();
+    const int sessionId = m_refreshTokens.value(value.mid(scheme.size()));
+    if (sessionId == 0)
+        return invalidRefreshToken();
+    if (m_blocked.contains(m_sessions.value(sessionId).login))
+        return invalidRefreshToken().withHeader("X-Auth-Error", "ACCOUNT_BLOCKED");
+    return CannedReply::envelope(issueTokens(sessionId));
+}
+
+CannedReply DemoService::registerEngineer(const ReceivedRequest& request)
+{
+    const QJsonValue json = request.json();
+    const auto field = [&json](const char* name) {
+        return json[QLatin1String(name)].toString().trimmed();
+    };
+    Account account;
+    account.login = field("email");
+    account.password = json[QStringLiteral("password")].toString();
+    account.firstName = field("firstName");
+    account.lastName = field("lastName");
+    account.iin = field("iin");
+    account.phoneNumber = field("phoneNumber");
+    account.role = kEngineerRole;
+    if (!json.isObject() || account.login.isEmpty() || account.password.isEmpty())
+        return badRequest();
+    if (m_accounts.contains(account.login))
+        return failure(200, 5, QStringLiteral("Пользователь уже существует"));
+    addAccount(account);
+    return CannedReply::envelope(issueTokens(openSession(account.login, {})), 0, {}, 201);
+}
+
+CannedReply DemoService::switchCompany(const ReceivedRequest& request)
+{
+    const Caller caller = authenticate(request);
+    if (caller.refusal)
+        return *caller.refusal;
+    const QJsonValue json = request.json();
+    if (!json.isObject())
+        return badRequest();
+    Session& session = m_sessions[caller.sessionId];
+    QString companyId;
+    if (!json[QStringLiteral("personal")].toBool()) {
+        companyId = json[QStringLiteral("companyId")].toVariant().toString();
+        if (!m_companies.contains(companyId) ||
+            !m_accounts.value(session.login).companyIds.contains(companyId))
+            return failure(200, 4, QStringLiteral("Компания не найдена"));
+    }
+    session.companyId = companyId;
+    return topLevelTokens(issueTokens(caller.sessionId));
+}
+
+CannedReply DemoService::logout(const ReceivedRequest& request)
+{
+    const Caller caller = authenticate(request);
+    if (caller.refusal)
+        return *caller.refusal;
+    Session& session = m_sessions[caller.sessionId];
+    session.loggedOut = true;
+    m_refreshTokens.remove(session.refreshToken);
+    return CannedReply::envelope(QJsonValue::Null);
+}
+
+CannedReply DemoService::profile(const ReceivedRequest& request)
+{
+    const Caller caller = authenticate(request);
+    if (caller.refusal)
+        return *caller.refusal;
+    const Account account = m_accounts.value(m_sessions.value(caller.sessionId).login);
+    return CannedReply::envelope(QJsonObject{{QStringLiteral("email"), account.login},
+                                             {QStringLiteral("firstName"), account.firstName},
+                                             {QStringLiteral("lastName"), account.lastName},
+                                             {QStringLiteral("iin"), account.iin},
+                                             {QStringLiteral("phoneNumber"), account.phoneNumber}});
+}
+
+CannedReply DemoService::setLanguage(const ReceivedRequest& request)
+{
+    const Caller caller = authenticate(request);
+    if (caller.refusal)
+        return *caller.refusal;
+    static const QStringList known{QStringLiteral("ru"), QStringLiteral("kk"),
+                                   QStringLiteral("en")};
+    const QString language = request.json()[QStringLiteral("language")].toString();
+    if (!known.contains(language))
+        return badRequest();
+    m_languages.insert(m_sessions.value(caller.sessionId).login, language);
+    return CannedReply::envelope(QJsonValue::Null);
+}
+
+CannedReply DemoService::privileges(const ReceivedRequest& request)
+{
+    const Caller caller = authenticate(request);
+    if (caller.refusal)
+        return *caller.refusal;
+    const Account account = m_accounts.value(m_sessions.value(caller.sessionId).login);
+    return CannedReply::envelope(QJsonArray::fromStringList(privilegesOf(account)));
+}
+
+DemoService::Caller DemoService::authenticate(const ReceivedRequest& request) const
+{
+    static const QByteArray scheme = "Bearer ";
+    const QByteArray authorization = request.header("Authorization");
+    if (!authorization.startsWith(scheme))
+        return {0, unauthorized()};
+    const auto grant =
+        m_accessTokens.constFind(QString::fromLatin1(authorization.mid(scheme.size())));
+    if (grant == m_accessTokens.constEnd())
+        return {0, unauthorized()};
+    const Session session = m_sessions.value(grant->sessionId);
+    // The most lasting reason first: a blocked account's tokens stay refused after a refresh.
+    if (m_blocked.contains(session.login))
+        return {0, unauthorized("ACCOUNT_BLOCKED")};
+    if (session.revoked)
+        return {0, unauthorized("SESSION_REVOKED")};
+    if (session.loggedOut || m_clock() >= grant->expiresAt)
+        return {0, unauthorized()};
+    return {grant->sessionId, std::nullopt};
+}
+
+int DemoService::openSession(const QString& login, const QString& companyId)
+{
+    const int id = ++m_lastSessionId;
+    m_sessions.insert(id, Session{login, companyId, {}, false, false});
+    return id;
+}
+
+QJsonObject DemoService::issueTokens(int sessionId)
+{
+    Session& session = m_sessions[sessionId];
+    const Account account = m_accounts.value(session.login);
+    const QDateTime now = m_clock();
+    const QDateTime accessExpiry = now.addMSecs(m_accessLifetime.count());
+
+    QJsonObject access{
+        {QStringLiteral("sub"), account.login},
+        {QStringLiteral("user_id"), account.userId},
+        {QStringLiteral("personal"), session.companyId.isEmpty()},
+        {QStringLiteral("roles"), QJsonArray{QStringLiteral("ROLE_") + account.role}},
+        {QStringLiteral("privileges"), QJsonArray::fromStringList(privilegesOf(account))},
+        {QStringLiteral("iat"), now.toSecsSinceEpoch()},
+        {QStringLiteral("exp"), accessExpiry.toSecsSinceEpoch()},
+        // Two pairs issued within one second would otherwise be identical.
+        {QStringLiteral("jti"), randomToken()}};
+    if (!session.companyId.isEmpty())
+        access.insert(QStringLiteral("company_id"), session.companyId);
+    const QJsonObject refresh{
+        {QStringLiteral("sub"), account.login},
+        {QStringLiteral("typ"), QStringLiteral("refresh")},
+        {QStringLiteral("iat"), now.toSecsSinceEpoch()},
+        {QStringLiteral("exp"),
+         now.addSecs(std::chrono::seconds(kRefreshLifetime).count()).toSecsSinceEpoch()},
+        {QStringLiteral("jti"), randomToken()}};
+
+    const QString accessToken = token(access);
+    const QString refreshToken = token(refresh);
+    m_accessTokens.insert(accessToken, AccessGrant{sessionId, accessExpiry});
+    m_refreshTokens.remove(session.refreshToken);
+    m_refreshTokens.insert(refreshToken, sessionId);
+    session.refreshToken = refreshToken;
+    return {{QStringLiteral("accessToken"), accessToken},
+            {QStringLiteral("refreshToken"), refreshToken}};
+}
+
+QString DemoService::token(const QJsonObject& claims) const
+{
+    const QByteArray header =
+        base64Url(jsonBytes(QJsonObject{{QStringLiteral("alg"), QStringLiteral("HS256")},
+                                        {QStringLiteral("typ"), QStringLiteral("JWT")}}));
+    const QByteArray signingInput = header + '.' + base64Url(jsonBytes(claims));
+    const QByteArray signature =
+        QMessageAuthenticationCode::hash(signingInput, m_signingKey, QCryptographicHash::Sha256);
+    return QString::fromLatin1(signingInput + '.' + base64Url(signature));
+}
+
+QStringList DemoService::privilegesOf(const Account& account) const
+{
+    return m_rolePrivileges.value(account.role);
+}
+
+} // namespace zt::dev

@@ -1,0 +1,154 @@
+#pragma once
+
+#include "devserver/CannedReply.h"
+#include "devserver/ReceivedRequest.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QDateTime>
+#include <QtCore/QHash>
+#include <QtCore/QJsonObject>
+#include <QtCore/QList>
+#include <QtCore/QSet>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+namespace zt::dev {
+
+class DevServer;
+
+// The service's account calls with their real answer shapes, over accounts held in memory:
+// sign-in with and without the second factor, token refresh, engineer registration, company
+// switch, sign-out, profile, language and privileges.
+//
+// Tokens look like JWTs (HS256 over the claims, signed with the key given here) because the
+// console reads their claims; it does not check the signature. The service keeps its own record
+// of what it issued, so only tokens it handed out and has not revoked pass.
+//
+// The routes it installs refer to this object: it has to outlive the server's use of them.
+class DemoService
+{
+    Q_DISABLE_COPY_MOVE(DemoService)
+
+public:
+    struct Company
+    {
+        QString id;
+        QString name;
+    };
+
+    struct Account
+    {
+        // The e-mail the user signs in with.
+        QString login;
+        QString password;
+        // Made up when empty.
+        QString userId;
+        QString firstName;
+        QString lastName;
+        QString iin;
+        QString phoneNumber;
+        // "OPERATOR", "OWNER", "HEAD_OF_OPERATORS", "INSTALLATION_ENGINEER", ...
+        QString role;
+        // A sign-in lands in the first; none means the personal account.
+        QStringList companyIds;
+        // The six digits the second factor asks for; empty for an account without one.
+        QString secondFactorCode;
+        bool disabled = false;
+    };
+
+    explicit DemoService(QByteArray signingKey, QString prefix = QStringLiteral("/api/v1/"));
+
+    // Adds demoCompanies(), demoAccounts() and demoRolePrivileges().
+    DemoService& withDemoData();
+    static QList<Company> demoCompanies();
+    static QList<Account> demoAccounts();
+    static QHash<QString, QStringList> demoRolePrivileges();
+
+    void addCompany(const Company& company);
+    // Replaces an account with the same login.
+    void addAccount(Account account);
+    void setRolePrivileges(const QString& role, const QStringList& privileges);
+    std::optional<Account> account(const QString& login) const;
+    // What the user last chose through the language call; empty before that.
+    QString language(const QString& login) const;
+
+    void setAccessLifetime(std::chrono::milliseconds lifetime);
+    // The time tokens are issued and checked by; a test sets its own to step past an expiry.
+    void setClock(std::function<QDateTime()> clock);
+
+    // An administrator's block: every call with that account's tokens, and its sign-in, answer
+    // 401 with "X-Auth-Error: ACCOUNT_BLOCKED" until it is unblocked.
+    void blockAccount(const QString& login);
+    void unblockAccount(const QString& login);
+    // An administrator ends every open session of the account: their tokens answer 401 with
+    // "X-Auth-Error: SESSION_REVOKED"; a new sign-in works.
+    void revokeSessions(const QString& login);
+
+    void install(DevServer& server);
+
+private:
+    struct Session
+    {
+        QString login;
+        // Empty for the personal account.
+        QString companyId;
+        QString refreshToken;
+        bool revoked = false;
+        bool loggedOut = false;
+    };
+
+    struct AccessGrant
+    {
+        int sessionId = 0;
+        QDateTime expiresAt;
+    };
+
+    // The session of a request's bearer token, or the reply that refuses it.
+    struct Caller
+    {
+        int sessionId = 0;
+        std::optional<CannedReply> refusal;
+    };
+
+    CannedReply signIn(const ReceivedRequest& request);
+    CannedReply secondFactor(const ReceivedRequest& request);
+    CannedReply refresh(const ReceivedRequest& request);
+    CannedReply registerEngineer(const ReceivedRequest& request);
+    CannedReply switchCompany(const ReceivedRequest& request);
+    CannedReply logout(const ReceivedRequest& request);
+    CannedReply profile(const ReceivedRequest& request);
+    CannedReply setLanguage(const ReceivedRequest& request);
+    CannedReply privileges(const ReceivedRequest& request);
+
+    Caller authenticate(const ReceivedRequest& request) const;
+    int openSession(const QString& login, const QString& companyId);
+    // A new token pair for the session; its previous refresh token stops working.
+    QJsonObject issueTokens(int sessionId);
+    QString token(const QJsonObject& claims) const;
+    QStringList privilegesOf(const Account& account) const;
+
+    QByteArray m_signingKey;
+    QString m_prefix;
+    std::chrono::milliseconds m_accessLifetime = std::chrono::minutes(15);
+    std::function<QDateTime()> m_clock;
+
+    QHash<QString, Company> m_companies;
+    QHash<QString, Account> m_accounts;
+    QHash<QString, QStringList> m_rolePrivileges;
+    QHash<QString, QString> m_languages;
+    QSet<QString> m_blocked;
+
+    QHash<int, Session> m_sessions;
+    QHash<QString, AccessGrant> m_accessTokens;
+    QHash<QString, int> m_refreshTokens;
+    // Opaque second-factor token → login.
+    QHash<QString, QString> m_pendingSecondFactor;
+    int m_lastSessionId = 0;
+    int m_lastUserNumber = 2000;
+};
+
+} // namespace zt::dev

@@ -1,0 +1,105 @@
+// zt-devserver: the local double of the monitoring service, for the demo and for trying the
+// console by hand. It answers the account calls with demo data over HTTPS on 127.0.0.1.
+
+#include "devserver/DemoService.h"
+#include "devserver/DevPki.h"
+#include "devserver/DevServer.h"
+
+#include <QtCore/QCommandLineParser>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QStandardPaths>
+
+#include <cstdio>
+
+namespace {
+
+constexpr quint16 kDefaultPort = 18443;
+constexpr int kDefaultAccessLifetimeSeconds = 15 * 60;
+// The console does not check token signatures, so a fixed key costs nothing and keeps tokens
+// readable in a debugger the same way from one run to the next.
+constexpr char kSigningKey[] = "zt-devserver-demo-signing-key";
+
+void say(const QString& line)
+{
+    std::fputs(qPrintable(line + u'\n'), stdout);
+    // Whoever started us may be waiting for the "listening" line through a pipe.
+    std::fflush(stdout);
+}
+
+int fail(const QString& message)
+{
+    std::fputs(qPrintable(QStringLiteral("zt-devserver: ") + message + u'\n'), stderr);
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("zt-devserver"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Local double of the monitoring service, over HTTPS on 127.0.0.1."));
+    parser.addHelpOption();
+    const QCommandLineOption portOption(
+        QStringLiteral("port"), QStringLiteral("Port to listen on (default %1).").arg(kDefaultPort),
+        QStringLiteral("N"), QString::number(kDefaultPort));
+    const QCommandLineOption pkiOption(
+        QStringLiteral("pki-dir"),
+        QStringLiteral("Folder for ca.pem, server.pem and server.key; kept when still valid."),
+        QStringLiteral("DIR"),
+        QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/pki"));
+    const QCommandLineOption lifetimeOption(
+        QStringLiteral("access-lifetime"),
+        QStringLiteral("Access token lifetime in seconds (default %1).")
+            .arg(kDefaultAccessLifetimeSeconds),
+        QStringLiteral("SECONDS"), QString::number(kDefaultAccessLifetimeSeconds));
+    parser.addOptions({portOption, pkiOption, lifetimeOption});
+    parser.process(app);
+
+    bool portOk = false;
+    const uint port = parser.value(portOption).toUInt(&portOk);
+    if (!portOk || port == 0 || port > 65535)
+        return fail(QStringLiteral("--port wants a number from 1 to 65535"));
+    bool lifetimeOk = false;
+    const int lifetime = parser.value(lifetimeOption).toInt(&lifetimeOk);
+    if (!lifetimeOk || lifetime <= 0)
+        return fail(QStringLiteral("--access-lifetime wants a positive number of seconds"));
+
+    const QString pkiDir = QDir(parser.value(pkiOption)).absolutePath();
+    const zt::dev::DevPki pki = zt::dev::DevPki::loadOrGenerate(pkiDir);
+    if (!pki.isValid())
+        return fail(pki.errorString());
+
+    zt::dev::DevServer server(pki.trusted().serverIdentity());
+    server.setRecordRequests(false);
+    zt::dev::DemoService demo(kSigningKey);
+    demo.withDemoData().setAccessLifetime(std::chrono::seconds(lifetime));
+    demo.install(server);
+    QObject::connect(&server, &zt::dev::DevServer::requestReceived,
+                     [](const zt::dev::ReceivedRequest& request) {
+                         say(QStringLiteral("%1 %2").arg(QString::fromLatin1(request.method),
+                                                         QString::fromUtf8(request.rawPath)));
+                     });
+
+    if (!server.listen(quint16(port)))
+        return fail(QStringLiteral("cannot listen on 127.0.0.1:%1: %2")
+                        .arg(port)
+                        .arg(server.errorString()));
+
+    say(QStringLiteral("zt-devserver listening on %1 (CA: %2)")
+            .arg(server.baseUrl().toString(), pki.trusted().caCertificatePath));
+    say(QStringLiteral("Demo accounts:"));
+    for (const auto& account : zt::dev::DemoService::demoAccounts()) {
+        QString line = QStringLiteral("  %1 / %2  %3, companies %4")
+                           .arg(account.login, account.password, account.role,
+                                account.companyIds.join(QStringLiteral(", ")));
+        if (!account.secondFactorCode.isEmpty())
+            line += QStringLiteral(", second factor code ") + account.secondFactorCode;
+        say(line);
+    }
+    return app.exec();
+}
