@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QtCore/QtGlobal>
+
+// The console's fixed colours, as 0xAARRGGBB, in one place. Widgets turn them into QColor.
+namespace zt::palette {
+
+inline constexpr quint32 pageBackground = 0xFF010101;
+inline constexpr quint32 cardSurface = 0xFF101319;
+inline constexpr quint32 border = 0xFF1A2C3E;
+inline constexpr quint32 secondaryText = 0xFF8E8E93;
+inline constexpr quint32 mutedText = 0xFF6E6E73;
+inline constexpr quint32 warningAmber = 0xFFF59E0B;
+inline constexpr quint32 buttonSurface = 0xFF19242E;
+inline constexpr quint32 badgeOrange = 0xFFB64016;
+inline constexpr quint32 accentBlue = 0xFF002FA7;
+inline constexpr quint32 accentRed = 0xFFDC2222;
+inline constexpr quint32 violet = 0xFFA07BFF;
+inline constexpr quint32 white = 0xFFFFFFFF;
+inline constexpr quint32 black = 0xFF000000;
+inline constexpr quint32 schemeDark = 0xFF121212;
+
+} // namespace zt::palette
