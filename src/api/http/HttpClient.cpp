@@ -1,4 +1,5 @@
 #include "api/http/HttpClient.h"
+#include "app/async/Futures.h"
 
 #include <QtCore/QTimer>
 #include <QtNetwork/QNetworkAccessManager>
@@ -116,7 +117,7 @@ void HttpClient::runHooks(size_t index, std::shared_ptr<Outcome> outcome,
     HttpInterceptor& interceptor = *m_interceptors[index];
     QFuture<HttpResponse> next = outcome->response ? interceptor.onResponse(*outcome->response)
                                                    : interceptor.onError(*outcome->failure);
-    next.then(this, [this, index, promise](QFuture<HttpResponse> done) {
+    next.then(guarded(this, [this, index, promise](QFuture<HttpResponse> done) {
         auto outcome = std::make_shared<Outcome>();
         try {
             outcome->response = done.result();
@@ -128,7 +129,7 @@ void HttpClient::runHooks(size_t index, std::shared_ptr<Outcome> outcome,
             return;
         }
         runHooks(index + 1, outcome, promise);
-    });
+    }));
 }
 
 void HttpClient::transport(const HttpRequest& request, std::function<void(Outcome)> done)

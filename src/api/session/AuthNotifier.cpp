@@ -65,12 +65,12 @@ QFuture<std::optional<QString>> AuthNotifier::signIn(const QString& login, const
 {
     return repository()
         .loginWithPassword(login, password)
-        .then(this, [this, rememberMe](LoginResult result) {
+        .then(guarded(this, [this, rememberMe](LoginResult result) {
             if (auto* needsCode = std::get_if<LoginNeedsCode>(&result))
                 return std::optional<QString>(needsCode->mfaToken);
             applySession(std::get<LoginSucceeded>(result).session, rememberMe);
             return std::optional<QString>();
-        });
+        }));
 }
 
 QFuture<void> AuthNotifier::confirmTwoFactor(const QString& code, const QString& mfaToken,
@@ -78,18 +78,19 @@ QFuture<void> AuthNotifier::confirmTwoFactor(const QString& code, const QString&
 {
     return repository()
         .confirmCode(code, mfaToken)
-        .then(this, [this, rememberMe](AuthSession session) { applySession(session, rememberMe); });
+        .then(guarded(
+            this, [this, rememberMe](AuthSession session) { applySession(session, rememberMe); }));
 }
 
 QFuture<void> AuthNotifier::registerEngineer(const RegisterRequest& request)
 {
-    return repository().registerEngineer(request).then(this, [this](AuthSession session) {
+    return repository().registerEngineer(request).then(guarded(this, [this](AuthSession session) {
         tokens().saveTokens(session);
         AuthState next;
         next.session = session;
         next.rememberMe = tokens().remembersSessions();
         setState(next);
-    });
+    }));
 }
 
 QFuture<QString> AuthNotifier::refreshSessionOnce()
@@ -109,7 +110,7 @@ void AuthNotifier::refreshSession()
         return;
     }
     const QString refreshToken = state().session->refreshToken;
-    repository().refresh(refreshToken).then(this, [this](QFuture<AuthSession> done) {
+    repository().refresh(refreshToken).then(guarded(this, [this](QFuture<AuthSession> done) {
         try {
             const AuthSession session = done.result();
             if (state().rememberMe)
@@ -126,37 +127,38 @@ void AuthNotifier::refreshSession()
             // next hourly attempt would leave a console that hears nothing.
             const std::exception_ptr refused = std::current_exception();
             forceSignOut(MessageTexts::requestSessionExpired())
-                .then(this, [this, refused](QFuture<void>) { m_refreshWaiters.fail(refused); });
+                .then(guarded(this,
+                              [this, refused](QFuture<void>) { m_refreshWaiters.fail(refused); }));
         } catch (...) {
             // No connection, a time-out, a server error: the session stays and the next 401
             // or the hourly refresh tries again.
             m_refreshWaiters.fail(std::current_exception());
         }
-    });
+    }));
 }
 
 QFuture<void> AuthNotifier::switchCompany(const std::optional<QString>& companyId, bool personal)
 {
     return repository()
         .switchCompany(personal ? std::nullopt : companyId, personal)
-        .then(this, [this](AuthSession session) {
+        .then(guarded(this, [this](AuthSession session) {
             if (state().rememberMe)
                 tokens().saveTokens(session);
             setState(state().withSession(session));
-        });
+        }));
 }
 
 QFuture<void> AuthNotifier::forceSignOut(const std::optional<QString>& reason)
 {
     if (reason)
         appLogger().warning(QStringLiteral("Принудительный выход: ") + *reason);
-    return repository().logout().then(this, [this, reason] {
+    return repository().logout().then(guarded(this, [this, reason] {
         tokens().clearTokens();
         AuthState next;
         next.error = reason;
         setState(next);
         invalidateSessionProviders(ref().scope(), ref().read(sessionScopedProvidersProvider));
-    });
+    }));
 }
 
 } // namespace zt

@@ -83,12 +83,12 @@ QFuture<HttpResponse> AuthRefreshInterceptor::handle401(const HttpResponse& resp
             return readyFuture(response);
         return m_scope.notifier(authProvider)
             .forceSignOut(*reason)
-            .then(this, [response](QFuture<void>) { return response; });
+            .then(guarded(this, [response](QFuture<void>) { return response; }));
     }
     return retryAfterRefresh(response.request)
-        .then(this, [response](std::optional<HttpResponse> resent) {
+        .then(guarded(this, [response](std::optional<HttpResponse> resent) {
             return resent ? *resent : response;
-        });
+        }));
 }
 
 QFuture<std::optional<HttpResponse>> AuthRefreshInterceptor::retryAfterRefresh(HttpRequest request)
@@ -103,7 +103,8 @@ QFuture<std::optional<HttpResponse>> AuthRefreshInterceptor::retryAfterRefresh(H
         promise->addResult(std::nullopt);
         promise->finish();
     };
-    auth.refreshSessionOnce().then(this, [this, request, promise, giveUp](QFuture<QString> done) {
+    auth.refreshSessionOnce().then(guarded(this, [this, request, promise,
+                                                  giveUp](QFuture<QString> done) {
         QString token;
         try {
             token = done.result();
@@ -114,15 +115,15 @@ QFuture<std::optional<HttpResponse>> AuthRefreshInterceptor::retryAfterRefresh(H
         HttpRequest again = request;
         again.extra.insert(kRetried, true);
         again.setHeader("Authorization", "Bearer " + token.toUtf8());
-        m_client.send(again).then(this, [promise, giveUp](QFuture<HttpResponse> answered) {
+        m_client.send(again).then(guarded(this, [promise, giveUp](QFuture<HttpResponse> answered) {
             try {
                 promise->addResult(std::optional<HttpResponse>(answered.result()));
                 promise->finish();
             } catch (...) {
                 giveUp(errorTextForm(std::current_exception()));
             }
-        });
-    });
+        }));
+    }));
     return promise->future();
 }
 

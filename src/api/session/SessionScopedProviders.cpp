@@ -1,5 +1,6 @@
 #include "api/session/SessionScopedProviders.h"
 
+#include "api/access/Privileges.h"
 #include "api/session/UserProfileNotifier.h"
 
 namespace zt {
@@ -7,7 +8,7 @@ namespace zt {
 const Provider<SessionScopedList> sessionScopedProvidersProvider{
     "sessionScopedProvidersProvider", [](Ref&) {
         return std::make_shared<SessionScopedList>(
-            SessionScopedList{{&userProfileProvider, nullptr}});
+            SessionScopedList{{&userProfileProvider, nullptr}, {&privilegesProvider, nullptr}});
     }};
 
 void invalidateSessionProviders(ProviderScope& scope, const SessionScopedList& list)

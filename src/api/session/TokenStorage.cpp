@@ -19,15 +19,15 @@ QFuture<void> TokenStorage::load()
     auto promise = std::make_shared<QPromise<void>>();
     promise->start();
     m_store.read(accessKey)
-        .then(this,
-              [this](SecretResult access) {
-                  note(access, QStringLiteral("read"));
-                  if (access.status == SecretStatus::ok)
-                      m_access = access.value;
-                  return m_store.read(refreshKey);
-              })
+        .then(guarded(this,
+                      [this](SecretResult access) {
+                          note(access, QStringLiteral("read"));
+                          if (access.status == SecretStatus::ok)
+                              m_access = access.value;
+                          return m_store.read(refreshKey);
+                      }))
         .unwrap()
-        .then(this, [this, promise](SecretResult refresh) {
+        .then(guarded(this, [this, promise](SecretResult refresh) {
             note(refresh, QStringLiteral("read"));
             if (refresh.status == SecretStatus::ok)
                 m_refresh = refresh.value;
@@ -47,14 +47,14 @@ QFuture<void> TokenStorage::load()
                 // A credential in clear text does not stay on disk, whether or not it could
                 // be moved into protected storage.
                 if (oldAccess || oldRefresh) {
-                    flushed().then(this, [this] {
+                    flushed().then(guarded(this, [this] {
                         m_preferences->remove(accessKey);
                         m_preferences->remove(refreshKey);
-                    });
+                    }));
                 }
             }
             promise->finish();
-        });
+        }));
     return promise->future();
 }
 
@@ -117,12 +117,12 @@ void TokenStorage::runNext()
     m_running = true;
     auto operation = std::move(m_queue.front());
     m_queue.pop_front();
-    operation().then(this, [this](SecretResult result) {
+    operation().then(guarded(this, [this](SecretResult result) {
         note(result, QStringLiteral("write"));
         if (!m_available)
             m_queue.clear();
         runNext();
-    });
+    }));
 }
 
 void TokenStorage::note(const SecretResult& result, const QString& what)

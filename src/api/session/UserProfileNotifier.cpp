@@ -1,4 +1,5 @@
 #include "api/session/UserProfileNotifier.h"
+#include "app/async/Futures.h"
 
 #include "api/envelope/ErrorTextForm.h"
 #include "api/session/UserApi.h"
@@ -21,14 +22,14 @@ QFuture<void> UserProfileNotifier::loadUserProfile()
     return ref()
         .read(userApiProvider)
         .fetchUserProfile()
-        .then(this, [this](QFuture<UserProfile> done) {
+        .then(guarded(this, [this](QFuture<UserProfile> done) {
             try {
                 setState(done.result());
             } catch (...) {
                 appLogger().warning(QStringLiteral("Could not load the user profile: ") +
                                     errorTextForm(std::current_exception()));
             }
-        });
+        }));
 }
 
 } // namespace zt

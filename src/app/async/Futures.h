@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QtCore/QFuture>
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QPromise>
 
 #include <exception>
+#include <type_traits>
 
 namespace zt {
 
@@ -30,6 +33,48 @@ template <class T> QFuture<T> failedFuture(std::exception_ptr error)
 template <class T, class E> QFuture<T> failedFuture(const E& error)
 {
     return failedFuture<T>(std::make_exception_ptr(error));
+}
+
+// The owner of a continuation was destroyed before the future it waited for was done.
+class OwnerGone : public std::exception
+{
+public:
+    const char* what() const noexcept override { return "the owner of this step is gone"; }
+};
+
+namespace detail {
+template <class F, class R, class... Args> struct Guarded
+{
+    QPointer<QObject> owner;
+    F step;
+    R operator()(Args... args)
+    {
+        if (!owner)
+            throw OwnerGone();
+        return step(std::forward<Args>(args)...);
+    }
+};
+
+template <class F, class R, class C, class... Args>
+Guarded<F, R, Args...> makeGuarded(QObject* owner, F step, R (C::*)(Args...) const)
+{
+    return {owner, std::move(step)};
+}
+
+template <class F, class R, class C, class... Args>
+Guarded<F, R, Args...> makeGuarded(QObject* owner, F step, R (C::*)(Args...))
+{
+    return {owner, std::move(step)};
+}
+} // namespace detail
+
+// A continuation that runs only while its owner exists; when the owner is gone it fails with
+// OwnerGone instead. For QFuture::then without a context: Qt's then(context, ...) asserts when
+// the context dies first, which happens whenever a scope is torn down with a request in flight.
+// The continuation runs on the thread that completed the future (the UI thread for requests).
+template <class F> auto guarded(QObject* owner, F step)
+{
+    return detail::makeGuarded(owner, std::move(step), &F::operator());
 }
 
 } // namespace zt

@@ -7,6 +7,9 @@ namespace zt {
 // Company administration: profile, employees, roles and rights, requests, settings, policies.
 struct CompanyTexts
 {
+    static constexpr Text grantedObjectsFailed{"Не удалось загрузить выданные объекты",
+                                               "Берілген нысандарды жүктеу мүмкін болмады",
+                                               "Could not load the granted objects"};
 };
 
 } // namespace zt

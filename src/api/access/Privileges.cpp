@@ -1,0 +1,138 @@
+#include "api/access/Privileges.h"
+#include "app/async/Futures.h"
+
+#include "api/ApiClients.h"
+#include "api/access/Roles.h"
+#include "api/session/AuthNotifier.h"
+#include "l10n/texts/PrivilegeTexts.h"
+#include "ui/TextForm.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonObject>
+#include <QtCore/QTimer>
+
+namespace zt {
+
+const Provider<PrivilegesApi> privilegesApiProvider{
+    "privilegesApiProvider",
+    [](Ref& ref) { return std::make_shared<PrivilegesApi>(ref.read(httpClientProvider)); }};
+
+const NotifierProvider<PrivilegesNotifier> privilegesProvider{"privilegesProvider"};
+
+QString PrivilegesState::toString() const
+{
+    QStringList sorted(privileges.begin(), privileges.end());
+    sorted.sort();
+    return TextForm("PrivilegesState")
+        .field("privileges", sorted)
+        .field("loaded", loaded)
+        .field("companyScoped", companyScoped)
+        .field("readonlyOperator", readonlyOperator)
+        .str();
+}
+
+PrivilegesApi::PrivilegesApi(HttpClient& client) : m_client(client) {}
+
+QFuture<FetchedPrivileges> PrivilegesApi::fetchMyPrivileges()
+{
+    return m_client.send(HttpRequest::get(QStringLiteral("privileges/me")))
+        .then([](HttpResponse response) {
+            FetchedPrivileges fetched;
+            const QJsonValue data = response.json().toObject().value(QStringLiteral("data"));
+            if (!data.isObject())
+                return fetched;
+            const QJsonObject object = data.toObject();
+            for (const QJsonValue& item : object.value(QStringLiteral("privileges")).toArray()) {
+                const QString code =
+                    (item.isString() ? item.toString() : item.toVariant().toString())
+                        .trimmed()
+                        .toUpper();
+                if (!code.isEmpty())
+                    fetched.privileges.insert(code);
+            }
+            fetched.companyScoped =
+                object.value(QStringLiteral("companyScoped")) != QJsonValue(false);
+            return fetched;
+        });
+}
+
+PrivilegesState PrivilegesNotifier::build()
+{
+    ProviderScope& scope = ref().scope();
+    auto lastToken = std::make_shared<std::optional<QString>>();
+    const AuthState& auth = ref().read(authProvider);
+    if (auth.session)
+        *lastToken = auth.session->accessToken;
+    ref().keep(
+        scope.listen(authProvider, [this, lastToken](const AuthState&, const AuthState& next) {
+            const std::optional<QString> token =
+                next.session ? std::optional<QString>(next.session->accessToken) : std::nullopt;
+            if (token == *lastToken)
+                return;
+            *lastToken = token;
+            reloadPrivileges();
+        }));
+    QTimer::singleShot(0, this, [this] { reloadPrivileges(); });
+    PrivilegesState first;
+    first.readonlyOperator = isReadonlyOperator(auth);
+    return first;
+}
+
+QFuture<void> PrivilegesNotifier::reloadPrivileges()
+{
+    const AuthState& auth = ref().read(authProvider);
+    if (!auth.session) {
+        setState(PrivilegesState{});
+        return QtFuture::makeReadyFuture();
+    }
+    PrivilegesState loading = state();
+    loading.readonlyOperator = isReadonlyOperator(auth);
+    setState(loading);
+    return ref()
+        .read(privilegesApiProvider)
+        .fetchMyPrivileges()
+        .then(guarded(this, [this](QFuture<FetchedPrivileges> done) {
+            try {
+                const FetchedPrivileges fetched = done.result();
+                PrivilegesState next = state();
+                next.privileges = fetched.privileges;
+                next.companyScoped = fetched.companyScoped;
+                next.loaded = true;
+                setState(next);
+            } catch (...) {
+                // No answer: the privileges known so far stay in force.
+            }
+        }));
+}
+
+bool hasPrivilege(const PrivilegesState& state, AppPrivilege privilege)
+{
+    if (!state.loaded)
+        return true;
+    const QString code = privilegeCode(privilege);
+    return state.privileges.contains(code) ||
+           state.privileges.contains(QStringLiteral("ROLE_") + code);
+}
+
+QString privilegeTitle(AppPrivilege privilege)
+{
+    switch (privilege) {
+    case AppPrivilege::arm:
+        return PrivilegeTexts::arm();
+    case AppPrivilege::disarm:
+        return PrivilegeTexts::disarm();
+    case AppPrivilege::exportJournal:
+        return PrivilegeTexts::exportJournal();
+    case AppPrivilege::exportObjects:
+        return PrivilegeTexts::exportObjects();
+    }
+    return {};
+}
+
+QString privilegeDeniedText(AppPrivilege privilege)
+{
+    return PrivilegeTexts::deniedBefore() + privilegeTitle(privilege) +
+           PrivilegeTexts::deniedAfter();
+}
+
+} // namespace zt

@@ -1,0 +1,56 @@
+#include "api/access/ProcessableObjects.h"
+#include "app/async/Futures.h"
+
+#include "api/ApiClients.h"
+#include "api/access/Roles.h"
+#include "api/envelope/ResponseEnvelope.h"
+#include "api/session/AuthNotifier.h"
+#include "l10n/texts/CompanyTexts.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonObject>
+#include <QtCore/QTimer>
+
+namespace zt {
+
+const NotifierProvider<ProcessableObjectsNotifier> processableObjectsProvider{
+    "processableObjectsProvider"};
+
+QFuture<QStringList> fetchProcessableObjects(HttpClient& client)
+{
+    return client.send(HttpRequest::get(QStringLiteral("readonly-access/me/processable-objects")))
+        .then([](HttpResponse response) {
+            checkResponseEnvelope(response, CompanyTexts::grantedObjectsFailed());
+            const QJsonValue body = response.json();
+            const QJsonValue list =
+                body.isObject() ? body.toObject().value(QStringLiteral("data")) : body;
+            QStringList numbers;
+            for (const QJsonValue& item : list.toArray())
+                numbers.append(item.isString() ? item.toString() : item.toVariant().toString());
+            return numbers;
+        });
+}
+
+AsyncValue<QSet<QString>> ProcessableObjectsNotifier::build()
+{
+    const AuthState& auth = ref().watch(authProvider);
+    if (!isReadonlyOperator(auth))
+        return AsyncValue<QSet<QString>>::ready({});
+    QTimer::singleShot(0, this, [this] {
+        fetchProcessableObjects(ref().read(httpClientProvider))
+            .then(guarded(this, [this](QFuture<QStringList> done) {
+                if (isDisposed())
+                    return;
+                try {
+                    const QStringList numbers = done.result();
+                    setState(AsyncValue<QSet<QString>>::ready(
+                        QSet<QString>(numbers.begin(), numbers.end())));
+                } catch (...) {
+                    setState(AsyncValue<QSet<QString>>::ready({}));
+                }
+            }));
+    });
+    return {};
+}
+
+} // namespace zt

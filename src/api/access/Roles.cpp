@@ -1,0 +1,210 @@
+#include "api/access/Roles.h"
+
+#include <QtCore/QRegularExpression>
+
+namespace zt {
+
+namespace {
+
+struct RoleAliases
+{
+    AppRole role;
+    QStringList aliases;
+};
+
+// In the order of AppRole: the first role whose aliases hold the text wins.
+const QList<RoleAliases>& aliasTable()
+{
+    static const QList<RoleAliases> table = {
+        {AppRole::owner, {"ADMIN", "OWNER", "BUSINESS_OWNER"}},
+        {AppRole::headOfPcn, {"HEAD_OF_PCN", "HEAD_OF_CMS", "SENIOR_CMS_ENGINEER"}},
+        {AppRole::engineerPcn, {"ENGINEER_PCN", "CMS_ENGINEER"}},
+        {AppRole::headOfInstallation, {"HEAD_OF_INSTALLATION"}},
+        {AppRole::installationEngineer, {"INSTALLATION_ENGINEER"}},
+        {AppRole::headOfOperators, {"HEAD_OF_OPERATORS"}},
+        {AppRole::operator_, {"OPERATOR"}},
+        {AppRole::readonlyOperator, {"READONLY_OPERATOR"}},
+        {AppRole::gbr, {"GBR", "SECURITY", "USER"}},
+        {AppRole::personalUser, {"PERSONAL_USER"}},
+    };
+    return table;
+}
+
+const AreaSet& defaultAreas()
+{
+    static const AreaSet areas = {AppArea::monitoring, AppArea::journal, AppArea::objects,
+                                  AppArea::company, AppArea::relay};
+    return areas;
+}
+
+AreaSet areasOf(AppRole role)
+{
+    using A = AppArea;
+    switch (role) {
+    case AppRole::owner:
+        return {A::monitoring, A::journal, A::objects, A::trash,
+                A::company,    A::tickets, A::map,     A::relay};
+    case AppRole::headOfOperators:
+        return {A::monitoring, A::journal, A::objects, A::company, A::tickets, A::relay};
+    case AppRole::headOfPcn:
+    case AppRole::engineerPcn:
+    case AppRole::operator_:
+    case AppRole::readonlyOperator:
+        return defaultAreas();
+    case AppRole::headOfInstallation:
+        return {A::objects, A::trash, A::company, A::relay};
+    case AppRole::installationEngineer:
+        return {A::objects, A::company, A::relay};
+    case AppRole::gbr:
+        return {A::map};
+    case AppRole::personalUser:
+        return {A::objects};
+    case AppRole::unknown:
+        break;
+    }
+    return defaultAreas();
+}
+
+bool atOrBelow(const QString& path, const QString& route)
+{
+    return path == route || path.startsWith(route + u'/');
+}
+
+const QString kSignIn = QStringLiteral("/");
+const QString kRegister = QStringLiteral("/register");
+
+} // namespace
+
+QString stripRolePrefix(const QString& role)
+{
+    QString text = role.trimmed().toUpper();
+    if (text.startsWith(QStringLiteral("ROLE_")))
+        text = text.mid(5);
+    return text;
+}
+
+RoleSet parseRoles(const QStringList& roleTexts)
+{
+    static const QRegularExpression separators(QStringLiteral("[,;\\s]+"));
+    RoleSet roles;
+    for (const QString& claim : roleTexts) {
+        for (const QString& piece : claim.split(separators)) {
+            if (piece.trimmed().isEmpty())
+                continue;
+            const QString name = stripRolePrefix(piece);
+            AppRole found = AppRole::unknown;
+            if (!name.isEmpty()) {
+                for (const RoleAliases& entry : aliasTable()) {
+                    if (entry.aliases.contains(name)) {
+                        found = entry.role;
+                        break;
+                    }
+                }
+            }
+            roles.insert(found);
+        }
+    }
+    return roles;
+}
+
+bool hasRole(const AuthSession& session, AppRole role)
+{
+    return parseRoles(session.roles).count(role) > 0;
+}
+
+bool isReadonlyOperator(const AuthState& state)
+{
+    return state.session && hasRole(*state.session, AppRole::readonlyOperator);
+}
+
+bool isPersonalAccount(const AuthState& state)
+{
+    return state.session &&
+           (state.session->personal || hasRole(*state.session, AppRole::personalUser));
+}
+
+bool isInstallerOnly(const AuthState& state)
+{
+    if (!state.session)
+        return false;
+    const RoleSet roles = parseRoles(state.session->roles);
+    const bool installer =
+        roles.count(AppRole::installationEngineer) || roles.count(AppRole::headOfInstallation);
+    return installer && !canOpenArea(state, AppArea::monitoring);
+}
+
+AreaSet areasForRoles(const RoleSet& roles)
+{
+    if (roles.empty())
+        return defaultAreas();
+    AreaSet areas;
+    for (AppRole role : roles) {
+        const AreaSet more = areasOf(role);
+        areas.insert(more.begin(), more.end());
+    }
+    return areas;
+}
+
+AreaSet allowedAreas(const AuthSession& session)
+{
+    return areasForRoles(parseRoles(session.roles));
+}
+
+bool canOpenArea(const AuthSession& session, AppArea area)
+{
+    return allowedAreas(session).count(area) > 0;
+}
+
+bool canOpenArea(const AuthState& state, AppArea area)
+{
+    return state.session && canOpenArea(*state.session, area);
+}
+
+std::optional<AppArea> areaForLocation(const QString& path)
+{
+    for (AppArea area : enumValues<AppArea>()) {
+        if (atOrBelow(path, areaRoute(area)))
+            return area;
+        for (const QString& prefix : areaRoutePrefixes(area)) {
+            if (atOrBelow(path, prefix))
+                return area;
+        }
+    }
+    return std::nullopt;
+}
+
+bool canOpenLocation(const AuthState& state, const QString& path)
+{
+    if (!state.session)
+        return false;
+    const auto area = areaForLocation(path);
+    return !area || canOpenArea(*state.session, *area);
+}
+
+QString homeLocation(const AuthState& state)
+{
+    if (!state.session)
+        return areaRoute(AppArea::monitoring);
+    const AreaSet allowed = allowedAreas(*state.session);
+    for (AppArea area : {AppArea::monitoring, AppArea::objects, AppArea::journal, AppArea::tickets,
+                         AppArea::company, AppArea::map}) {
+        if (allowed.count(area))
+            return areaRoute(area);
+    }
+    return areaRoute(AppArea::monitoring);
+}
+
+std::optional<QString> authRedirect(const AuthState& state, const QString& path)
+{
+    const bool publicPage = path == kSignIn || path == kRegister;
+    if (!state.session) {
+        if (publicPage)
+            return std::nullopt;
+        return kSignIn;
+    }
+    if (!publicPage && canOpenLocation(state, path))
+        return std::nullopt;
+    return homeLocation(state);
+}
+
+} // namespace zt
