@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/router/Router.h"
+#include "app/state/Provider.h"
+
+#include <optional>
+
+namespace zt::routes {
+
+// The console's route patterns, in table order.
+inline const QString signIn = QStringLiteral("/");
+inline const QString registration = QStringLiteral("/register");
+inline const QString monitoring = QStringLiteral("/monitoring");
+inline const QString hubTemplates = QStringLiteral("/monitoring/hub-templates");
+inline const QString journal = QStringLiteral("/journal");
+inline const QString objects = QStringLiteral("/objects");
+inline const QString trash = QStringLiteral("/trash");
+inline const QString company = QStringLiteral("/company");
+inline const QString tickets = QStringLiteral("/tickets");
+inline const QString relay = QStringLiteral("/relay");
+inline const QString navigationMap = QStringLiteral("/navigation-map");
+inline const QString engineerDevices = QStringLiteral("/engineer-devices/:objectId");
+
+// Routes outside the navigation shell.
+bool isPublic(const QString& pattern);
+
+} // namespace zt::routes
+
+namespace zt {
+
+QList<Route> consoleRouteTable();
+
+// What the objects page is given: from "/objects?hubId=&partition=" or from
+// "/engineer-devices/:objectId". A partition that is no decimal number is absent.
+struct ObjectsPageArgs
+{
+    std::optional<QString> hubId;
+    std::optional<int> partition;
+    bool operator==(const ObjectsPageArgs&) const = default;
+};
+ObjectsPageArgs objectsPageArgs(const RouterState& state);
+
+// The router of the root scope: the route table, the session guard as its redirect hook, run
+// again on every change of the session state.
+extern const Provider<Router> routerProvider;
+
+} // namespace zt

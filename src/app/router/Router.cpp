@@ -1,0 +1,97 @@
+#include "app/router/Router.h"
+
+namespace zt {
+
+Router::Router(QList<Route> routes, Redirect redirect, int redirectLimit)
+    : m_routes(std::move(routes)), m_redirect(std::move(redirect)), m_redirectLimit(redirectLimit)
+{
+    resolve(Location());
+}
+
+std::optional<RouteMatch> Router::matchOf(const QString& path) const
+{
+    const QStringList parts = path.split(u'/', Qt::SkipEmptyParts);
+    for (const Route& route : m_routes) {
+        const QStringList pattern = route.pattern.split(u'/', Qt::SkipEmptyParts);
+        if (pattern.size() != parts.size())
+            continue;
+        RouteMatch match{route.pattern, {}};
+        bool same = true;
+        for (qsizetype i = 0; i < pattern.size() && same; ++i) {
+            if (pattern[i].startsWith(u':'))
+                match.params.insert(pattern[i].mid(1), parts[i]);
+            else
+                same = pattern[i] == parts[i];
+        }
+        if (same)
+            return match;
+    }
+    return std::nullopt;
+}
+
+const Route* Router::routeOf(const QString& pattern) const
+{
+    for (const Route& route : m_routes) {
+        if (route.pattern == pattern)
+            return &route;
+    }
+    return nullptr;
+}
+
+void Router::resolve(Location target)
+{
+    RouterState next;
+    for (int redirects = 0;; ++redirects) {
+        std::optional<QString> elsewhere = m_redirect ? m_redirect(target) : std::nullopt;
+        const auto match = matchOf(target.path);
+        if (!elsewhere && match) {
+            const Route* route = routeOf(match->pattern);
+            if (route && route->redirect)
+                elsewhere = route->redirect(target);
+        }
+        if (!elsewhere || Location::parse(*elsewhere) == target) {
+            next.location = target;
+            next.match = match;
+            next.error = match ? RouterState::Error::none : RouterState::Error::notFound;
+            break;
+        }
+        if (redirects + 1 > m_redirectLimit) {
+            next.location = target;
+            next.error = RouterState::Error::redirectLimit;
+            break;
+        }
+        target = Location::parse(*elsewhere);
+    }
+    const bool changed = !m_started || !(next == m_state);
+    m_started = true;
+    m_state = next;
+    if (!changed)
+        return;
+    const auto listeners = m_listeners;
+    for (const auto& entry : listeners)
+        entry.second();
+}
+
+void Router::go(const QString& location)
+{
+    resolve(Location::parse(location));
+}
+
+void Router::refresh()
+{
+    resolve(m_state.location);
+}
+
+int Router::subscribe(std::function<void()> onChange)
+{
+    const int id = m_nextListener++;
+    m_listeners.emplace(id, std::move(onChange));
+    return id;
+}
+
+void Router::unsubscribe(int id)
+{
+    m_listeners.erase(id);
+}
+
+} // namespace zt

@@ -1,0 +1,108 @@
+#include "app/console/ConsoleRoutes.h"
+#include "api/session/AuthNotifier.h"
+#include "support/TestMain.h"
+
+using namespace zt;
+
+namespace {
+
+// The session state, put in place by the test.
+class ScriptedAuth : public AuthNotifier
+{
+public:
+    void put(AuthState state) { setState(std::move(state)); }
+
+protected:
+    AuthState build() override { return AuthState::signedOut(); }
+};
+
+AuthState as(QStringList roles)
+{
+    AuthSession session;
+    session.accessToken = "a";
+    session.refreshToken = "r";
+    session.roles = std::move(roles);
+    AuthState state;
+    state.session = session;
+    return state;
+}
+
+struct Console
+{
+    Console() : scope({authProvider.overrideWith([] { return std::make_shared<ScriptedAuth>(); })})
+    {
+    }
+    ScriptedAuth& auth() { return static_cast<ScriptedAuth&>(scope.notifier(authProvider)); }
+    Router& router() { return scope.read(routerProvider); }
+    QString at() { return router().state().location.toString(); }
+    ProviderScope scope;
+};
+
+} // namespace
+
+class ConsoleRoutesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startsOnSignInAndFollowsTheSession()
+    {
+        Console console;
+        QCOMPARE(console.at(), QString("/"));
+        console.router().go("/journal");
+        QCOMPARE(console.at(), QString("/"));
+        console.auth().put(as({"OPERATOR"}));
+        QCOMPARE(console.at(), QString("/monitoring"));
+        console.router().go("/journal");
+        // A change that keeps the user allowed here leaves the location alone.
+        AuthState refreshed = as({"OPERATOR"});
+        refreshed.session->accessToken = "b";
+        console.auth().put(refreshed);
+        QCOMPARE(console.at(), QString("/journal"));
+        console.auth().put(AuthState::signedOut());
+        QCOMPARE(console.at(), QString("/"));
+    }
+
+    void objectsPageArguments_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("hubId");
+        QTest::addColumn<int>("partition");
+        QTest::newRow("hub and partition") << "/objects?hubId=H12&partition=3"
+                                           << "H12" << 3;
+        QTest::newRow("partition not a number") << "/objects?hubId=H12&partition=x"
+                                                << "H12" << -1;
+        QTest::newRow("nothing") << "/objects"
+                                 << "" << -1;
+        QTest::newRow("engineer devices") << "/engineer-devices/77"
+                                          << "77" << -1;
+    }
+    void objectsPageArguments()
+    {
+        QFETCH(QString, location);
+        QFETCH(QString, hubId);
+        QFETCH(int, partition);
+        Console console;
+        console.auth().put(as({"INSTALLATION_ENGINEER"}));
+        console.router().go(location);
+        const ObjectsPageArgs args = objectsPageArgs(console.router().state());
+        QCOMPARE(args.hubId.value_or(QString()), hubId);
+        QCOMPARE(args.partition.value_or(-1), partition);
+    }
+
+    void detailAndRetiredRoutes()
+    {
+        Console console;
+        console.auth().put(as({"GBR"}));
+        console.router().go("/engineer-devices/77");
+        QCOMPARE(console.at(), QString("/navigation-map"));
+        console.auth().put(as({"OPERATOR"}));
+        console.router().go("/monitoring/hub-templates");
+        QCOMPARE(console.at(), QString("/monitoring"));
+        console.router().go("/no/such/page");
+        QCOMPARE(console.router().state().error, RouterState::Error::notFound);
+    }
+};
+
+ZT_TEST_MAIN(ConsoleRoutesTest)
+#include "ConsoleRoutesTest.moc"

@@ -1,0 +1,84 @@
+#include "app/router/Router.h"
+#include "support/TestMain.h"
+
+using namespace zt;
+
+class RouterTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void locationsKeepTheirQueryApart()
+    {
+        // An id with "&" and "=" stays one value and cannot add a parameter.
+        const Location built =
+            Location::make("/monitoring", {{"tab", "incidents"}, {"incidentId", "7&tab=x y"}});
+        const Location read = Location::parse(built.toString());
+        QCOMPARE(read.path, QString("/monitoring"));
+        QCOMPARE(read.queryValue("incidentId"), QString("7&tab=x y"));
+        QCOMPARE(read.query.allQueryItemValues("tab").size(), 1);
+        QCOMPARE(Location::parse("").path, QString("/"));
+        QCOMPARE(Location::parse("/objects?hubId=H12&partition=3").queryValue("hubId"),
+                 QString("H12"));
+    }
+
+    void routesMatchWithParameters()
+    {
+        Router router({{"/", {}}, {"/objects", {}}, {"/engineer-devices/:objectId", {}}}, {});
+        router.go("/engineer-devices/77");
+        QCOMPARE(router.state().match->pattern, QString("/engineer-devices/:objectId"));
+        QCOMPARE(router.state().match->params.value("objectId"), QString("77"));
+        router.go("/engineer-devices");
+        QCOMPARE(router.state().error, RouterState::Error::notFound);
+        router.go("/objects?hubId=1");
+        QCOMPARE(router.state().match->pattern, QString("/objects"));
+    }
+
+    void redirectsRunUntilNothingRedirects()
+    {
+        Route old{"/old", [](const Location&) { return std::optional<QString>("/new"); }};
+        QString gate = "/";
+        Router router({{"/", {}}, old, {"/new", {}}}, [&gate](const Location& l) {
+            return l.path == "/private" ? std::optional<QString>(gate) : std::nullopt;
+        });
+        router.go("/old");
+        QCOMPARE(router.state().location.path, QString("/new"));
+        router.go("/private");
+        QCOMPARE(router.state().location.path, QString("/"));
+    }
+
+    void aRedirectLoopStopsAtTheLimit()
+    {
+        Router router({{"/a", {}}, {"/b", {}}}, [](const Location& l) {
+            return std::optional<QString>(l.path == "/a" ? "/b" : "/a");
+        });
+        router.go("/a");
+        QCOMPARE(router.state().error, RouterState::Error::redirectLimit);
+    }
+
+    void listenersHearOnlyRealChanges()
+    {
+        bool signedIn = false;
+        Router router({{"/", {}}, {"/home", {}}}, [&signedIn](const Location& l) {
+            if (signedIn && l.path == "/")
+                return std::optional<QString>("/home");
+            if (!signedIn && l.path != "/")
+                return std::optional<QString>("/");
+            return std::optional<QString>();
+        });
+        int changes = 0;
+        router.subscribe([&changes] { ++changes; });
+        router.refresh();
+        QCOMPARE(changes, 0);
+        signedIn = true;
+        router.refresh();
+        QCOMPARE(router.state().location.path, QString("/home"));
+        QCOMPARE(changes, 1);
+        signedIn = false;
+        router.refresh();
+        QCOMPARE(router.state().location.path, QString("/"));
+    }
+};
+
+ZT_TEST_MAIN(RouterTest)
+#include "RouterTest.moc"
