@@ -6,6 +6,7 @@
 #include <QtCore/QPromise>
 
 #include <exception>
+#include <memory>
 #include <type_traits>
 
 namespace zt {
@@ -55,6 +56,33 @@ template <class F, class R, class... Args> struct Guarded
     }
 };
 
+// The same, for an owner that says itself when it is gone (a released screen).
+template <class F, class R, class... Args> struct GuardedByFlag
+{
+    std::shared_ptr<const bool> alive;
+    F step;
+    R operator()(Args... args)
+    {
+        if (!*alive)
+            throw OwnerGone();
+        return step(std::forward<Args>(args)...);
+    }
+};
+
+template <class F, class R, class C, class... Args>
+GuardedByFlag<F, R, Args...> makeFlagGuarded(std::shared_ptr<const bool> alive, F step,
+                                             R (C::*)(Args...) const)
+{
+    return {std::move(alive), std::move(step)};
+}
+
+template <class F, class R, class C, class... Args>
+GuardedByFlag<F, R, Args...> makeFlagGuarded(std::shared_ptr<const bool> alive, F step,
+                                             R (C::*)(Args...))
+{
+    return {std::move(alive), std::move(step)};
+}
+
 template <class F, class R, class C, class... Args>
 Guarded<F, R, Args...> makeGuarded(QObject* owner, F step, R (C::*)(Args...) const)
 {
@@ -75,6 +103,12 @@ Guarded<F, R, Args...> makeGuarded(QObject* owner, F step, R (C::*)(Args...))
 template <class F> auto guarded(QObject* owner, F step)
 {
     return detail::makeGuarded(owner, std::move(step), &F::operator());
+}
+
+// A continuation that runs only while *alive is true.
+template <class F> auto guardedBy(std::shared_ptr<const bool> alive, F step)
+{
+    return detail::makeFlagGuarded(std::move(alive), std::move(step), &F::operator());
 }
 
 } // namespace zt

@@ -2,26 +2,36 @@
 
 #include "app/state/ProviderScope.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
-class QLabel;
+class QStackedLayout;
 
 namespace zt {
 
-// The root view: everything the console shows hangs below it, and it rebuilds its texts when
-// the language changes.
+class Router;
+struct RouterState;
+
+// The root view: the page of the router's current location, in the console's theme, built
+// anew whenever the location or the language changes.
 class ConsoleApp : public QWidget
 {
 public:
     explicit ConsoleApp(ProviderScope& scope, QWidget* parent = nullptr);
+    ~ConsoleApp() override;
+
+    QWidget* currentPage() const { return m_page; }
 
 private:
-    void retranslate();
+    void showPage();
+    QWidget* buildPage(const RouterState& state);
 
     ProviderScope& m_scope;
-    QLabel* m_title;
-    QLabel* m_sections;
+    Router& m_router;
+    int m_routerListener = 0;
     Subscription m_localeSubscription;
+    QStackedLayout* m_stack;
+    QPointer<QWidget> m_page;
 };
 
 } // namespace zt

@@ -5,8 +5,72 @@
 namespace zt {
 
 // Event forwarding: receivers, frame formats, code catalogue, custom codes, diagnostics.
+// "%1" and "%2" stand where the caller's values go: the word order differs between languages.
 struct RelayTexts
 {
+    // Why translation refused an event for one receiver; the diagnostics feed shows it.
+    static constexpr Text refusalCodeNotForwarded{"Код %1 не передаётся по таблице CID",
+                                                  "%1 коды CID кестесі бойынша берілмейді",
+                                                  "Code %1 is not forwarded per the CID table"};
+    static constexpr Text refusalNoEventCode{"Бэкенд не прислал код события",
+                                             "Бэкенд оқиға кодын жібермеді",
+                                             "The backend did not send an event code"};
+    static constexpr Text refusalObjectNotRegistered{"Объект не зарегистрирован для передачи",
+                                                     "Нысан беруге тіркелмеген",
+                                                     "The object is not registered for forwarding"};
+    static constexpr Text refusalNoObjectRegistered{
+        "Ни один объект не зарегистрирован для передачи", "Беруге бірде-бір нысан тіркелмеген",
+        "No object is registered for forwarding"};
+    static constexpr Text refusalNoAccountNumber{"У объекта нет числового номера",
+                                                 "Нысанның сандық нөмірі жоқ",
+                                                 "The object has no numeric number"};
+
+    // The receiver editor's checks, first failing one shown.
+    static constexpr Text receiverNameMissing{
+        "Укажите название приёмника", "Қабылдағыш атауын көрсетіңіз", "Enter the receiver name"};
+    static constexpr Text comPortMissing{"Укажите COM-порт", "COM-портты көрсетіңіз",
+                                         "Enter the COM port"};
+    static constexpr Text baudRateNotPositive{"Скорость должна быть больше нуля",
+                                              "Жылдамдық нөлден үлкен болуы керек",
+                                              "The baud rate must be greater than zero"};
+    static constexpr Text receiverHostMissing{"Укажите адрес приёмника",
+                                              "Қабылдағыш мекенжайын көрсетіңіз",
+                                              "Enter the receiver address"};
+    static constexpr Text portOutOfRange{"Порт — число от 1 до 65535",
+                                         "Порт — 1-ден 65535-ке дейінгі сан",
+                                         "The port must be a number from 1 to 65535"};
+    static constexpr Text backupPortMissing{"У дополнительного адреса не задан порт",
+                                            "Қосымша мекенжайдың порты берілмеген",
+                                            "No port is set for the backup address"};
+    // %1 is the character, or its U+ code when it cannot be shown.
+    static constexpr Text receiverNumberNotFramable{
+        "Номер приёмника содержит «%1» — этот символ нельзя передать в кадре; используйте цифры",
+        "Қабылдағыш нөмірінде «%1» бар — бұл таңбаны кадрда жіберуге болмайды; цифрларды "
+        "пайдаланыңыз",
+        "The receiver number contains «%1», which cannot be sent in a frame; use digits"};
+    static constexpr Text lineNumberNotFramable{
+        "Номер линии содержит «%1» — этот символ нельзя передать в кадре; используйте цифры",
+        "Желі нөмірінде «%1» бар — бұл таңбаны кадрда жіберуге болмайды; цифрларды пайдаланыңыз",
+        "The line number contains «%1», which cannot be sent in a frame; use digits"};
+    static constexpr Text testObjectNumberNotFramable{
+        "Номер объекта в тесте содержит «%1» — этот символ нельзя передать в кадре; используйте "
+        "цифры",
+        "Тесттегі нысан нөмірінде «%1» бар — бұл таңбаны кадрда жіберуге болмайды; цифрларды "
+        "пайдаланыңыз",
+        "The object number in the test contains «%1», which cannot be sent in a frame; use "
+        "digits"};
+    static constexpr Text objectNumberLengthTooLong{
+        "Длина номера объекта %1 слишком велика для кадра",
+        "Нысан нөмірінің %1 ұзындығы кадр үшін тым үлкен",
+        "An object number length of %1 is too long for a frame"};
+    // %1 the edited receiver's address, %2 the receiver that holds the channel.
+    static constexpr Text channelHeld{
+        "Канал %1 уже занят приёмником «%2». Две связки в один адрес пишут вперемешку, и "
+        "получатель видит кадры из байтов обеих.",
+        "%1 арнасын «%2» қабылдағышы алып қойған. Бір мекенжайға екі байланыс араласып жазады, "
+        "алушы екеуінің байттарынан құралған кадрларды көреді.",
+        "Channel %1 is already held by receiver \"%2\". Two links writing to one address "
+        "interleave, and the receiver sees frames made of bytes from both."};
 };
 
 } // namespace zt

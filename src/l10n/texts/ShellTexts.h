@@ -22,6 +22,10 @@ struct ShellTexts
     static constexpr Text trayShow{"Открыть пульт", "Пультті ашу", "Open the console"};
     static constexpr Text trayQuit{"Выйти", "Шығу", "Quit"};
 
+    static constexpr Text pageNotFound{"Страница не найдена", "Бет табылмады", "Page not found"};
+    static constexpr Text tooManyRedirects{"Слишком много перенаправлений",
+                                           "Қайта бағыттау тым көп", "Too many redirects"};
+
     // Joined as prefix + version + " (" + build + ")".
     static constexpr Text versionPrefix{"Версия ", "Нұсқа ", "Version "};
 };

@@ -1,31 +1,12 @@
 #include "app/console/ConsoleRoutes.h"
 #include "api/session/AuthNotifier.h"
+#include "support/ScriptedAuth.h"
 #include "support/TestMain.h"
 
 using namespace zt;
+using namespace zt::testing;
 
 namespace {
-
-// The session state, put in place by the test.
-class ScriptedAuth : public AuthNotifier
-{
-public:
-    void put(AuthState state) { setState(std::move(state)); }
-
-protected:
-    AuthState build() override { return AuthState::signedOut(); }
-};
-
-AuthState as(QStringList roles)
-{
-    AuthSession session;
-    session.accessToken = "a";
-    session.refreshToken = "r";
-    session.roles = std::move(roles);
-    AuthState state;
-    state.session = session;
-    return state;
-}
 
 struct Console
 {
@@ -51,11 +32,11 @@ private Q_SLOTS:
         QCOMPARE(console.at(), QString("/"));
         console.router().go("/journal");
         QCOMPARE(console.at(), QString("/"));
-        console.auth().put(as({"OPERATOR"}));
+        console.auth().put(signedInAs({"OPERATOR"}));
         QCOMPARE(console.at(), QString("/monitoring"));
         console.router().go("/journal");
         // A change that keeps the user allowed here leaves the location alone.
-        AuthState refreshed = as({"OPERATOR"});
+        AuthState refreshed = signedInAs({"OPERATOR"});
         refreshed.session->accessToken = "b";
         console.auth().put(refreshed);
         QCOMPARE(console.at(), QString("/journal"));
@@ -83,7 +64,7 @@ private Q_SLOTS:
         QFETCH(QString, hubId);
         QFETCH(int, partition);
         Console console;
-        console.auth().put(as({"INSTALLATION_ENGINEER"}));
+        console.auth().put(signedInAs({"INSTALLATION_ENGINEER"}));
         console.router().go(location);
         const ObjectsPageArgs args = objectsPageArgs(console.router().state());
         QCOMPARE(args.hubId.value_or(QString()), hubId);
@@ -93,10 +74,10 @@ private Q_SLOTS:
     void detailAndRetiredRoutes()
     {
         Console console;
-        console.auth().put(as({"GBR"}));
+        console.auth().put(signedInAs({"GBR"}));
         console.router().go("/engineer-devices/77");
         QCOMPARE(console.at(), QString("/navigation-map"));
-        console.auth().put(as({"OPERATOR"}));
+        console.auth().put(signedInAs({"OPERATOR"}));
         console.router().go("/monitoring/hub-templates");
         QCOMPARE(console.at(), QString("/monitoring"));
         console.router().go("/no/such/page");
