@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/WsToastVariant.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <functional>
+#include <optional>
+
+namespace zt {
+
+struct BannerAction
+{
+    QString label;
+    std::function<void()> onPressed;
+
+    bool operator==(const BannerAction& other) const;
+};
+
+// One in-app banner. Posting a banner with an id already shown replaces that one.
+struct AppBanner
+{
+    QString id;
+    QString title;
+    QString text;
+    // Modal: the title's colour (white when none); quiet: icon and title (#60A5FA when none).
+    std::optional<quint32> color;
+    WsToastVariant variant = WsToastVariant::quiet;
+    // The buttons of a modal card, in order; quiet cards show none.
+    QList<BannerAction> actions;
+
+    bool operator==(const AppBanner&) const = default;
+    QString toString() const;
+};
+
+struct BannerState
+{
+    QList<AppBanner> items;
+    // Quiet banners are not accepted while set; never saved.
+    bool quietMuted = false;
+
+    bool operator==(const BannerState&) const = default;
+};
+
+} // namespace zt
