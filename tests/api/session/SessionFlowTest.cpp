@@ -234,44 +234,26 @@ private Q_SLOTS:
         QVERIFY(service.secrets().secrets.isEmpty());
     }
 
-    void refusedRefreshEndsTheSession_data()
+    // A refusal of the refresh token ends the session; a failure that may pass keeps it.
+    void failedRefreshAfterA401_data()
     {
         QTest::addColumn<QVariant>("refreshReply");
-        QTest::newRow("401") << QVariant::fromValue(
-            CannedReply::envelope({}, 401, "Invalid refresh token", 401));
+        QTest::addColumn<bool>("signedOut");
+        QTest::newRow("refused with 401")
+            << QVariant::fromValue(CannedReply::envelope({}, 401, "Invalid refresh token", 401))
+            << true;
         QTest::newRow("refused in a 200")
-            << QVariant::fromValue(CannedReply::envelope({}, 9, "Token revoked"));
-    }
-    void refusedRefreshEndsTheSession()
-    {
-        QFETCH(QVariant, refreshReply);
-        ServiceDouble service;
-        auto scope = service.start();
-        signIn(*scope, kOperator, "operator");
-        service.server().enqueue("GET", "/api/v1/web/user/get",
-                                 CannedReply::envelope({}, 401, "Unauthorized", 401));
-        service.server().enqueue("POST", "/api/v1/account-management/refresh",
-                                 refreshReply.value<CannedReply>());
-        LogRecorder log;
-        auto answer = get(*scope, "web/user/get");
-        QVERIFY(await(answer));
-        QCOMPARE(answer.result().status, 401);
-        QTRY_VERIFY(!auth(*scope).state().session);
-        QCOMPARE(auth(*scope).state().error, QString("The session has expired — sign in again."));
-        QCOMPARE(log.matching("Не удалось продлить сессию по 401: ").size(), 1);
-    }
-
-    void refreshThatFailsInPassingKeepsTheSession_data()
-    {
-        QTest::addColumn<QVariant>("refreshReply");
-        QTest::newRow("server error") << QVariant::fromValue(CannedReply::text(503, "busy"));
+            << QVariant::fromValue(CannedReply::envelope({}, 9, "Token revoked")) << true;
+        QTest::newRow("server error")
+            << QVariant::fromValue(CannedReply::text(503, "busy")) << false;
         QTest::newRow("data of the wrong shape")
-            << QVariant::fromValue(CannedReply::envelope(QJsonArray{1, 2}));
-        QTest::newRow("never answers") << QVariant::fromValue(CannedReply::hang());
+            << QVariant::fromValue(CannedReply::envelope(QJsonArray{1, 2})) << false;
+        QTest::newRow("never answers") << QVariant::fromValue(CannedReply::hang()) << false;
     }
-    void refreshThatFailsInPassingKeepsTheSession()
+    void failedRefreshAfterA401()
     {
         QFETCH(QVariant, refreshReply);
+        QFETCH(bool, signedOut);
         ServiceDouble service;
         auto scope = service.start();
         signIn(*scope, kOperator, "operator");
@@ -284,8 +266,14 @@ private Q_SLOTS:
         // The refresh client gives up after its receive time-out instead of hanging for good.
         QVERIFY(await(answer, ServiceDouble::receiveTimeoutMs * 4));
         QCOMPARE(answer.result().status, 401);
-        QVERIFY(auth(*scope).state().session);
         QCOMPARE(log.matching("Не удалось продлить сессию по 401: ").size(), 1);
+        if (signedOut) {
+            QTRY_VERIFY(!auth(*scope).state().session);
+            QCOMPARE(auth(*scope).state().error,
+                     QString("The session has expired — sign in again."));
+        } else {
+            QVERIFY(auth(*scope).state().session);
+        }
     }
 
     void engineerRegistersAndIsSignedIn()
