@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QtCore/QHash>
+#include <QtCore/QJsonObject>
+#include <QtCore/QString>
 
 namespace zt {
 
@@ -14,6 +16,18 @@ struct CidCodeRule
     bool enabled = true;
 
     bool operator==(const CidCodeRule&) const = default;
+
+    // "E" or "R" and the code padded to three digits: E132, R001, E1234. The screens show rules
+    // this way and the built-in CID table is keyed by it.
+    QString key() const;
+
+    // {"code", "restore", "enabled"}: stored per receiver and sent to the server as it is.
+    QJsonObject toJson() const;
+    // "code" is required; an absent qualifier reads as E and an absent flag as enabled. Throws
+    // RelayRecordException.
+    static CidCodeRule fromJson(const QJsonObject& json);
+
+    QString toString() const;
 };
 
 inline size_t qHash(const CidCodeRule& rule, size_t seed = 0)

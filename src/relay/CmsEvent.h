@@ -2,6 +2,7 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QHash>
+#include <QtCore/QJsonObject>
 #include <QtCore/QString>
 
 #include <optional>
@@ -41,6 +42,12 @@ struct CmsEvent
     // The operators' log line, in Russian like the rest of the forwarding log:
     // "CmsEvent(объект=1234, E130, раздел=1, шлейф=5, источник=ALARM_INTRUSION)".
     QString toString() const;
+
+    // One spool record. The optional fields are left out when absent, and "linkTest" unless it
+    // is set, so that an ordinary record stays small.
+    QJsonObject toJson() const;
+    // Throws RelayRecordException on a broken record; the spool drops such a record.
+    static CmsEvent fromJson(const QJsonObject& json);
 };
 
 size_t qHash(const CmsEvent& event, size_t seed = 0);

@@ -19,5 +19,7 @@ inline constexpr quint32 violet = 0xFFA07BFF;
 inline constexpr quint32 white = 0xFFFFFFFF;
 inline constexpr quint32 black = 0xFF000000;
 inline constexpr quint32 schemeDark = 0xFF121212;
+inline constexpr quint32 noticeBlue = 0xFF60A5FA;
+inline constexpr quint32 switchOffSurface = 0xFF1A2838;
 
 } // namespace zt::palette

@@ -1,7 +1,13 @@
 #include "relay/CidCodeRule.h"
 #include "relay/CmsEvent.h"
 #include "relay/ExchangeLogEntry.h"
+#include "relay/ObjectMappingEntry.h"
+#include "relay/ReceiverCodeTable.h"
+#include "relay/ReceiverConfig.h"
+#include "relay/ReceiverIssue.h"
+#include "relay/RegisteredObjects.h"
 #include "relay/RelayConfigException.h"
+#include "relay/RelayRecordException.h"
 #include "support/TestMain.h"
 #include "support/ValueTesting.h"
 
@@ -98,6 +104,24 @@ private Q_SLOTS:
         QTest::newRow("RelayConfigException caught as std::exception")
             << QString::fromUtf8(RelayConfigException(RelayConfigFailure::forbidden, m).what())
             << "RelayConfigException(RelayConfigFailure.forbidden): Сервер недоступен";
+
+        QTest::newRow("RelayRecordException")
+            << RelayRecordException("port", RecordProblem::notNumber).toString()
+            << "RelayRecordException(port: RecordProblem.notNumber)";
+        QTest::newRow("RelayRecordException caught as std::exception")
+            << QString::fromUtf8(RelayRecordException("Порт", RecordProblem::missing).what())
+            << "RelayRecordException(Порт: RecordProblem.missing)";
+        QTest::newRow("CidCodeRule") << CidCodeRule{401, true, false}.toString()
+                                     << "CidCodeRule(code: 401, restore: true, enabled: false)";
+        QTest::newRow("ReceiverIssue")
+            << ReceiverIssue{ReceiverProblem::lineNumberNotFramable, "Ж"}.toString()
+            << "ReceiverIssue(problem: ReceiverProblem.lineNumberNotFramable, detail: Ж)";
+        ReceiverCodeTable table;
+        table.overrides.insert("R401", CidCodeRule{401, true, false});
+        QTest::newRow("ReceiverCodeTable")
+            << table.toString()
+            << "ReceiverCodeTable(overrides: {R401: CidCodeRule(code: 401, restore: true, "
+               "enabled: false)}, fallback: null)";
     }
     void textForm()
     {
@@ -144,6 +168,42 @@ private Q_SLOTS:
                 RelayConfigException(RelayConfigFailure::forbidden, "m"),
                 RelayConfigException(RelayConfigFailure::unavailable, "m"), false);
     }
+    void forwardingValueEquality_data()
+    {
+        pairColumns();
+        ReceiverConfig receiver;
+        receiver.id = "r1";
+        ReceiverConfig otherTimeout = receiver;
+        otherTimeout.ackTimeout = std::chrono::milliseconds(10001);
+        ReceiverConfig otherParity = receiver;
+        otherParity.serial.parity = SerialParity::odd;
+        addPair("ReceiverConfig, separately built", receiver, ReceiverConfig(receiver), true);
+        addPair("ReceiverConfig, a millisecond of timeout", receiver, otherTimeout, false);
+        addPair("ReceiverConfig, the parity inside serial", receiver, otherParity, false);
+
+        addPair("ObjectMappingEntry, partition absent or 0",
+                ObjectMappingEntry{"H", "1", std::nullopt}, ObjectMappingEntry{"H", "1", 0}, false);
+        addPair("ObjectMappingEntry, same", ObjectMappingEntry{"H", "1", 2},
+                ObjectMappingEntry{"H", "1", 2}, true);
+
+        ReceiverCodeTable none;
+        ReceiverCodeTable disabledZero;
+        disabledZero.fallback = CidCodeRule{0, false, true};
+        addPair("ReceiverCodeTable, no fallback or a zero rule", none, disabledZero, false);
+        addPair("ReceiverCodeTable, the empty table", none, ReceiverCodeTable::empty(), true);
+
+        const RegisteredObject object{{"H1"}, "Склад", "12"};
+        addPair("RegisteredObjects, same objects", RegisteredObjects({object}),
+                RegisteredObjects({object}), true);
+        addPair("RegisteredObjects, another title", RegisteredObjects({object}),
+                RegisteredObjects({RegisteredObject{{"H1"}, "Офис", "12"}}), false);
+
+        addPair("RelayRecordException, another key",
+                RelayRecordException("a", RecordProblem::missing),
+                RelayRecordException("b", RecordProblem::missing), false);
+    }
+    void forwardingValueEquality() { checkPair(); }
+
     void equality() { checkPair(); }
 };
 

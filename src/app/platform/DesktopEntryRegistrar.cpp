@@ -2,6 +2,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
@@ -27,34 +28,56 @@ QString execValue(const QString& path)
 } // namespace
 
 DesktopEntryRegistrar::DesktopEntryRegistrar(QString desktopId, QString executable,
-                                             QString iconPath, QString applicationsDir)
+                                             QString iconSource, QString dataDir)
     : m_desktopId(std::move(desktopId)), m_executable(std::move(executable)),
-      m_iconPath(std::move(iconPath)), m_applicationsDir(std::move(applicationsDir))
+      m_iconSource(std::move(iconSource)), m_dataDir(std::move(dataDir))
 {
-    if (m_applicationsDir.isEmpty()) {
-        m_applicationsDir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                            QStringLiteral("/applications");
-    }
+    if (m_dataDir.isEmpty())
+        m_dataDir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 }
 
 QString DesktopEntryRegistrar::entryPath() const
 {
-    return m_applicationsDir + u'/' + m_desktopId + QStringLiteral(".desktop");
+    return m_dataDir + QStringLiteral("/applications/") + m_desktopId + QStringLiteral(".desktop");
+}
+
+QString DesktopEntryRegistrar::iconPath() const
+{
+    return m_dataDir + QStringLiteral("/icons/hicolor/64x64/apps/") + m_desktopId +
+           QStringLiteral(".png");
+}
+
+bool DesktopEntryRegistrar::installIcon()
+{
+    if (m_iconSource.isEmpty())
+        return false;
+    if (QFile::exists(iconPath()))
+        return true;
+    QDir().mkpath(QFileInfo(iconPath()).absolutePath());
+    if (!QFile::copy(m_iconSource, iconPath())) {
+        qCWarning(lcPlatform) << "cannot install the application icon" << iconPath();
+        return false;
+    }
+    // A copy out of the resources is read-only; the next start must be able to replace it.
+    QFile::setPermissions(iconPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                          QFile::ReadOther);
+    return true;
 }
 
 bool DesktopEntryRegistrar::registerApplication(const QString& appName, ShortcutPolicy policy)
 {
     if (policy == ShortcutPolicy::ignore || QFile::exists(entryPath()))
         return true;
-    if (!QDir().mkpath(m_applicationsDir)) {
-        qCWarning(lcPlatform) << "cannot create" << m_applicationsDir;
+    const QString applicationsDir = QFileInfo(entryPath()).absolutePath();
+    if (!QDir().mkpath(applicationsDir)) {
+        qCWarning(lcPlatform) << "cannot create" << applicationsDir;
         return false;
     }
     QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nVersion=1.0\n");
     entry += QStringLiteral("Name=") + appName + u'\n';
     entry += QStringLiteral("Exec=") + execValue(m_executable) + u'\n';
-    if (!m_iconPath.isEmpty())
-        entry += QStringLiteral("Icon=") + m_iconPath + u'\n';
+    if (installIcon())
+        entry += QStringLiteral("Icon=") + iconPath() + u'\n';
     entry += QStringLiteral("Terminal=false\nCategories=Utility;\n");
     entry += QStringLiteral("StartupWMClass=") + m_desktopId + u'\n';
 

@@ -10,19 +10,23 @@ class DesktopEntryRegistrar : public NotificationRegistrar
 {
 public:
     // desktopId names the entry file ("zorvel-travik" → zorvel-travik.desktop); the entry goes
-    // under applicationsDir, the user's own applications folder unless given.
-    DesktopEntryRegistrar(QString desktopId, QString executable, QString iconPath,
-                          QString applicationsDir = {});
+    // under dataDir + "/applications", the user's own data folder unless given. The icon (a
+    // file or resource path, may be empty) is installed beside it as the entry's icon.
+    DesktopEntryRegistrar(QString desktopId, QString executable, QString iconSource,
+                          QString dataDir = {});
 
     bool registerApplication(const QString& appName, ShortcutPolicy policy) override;
 
     QString entryPath() const;
+    QString iconPath() const;
 
 private:
+    bool installIcon();
+
     QString m_desktopId;
     QString m_executable;
-    QString m_iconPath;
-    QString m_applicationsDir;
+    QString m_iconSource;
+    QString m_dataDir;
 };
 
 } // namespace zt

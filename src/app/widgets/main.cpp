@@ -18,6 +18,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Zorvel"));
     QCoreApplication::setApplicationName(QStringLiteral("zorvel-travik"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZT_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("zorvel-travik"));
     QApplication::setFont(QFont(QStringLiteral("Roboto")));
 
@@ -25,7 +26,8 @@ int main(int argc, char** argv)
     QMainWindow window;
     QtWindowManager windowManager(&window);
     DesktopEntryRegistrar registrar(QStringLiteral("zorvel-travik"),
-                                    QCoreApplication::applicationFilePath(), QString());
+                                    QCoreApplication::applicationFilePath(),
+                                    QStringLiteral(":/assets/images/tray_icon.png"));
     PreferenceLoader preferences(std::make_shared<PreferenceFile>(PreferenceFile::defaultPath()));
 
     runStartup({windowManager, registrar, preferences}, &app, [&](const StartupResult& started) {

@@ -24,8 +24,8 @@ struct CommonTexts
     static constexpr Text error{"Ошибка", "Қате", "Error"};
     static constexpr Text search{"Поиск", "Іздеу", "Search"};
     static constexpr Text confirm{"Подтвердить", "Растау", "Confirm"};
-    static constexpr Text on{"Вкл.", "Қосулы", "On"};
-    static constexpr Text off{"Выкл.", "Өшірулі", "Off"};
+    static constexpr Text on{"Вкл", "Қосулы", "On"};
+    static constexpr Text off{"Выкл", "Өшірулі", "Off"};
     static constexpr Text apply{"Применить", "Қолдану", "Apply"};
 };
 

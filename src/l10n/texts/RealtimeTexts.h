@@ -7,6 +7,8 @@ namespace zt {
 // The live-channel banners.
 struct RealtimeTexts
 {
+    // The title of a quiet banner that came without one.
+    static constexpr Text notice{"УВЕДОМЛЕНИЕ", "ХАБАРЛАМА", "NOTICE"};
 };
 
 } // namespace zt

@@ -1,7 +1,9 @@
 #include "app/platform/DesktopEntryRegistrar.h"
 #include "support/TestMain.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
 using namespace zt;
@@ -14,8 +16,13 @@ private Q_SLOTS:
     void installsTheEntryWhenMissing()
     {
         QTemporaryDir dir;
-        DesktopEntryRegistrar registrar("zorvel-travik", "/opt/zorvel travik/bin/console",
-                                        "/opt/icons/travik.svg", dir.filePath("applications"));
+        const QString icon = dir.filePath("source.png");
+        QFile source(icon);
+        QVERIFY(source.open(QIODevice::WriteOnly));
+        source.write("png bytes");
+        source.close();
+        DesktopEntryRegistrar registrar("zorvel-travik", "/opt/zorvel travik/bin/console", icon,
+                                        dir.filePath("data"));
         QVERIFY(registrar.registerApplication("Zorvel Travik", ShortcutPolicy::requireCreate));
         QFile file(registrar.entryPath());
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -23,13 +30,18 @@ private Q_SLOTS:
         QVERIFY(entry.startsWith("[Desktop Entry]\n"));
         QVERIFY(entry.contains("\nName=Zorvel Travik\n"));
         QVERIFY(entry.contains("\nExec=\"/opt/zorvel travik/bin/console\"\n"));
-        QVERIFY(entry.contains("\nIcon=/opt/icons/travik.svg\n"));
+        QVERIFY(entry.contains("\nIcon=" + registrar.iconPath() + "\n"));
+        QVERIFY(registrar.iconPath().endsWith("/icons/hicolor/64x64/apps/zorvel-travik.png"));
+        QFile installed(registrar.iconPath());
+        QVERIFY(installed.open(QIODevice::ReadOnly));
+        QCOMPARE(installed.readAll(), QByteArray("png bytes"));
     }
 
     void keepsAnEntryThatExists()
     {
         QTemporaryDir dir;
         DesktopEntryRegistrar registrar("zorvel-travik", "/bin/console", {}, dir.path());
+        QVERIFY(QDir().mkpath(QFileInfo(registrar.entryPath()).absolutePath()));
         QFile file(registrar.entryPath());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[Desktop Entry]\nName=Edited by the user\n");
@@ -45,8 +57,7 @@ private Q_SLOTS:
         QFile blocker(dir.filePath("file"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        DesktopEntryRegistrar registrar("zorvel-travik", "/bin/console", {},
-                                        dir.filePath("file/applications"));
+        DesktopEntryRegistrar registrar("zorvel-travik", "/bin/console", {}, dir.filePath("file"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot create"));
         QVERIFY(!registrar.registerApplication("Zorvel Travik", ShortcutPolicy::requireCreate));
     }

@@ -1,0 +1,18 @@
+#include "relay/TranslationResult.h"
+
+#include "ui/TextForm.h"
+
+namespace zt {
+
+QString TranslationResult::toString() const
+{
+    return TextForm("TranslationResult")
+        .field("event", event)
+        .field("refusal", refusal)
+        .field("refusalText", refusalText)
+        .field("sourceCode", sourceCode)
+        .field("matchedKey", matchedKey)
+        .str();
+}
+
+} // namespace zt

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QtGui/QColor>
+#include <QtWidgets/QWidget>
+
+#include <functional>
+
+class QLabel;
+
+namespace zt {
+
+// A rounded box that paints its own ground, an optional border, hover highlight and underline,
+// and reports a completed click (press and release inside). The shell's components are
+// stacks of these, so that every look is a handful of colours a test can read back.
+class Surface : public QWidget
+{
+public:
+    explicit Surface(QWidget* parent = nullptr);
+
+    void setFill(const QColor& fill);
+    void setBorder(const QColor& colour, int width = 1);
+    void setRadius(qreal radius);
+    void setHoverOverlay(const QColor& overlay);
+    void setUnderline(const QColor& colour, int height);
+    // Without a callback the box ignores the mouse altogether.
+    void setOnPress(std::function<void()> onPress);
+    void setPressable(bool pressable);
+
+    QColor fill() const { return m_fill; }
+    QColor borderColour() const { return m_borderColour; }
+    int borderWidth() const { return m_borderWidth; }
+    qreal radius() const { return m_radius; }
+    QColor underline() const { return m_underline; }
+    bool isPressable() const { return m_pressable && bool(m_onPress); }
+    bool isHovered() const { return m_hovered; }
+
+    // Calls the callback as a completed click would.
+    void press();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void refreshCursor();
+
+    QColor m_fill = Qt::transparent;
+    QColor m_borderColour = Qt::transparent;
+    int m_borderWidth = 0;
+    qreal m_radius = 0;
+    QColor m_hoverOverlay = Qt::transparent;
+    QColor m_underline = Qt::transparent;
+    int m_underlineHeight = 0;
+    std::function<void()> m_onPress;
+    bool m_pressable = true;
+    bool m_hovered = false;
+    bool m_pressed = false;
+};
+
+QColor colourAt(quint32 argb, qreal opacity = 1.0);
+QColor withOpacity(QColor colour, qreal opacity);
+
+// A label of one size, weight and colour; letter spacing in logical pixels.
+QLabel* makeLabel(const QString& text, int pixelSize, int weight, const QColor& colour,
+                  QWidget* parent = nullptr, qreal letterSpacing = 0);
+QColor labelColour(const QLabel* label);
+
+} // namespace zt
