@@ -18,6 +18,7 @@ PageScaffold::PageScaffold(const QString& title, QWidget* parent)
     layout->setContentsMargins(24, 20, 24, 20);
     layout->addWidget(m_title);
     layout->addLayout(m_content, 1);
+    layout->setAlignment(Qt::AlignTop);
 }
 
 } // namespace zt
