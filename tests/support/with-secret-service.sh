@@ -30,5 +30,12 @@ exec dbus-run-session --config-file="$home/session.conf" -- bash -c '
     if [ "$ZT_SECRET_SERVICE" = keyring ]; then
         eval "$(printf "test-password" | gnome-keyring-daemon --unlock --components=secrets)"
         export GNOME_KEYRING_CONTROL
+        # The daemon claims its bus name a moment after it returns; a busy machine shows it.
+        for _ in $(seq 1 100); do
+            dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+                org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null \
+                | grep -q "boolean true" && break
+            sleep 0.05
+        done
     fi
     exec "$@"' test-runner "$@"
