@@ -12,7 +12,7 @@ namespace zt {
 namespace {
 
 // The value as compact JSON: texts keep their quotes, a missing value prints as null.
-QString jsonText(const QJsonValue& value)
+QString compactJson(const QJsonValue& value)
 {
     const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
     return QString::fromUtf8(wrapped.mid(1).chopped(1));
@@ -29,7 +29,7 @@ ApiException accountApiError(const HttpResponse& response, const QString& operat
     const std::optional<QString> server = serverMessage(body);
     appLogger().warning(QStringLiteral("✗ ") + QString::number(response.status) +
                         QStringLiteral(" account-management/") + operation +
-                        QStringLiteral(" code=") + jsonText(code) + QStringLiteral(" :: ") +
+                        QStringLiteral(" code=") + compactJson(code) + QStringLiteral(" :: ") +
                         server.value_or(QString::fromUtf8(response.body)));
     return ApiException(response.status, text, apiErrorCode(code), server);
 }

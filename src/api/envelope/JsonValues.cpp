@@ -1,5 +1,7 @@
 #include "api/envelope/JsonValues.h"
 
+#include <QtCore/QLocale>
+
 #include <QtCore/QJsonArray>
 
 #include <climits>
@@ -57,6 +59,17 @@ std::optional<int> looseInt(const QJsonValue& value)
     if (!ok)
         return std::nullopt;
     return number;
+}
+
+QString jsonText(const QJsonValue& value)
+{
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble())
+        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    if (value.isBool())
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    return QString();
 }
 
 } // namespace zt

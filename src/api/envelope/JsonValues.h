@@ -33,4 +33,8 @@ inline std::optional<int> apiErrorCode(const QJsonValue& value)
     return looseInt(value);
 }
 
+// A value as text: a text as it is, a number in its shortest form, a flag as true or false;
+// anything else (absent, null, a list, an object) as the empty text.
+QString jsonText(const QJsonValue& value);
+
 } // namespace zt

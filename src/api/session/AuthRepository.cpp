@@ -54,17 +54,6 @@ std::optional<LoginResponse> tokensIn(const QJsonObject& object)
     return LoginResponse{access.toString(), refresh.toString()};
 }
 
-QString asText(const QJsonValue& value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'g', 17);
-    if (value.isBool())
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    return QString();
-}
-
 template <class T, class F> QFuture<T> sendAndRead(HttpClient& client, HttpRequest request, F read)
 {
     return client.send(std::move(request)).then([read](HttpResponse response) {
@@ -105,7 +94,7 @@ QFuture<LoginResult> AuthRepository::loginWithPassword(const QString& login,
         const QJsonObject body = response.json().toObject();
         // A second step is asked for whatever the status says.
         if (body.value(QStringLiteral("mfaRequired")) == QJsonValue(true)) {
-            const QString token = asText(body.value(QStringLiteral("mfaToken")));
+            const QString token = jsonText(body.value(QStringLiteral("mfaToken")));
             if (token.isEmpty())
                 throw accountApiError(response, QStringLiteral("login-employee"),
                                       AuthTexts::authorisationError());

@@ -1,5 +1,7 @@
 #include "api/session/Jwt.h"
 
+#include "api/envelope/JsonValues.h"
+
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QStringDecoder>
@@ -14,12 +16,8 @@ QStringList stringList(const QJsonValue& value)
     if (!value.isArray())
         return out;
     for (const QJsonValue& item : value.toArray()) {
-        if (item.isString())
-            out.append(item.toString());
-        else if (item.isDouble())
-            out.append(QString::number(item.toDouble(), 'g', 17));
-        else if (item.isBool())
-            out.append(item.toBool() ? QStringLiteral("true") : QStringLiteral("false"));
+        if (item.isString() || item.isDouble() || item.isBool())
+            out.append(jsonText(item));
         else
             out.append(
                 QString::fromUtf8(QJsonDocument(QJsonArray{item}).toJson(QJsonDocument::Compact))

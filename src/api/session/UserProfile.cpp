@@ -1,5 +1,6 @@
 #include "api/session/UserProfile.h"
 
+#include "api/envelope/JsonValues.h"
 #include "ui/TextForm.h"
 
 namespace zt {
@@ -7,14 +8,7 @@ namespace zt {
 namespace {
 QString text(const QJsonObject& json, const char* key)
 {
-    const QJsonValue value = json.value(QLatin1String(key));
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'g', 17);
-    if (value.isBool())
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    return QString();
+    return jsonText(json.value(QLatin1String(key)));
 }
 } // namespace
 
