@@ -1,5 +1,6 @@
 // Receiver replies are bytes from the network: any of them, cut into reads anywhere.
 
+#include "FuzzSupport.h"
 #include "relay/protocols/Crc16Arc.h"
 #include "relay/protocols/SiaDc09Codec.h"
 #include "relay/protocols/SurgardCodec.h"
@@ -10,23 +11,9 @@
 #include <cstdlib>
 
 using namespace zt;
+using namespace zt::fuzz;
 
 namespace {
-
-class FixedClock : public Clock
-{
-public:
-    QDateTime now() const override
-    {
-        return QDateTime(QDate(2026, 12, 14), QTime(9, 59, 30), QTimeZone::utc());
-    }
-};
-
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 CmsEvent probe()
 {

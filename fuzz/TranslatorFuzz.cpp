@@ -1,6 +1,7 @@
 // Journal-entry payloads come from the live alerts channel: any JSON the back end sends, and
 // whatever a broken message decodes to.
 
+#include "FuzzSupport.h"
 #include "relay/EventTranslator.h"
 #include "relay/ReceiverConfig.h"
 #include "relay/RelayRecordException.h"
@@ -15,23 +16,9 @@
 #include <cstdlib>
 
 using namespace zt;
+using namespace zt::fuzz;
 
 namespace {
-
-class FixedClock : public Clock
-{
-public:
-    QDateTime now() const override
-    {
-        return QDateTime(QDate(2026, 12, 14), QTime(9, 59, 30), QTimeZone::utc());
-    }
-};
-
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 TranslationContext context(bool registered)
 {

@@ -3,6 +3,7 @@
 
 #include "api/ApiClients.h"
 #include "api/access/Roles.h"
+#include "api/envelope/JsonValues.h"
 #include "api/session/AuthNotifier.h"
 #include "l10n/texts/PrivilegeTexts.h"
 #include "ui/TextForm.h"
@@ -43,10 +44,7 @@ QFuture<FetchedPrivileges> PrivilegesApi::fetchMyPrivileges()
                 return fetched;
             const QJsonObject object = data.toObject();
             for (const QJsonValue& item : object.value(QStringLiteral("privileges")).toArray()) {
-                const QString code =
-                    (item.isString() ? item.toString() : item.toVariant().toString())
-                        .trimmed()
-                        .toUpper();
+                const QString code = jsonText(item).trimmed().toUpper();
                 if (!code.isEmpty())
                     fetched.privileges.insert(code);
             }
@@ -83,7 +81,7 @@ QFuture<void> PrivilegesNotifier::reloadPrivileges()
     const AuthState& auth = ref().read(authProvider);
     if (!auth.session) {
         setState(PrivilegesState{});
-        return QtFuture::makeReadyFuture();
+        return readyFuture();
     }
     PrivilegesState loading = state();
     loading.readonlyOperator = isReadonlyOperator(auth);

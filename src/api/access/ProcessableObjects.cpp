@@ -3,6 +3,7 @@
 
 #include "api/ApiClients.h"
 #include "api/access/Roles.h"
+#include "api/envelope/JsonValues.h"
 #include "api/envelope/ResponseEnvelope.h"
 #include "api/session/AuthNotifier.h"
 #include "l10n/texts/CompanyTexts.h"
@@ -26,7 +27,7 @@ QFuture<QStringList> fetchProcessableObjects(HttpClient& client)
                 body.isObject() ? body.toObject().value(QStringLiteral("data")) : body;
             QStringList numbers;
             for (const QJsonValue& item : list.toArray())
-                numbers.append(item.isString() ? item.toString() : item.toVariant().toString());
+                numbers.append(jsonText(item));
             return numbers;
         });
 }

@@ -9,17 +9,6 @@
 
 namespace zt {
 
-namespace {
-
-// The value as compact JSON: texts keep their quotes, a missing value prints as null.
-QString compactJson(const QJsonValue& value)
-{
-    const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(wrapped.mid(1).chopped(1));
-}
-
-} // namespace
-
 ApiException accountApiError(const HttpResponse& response, const QString& operation,
                              const QString& text)
 {

@@ -1,5 +1,6 @@
 #include "api/envelope/JsonValues.h"
 
+#include <QtCore/QJsonDocument>
 #include <QtCore/QLocale>
 
 #include <QtCore/QJsonArray>
@@ -70,6 +71,13 @@ QString jsonText(const QJsonValue& value)
     if (value.isBool())
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     return QString();
+}
+
+QString compactJson(const QJsonValue& value)
+{
+    // A document holds only objects and arrays, so the value goes inside one and back out.
+    const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(wrapped.mid(1).chopped(1));
 }
 
 } // namespace zt

@@ -37,4 +37,7 @@ inline std::optional<int> apiErrorCode(const QJsonValue& value)
 // anything else (absent, null, a list, an object) as the empty text.
 QString jsonText(const QJsonValue& value);
 
+// Any value as compact JSON: texts keep their quotes, an absent value reads null.
+QString compactJson(const QJsonValue& value);
+
 } // namespace zt

@@ -19,10 +19,7 @@ QStringList stringList(const QJsonValue& value)
         if (item.isString() || item.isDouble() || item.isBool())
             out.append(jsonText(item));
         else
-            out.append(
-                QString::fromUtf8(QJsonDocument(QJsonArray{item}).toJson(QJsonDocument::Compact))
-                    .mid(1)
-                    .chopped(1));
+            out.append(compactJson(item));
     }
     return out;
 }

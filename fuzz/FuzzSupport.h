@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/time/Clock.h"
+
+#include <QtCore/QTimeZone>
+
+#include <cstdlib>
+
+namespace zt::fuzz {
+
+// Frames carry the time: a clock that stands still keeps every run repeatable.
+class FixedClock : public Clock
+{
+public:
+    QDateTime now() const override
+    {
+        return QDateTime(QDate(2026, 12, 14), QTime(9, 59, 30), QTimeZone::utc());
+    }
+};
+
+// A broken property is a crash for libFuzzer to keep, also in builds without asserts.
+inline void require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+} // namespace zt::fuzz
