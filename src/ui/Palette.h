@@ -21,5 +21,10 @@ inline constexpr quint32 black = 0xFF000000;
 inline constexpr quint32 schemeDark = 0xFF121212;
 inline constexpr quint32 noticeBlue = 0xFF60A5FA;
 inline constexpr quint32 switchOffSurface = 0xFF1A2838;
+inline constexpr quint32 dialogSurface = 0xFF14202E;
+inline constexpr quint32 dialogScrim = 0x8A000000;
+// The glow at the top of the shell: dark red while new incidents wait, dark blue otherwise.
+inline constexpr quint32 glowAlarm = 0xFF4E0B0B;
+inline constexpr quint32 glowCalm = 0xFF0A1D33;
 
 } // namespace zt::palette

@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 #include "app/prefs/PreferenceKeys.h"
 #include "l10n/AppTexts.h"
+#include "support/FakeWindowManager.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QFile>
@@ -13,28 +14,6 @@ using namespace zt;
 namespace {
 
 QStringList g_steps;
-
-class FakeWindow : public WindowManager
-{
-public:
-    void initialise() override { g_steps << "window.initialise"; }
-    DisplayInfo primaryDisplay() const override
-    {
-        g_steps << "window.display";
-        return {QSize(2560, 1440), QSize(2560, 1400)};
-    }
-    void waitUntilReadyToShow(const WindowOptions& o, std::function<void()> r) override
-    {
-        g_steps << "window.wait";
-        options = o;
-        ready = std::move(r);
-    }
-    void show() override { g_steps << "window.show"; }
-    void focus() override { g_steps << "window.focus"; }
-
-    WindowOptions options;
-    std::function<void()> ready;
-};
 
 class FakeRegistrar : public NotificationRegistrar
 {
@@ -67,7 +46,7 @@ private Q_SLOTS:
         const QString path = dir.filePath("prefs.json");
         PreferenceFile(path).write({{{prefkeys::locale, QStringLiteral("kk")}}, {}}, nullptr);
 
-        FakeWindow window;
+        testing::FakeWindowManager window(&g_steps);
         FakeRegistrar registrar;
         registrar.answer = false; // a refused registration does not stop start-up
         PreferenceLoader loader(std::make_shared<PreferenceFile>(path));
@@ -101,7 +80,7 @@ private Q_SLOTS:
         file.write("not json at all");
         file.close();
 
-        FakeWindow window;
+        testing::FakeWindowManager window(&g_steps);
         FakeRegistrar registrar;
         PreferenceLoader loader(std::make_shared<PreferenceFile>(path));
         std::optional<StartupResult> started;

@@ -6,6 +6,8 @@
 #include "app/prefs/PreferenceStoreProvider.h"
 #include "support/Await.h"
 
+#include <QtNetwork/QTcpServer>
+
 namespace zt::testing {
 
 ServiceDouble::ServiceDouble()
@@ -25,6 +27,15 @@ ServiceDouble::~ServiceDouble() = default;
 std::unique_ptr<ProviderScope> ServiceDouble::start(QList<ProviderOverride> more)
 {
     return startAgainst(m_server->baseUrl(), std::move(more));
+}
+
+QUrl ServiceDouble::refusedAddress()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost))
+        qFatal("no loopback port to probe");
+    // The port was free a moment ago and nobody else on loopback takes it that fast.
+    return QUrl(QStringLiteral("https://127.0.0.1:%1/").arg(probe.serverPort()));
 }
 
 std::unique_ptr<ProviderScope> ServiceDouble::startAgainst(const QUrl& serviceUrl,

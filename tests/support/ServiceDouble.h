@@ -36,6 +36,9 @@ public:
     std::unique_ptr<ProviderScope> startAgainst(const QUrl& serviceUrl,
                                                 QList<ProviderOverride> more = {});
 
+    // A loopback address where nothing listens: every request to it is refused at once.
+    static QUrl refusedAddress();
+
     // Requests the double received on a path below "/api/v1/".
     QList<dev::ReceivedRequest> requestsTo(const QString& apiPath) const;
 

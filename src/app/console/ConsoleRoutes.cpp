@@ -44,6 +44,15 @@ ObjectsPageArgs objectsPageArgs(const RouterState& state)
     return args;
 }
 
+QString incidentLocation(const QString& incidentId, const std::optional<QString>& at)
+{
+    QList<QPair<QString, QString>> query{{QStringLiteral("tab"), QStringLiteral("incidents")},
+                                         {QStringLiteral("incidentId"), incidentId}};
+    if (at)
+        query.append({QStringLiteral("at"), *at});
+    return Location::make(routes::monitoring, query).toString();
+}
+
 const Provider<Router> routerProvider{
     "routerProvider", [](Ref& ref) {
         ProviderScope& scope = ref.scope();

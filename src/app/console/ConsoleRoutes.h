@@ -40,6 +40,10 @@ struct ObjectsPageArgs
 };
 ObjectsPageArgs objectsPageArgs(const RouterState& state);
 
+// "/monitoring?tab=incidents&incidentId=<id>[&at=<time>]", every value encoded: an id that
+// holds "&" or "#" stays one id.
+QString incidentLocation(const QString& incidentId, const std::optional<QString>& at = {});
+
 // The router of the root scope: the route table, the session guard as its redirect hook, run
 // again on every change of the session state.
 extern const Provider<Router> routerProvider;

@@ -6,8 +6,16 @@
 
 namespace zt {
 
-// The console's native window, as start-up and the shell see it. Later layers (tray, closing,
-// focus queries) extend this interface.
+// Told of the window's events; of them the console handles only the close request.
+class WindowListener
+{
+public:
+    virtual ~WindowListener() = default;
+    // The close button was pressed while a plain close is prevented.
+    virtual void onWindowCloseRequest() = 0;
+};
+
+// The console's native window, as start-up, the shell and the closing flow see it.
 class WindowManager
 {
 public:
@@ -21,6 +29,19 @@ public:
     // Shows the window as the active one, not behind others.
     virtual void show() = 0;
     virtual void focus() = 0;
+    virtual void hide() = 0;
+    // Iconifies the window on the task bar, for desktops without a tray to hide it in.
+    virtual void minimize() = 0;
+    // Closes the window for good; with it the process ends.
+    virtual void close() = 0;
+    virtual bool isVisible() const = 0;
+    virtual bool isFocused() const = 0;
+
+    // While set, the close button only reports a close request to the listeners.
+    virtual void setPreventClose(bool prevent) = 0;
+    virtual bool isPreventClose() const = 0;
+    virtual void addListener(WindowListener* listener) = 0;
+    virtual void removeListener(WindowListener* listener) = 0;
 };
 
 } // namespace zt

@@ -67,9 +67,18 @@ void Router::resolve(Location target)
     m_state = next;
     if (!changed)
         return;
-    const auto listeners = m_listeners;
-    for (const auto& entry : listeners)
-        entry.second();
+    // A listener may remove another (a page that goes takes its own listener with it): each
+    // is looked up again before it is told.
+    std::vector<int> ids;
+    for (const auto& entry : m_listeners)
+        ids.push_back(entry.first);
+    for (int id : ids) {
+        const auto found = m_listeners.find(id);
+        if (found == m_listeners.end())
+            continue;
+        const std::function<void()> listener = found->second;
+        listener();
+    }
 }
 
 void Router::go(const QString& location)

@@ -1,8 +1,9 @@
 #include "app/widgets/ConsoleApp.h"
 
+#include "api/widgets/AuthScreen.h"
+#include "api/widgets/SignInForm.h"
 #include "app/LocaleNotifier.h"
 #include "app/console/ConsoleRoutes.h"
-#include "app/widgets/AuthScreen.h"
 #include "app/widgets/ConsoleTheme.h"
 #include "app/widgets/NavigationShell.h"
 #include "features/company/widgets/CompanyScreen.h"
@@ -15,41 +16,12 @@
 #include "features/support/widgets/SupportTicketsScreen.h"
 #include "l10n/texts/ShellTexts.h"
 
-#include <QtCore/QPropertyAnimation>
-#include <QtWidgets/QGraphicsOpacityEffect>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QStackedLayout>
 
 namespace zt {
 
 namespace {
-
-// Ease-in-out, cubic (0.42, 0, 0.58, 1).
-QEasingCurve pageCurve()
-{
-    QEasingCurve curve(QEasingCurve::BezierSpline);
-    curve.addCubicBezierSegment(QPointF(0.42, 0), QPointF(0.58, 1), QPointF(1, 1));
-    return curve;
-}
-
-void fade(QWidget* page, qreal from, qreal to, int ms, bool thenDelete)
-{
-    auto* effect = new QGraphicsOpacityEffect(page);
-    effect->setOpacity(from);
-    page->setGraphicsEffect(effect);
-    auto* animation = new QPropertyAnimation(effect, "opacity", page);
-    animation->setDuration(ms);
-    animation->setStartValue(from);
-    animation->setEndValue(to);
-    animation->setEasingCurve(pageCurve());
-    QObject::connect(animation, &QPropertyAnimation::finished, page, [page, thenDelete] {
-        if (thenDelete)
-            page->deleteLater();
-        else
-            page->setGraphicsEffect(nullptr);
-    });
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
-}
 
 QWidget* messagePage(const QString& text)
 {
@@ -79,7 +51,14 @@ QWidget* sectionPage(const RouterState& state)
         return new ForwardingConsoleScreen;
     if (pattern == routes::navigationMap)
         return new NavigationMapScreen;
-    return nullptr;
+    return messagePage(ShellTexts::pageNotFound());
+}
+
+// Every matched route but the public ones lies inside the shell.
+bool isSectionRoute(const RouterState& state)
+{
+    return state.error == RouterState::Error::none && state.match &&
+           !routes::isPublic(state.match->pattern);
 }
 
 } // namespace
@@ -91,7 +70,8 @@ ConsoleApp::ConsoleApp(ProviderScope& scope, QWidget* parent)
     applyConsoleTheme(this);
     m_stack->setStackingMode(QStackedLayout::StackAll);
     m_routerListener = m_router.subscribe([this] { showPage(); });
-    // The whole page tree is keyed by the language: a change builds every screen anew.
+    // The whole page tree is keyed by the language: a change builds every screen anew (the
+    // shell relabels itself and keeps its session).
     m_localeSubscription =
         m_scope.listen(localeProvider, [this](const AppLocale&, const AppLocale&) { showPage(); });
     showPage();
@@ -108,29 +88,43 @@ QWidget* ConsoleApp::buildPage(const RouterState& state)
         return messagePage(ShellTexts::tooManyRedirects());
     if (!state.match)
         return messagePage(ShellTexts::pageNotFound());
-    if (state.match->pattern == routes::signIn || state.match->pattern == routes::registration)
-        return new AuthScreen;
-    QWidget* page = sectionPage(state);
-    if (!page)
-        return messagePage(ShellTexts::pageNotFound());
-    return new NavigationShell(page);
+    if (state.match->pattern == routes::signIn)
+        return new AuthScreen(m_scope, new SignInForm(m_scope));
+    // The engineer registration form arrives with its own screen.
+    return new AuthScreen(m_scope, nullptr);
 }
 
 void ConsoleApp::showPage()
 {
+    const RouterState& state = m_router.state();
+    if (isSectionRoute(state)) {
+        QWidget* page = sectionPage(state);
+        // The shell lives while the user moves between sections; only its page changes.
+        if (auto* shell = dynamic_cast<NavigationShell*>(m_page.data());
+            shell && !shell->hasLeft()) {
+            shell->setPage(page);
+            return;
+        }
+        replaceTop(new NavigationShell(m_scope, page));
+        return;
+    }
+    replaceTop(buildPage(state));
+}
+
+void ConsoleApp::replaceTop(QWidget* next)
+{
     QWidget* previous = m_page;
-    QWidget* next = buildPage(m_router.state());
     m_stack->addWidget(next);
     m_stack->setCurrentWidget(next);
     m_page = next;
-    fade(next, 0.0, 1.0, 100, false);
-    if (previous) {
-        m_stack->removeWidget(previous);
-        previous->setParent(this);
-        previous->show();
-        previous->raise();
-        fade(previous, 1.0, 0.0, 160, true);
-    }
+    if (!previous)
+        return;
+    if (auto* shell = dynamic_cast<NavigationShell*>(previous))
+        shell->leave();
+    m_stack->removeWidget(previous);
+    // Not deleted at once: the press that signed out may still be on the stack.
+    previous->hide();
+    previous->deleteLater();
 }
 
 } // namespace zt

@@ -24,7 +24,9 @@ public:
 
 private:
     void showPage();
+    // A page outside the shell: the public pages and the router's error pages.
     QWidget* buildPage(const RouterState& state);
+    void replaceTop(QWidget* next);
 
     ProviderScope& m_scope;
     Router& m_router;

@@ -1,6 +1,8 @@
 #include "app/widgets/QtWindowManager.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
+#include <QtGui/QCloseEvent>
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
@@ -8,7 +10,15 @@
 
 namespace zt {
 
-QtWindowManager::QtWindowManager(QWidget* window) : m_window(window) {}
+QtWindowManager::QtWindowManager(QWidget* window) : m_window(window)
+{
+    m_window->installEventFilter(this);
+}
+
+QtWindowManager::~QtWindowManager()
+{
+    m_window->removeEventFilter(this);
+}
 
 void QtWindowManager::initialise()
 {
@@ -59,6 +69,8 @@ void QtWindowManager::apply(const WindowOptions& options)
 
 void QtWindowManager::show()
 {
+    if (m_window->isMinimized())
+        m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
@@ -68,6 +80,61 @@ void QtWindowManager::focus()
 {
     m_window->activateWindow();
     m_window->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void QtWindowManager::hide()
+{
+    m_window->hide();
+}
+
+void QtWindowManager::minimize()
+{
+    m_window->showMinimized();
+}
+
+void QtWindowManager::close()
+{
+    m_window->close();
+    // A window hidden in the tray closes without Qt's last-window signal; the console ends
+    // either way.
+    QCoreApplication::quit();
+}
+
+bool QtWindowManager::isVisible() const
+{
+    return m_window->isVisible() && !m_window->isMinimized();
+}
+
+bool QtWindowManager::isFocused() const
+{
+    return m_window->isActiveWindow();
+}
+
+void QtWindowManager::setPreventClose(bool prevent)
+{
+    m_preventClose = prevent;
+}
+
+void QtWindowManager::addListener(WindowListener* listener)
+{
+    m_listeners.push_back(listener);
+}
+
+void QtWindowManager::removeListener(WindowListener* listener)
+{
+    std::erase(m_listeners, listener);
+}
+
+bool QtWindowManager::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_window || event->type() != QEvent::Close || !m_preventClose)
+        return QObject::eventFilter(watched, event);
+    event->ignore();
+    // A listener may remove itself while it is told.
+    const std::vector<WindowListener*> listeners = m_listeners;
+    for (WindowListener* listener : listeners)
+        listener->onWindowCloseRequest();
+    return true;
 }
 
 } // namespace zt

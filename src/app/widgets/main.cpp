@@ -1,9 +1,13 @@
 #include "api/session/AccountProviders.h"
 #include "app/Startup.h"
 #include "app/platform/DesktopEntryRegistrar.h"
+#include "app/platform/PlatformProviders.h"
 #include "app/prefs/PreferenceFile.h"
 #include "app/prefs/PreferenceStoreProvider.h"
+#include "app/tray/TrayService.h"
 #include "app/widgets/ConsoleApp.h"
+#include "app/widgets/QtAppLifecycle.h"
+#include "app/widgets/QtTrayIcon.h"
 #include "app/widgets/QtWindowManager.h"
 #include "l10n/texts/ShellTexts.h"
 
@@ -24,15 +28,20 @@ int main(int argc, char** argv)
 
     std::unique_ptr<ProviderScope> root;
     QMainWindow window;
-    QtWindowManager windowManager(&window);
+    auto windowManager = std::make_shared<QtWindowManager>(&window);
     DesktopEntryRegistrar registrar(QStringLiteral("zorvel-travik"),
                                     QCoreApplication::applicationFilePath(),
                                     QStringLiteral(":/assets/images/tray_icon.png"));
     PreferenceLoader preferences(std::make_shared<PreferenceFile>(PreferenceFile::defaultPath()));
 
-    runStartup({windowManager, registrar, preferences}, &app, [&](const StartupResult& started) {
+    runStartup({*windowManager, registrar, preferences}, &app, [&](const StartupResult& started) {
         root = std::make_unique<ProviderScope>(QList<ProviderOverride>{
-            preferenceStoreProvider.overrideWithValue(started.preferences)});
+            preferenceStoreProvider.overrideWithValue(started.preferences),
+            windowManagerProvider.overrideWithValue(windowManager),
+            appLifecycleProvider.overrideWithValue(std::make_shared<QtAppLifecycle>()),
+            trayServiceProvider.overrideWith([](Ref&) {
+                return std::make_shared<TrayService>(std::make_shared<QtTrayIcon>());
+            })});
         window.setCentralWidget(new ConsoleApp(*root));
     });
 

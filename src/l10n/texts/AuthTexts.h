@@ -34,6 +34,63 @@ struct AuthTexts
         "На этом компьютере нет защищённого хранилища: сеанс не будет запомнен.",
         "Бұл компьютерде қорғалған қойма жоқ: сеанс есте сақталмайды.",
         "This computer has no protected storage, so the session cannot be remembered."};
+
+    // The sign-in form.
+    static constexpr Text signInTitle{"ВХОД", "КІРУ", "SIGN IN"};
+    static constexpr Text systemAuthorisation{"АВТОРИЗАЦИЯ В СИСТЕМЕ", "ЖҮЙЕГЕ АВТОРИЗАЦИЯ",
+                                              "SYSTEM AUTHORISATION"};
+    static constexpr Text loginLabel{"КОНСОЛЬ (EMAIL)", "КОНСОЛЬ (EMAIL)", "CONSOLE (EMAIL)"};
+    static constexpr Text passwordLabel{"КЛЮЧ ДОСТУПА (ПАРОЛЬ)", "КІРУ КІЛТІ (ҚҰПИЯ СӨЗ)",
+                                        "ACCESS KEY (PASSWORD)"};
+    static constexpr Text showPassword{"Показать пароль", "Құпия сөзді көрсету", "Show password"};
+    static constexpr Text hidePassword{"Скрыть пароль", "Құпия сөзді жасыру", "Hide password"};
+    static constexpr Text staySignedIn{"Остаться в системе", "Жүйеде қалу", "Stay signed in"};
+    static constexpr Text signInButton{"АВТОРИЗОВАТЬСЯ", "КІРУ", "SIGN IN"};
+    static constexpr Text noAccountSignUp{"Нет аккаунта? Зарегистрироваться",
+                                          "Тіркелгі жоқ па? Тіркелу", "No account? Sign up"};
+    static constexpr Text enterLoginAndPassword{"Введите логин и пароль",
+                                                "Логин мен құпия сөзді енгізіңіз",
+                                                "Enter your login and password"};
+    static constexpr Text signInFailed{"Не удалось войти. Попробуйте ещё раз.",
+                                       "Кіру мүмкін болмады. Қайталап көріңіз.",
+                                       "Could not sign in. Please try again."};
+
+    // The two-factor step.
+    static constexpr Text loginConfirmation{"Подтверждение входа", "Кіруді растау",
+                                            "Login confirmation"};
+    static constexpr Text enterAuthenticatorCode{"Введите код из приложения-аутентификатора",
+                                                 "Аутентификатор қосымшасындағы кодты енгізіңіз",
+                                                 "Enter the code from your authenticator app"};
+    static constexpr Text codeLabel{"Код", "Код", "Code"};
+    static constexpr Text enterCode{"Введите код", "Кодты енгізіңіз", "Enter the code"};
+    static constexpr Text codeInvalidOrExpired{
+        "Код неверный или устарел. Запросите новый код и попробуйте ещё раз.",
+        "Код қате немесе ескірген. Жаңа код сұрап, қайталап көріңіз.",
+        "The code is invalid or has expired. Request a new code and try again."};
+
+    // The frame of the public pages. The headline is one sentence in three runs, the middle
+    // one stressed; "\n" breaks the line.
+    static constexpr Text secureConnection{"ЗАЩИЩЁННОЕ СОЕДИНЕНИЕ", "ҚОРҒАЛҒАН БАЙЛАНЫС",
+                                           "SECURE CONNECTION"};
+    static constexpr Text headlineLead{"Первый шаг к\n", "Қауіпсіздікке\n", "The first step to\n"};
+    static constexpr Text headlineStress{"безопасности", "бірінші қадам", "safety"};
+    static constexpr Text headlineTail{" — это\nосведомлённость", " — бұл\nхабардарлық",
+                                       " is\nawareness"};
+    static constexpr Text brandBody{
+        "Мы обеспечиваем вашу безопасность круглосуточно, гарантируя защиту дома, бизнеса и "
+        "личных интересов с использованием современных технологий и профессионализма.",
+        "Біз сіздің қауіпсіздігіңізді тәулік бойы қамтамасыз етеміз: заманауи технологиялар мен "
+        "кәсібилікті пайдалана отырып, үйіңізді, бизнесіңізді және жеке мүддеңізді қорғаймыз.",
+        "We keep you safe around the clock, protecting your home, your business and your "
+        "personal interests with modern technology and professional expertise."};
+    static constexpr Text statMonitoring{"МОНИТОРИНГ", "МОНИТОРИНГ", "MONITORING"};
+    static constexpr Text statEncryption{"ШИФРОВАНИЕ", "ШИФРЛАУ", "ENCRYPTION"};
+    static constexpr Text statResponse{"ОТКЛИК", "ЖАУАП", "RESPONSE"};
+
+    // Asked by the sign-out confirmation and by the close dialog alike.
+    static constexpr Text exitQuestion{"Вы уверены, что хотите выйти?", "Шынымен шыққыңыз келе ме?",
+                                       "Are you sure you want to sign out?"};
+    static constexpr Text cancelExit{"Отменить", "Бас тарту", "Cancel"};
 };
 
 } // namespace zt

@@ -22,12 +22,23 @@ struct ShellTexts
     static constexpr Text trayShow{"Открыть пульт", "Пультті ашу", "Open the console"};
     static constexpr Text trayQuit{"Выйти", "Шығу", "Quit"};
 
+    // The close dialog.
+    static constexpr Text trayNote{"Свернутый в трей пульт продолжает принимать тревоги",
+                                   "Науаға жиналған пульт дабылдарды қабылдауды жалғастырады",
+                                   "Minimized to the tray, the console keeps receiving alarms"};
+    static constexpr Text quitApplication{"Выйти из приложения", "Қолданбадан шығу",
+                                          "Quit the application"};
+    static constexpr Text minimizeToTray{"Свернуть в трей", "Науаға жинау", "Minimize to tray"};
+
     static constexpr Text pageNotFound{"Страница не найдена", "Бет табылмады", "Page not found"};
     static constexpr Text tooManyRedirects{"Слишком много перенаправлений",
                                            "Қайта бағыттау тым көп", "Too many redirects"};
 
     // Joined as prefix + version + " (" + build + ")".
     static constexpr Text versionPrefix{"Версия ", "Нұсқа ", "Version "};
+
+    // The tooltip of the language picker.
+    static constexpr Text language{"Язык", "Тіл", "Language"};
 };
 
 } // namespace zt

@@ -4,7 +4,8 @@
 #include "l10n/texts/RealtimeTexts.h"
 #include "ui/AlarmAccent.h"
 #include "ui/Palette.h"
-#include "ui/shell/InfoComponents.h"
+#include "ui/shell/CardLook.h"
+#include "ui/shell/LineHeight.h"
 #include "ui/widgets/AppIcon.h"
 #include "ui/widgets/SvgIcon.h"
 
@@ -105,6 +106,7 @@ BannerCard::BannerCard(const AppBanner& banner, QWidget* parent) : Surface(paren
         column->addSpacing(4);
         m_body = makeLabel(banner.text, 13, 400, colourAt(palette::white), this);
         m_body->setWordWrap(true);
+        setLineHeight(*m_body, 1.35);
         column->addWidget(m_body);
     }
     row->addLayout(column, 1);
@@ -130,7 +132,7 @@ QColor BannerCard::titleColour() const
 
 QString BannerCard::bodyText() const
 {
-    return m_body ? m_body->text() : QString();
+    return m_body ? labelPlainText(*m_body) : QString();
 }
 
 BannerHost::BannerHost(ProviderScope& scope, QWidget* overlaid) : Screen(overlaid), m_scope(scope)
@@ -148,7 +150,8 @@ BannerHost::BannerHost(ProviderScope& scope, QWidget* overlaid) : Screen(overlai
     m_column = new QWidget;
     m_column->setAutoFillBackground(false);
     m_columnLayout = new QVBoxLayout(m_column);
-    m_columnLayout->setContentsMargins(0, 0, 0, 0);
+    // The shadows are painted inside the scrolled column, so the room for them belongs to it.
+    m_columnLayout->setContentsMargins(cardShadowMargins());
     m_columnLayout->setSpacing(0);
     m_scroll->setWidget(m_column);
     box->addWidget(m_scroll);
@@ -213,6 +216,9 @@ void BannerHost::rebuild(const BannerState& state)
                 [scope, id] { scope->notifier(bannerProvider).dismiss(id); });
         m_columnLayout->addSpacing(kGap);
         m_columnLayout->addWidget(card, 0, Qt::AlignRight);
+        // A child added to a visible column is only shown later, and until then the layout
+        // leaves it out of the height measured below.
+        card->show();
         m_cards.append(card);
     }
     place();
@@ -226,18 +232,21 @@ void BannerHost::place()
         return;
     }
     m_columnLayout->activate();
+    // The cards keep to the edges; only the room for their shadows reaches past the right and
+    // bottom ones.
+    const QMargins room = cardShadowMargins();
     const int contentHeight = m_column->sizeHint().height();
-    const int available = std::max(0, overlaid->height() - 2 * kEdge);
+    const int available = std::max(0, overlaid->height() - 2 * kEdge + room.bottom());
     const bool scrolls = contentHeight > available;
     const int height = std::min(contentHeight, available);
-    const int width =
-        BannerCard::kWidth + (scrolls ? m_scroll->verticalScrollBar()->sizeHint().width() : 0);
+    const int width = room.left() + BannerCard::kWidth + room.right() +
+                      (scrolls ? m_scroll->verticalScrollBar()->sizeHint().width() : 0);
     // Shown first, so that the resizes below reach the scroll area at once and the scroll
     // range is right before the first paint.
     show();
     raise();
-    setGeometry(overlaid->width() - kEdge - width, overlaid->height() - kEdge - height, width,
-                height);
+    setGeometry(overlaid->width() - kEdge + room.right() - width,
+                overlaid->height() - kEdge + room.bottom() - height, width, height);
 }
 
 bool BannerHost::eventFilter(QObject* watched, QEvent* event)

@@ -1,5 +1,7 @@
 #include "ui/shell/Surface.h"
 
+#include "ui/widgets/AppIcon.h"
+
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -162,6 +164,13 @@ QLabel* makeLabel(const QString& text, int pixelSize, int weight, const QColor& 
 QColor labelColour(const QLabel* label)
 {
     return label->palette().color(QPalette::WindowText);
+}
+
+AppIcon* makeIcon(const QString& name, double size, const QColor& colour, QWidget* parent)
+{
+    auto* icon = new AppIcon(AppIconData{name}, size, colour, parent);
+    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return icon;
 }
 
 } // namespace zt

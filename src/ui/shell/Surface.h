@@ -9,6 +9,8 @@ class QLabel;
 
 namespace zt {
 
+class AppIcon;
+
 // A rounded box that paints its own ground, an optional border, hover highlight and underline,
 // and reports a completed click (press and release inside). The shell's components are
 // stacks of these, so that every look is a handful of colours a test can read back.
@@ -67,5 +69,7 @@ QColor withOpacity(QColor colour, qreal opacity);
 QLabel* makeLabel(const QString& text, int pixelSize, int weight, const QColor& colour,
                   QWidget* parent = nullptr, qreal letterSpacing = 0);
 QColor labelColour(const QLabel* label);
+// An icon of the console's set that leaves clicks to the surface underneath.
+AppIcon* makeIcon(const QString& name, double size, const QColor& colour, QWidget* parent);
 
 } // namespace zt

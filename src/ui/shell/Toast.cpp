@@ -1,6 +1,7 @@
 #include "ui/shell/Toast.h"
 
-#include "ui/shell/InfoComponents.h"
+#include "ui/shell/CardLook.h"
+#include "ui/shell/DismissibleInfoBanner.h"
 
 #include <QtCore/QEvent>
 #include <QtWidgets/QBoxLayout>
@@ -11,7 +12,8 @@ ToastEntry::ToastEntry(QWidget* window, const QString& message, std::unique_ptr<
     : QWidget(window), m_ticker(tickerOrTimer(std::move(ticker)))
 {
     auto* box = new QHBoxLayout(this);
-    box->setContentsMargins(0, 0, 0, 0);
+    // The card's shadow is painted within this widget, so it needs room around the card.
+    box->setContentsMargins(cardShadowMargins());
     m_card = new DismissibleInfoBanner(
         message, [this] { remove(); }, this);
     box->addWidget(m_card);
@@ -49,8 +51,11 @@ void ToastEntry::place()
 {
     QWidget* window = parentWidget();
     const QSize size = sizeHint();
-    setGeometry(window->width() - kEdge - size.width(), window->height() - kEdge - size.height(),
-                size.width(), size.height());
+    // The card keeps to the edges; the room for its shadow reaches past them.
+    const QMargins room = cardShadowMargins();
+    setGeometry(window->width() - kEdge + room.right() - size.width(),
+                window->height() - kEdge + room.bottom() - size.height(), size.width(),
+                size.height());
 }
 
 bool ToastEntry::eventFilter(QObject* watched, QEvent* event)

@@ -1,9 +1,11 @@
 #include "app/widgets/ConsoleApp.h"
 #include "app/LocaleNotifier.h"
 #include "app/console/ConsoleRoutes.h"
-#include "app/prefs/PreferenceStoreProvider.h"
+#include "app/widgets/NavigationShell.h"
 #include "l10n/AppTexts.h"
+#include "support/FakeDesktop.h"
 #include "support/ScriptedAuth.h"
+#include "support/ServiceDouble.h"
 #include "support/TestMain.h"
 
 #include <QtWidgets/QApplication>
@@ -15,8 +17,11 @@ using namespace zt::testing;
 namespace {
 QString pageTitle(const ConsoleApp& app)
 {
-    for (QLabel* label : app.currentPage()->findChildren<QLabel*>()) {
-        if (label->objectName() == "pageTitle" || label->objectName() == "authTitle")
+    QWidget* page = app.currentPage();
+    if (auto* shell = dynamic_cast<NavigationShell*>(page))
+        page = shell->page();
+    for (QLabel* label : page->findChildren<QLabel*>()) {
+        if (label->objectName() == "pageTitle" || label->objectName() == "signInTitle")
             return label->text();
     }
     return {};
@@ -32,10 +37,14 @@ private Q_SLOTS:
 
     void showsThePageOfTheLocationInTheLanguage()
     {
-        ProviderScope scope({preferenceStoreProvider.overrideWithValue(PreferenceStore::inMemory()),
-                             scriptedAuth()});
+        ServiceDouble service;
+        FakeDesktop desktop;
+        QList<ProviderOverride> overrides = desktop.overrides();
+        overrides << scriptedAuth();
+        auto root = service.startAgainst(ServiceDouble::refusedAddress(), overrides);
+        ProviderScope& scope = *root;
         ConsoleApp app(scope);
-        QCOMPARE(pageTitle(app), QString("Zorvel Travik"));
+        QCOMPARE(pageTitle(app), QString("ВХОД"));
 
         auto& auth = static_cast<ScriptedAuth&>(scope.notifier(authProvider));
         auth.put(signedInAs({"OWNER"}));
@@ -43,13 +52,15 @@ private Q_SLOTS:
         scope.read(routerProvider).go("/trash");
         QCOMPARE(pageTitle(app), QString("Корзина"));
 
-        QWidget* before = app.currentPage();
+        auto* shell = dynamic_cast<NavigationShell*>(app.currentPage());
+        QWidget* before = shell->page();
         scope.notifier(localeProvider).setLocale(AppLocale::kk);
-        QVERIFY(app.currentPage() != before);
+        QCOMPARE(app.currentPage(), shell);
+        QVERIFY(shell->page() != before);
         QCOMPARE(pageTitle(app), QString("Себет"));
 
         auth.put(AuthState::signedOut());
-        QCOMPARE(pageTitle(app), QString("Zorvel Travik"));
+        QCOMPARE(pageTitle(app), QString("КІРУ"));
     }
 };
 

@@ -4,12 +4,18 @@
 #include "ui/ManualTicker.h"
 #include "ui/Palette.h"
 #include "ui/shell/BannerHost.h"
-#include "ui/shell/InfoComponents.h"
+#include "ui/shell/DismissibleInfoBanner.h"
 #include "ui/shell/SnackBar.h"
 #include "ui/shell/Toast.h"
 
+#include "ui/shell/LineHeight.h"
+#include "ui/shell/NavigationRailItem.h"
 #include <QtCore/QPointer>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextDocument>
 #include <QtTest/QTest>
+#include <QtWidgets/QGraphicsEffect>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 
@@ -38,6 +44,40 @@ AppBanner modal(const QString& id, std::function<void()> onClose = {})
     return banner;
 }
 
+QRect inWindow(const QWidget* widget)
+{
+    return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+}
+
+// The first widget between the card and its window that cuts the card's shadow off, by class
+// and geometry; empty when the whole shadow shows.
+QString shadowCutBy(const QWidget* card)
+{
+    const QGraphicsEffect* effect = card->graphicsEffect();
+    if (!effect)
+        return QStringLiteral("no shadow");
+    const QRectF shadow = effect->boundingRectFor(QRectF(card->rect()));
+    for (const QWidget* holder = card->parentWidget(); holder; holder = holder->parentWidget()) {
+        const QRectF inHolder = shadow.translated(card->mapTo(holder, QPoint(0, 0)));
+        if (!QRectF(holder->rect()).contains(inHolder))
+            return QStringLiteral("%1 %2x%3")
+                .arg(holder->metaObject()->className())
+                .arg(holder->width())
+                .arg(holder->height());
+        if (holder->isWindow())
+            break;
+    }
+    return {};
+}
+
+enum class Cards
+{
+    toast,
+    quiet,
+    modal,
+    stacked,
+};
+
 struct Layer
 {
     ProviderScope scope;
@@ -55,11 +95,14 @@ struct Layer
 
 } // namespace
 
+Q_DECLARE_METATYPE(Cards)
+
 class BannerLayerTest : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+
     void emptyLayerTakesNoSpace()
     {
         Layer layer;
@@ -169,8 +212,55 @@ private Q_SLOTS:
         QScrollBar* bar = layer.host->scrollArea()->verticalScrollBar();
         QTRY_VERIFY(bar->maximum() > 0);
         QTRY_COMPARE(bar->value(), bar->maximum());
-        QCOMPARE(layer.host->geometry().bottom() + 1, 300 - BannerHost::kEdge);
+        QTRY_COMPARE(inWindow(layer.host->cards().last()).bottom() + 1, 300 - BannerHost::kEdge);
         QVERIFY(layer.host->geometry().top() >= BannerHost::kEdge);
+    }
+
+    void cardsKeepToTheEdgesAndCastWholeShadows_data()
+    {
+        QTest::addColumn<Cards>("cards");
+        QTest::newRow("toast") << Cards::toast;
+        QTest::newRow("quiet banner") << Cards::quiet;
+        QTest::newRow("modal banner") << Cards::modal;
+        QTest::newRow("stacked banners") << Cards::stacked;
+    }
+    void cardsKeepToTheEdgesAndCastWholeShadows()
+    {
+        QFETCH(Cards, cards);
+        Layer layer;
+        QList<QWidget*> shown;
+        // A hand-driven timer, so that the toast outlives any wait below.
+        std::shared_ptr<ManualTicker::Probe> probe;
+        // Banners arrive on a window that has long settled.
+        QVERIFY(QTest::qWaitForWindowExposed(&layer.window));
+        switch (cards) {
+        case Cards::toast:
+            shown = {showToast(&layer.window, "Сохранено", ManualTicker::make(probe))->card()};
+            break;
+        case Cards::quiet:
+            layer.banners().show(quiet("a", "Device error", "Датчик не отвечает"));
+            break;
+        case Cards::modal:
+            layer.banners().show(modal("m"));
+            break;
+        case Cards::stacked:
+            layer.banners().show(quiet("a", "", "first"));
+            layer.banners().show(modal("m"));
+            layer.banners().show(quiet("b", "", "second"));
+            break;
+        }
+        for (BannerCard* card : layer.host->cards())
+            shown.append(card);
+        QVERIFY(!shown.isEmpty());
+        // Until then a card has no height of its own, and everything below holds trivially.
+        for (QWidget* card : shown)
+            QTRY_VERIFY(card->isVisible());
+        const int edge = cards == Cards::toast ? ToastEntry::kEdge : BannerHost::kEdge;
+        // The last card lies in the corner.
+        QTRY_COMPARE(inWindow(shown.last()).right() + 1, layer.window.width() - edge);
+        QTRY_COMPARE(inWindow(shown.last()).bottom() + 1, layer.window.height() - edge);
+        for (QWidget* card : shown)
+            QTRY_COMPARE(shadowCutBy(card), QString());
     }
 
     void closedToastIgnoresItsTimer()
@@ -182,8 +272,6 @@ private Q_SLOTS:
         QPointer<ToastEntry> toast = showToast(&window, "Сохранено", ManualTicker::make(probe));
         QVERIFY(toast);
         QCOMPARE(probe->intervalMs, 5000);
-        QCOMPARE(toast->geometry().right() + 1, 1000 - 24);
-        QCOMPARE(toast->geometry().bottom() + 1, 700 - 24);
         QTest::mouseClick(toast->card()->closeButton(), Qt::LeftButton);
         QVERIFY(ToastEntry::toastsOn(&window).isEmpty());
         probe->fire();

@@ -3,13 +3,28 @@
 #include "support/TestMain.h"
 #include "ui/AlarmAccent.h"
 #include "ui/Palette.h"
-#include "ui/shell/ControlComponents.h"
-#include "ui/shell/InfoComponents.h"
-#include "ui/shell/NavigationComponents.h"
+#include "ui/shell/AccountMenuItem.h"
+#include "ui/shell/AppVersionLabel.h"
+#include "ui/shell/BannerHost.h"
+#include "ui/shell/CompanyLogo.h"
+#include "ui/shell/DialogActionButton.h"
+#include "ui/shell/DismissibleInfoBanner.h"
+#include "ui/shell/JournalFilterSwitch.h"
+#include "ui/shell/LineHeight.h"
+#include "ui/shell/MenuToggleIndicator.h"
+#include "ui/shell/NavigationRailItem.h"
+#include "ui/shell/TabCountBadge.h"
+#include "ui/shell/TabStrip.h"
+#include "ui/shell/TabStripItem.h"
+#include "ui/shell/ToolbarIconButton.h"
+#include "ui/shell/TooltipIconButton.h"
 #include "ui/widgets/ApiImage.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+
+#include <memory>
 
 using namespace zt;
 using namespace zt::testing;
@@ -25,7 +40,24 @@ struct AccentGuard
     ~AccentGuard() { AlarmAccent::set(false); }
 };
 
+QLabel* labelShowing(const QWidget& root, const QString& text)
+{
+    for (QLabel* label : root.findChildren<QLabel*>())
+        if (labelPlainText(*label) == text)
+            return label;
+    return nullptr;
+}
+
+enum class ShellText
+{
+    railLabel,
+    toastMessage,
+    quietBannerText,
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(ShellText)
 
 class ShellComponentsTest : public QObject
 {
@@ -233,7 +265,7 @@ private Q_SLOTS:
 
     void componentsTakeTheAccentWhenBuilt()
     {
-        const SectionLink link = sectionLinkFor(AppArea::journal);
+        const SectionLink link = shellSectionLinks().at(1);
         NavigationRailItem before(link, true, {});
         DialogActionButton primaryBefore("OK", {}, true);
         {
@@ -250,6 +282,94 @@ private Q_SLOTS:
         }
     }
 
+    void lineHeightSetsEachLineBox_data()
+    {
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<qreal>("factor");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("solid") << 10 << 1.0 << "Объекты" << 1;
+        QTest::newRow("open") << 13 << 1.35 << "Сохранено" << 1;
+        QTest::newRow("line break kept") << 13 << 1.35 << "first\nsecond" << 2;
+        QTest::newRow("markup shown as is") << 13 << 1.35 << "<b>a</b> &amp; \"b\" & c" << 1;
+        QTest::newRow("runs of spaces kept") << 13 << 1.35 << "a   b" << 1;
+    }
+    void lineHeightSetsEachLineBox()
+    {
+        QFETCH(int, pixelSize);
+        QFETCH(qreal, factor);
+        QFETCH(QString, text);
+        QFETCH(int, lines);
+        const std::unique_ptr<QLabel> label(makeLabel(text, pixelSize, 400, Qt::white));
+        setLineHeight(*label, factor);
+        QCOMPARE(labelPlainText(*label), text);
+        QVERIFY2(qAbs(label->sizeHint().height() - lines * factor * pixelSize) < 1,
+                 qPrintable(QString::number(label->sizeHint().height())));
+    }
+
+    void wrappedTextKeepsItsLineBox()
+    {
+        const qreal lineBox = 13 * 1.35;
+        const std::unique_ptr<QLabel> label(
+            makeLabel("Датчик на объекте не отвечает уже долгое время", 13, 400, Qt::white));
+        label->setWordWrap(true);
+        setLineHeight(*label, 1.35);
+        const int height = label->heightForWidth(160);
+        const int lines = qRound(height / lineBox);
+        QVERIFY2(lines >= 2, qPrintable(QString::number(height)));
+        QVERIFY2(qAbs(height - lines * lineBox) < 1, qPrintable(QString::number(height)));
+    }
+
+    void shellTextsHaveTheirLineHeight_data()
+    {
+        QTest::addColumn<ShellText>("which");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qreal>("lineBox");
+        QTest::newRow("rail label") << ShellText::railLabel << "Objects" << 10.0;
+        QTest::newRow("toast message") << ShellText::toastMessage << "Сохранено" << 13 * 1.35;
+        QTest::newRow("quiet banner text") << ShellText::quietBannerText << "Датчик" << 13 * 1.35;
+    }
+    void shellTextsHaveTheirLineHeight()
+    {
+        QFETCH(ShellText, which);
+        QFETCH(QString, text);
+        QFETCH(qreal, lineBox);
+        std::unique_ptr<QWidget> owner;
+        QString shown;
+        switch (which) {
+        case ShellText::railLabel: {
+            setCurrentTexts(AppTextsEn);
+            auto item = std::make_unique<NavigationRailItem>(shellSectionLinks().at(2), false,
+                                                             std::function<void()>());
+            setCurrentTexts(AppTextsRu);
+            shown = item->labelText();
+            owner = std::move(item);
+            break;
+        }
+        case ShellText::toastMessage: {
+            auto banner = std::make_unique<DismissibleInfoBanner>(text, std::function<void()>());
+            shown = banner->text();
+            owner = std::move(banner);
+            break;
+        }
+        case ShellText::quietBannerText: {
+            AppBanner quiet;
+            quiet.id = "a";
+            quiet.text = text;
+            quiet.variant = WsToastVariant::quiet;
+            auto card = std::make_unique<BannerCard>(quiet, nullptr);
+            shown = card->bodyText();
+            owner = std::move(card);
+            break;
+        }
+        }
+        QCOMPARE(shown, text);
+        const QLabel* label = labelShowing(*owner, text);
+        QVERIFY(label);
+        QVERIFY2(qAbs(label->sizeHint().height() - lineBox) < 1,
+                 qPrintable(QString::number(label->sizeHint().height())));
+    }
+
     void railItemLooksByItsSelection_data()
     {
         QTest::addColumn<bool>("selected");
@@ -261,7 +381,7 @@ private Q_SLOTS:
         QFETCH(bool, selected);
         setCurrentTexts(AppTextsEn);
         int presses = 0;
-        NavigationRailItem item(sectionLinkFor(AppArea::objects), selected, [&] { ++presses; });
+        NavigationRailItem item(shellSectionLinks().at(2), selected, [&] { ++presses; });
         setCurrentTexts(AppTextsRu);
         QCOMPARE(item.labelText(), QString("Objects"));
         QCOMPARE(item.labelWeight(), selected ? 600 : 500);
@@ -270,19 +390,6 @@ private Q_SLOTS:
         item.resize(item.sizeHint());
         QTest::mouseClick(&item, Qt::LeftButton);
         QCOMPARE(presses, 1);
-    }
-
-    void everySectionLeadsToItsRoute()
-    {
-        const QList<SectionLink> links = sectionLinks();
-        QCOMPARE(links.size(), 8);
-        QSet<QString> icons;
-        for (const SectionLink& link : links) {
-            QCOMPARE(link.route, areaRoute(link.area));
-            QVERIFY(!link.icon.isEmpty());
-            icons.insert(link.icon);
-        }
-        QCOMPARE(icons.size(), links.size());
     }
 
     void tabStripReportsThePressedPosition()

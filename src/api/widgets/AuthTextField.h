@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QtWidgets/QWidget>
+
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+
+namespace zt {
+
+class Surface;
+
+// A text field of the public pages: its caption in small spaced capitals over a dark box
+// whose border takes the accent while the field has the focus.
+class AuthTextField : public QWidget
+{
+public:
+    explicit AuthTextField(const QString& caption, QWidget* parent = nullptr);
+
+    QLineEdit* edit() const { return m_edit; }
+    QString caption() const;
+    // A widget at the right end of the box, inside it.
+    void addTrailing(QWidget* widget);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showFocus(bool focused);
+
+    QLabel* m_caption;
+    Surface* m_box;
+    QHBoxLayout* m_row;
+    QLineEdit* m_edit;
+};
+
+// The box's look for a line edit that sits inside it: no frame or ground of its own.
+QString bareLineEditStyle();
+
+} // namespace zt

@@ -1,0 +1,15 @@
+#include "app/platform/PlatformProviders.h"
+
+namespace zt {
+
+const Provider<WindowManager> windowManagerProvider{
+    "windowManagerProvider", [](Ref&) -> std::shared_ptr<WindowManager> {
+        throw ProviderNotInitialised("windowManagerProvider");
+    }};
+
+const Provider<AppLifecycle> appLifecycleProvider{
+    "appLifecycleProvider", [](Ref&) -> std::shared_ptr<AppLifecycle> {
+        throw ProviderNotInitialised("appLifecycleProvider");
+    }};
+
+} // namespace zt

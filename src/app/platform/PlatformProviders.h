@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/platform/AppLifecycle.h"
+#include "app/platform/WindowManager.h"
+#include "app/state/Provider.h"
+
+namespace zt {
+
+// The desktop's facilities. They have no value of their own: the program puts its Qt layers
+// in place in the root scope (tests their records), and reading one anywhere else fails with
+// ProviderNotInitialised.
+extern const Provider<WindowManager> windowManagerProvider;
+extern const Provider<AppLifecycle> appLifecycleProvider;
+
+} // namespace zt

@@ -1,0 +1,12 @@
+#include "update/widgets/UpdateBanner.h"
+
+namespace zt {
+
+UpdateBanner::UpdateBanner(QWidget* parent) : QWidget(parent)
+{
+    // Empty until the release check fills it.
+    setFixedHeight(0);
+    hide();
+}
+
+} // namespace zt
