@@ -78,6 +78,21 @@ private Q_SLOTS:
         router.refresh();
         QCOMPARE(router.state().location.path, QString("/"));
     }
+
+    void aListenerRemovedByAnotherIsNotToldAnyMore()
+    {
+        Router router({{"/", {}}, {"/a", {}}}, [](const Location&) { return std::nullopt; });
+        QStringList told;
+        int second = 0;
+        // The first page to hear of the change takes the second one (and its listener) away.
+        router.subscribe([&] {
+            told << "first";
+            router.unsubscribe(second);
+        });
+        second = router.subscribe([&] { told << "second"; });
+        router.go("/a");
+        QCOMPARE(told, QStringList({"first"}));
+    }
 };
 
 ZT_TEST_MAIN(RouterTest)

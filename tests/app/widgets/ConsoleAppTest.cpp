@@ -1,15 +1,21 @@
 #include "app/widgets/ConsoleApp.h"
+#include "api/widgets/SignInButton.h"
+#include "api/widgets/SignInForm.h"
+#include "api/widgets/TwoFactorDialog.h"
 #include "app/LocaleNotifier.h"
 #include "app/console/ConsoleRoutes.h"
 #include "app/widgets/NavigationShell.h"
+#include "app/widgets/SectionNavBar.h"
 #include "l10n/AppTexts.h"
 #include "support/FakeDesktop.h"
 #include "support/ScriptedAuth.h"
 #include "support/ServiceDouble.h"
 #include "support/TestMain.h"
+#include "ui/shell/NavigationRailItem.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 
 using namespace zt;
 using namespace zt::testing;
@@ -61,6 +67,62 @@ private Q_SLOTS:
 
         auth.put(AuthState::signedOut());
         QCOMPARE(pageTitle(app), QString("КІРУ"));
+    }
+
+    void aNewcomerSignsInAndSeesTheShell_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("sections");
+        QTest::newRow("operator") << "operator@zorvel.test"
+                                  << "operator" << QString()
+                                  << QStringList{"Мониторинг", "События", "Объекты"};
+        QTest::newRow("owner with the second step")
+            << "owner@zorvel.test"
+            << "owner"
+            << "123456" << QStringList{"Мониторинг", "События", "Объекты", "Обращения"};
+    }
+
+    void aNewcomerSignsInAndSeesTheShell()
+    {
+        QFETCH(QString, login);
+        QFETCH(QString, password);
+        QFETCH(QString, code);
+        QFETCH(QStringList, sections);
+        ServiceDouble service;
+        FakeDesktop desktop;
+        auto scope = service.start(desktop.overrides());
+        ConsoleApp app(*scope);
+        app.resize(1280, 800);
+        app.show();
+
+        SignInForm* form = nullptr;
+        // Our screens carry no meta-object of their own: findChild<SignInForm*> would take any.
+        for (QWidget* child : app.currentPage()->findChildren<QWidget*>()) {
+            if ((form = dynamic_cast<SignInForm*>(child)))
+                break;
+        }
+        QVERIFY(form);
+        QTest::keyClicks(form->loginField(), login);
+        QTest::keyClicks(form->passwordField(), password);
+        QTest::mouseClick(form->signInButton(), Qt::LeftButton);
+        if (!code.isEmpty()) {
+            TwoFactorDialog* dialog = nullptr;
+            QTRY_VERIFY((dialog = dynamic_cast<TwoFactorDialog*>(form->findChild<QDialog*>())));
+            QTest::keyClicks(dialog->codeField(), code);
+            QTest::keyClick(dialog->codeField(), Qt::Key_Return);
+        }
+
+        NavigationShell* shell = nullptr;
+        QTRY_VERIFY((shell = dynamic_cast<NavigationShell*>(app.currentPage())));
+        QStringList labels;
+        for (NavigationRailItem* item : shell->navBar()->items())
+            labels << item->labelText();
+        QCOMPARE(labels, sections);
+        QCOMPARE(scope->read(routerProvider).state().location.path, QString("/monitoring"));
+        QTRY_COMPARE(service.service().language(login), QString("ru"));
+        QVERIFY(desktop.window->preventClose);
     }
 };
 
