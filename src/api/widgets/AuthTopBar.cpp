@@ -6,52 +6,18 @@
 #include "ui/Palette.h"
 #include "ui/shell/LanguagePickerChip.h"
 #include "ui/shell/Surface.h"
-#include "ui/widgets/SvgDrawing.h"
+#include "ui/widgets/LogoImage.h"
 
-#include <QtGui/QPainter>
 #include <QtWidgets/QBoxLayout>
 
 namespace zt {
-
-namespace {
-
-// The logo at a fixed height in the accent, its width following the drawing's proportions.
-class AccentLogo : public QWidget
-{
-public:
-    AccentLogo(int height, QWidget* parent) : QWidget(parent)
-    {
-        m_drawing = svg::assetBytes(QStringLiteral("assets/images/logo.svg"));
-        const QSizeF natural = svg::naturalSize(m_drawing);
-        const int width =
-            natural.height() > 0 ? qRound(height * natural.width() / natural.height()) : height;
-        setFixedSize(width, height);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        const qreal ratio = devicePixelRatioF();
-        QImage image = svg::render(m_drawing, (QSizeF(size()) * ratio).toSize(), BoxFit::contain);
-        if (image.isNull())
-            return;
-        image = svg::tinted(image, colourAt(accentColour()));
-        image.setDevicePixelRatio(ratio);
-        QPainter(this).drawImage(QPoint(0, 0), image);
-    }
-
-private:
-    QByteArray m_drawing;
-};
-
-} // namespace
 
 AuthTopBar::AuthTopBar(ProviderScope& scope, bool medium, QWidget* parent) : QWidget(parent)
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(24, 14, 24, 14);
     row->setSpacing(16);
-    auto* logo = new AccentLogo(kLogoHeight, this);
+    auto* logo = new LogoImage(kLogoHeight, colourAt(accentColour()), this);
     logo->setObjectName(QStringLiteral("authLogo"));
     row->addWidget(logo, 0, Qt::AlignVCenter);
     if (medium) {
