@@ -3,22 +3,12 @@
 #include "api/http/LoggingInterceptor.h"
 #include "api/session/AuthHeaderInterceptor.h"
 #include "api/session/AuthRefreshInterceptor.h"
+#include "app/BuildKind.h"
 #include "app/log/AppLogger.h"
 
 #include <QtNetwork/QSslCertificate>
 
 namespace zt {
-
-namespace {
-bool isReleaseBuild()
-{
-#ifdef ZT_RELEASE_BUILD
-    return true;
-#else
-    return false;
-#endif
-}
-} // namespace
 
 HttpClientOptions serviceClientOptions(const ServiceConfig& config, const QUrl& baseUrl)
 {

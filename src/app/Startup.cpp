@@ -29,6 +29,8 @@ void runStartup(StartupPlatform platform, QObject* context,
         result->locale = applySavedLanguage(*result->preferences);
         startUi(*result);
     };
+    // The load ends on a worker thread; the context brings the result back to the interface
+    // thread. It must outlive the load (the application object does).
     loader->loadPreferences()
         .then(context, finish)
         .onFailed(context, [loader, finish](const PreferenceLoadError& error) {

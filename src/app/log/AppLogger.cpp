@@ -1,5 +1,7 @@
 #include "app/log/AppLogger.h"
 
+#include "app/BuildKind.h"
+
 #include <QtCore/QLoggingCategory>
 
 #include <map>
@@ -25,11 +27,7 @@ AppLogger& appLogger()
 
 bool AppLogger::writesOutput()
 {
-#ifdef ZT_RELEASE_BUILD
-    return false;
-#else
-    return true;
-#endif
+    return !isReleaseBuild();
 }
 
 int AppLogger::addSink(Sink sink)

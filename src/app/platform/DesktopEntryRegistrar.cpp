@@ -1,13 +1,12 @@
 #include "app/platform/DesktopEntryRegistrar.h"
 
+#include "app/log/AppLogger.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QLoggingCategory>
 #include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
-
-Q_LOGGING_CATEGORY(lcPlatform, "zt.platform")
 
 namespace zt {
 
@@ -55,7 +54,7 @@ bool DesktopEntryRegistrar::installIcon()
         return true;
     QDir().mkpath(QFileInfo(iconPath()).absolutePath());
     if (!QFile::copy(m_iconSource, iconPath())) {
-        qCWarning(lcPlatform) << "cannot install the application icon" << iconPath();
+        appLogger().warning(QStringLiteral("cannot install the application icon ") + iconPath());
         return false;
     }
     // A copy out of the resources is read-only; the next start must be able to replace it.
@@ -70,7 +69,7 @@ bool DesktopEntryRegistrar::registerApplication(const QString& appName, Shortcut
         return true;
     const QString applicationsDir = QFileInfo(entryPath()).absolutePath();
     if (!QDir().mkpath(applicationsDir)) {
-        qCWarning(lcPlatform) << "cannot create" << applicationsDir;
+        appLogger().warning(QStringLiteral("cannot create ") + applicationsDir);
         return false;
     }
     QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nVersion=1.0\n");
@@ -83,8 +82,8 @@ bool DesktopEntryRegistrar::registerApplication(const QString& appName, Shortcut
 
     QSaveFile file(entryPath());
     if (!file.open(QIODevice::WriteOnly) || file.write(entry.toUtf8()) < 0 || !file.commit()) {
-        qCWarning(lcPlatform) << "cannot install the desktop entry" << entryPath() << ":"
-                              << file.errorString();
+        appLogger().warning(QStringLiteral("cannot install the desktop entry %1: %2")
+                                .arg(entryPath(), file.errorString()));
         return false;
     }
     return true;

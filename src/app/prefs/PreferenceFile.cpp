@@ -1,5 +1,7 @@
 #include "app/prefs/PreferenceFile.h"
 
+#include "app/log/AppLogger.h"
+
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -7,11 +9,8 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
-#include <QtCore/QLoggingCategory>
 #include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
-
-Q_LOGGING_CATEGORY(lcPrefs, "zt.prefs")
 
 namespace zt {
 
@@ -119,7 +118,8 @@ PreferenceFileContent PreferenceFile::read() const
             content.entries.insert(key, *value);
         } else {
             // One damaged entry costs only itself; it is kept on disk for inspection.
-            qCWarning(lcPrefs) << "skipping preference" << key << "with an unreadable value";
+            appLogger().warning(
+                QStringLiteral("skipping preference %1 with an unreadable value").arg(key));
             content.foreign.insert(it.key(), it.value());
         }
     }

@@ -1,9 +1,8 @@
 #include "app/prefs/PreferenceLoader.h"
 
-#include <QtConcurrent/QtConcurrentRun>
-#include <QtCore/QLoggingCategory>
+#include "app/log/AppLogger.h"
 
-Q_DECLARE_LOGGING_CATEGORY(lcPrefs)
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace zt {
 
@@ -21,6 +20,8 @@ QFuture<std::shared_ptr<PreferenceStore>> PreferenceLoader::loadPreferences()
     if (running)
         return mine;
     std::shared_ptr<PreferenceBackend> backend = m_backend;
+    // The file is read on a worker thread and the result handed over on the loader's own; the
+    // loader lives as long as the program.
     QtConcurrent::run([backend] {
         return std::make_shared<PreferenceStore>(backend, backend->read());
     }).then(this, [this](QFuture<std::shared_ptr<PreferenceStore>> done) {
@@ -38,14 +39,14 @@ QFuture<std::shared_ptr<PreferenceStore>> PreferenceLoader::loadPreferences()
 std::shared_ptr<PreferenceStore>
 PreferenceLoader::startFromDefaults(const PreferenceLoadError& error)
 {
-    qCWarning(lcPrefs).noquote() << "starting from default preferences:" << error.reason();
+    appLogger().warning(QStringLiteral("starting from default preferences: ") + error.reason());
     QString movedTo;
     if (m_backend->moveAside(&movedTo)) {
-        qCWarning(lcPrefs).noquote() << "the damaged store was kept as" << movedTo;
+        appLogger().warning(QStringLiteral("the damaged store was kept as ") + movedTo);
         return std::make_shared<PreferenceStore>(m_backend, PreferenceFileContent{});
     }
-    qCWarning(lcPrefs) << "the damaged store could not be moved aside; preferences of this run"
-                          " will not be saved";
+    appLogger().warning(QStringLiteral(
+        "the damaged store could not be moved aside; preferences of this run will not be saved"));
     return PreferenceStore::inMemory();
 }
 

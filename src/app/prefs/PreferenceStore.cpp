@@ -1,8 +1,6 @@
 #include "app/prefs/PreferenceStore.h"
 
-#include <QtCore/QLoggingCategory>
-
-Q_DECLARE_LOGGING_CATEGORY(lcPrefs)
+#include "app/log/AppLogger.h"
 
 namespace zt {
 
@@ -104,7 +102,7 @@ bool PreferenceStore::persist()
     if (m_backend->write(m_content, &error))
         return true;
     // The value stays in force for this run; the next start reads whatever the disk holds.
-    qCWarning(lcPrefs) << "could not save preferences:" << error;
+    appLogger().warning(QStringLiteral("could not save preferences: ") + error);
     return false;
 }
 

@@ -1,15 +1,13 @@
 #include "app/state/ProviderScope.h"
 
+#include "app/log/AppLogger.h"
 #include "app/state/Notifier.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QLoggingCategory>
 #include <QtCore/QObject>
 #include <QtCore/QTimer>
 
 #include <algorithm>
-
-Q_LOGGING_CATEGORY(lcState, "zt.state")
 
 namespace zt {
 
@@ -321,8 +319,9 @@ void ProviderScope::invalidateElements(const std::vector<ProviderElement*>& root
         try {
             element->ensureBuilt();
         } catch (const std::exception& e) {
-            qCCritical(lcState) << "rebuilding" << element->provider().name()
-                                << "failed:" << e.what();
+            appLogger().error(
+                QStringLiteral("rebuilding %1 failed: %2")
+                    .arg(QLatin1String(element->provider().name()), QString::fromUtf8(e.what())));
             continue;
         }
         element->notifyListeners();

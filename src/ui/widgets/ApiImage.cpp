@@ -2,6 +2,7 @@
 
 #include "api/ApiClients.h"
 #include "api/config/ServiceConfig.h"
+#include "app/BuildKind.h"
 #include "ui/VectorImage.h"
 #include "ui/widgets/ImageSource.h"
 
@@ -18,15 +19,6 @@ namespace zt {
 namespace {
 
 constexpr const char* kAccept = "image/*,*/*";
-
-bool isReleaseBuild()
-{
-#ifdef ZT_RELEASE_BUILD
-    return true;
-#else
-    return false;
-#endif
-}
 
 // One network access for every image from elsewhere: it keeps no cookies and knows no
 // credentials of the console's.
