@@ -41,22 +41,25 @@ QUrl ServiceDouble::refusedAddress()
 std::unique_ptr<ProviderScope> ServiceDouble::startAgainst(const QUrl& serviceUrl,
                                                            QList<ProviderOverride> more)
 {
+    auto scope = std::make_unique<ProviderScope>(overridesFor(serviceUrl) + more);
+    if (!await(scope->read(tokenStorageProvider).load()))
+        qFatal("the token storage did not load");
+    return scope;
+}
+
+QList<ProviderOverride> ServiceDouble::overridesFor(const QUrl& serviceUrl) const
+{
     auto config = std::make_shared<ServiceConfig>();
     config->serviceUrl = serviceUrl;
     config->commandBasePath = QStringLiteral("embrix-backend/");
     config->trustedCaFile = dev::DevPki::forTests().trusted().caCertificatePath;
     config->connectTimeoutMs = connectTimeoutMs;
     config->receiveTimeoutMs = receiveTimeoutMs;
-    QList<ProviderOverride> overrides = {
+    return {
         preferenceStoreProvider.overrideWithValue(m_preferences),
         serviceConfigProvider.overrideWithValue(config),
         secretStoreProvider.overrideWithValue(m_secrets),
     };
-    overrides.append(more);
-    auto scope = std::make_unique<ProviderScope>(overrides);
-    if (!await(scope->read(tokenStorageProvider).load()))
-        qFatal("the token storage did not load");
-    return scope;
 }
 
 QList<dev::ReceivedRequest> ServiceDouble::requestsTo(const QString& apiPath) const

@@ -36,6 +36,10 @@ public:
     std::unique_ptr<ProviderScope> startAgainst(const QUrl& serviceUrl,
                                                 QList<ProviderOverride> more = {});
 
+    // What start() puts in place, for a test that builds its scope and loads it itself.
+    QList<ProviderOverride> overridesFor(const QUrl& serviceUrl) const;
+    QUrl address() const { return m_server->baseUrl(); }
+
     // A loopback address where nothing listens: every request to it is refused at once.
     static QUrl refusedAddress();
 

@@ -2,42 +2,37 @@
 
 #include "ui/AlarmAccent.h"
 #include "ui/Palette.h"
+#include "ui/shell/Surface.h"
 
+#include <QtGui/QFont>
 #include <QtGui/QPalette>
 #include <QtWidgets/QWidget>
 
 namespace zt {
 
-namespace {
-QColor colour(quint32 argb)
-{
-    return QColor::fromRgba(argb);
-}
-} // namespace
-
 QPalette consoleThemePalette()
 {
     QPalette p;
-    const QColor background = colour(palette::pageBackground);
-    const QColor surface = colour(palette::cardSurface);
-    const QColor accent = colour(accentColour());
+    const QColor background = colourAt(palette::pageBackground);
+    const QColor surface = colourAt(palette::cardSurface);
+    const QColor accent = colourAt(accentColour());
     p.setColor(QPalette::Window, background);
     p.setColor(QPalette::WindowText, Qt::white);
     p.setColor(QPalette::Base, surface);
-    p.setColor(QPalette::AlternateBase, colour(palette::schemeDark));
+    p.setColor(QPalette::AlternateBase, colourAt(palette::schemeDark));
     p.setColor(QPalette::Text, Qt::white);
-    p.setColor(QPalette::PlaceholderText, colour(palette::mutedText));
+    p.setColor(QPalette::PlaceholderText, colourAt(palette::mutedText));
     p.setColor(QPalette::Button, surface);
     p.setColor(QPalette::ButtonText, Qt::white);
     p.setColor(QPalette::Highlight, accent);
     p.setColor(QPalette::HighlightedText, Qt::black);
     p.setColor(QPalette::ToolTipBase, surface);
     p.setColor(QPalette::ToolTipText, Qt::white);
-    p.setColor(QPalette::Mid, colour(palette::border));
-    p.setColor(QPalette::Dark, colour(palette::border));
-    p.setColor(QPalette::Disabled, QPalette::Text, colour(palette::mutedText));
-    p.setColor(QPalette::Disabled, QPalette::WindowText, colour(palette::mutedText));
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, colour(palette::mutedText));
+    p.setColor(QPalette::Mid, colourAt(palette::border));
+    p.setColor(QPalette::Dark, colourAt(palette::border));
+    p.setColor(QPalette::Disabled, QPalette::Text, colourAt(palette::mutedText));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, colourAt(palette::mutedText));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, colourAt(palette::mutedText));
     return p;
 }
 
@@ -45,9 +40,14 @@ void applyConsoleTheme(QWidget* root)
 {
     root->setPalette(consoleThemePalette());
     root->setAutoFillBackground(true);
+    root->setFont(consoleFont());
+}
+
+QFont consoleFont()
+{
     QFont font(QStringLiteral("Roboto"));
     font.setPixelSize(14);
-    root->setFont(font);
+    return font;
 }
 
 } // namespace zt

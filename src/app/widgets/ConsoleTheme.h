@@ -1,5 +1,6 @@
 #pragma once
 
+class QFont;
 class QWidget;
 class QPalette;
 
@@ -8,6 +9,9 @@ namespace zt {
 // The console's one theme: dark, Roboto, the accent blue. Built once; views that must follow
 // the alarm accent read it themselves when they are built.
 QPalette consoleThemePalette();
+// Roboto at 14 px; the program gives it to the whole application, so that top-level menus and
+// dialogs outside the root view share it.
+QFont consoleFont();
 void applyConsoleTheme(QWidget* root);
 
 } // namespace zt

@@ -1,17 +1,15 @@
-#include "api/session/AccountProviders.h"
 #include "app/Startup.h"
 #include "app/platform/DesktopEntryRegistrar.h"
 #include "app/platform/PlatformProviders.h"
 #include "app/prefs/PreferenceFile.h"
 #include "app/prefs/PreferenceStoreProvider.h"
 #include "app/tray/TrayService.h"
-#include "app/widgets/ConsoleApp.h"
+#include "app/widgets/ConsoleStart.h"
+#include "app/widgets/ConsoleTheme.h"
 #include "app/widgets/QtAppLifecycle.h"
 #include "app/widgets/QtTrayIcon.h"
 #include "app/widgets/QtWindowManager.h"
-#include "l10n/texts/ShellTexts.h"
 
-#include <QtGui/QFont>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMainWindow>
 
@@ -24,7 +22,7 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("zorvel-travik"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZT_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("zorvel-travik"));
-    QApplication::setFont(QFont(QStringLiteral("Roboto")));
+    QApplication::setFont(consoleFont());
 
     std::unique_ptr<ProviderScope> root;
     QMainWindow window;
@@ -42,7 +40,7 @@ int main(int argc, char** argv)
             trayServiceProvider.overrideWith([](Ref&) {
                 return std::make_shared<TrayService>(std::make_shared<QtTrayIcon>());
             })});
-        window.setCentralWidget(new ConsoleApp(*root));
+        showConsoleWhenReady(*root, window);
     });
 
     const int code = app.exec();

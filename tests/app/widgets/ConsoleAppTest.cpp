@@ -1,12 +1,15 @@
 #include "app/widgets/ConsoleApp.h"
+#include "api/session/AccountProviders.h"
 #include "api/widgets/SignInButton.h"
 #include "api/widgets/SignInForm.h"
 #include "api/widgets/TwoFactorDialog.h"
 #include "app/LocaleNotifier.h"
 #include "app/console/ConsoleRoutes.h"
+#include "app/widgets/ConsoleStart.h"
 #include "app/widgets/NavigationShell.h"
 #include "app/widgets/SectionNavBar.h"
 #include "l10n/AppTexts.h"
+#include "support/Await.h"
 #include "support/FakeDesktop.h"
 #include "support/ScriptedAuth.h"
 #include "support/ServiceDouble.h"
@@ -16,6 +19,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMainWindow>
 
 using namespace zt;
 using namespace zt::testing;
@@ -123,6 +127,35 @@ private Q_SLOTS:
         QCOMPARE(scope->read(routerProvider).state().location.path, QString("/monitoring"));
         QTRY_COMPARE(service.service().language(login), QString("ru"));
         QVERIFY(desktop.window->preventClose);
+    }
+
+    void aRestartOpensWhereTheRememberedSessionLeadsTo_data()
+    {
+        QTest::addColumn<bool>("remember");
+        QTest::addColumn<QString>("lands");
+        QTest::newRow("remembered") << true << "/monitoring";
+        QTest::newRow("not remembered") << false << "/";
+    }
+
+    void aRestartOpensWhereTheRememberedSessionLeadsTo()
+    {
+        QFETCH(bool, remember);
+        QFETCH(QString, lands);
+        ServiceDouble service;
+        {
+            FakeDesktop desktop;
+            auto first = service.start(desktop.overrides());
+            QVERIFY(await(first->notifier(authProvider)
+                              .signIn("operator@zorvel.test", "operator", remember)));
+            QVERIFY(await(first->read(tokenStorageProvider).flushed()));
+        }
+
+        FakeDesktop desktop;
+        ProviderScope again(service.overridesFor(service.address()) + desktop.overrides());
+        QMainWindow window;
+        showConsoleWhenReady(again, window);
+        QTRY_VERIFY(dynamic_cast<ConsoleApp*>(window.centralWidget()));
+        QCOMPARE(again.read(routerProvider).state().location.path, lands);
     }
 };
 
