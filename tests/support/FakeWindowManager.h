@@ -19,7 +19,7 @@ public:
     void initialise() override { step("initialise"); }
     DisplayInfo primaryDisplay() const override
     {
-        const_cast<FakeWindowManager*>(this)->step("display");
+        step("display");
         return display;
     }
     void waitUntilReadyToShow(const WindowOptions& o, std::function<void()> r) override
@@ -99,7 +99,10 @@ public:
     std::vector<WindowListener*> listeners;
 
 private:
-    void step(const char* name) { *m_steps << QStringLiteral("window.") + QLatin1String(name); }
+    void step(const char* name) const
+    {
+        *m_steps << QStringLiteral("window.") + QLatin1String(name);
+    }
 
     QStringList m_own;
     QStringList* m_steps;

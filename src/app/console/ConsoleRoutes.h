@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AppArea.h"
 #include "app/router/Router.h"
 #include "app/state/Provider.h"
 
@@ -7,18 +8,18 @@
 
 namespace zt::routes {
 
-// The console's route patterns, in table order.
+// The console's route patterns, in table order; a section's own route is its area's.
 inline const QString signIn = QStringLiteral("/");
 inline const QString registration = QStringLiteral("/register");
-inline const QString monitoring = QStringLiteral("/monitoring");
-inline const QString hubTemplates = QStringLiteral("/monitoring/hub-templates");
-inline const QString journal = QStringLiteral("/journal");
-inline const QString objects = QStringLiteral("/objects");
-inline const QString trash = QStringLiteral("/trash");
-inline const QString company = QStringLiteral("/company");
-inline const QString tickets = QStringLiteral("/tickets");
-inline const QString relay = QStringLiteral("/relay");
-inline const QString navigationMap = QStringLiteral("/navigation-map");
+inline const QString monitoring = areaRoute(AppArea::monitoring);
+inline const QString hubTemplates = monitoring + QStringLiteral("/hub-templates");
+inline const QString journal = areaRoute(AppArea::journal);
+inline const QString objects = areaRoute(AppArea::objects);
+inline const QString trash = areaRoute(AppArea::trash);
+inline const QString company = areaRoute(AppArea::company);
+inline const QString tickets = areaRoute(AppArea::tickets);
+inline const QString relay = areaRoute(AppArea::relay);
+inline const QString navigationMap = areaRoute(AppArea::map);
 inline const QString engineerDevices = QStringLiteral("/engineer-devices/:objectId");
 
 // Routes outside the navigation shell.
