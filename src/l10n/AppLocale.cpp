@@ -22,11 +22,8 @@ QString localeLabel(AppLocale locale)
 
 std::optional<AppLocale> localeFromCode(QStringView code)
 {
-    for (AppLocale locale : enumValues<AppLocale>()) {
-        if (localeCode(locale) == code)
-            return locale;
-    }
-    return std::nullopt;
+    // The codes are the enumeration's own names.
+    return enumFromName<AppLocale>(code);
 }
 
 AppLocale localeFromSaved(const std::optional<QString>& saved)

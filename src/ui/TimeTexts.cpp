@@ -34,13 +34,17 @@ std::optional<QDateTime> parseIsoDateTime(const QString& text)
         return QDateTime(date, time);
     int offsetSeconds = 0;
     if (!m.captured(9).isEmpty()) {
-        const int hours = m.captured(10).toInt();
         const int minutes = m.captured(11).toInt();
-        if (hours > 23 || minutes > 59)
+        if (minutes > 59)
             return std::nullopt;
-        offsetSeconds = (hours * 3600 + minutes * 60) * (m.captured(9) == u"-" ? -1 : 1);
+        offsetSeconds =
+            (m.captured(10).toInt() * 3600 + minutes * 60) * (m.captured(9) == u"-" ? -1 : 1);
     }
-    return QDateTime(date, time, QTimeZone(offsetSeconds));
+    // An offset that no zone has (beyond 14 hours) makes an invalid time, not a time.
+    QDateTime parsed(date, time, QTimeZone(offsetSeconds));
+    if (!parsed.isValid())
+        return std::nullopt;
+    return parsed;
 }
 
 std::optional<QDateTime> parseEpochOrIsoDate(const QString& text)

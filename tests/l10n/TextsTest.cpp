@@ -82,6 +82,28 @@ private Q_SLOTS:
         QCOMPARE(localeFromCode(code), locale);
         QCOMPARE(enumValues<AppLocale>().at(index), locale);
     }
+
+    void savedLanguageFallsBackToRussian_data()
+    {
+        QTest::addColumn<std::optional<QString>>("saved");
+        QTest::addColumn<AppLocale>("locale");
+        QTest::newRow("nothing saved") << std::optional<QString>() << AppLocale::ru;
+        QTest::newRow("kk") << std::optional<QString>("kk") << AppLocale::kk;
+        QTest::newRow("en") << std::optional<QString>("en") << AppLocale::en;
+        QTest::newRow("empty") << std::optional<QString>("") << AppLocale::ru;
+        QTest::newRow("codes match exactly, not by case")
+            << std::optional<QString>("EN") << AppLocale::ru;
+        QTest::newRow("nor around spaces") << std::optional<QString>(" en") << AppLocale::ru;
+        QTest::newRow("a language the console lacks")
+            << std::optional<QString>("de") << AppLocale::ru;
+        QTest::newRow("a label is no code") << std::optional<QString>("English") << AppLocale::ru;
+    }
+    void savedLanguageFallsBackToRussian()
+    {
+        QFETCH(std::optional<QString>, saved);
+        QFETCH(AppLocale, locale);
+        QCOMPARE(localeFromSaved(saved), locale);
+    }
 };
 
 ZT_TEST_MAIN(TextsTest)

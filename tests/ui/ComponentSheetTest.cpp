@@ -1,4 +1,5 @@
 #include "ManualTicker.h"
+#include "Painted.h"
 #include "support/FakeClock.h"
 #include "support/TestMain.h"
 #include "ui/Palette.h"
@@ -6,6 +7,7 @@
 #include "ui/widgets/AnimatedStatusIcon.h"
 #include "ui/widgets/AppIcon.h"
 #include "ui/widgets/ElapsedTimeText.h"
+#include "ui/widgets/LogoImage.h"
 #include "ui/widgets/PulsingDot.h"
 #include "ui/widgets/SegmentedOptionButton.h"
 #include "ui/widgets/SleepCountdownText.h"
@@ -114,6 +116,8 @@ private Q_SLOTS:
         auto* page = new QVBoxLayout(&sheet);
         page->setContentsMargins(16, 16, 16, 16);
 
+        // Every view placed on the sheet, by its caption.
+        QList<std::pair<QString, QWidget*>> views;
         auto grid = [&](const QString& title, int columns) {
             page->addWidget(heading(title, &sheet));
             auto* holder = new QWidget(&sheet);
@@ -121,50 +125,52 @@ private Q_SLOTS:
             layout->setContentsMargins(0, 0, 0, 8);
             layout->setSpacing(0);
             page->addWidget(holder);
-            return std::make_pair(holder, [layout, columns, n = 0](QWidget* w) mutable {
-                layout->addWidget(w, n / columns, n % columns);
+            return [&views, holder, layout, columns, n = 0](QWidget* view,
+                                                            const QString& name) mutable {
+                layout->addWidget(cell(view, name, holder), n / columns, n % columns);
+                views.append({name, view});
                 ++n;
-            });
+            };
         };
 
-        auto [table, addToTable] = grid("SvgIcon name table, own colours", 14);
+        auto addToTable = grid("SvgIcon name table, own colours", 14);
         for (const QString& name : svgIconTableNames())
-            addToTable(cell(new SvgIcon(name, 28), name, table));
+            addToTable(new SvgIcon(name, 28), name);
 
-        auto [icons, addIcon] = grid("AppIcon set, in white", 14);
+        auto addIcon = grid("AppIcon set, in white", 14);
         for (const QString& file : bundled("assets/icons")) {
             const QString name = file.section(u'/', -1).chopped(4);
-            addIcon(cell(new AppIcon(AppIconData{name}, 24.0, QColor(Qt::white)), name, icons));
+            addIcon(new AppIcon(AppIconData{name}, 24.0, QColor(Qt::white)), name);
         }
 
-        auto [states, addState] = grid("AnimatedStatusIcon", 13);
+        auto addState = grid("AnimatedStatusIcon", 13);
         for (SecurityStatusView status : enumValues<SecurityStatusView>())
-            addState(cell(new AnimatedStatusIcon(status, 28, nullptr, clock, stillTicker()),
-                          enumName(status), states));
+            addState(new AnimatedStatusIcon(status, 28, nullptr, clock, stillTicker()),
+                     enumName(status));
 
-        auto [times, addTime] = grid("ElapsedTimeText, SleepCountdownText", 8);
+        auto addTime = grid("ElapsedTimeText, SleepCountdownText", 8);
         for (qint64 seconds : {5LL, 45LL, 123LL * 3600 + 245}) {
             auto* text = new ElapsedTimeText(nullptr, clock, stillTicker());
             text->setFontSize(16);
             text->setStartTime(clock.now().addSecs(-seconds).toString(Qt::ISODate));
-            addTime(cell(text, QStringLiteral("elapsed %1 s").arg(seconds), times));
+            addTime(text, QStringLiteral("elapsed %1 s").arg(seconds));
         }
         auto* none = new ElapsedTimeText(nullptr, clock, stillTicker());
         none->setFontSize(16);
-        addTime(cell(none, "no start", times));
+        addTime(none, "no start");
         for (qint64 seconds : {3599LL, 3600LL, -10LL}) {
             auto* text = new SleepCountdownText(nullptr, clock, stillTicker());
             text->setFontSize(16);
             text->setUntil(QString::number(clock.now().toSecsSinceEpoch() + seconds));
-            addTime(cell(text, QStringLiteral("sleep %1 s").arg(seconds), times));
+            addTime(text, QStringLiteral("sleep %1 s").arg(seconds));
         }
 
-        auto [misc, addMisc] = grid("PulsingDot, SegmentedOptionButton, logo, TopoPattern", 5);
+        auto addMisc = grid("PulsingDot, SegmentedOptionButton, logo, TopoPattern", 5);
         auto* dotBox = new QWidget;
         dotBox->setFixedSize(40, 28);
         auto* dot = new PulsingDot(dotBox, clock, stillTicker());
         dot->move(16, 10);
-        addMisc(cell(dotBox, "pulsing dot", misc));
+        addMisc(dotBox, "pulsing dot");
         auto* options = new QWidget;
         auto* row = new QHBoxLayout(options);
         row->setContentsMargins(0, 0, 0, 0);
@@ -175,19 +181,24 @@ private Q_SLOTS:
         longOne->setFixedWidth(110);
         row->addWidget(longOne);
         options->setFixedWidth(300);
-        addMisc(cell(options, "segmented options", misc));
-        auto* logo = new QLabel;
-        logo->setPixmap(QPixmap::fromImage(svg::render(svg::assetBytes("assets/images/logo.svg"),
-                                                       QSize(153, 22), BoxFit::contain)));
-        addMisc(cell(logo, "logo 22 px", misc));
+        addMisc(options, "segmented options");
+        addMisc(new LogoImage(22, Qt::white), "logo 22 px");
         QVERIFY(await(topoPatternImage()));
         auto* topo = new TopoPattern(0.3);
         topo->setFixedSize(192, 108);
-        addMisc(cell(topo, "topo at 30 %", misc));
+        addMisc(topo, "topo at 30 %");
         clock.advanceMs(700);
 
         sheet.show();
         QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+        // Laid out among the others, each view still draws itself.
+        QStringList blank;
+        for (const auto& [name, view] : views) {
+            if (view->size().isEmpty() ||
+                summarise(painted(*view, view->size())).paintedPixels == 0)
+                blank.append(name);
+        }
+        QVERIFY2(blank.isEmpty(), qPrintable(blank.join(", ")));
         const QImage shot = sheet.grab().toImage();
         QVERIFY(!shot.isNull());
         const QString out = qEnvironmentVariable("ZT_COMPONENT_SHEET");

@@ -1,14 +1,15 @@
+#include "AccentGuard.h"
 #include "ManualTicker.h"
 #include "Painted.h"
 #include "support/FakeClock.h"
 #include "support/TestMain.h"
-#include "ui/AlarmAccent.h"
 #include "ui/Palette.h"
 #include "ui/SvgIconNames.h"
 #include "ui/widgets/AnimatedStatusIcon.h"
 #include "ui/widgets/AppIcon.h"
 #include "ui/widgets/ElapsedTimeText.h"
 #include "ui/widgets/IconTheme.h"
+#include "ui/widgets/LogoImage.h"
 #include "ui/widgets/PulsingDot.h"
 #include "ui/widgets/SegmentedOptionButton.h"
 #include "ui/widgets/SleepCountdownText.h"
@@ -38,13 +39,6 @@ QString isoAgo(const Clock& clock, qint64 seconds)
 {
     return clock.now().addSecs(-seconds).toUTC().toString(Qt::ISODateWithMs);
 }
-
-// The alarm accent is process-wide; every test leaves it as it found it.
-struct AccentSet
-{
-    explicit AccentSet(bool on) { AlarmAccent::set(on); }
-    ~AccentSet() { AlarmAccent::set(false); }
-};
 
 } // namespace
 
@@ -259,6 +253,20 @@ private Q_SLOTS:
         QVERIFY(summarise(painted(icon)).paintedPixels > 0);
     }
 
+    // --- LogoImage -----------------------------------------------------------------------
+
+    void logoTakesItsHeightAndOneColour()
+    {
+        const QSizeF natural = svg::naturalSize(svg::assetBytes("assets/images/logo.svg"));
+        QVERIFY(!natural.isEmpty());
+        LogoImage logo(22, QColor(Qt::cyan));
+        QCOMPARE(logo.size(), QSize(qRound(22 * natural.width() / natural.height()), 22));
+        const PaintSummary paint = summarise(painted(logo));
+        QVERIFY(paint.paintedPixels > 50);
+        QVERIFY(paint.oneOpaqueColour);
+        QVERIFY(sameRgb(paint.strongest, Qt::cyan));
+    }
+
     // --- ElapsedTimeText -----------------------------------------------------------------
 
     void elapsedTimeTurnsToWarningAtThirtySeconds()
@@ -389,7 +397,7 @@ private Q_SLOTS:
         };
         PulsingDot before(nullptr, clock, ticker());
         SegmentedOptionButton beforeButton("Contacts", true);
-        AccentSet alarm(true);
+        AccentGuard alarm(true);
         PulsingDot during(nullptr, clock, ticker());
         SegmentedOptionButton duringButton("Contacts", true);
         QCOMPARE(before.colour(), rgb(palette::accentBlue));
@@ -439,7 +447,7 @@ private Q_SLOTS:
         QFETCH(QColor, colour);
         QFETCH(bool, turning);
         // Fixed colours: an alarm waiting elsewhere changes none of them.
-        AccentSet alarm(true);
+        AccentGuard alarm(true);
         FakeClock clock;
         AnimatedStatusIcon icon(
             status, 24, nullptr, clock,

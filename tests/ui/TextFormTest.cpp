@@ -47,8 +47,8 @@ private Q_SLOTS:
                                  .field("username", QString("op@example.test"))
                                  .secret("password")
                                  .str();
-        QVERIFY(form.startsWith("LoginRequest(username: op@example.test, password: "));
-        QVERIFY(form.endsWith(")"));
+        QCOMPARE(form,
+                 QString("LoginRequest(username: op@example.test, password: %1)").arg(kSecretMask));
         QCOMPARE(TextForm("Empty").str(), QString("Empty()"));
     }
 

@@ -55,6 +55,10 @@ private Q_SLOTS:
         QTest::newRow("month 13") << "2024-13-01T00:00:00Z" << none;
         QTest::newRow("hour 25") << "2024-05-01T25:00:00Z" << none;
         QTest::newRow("30 February") << "2024-02-30T00:00:00Z" << none;
+        QTest::newRow("the widest offset a zone has")
+            << "2024-05-01T10:00:00+14:00" << utcMs("2024-04-30T20:00:00Z");
+        QTest::newRow("an offset beyond any zone's") << "2024-05-01T10:00:00+15:00" << none;
+        QTest::newRow("offset minutes past 59") << "2024-05-01T10:00:00+03:60" << none;
         QTest::newRow("trailing words") << "2024-05-01T10:20:30Z later" << none;
         QTest::newRow("leading space") << " 2024-05-01T10:20:30Z" << none;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/OptionalHash.h"
+
 #include <QtCore/QHash>
 #include <QtCore/QString>
 
@@ -22,8 +24,7 @@ struct EventFeedSource
 
 inline size_t qHash(const EventFeedSource& source, size_t seed = 0)
 {
-    return qHashMulti(seed, source.kind, source.id, source.number.has_value(),
-                      source.number.value_or(0));
+    return qHashMulti(seed, source.kind, source.id, optionalHashKey(source.number));
 }
 
 } // namespace zt

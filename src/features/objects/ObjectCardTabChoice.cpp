@@ -7,8 +7,7 @@ namespace zt {
 
 void chooseObjectCardTab(UiChoicesNotifier& choices, const QString& objectId, int tab)
 {
-    choices.setUiChoice(uichoice::objectDetailOwner, objectId);
-    choices.setUiChoice(uichoice::objectDetail, tab);
+    choices.setUiChoices({{uichoice::objectDetailOwner, objectId}, {uichoice::objectDetail, tab}});
 }
 
 int objectCardTab(const UiChoicesNotifier& choices, const QString& objectId)

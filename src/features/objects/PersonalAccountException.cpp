@@ -1,5 +1,7 @@
 #include "features/objects/PersonalAccountException.h"
 
+#include "ui/OptionalHash.h"
+
 #include <utility>
 
 namespace zt {
@@ -34,8 +36,7 @@ bool PersonalAccountException::operator==(const PersonalAccountException& other)
 size_t qHash(const PersonalAccountException& failure, size_t seed)
 {
     return qHashMulti(seed, failure.code(), failure.statusCode(), failure.message(),
-                      failure.serverMessage().has_value(),
-                      failure.serverMessage().value_or(QString()));
+                      optionalHashKey(failure.serverMessage()));
 }
 
 } // namespace zt

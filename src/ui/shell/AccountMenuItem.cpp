@@ -45,7 +45,6 @@ void AccountMenuItem::setMenuCloser(std::function<void()> closeMenu)
 void AccountMenuItem::choose()
 {
     // The callback may rebuild the menu and take this entry with it.
-    const QPointer<AccountMenuItem> alive(this);
     const bool closes = m_closesMenu;
     const std::function<void()> closer = m_closeMenu;
     const QPointer<QWidget> popup =

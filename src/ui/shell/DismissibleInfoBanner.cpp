@@ -38,10 +38,8 @@ DismissibleInfoBanner::DismissibleInfoBanner(const QString& text, std::function<
     m_close = new Surface(this);
     auto* closeBox = new QHBoxLayout(m_close);
     closeBox->setContentsMargins(0, 0, 0, 0);
-    auto* closeIcon = new AppIcon(AppIconData{QStringLiteral("closeCircle")}, 16,
-                                  colourAt(palette::mutedText), m_close);
-    closeIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
-    closeBox->addWidget(closeIcon);
+    closeBox->addWidget(
+        makeIcon(QStringLiteral("closeCircle"), 16, colourAt(palette::mutedText), m_close));
     m_close->setOnPress(std::move(onClose));
     row->addWidget(m_close, 0, Qt::AlignTop);
 }

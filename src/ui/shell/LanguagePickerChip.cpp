@@ -18,13 +18,6 @@ QString entryName(AppLocale locale)
     return QStringLiteral("language.") + localeCode(locale);
 }
 
-AppIcon* iconOn(QWidget* parent, const QString& name, double size, const QColor& colour)
-{
-    auto* icon = new AppIcon(AppIconData{name}, size, colour, parent);
-    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return icon;
-}
-
 Surface* menuEntryFor(AppLocale locale, bool current, QWidget* parent)
 {
     const QColor accent = colourAt(accentColour());
@@ -36,7 +29,7 @@ Surface* menuEntryFor(AppLocale locale, bool current, QWidget* parent)
     row->setContentsMargins(10, 8, 10, 8);
     row->setSpacing(10);
     if (current) {
-        row->addWidget(iconOn(entry, QStringLiteral("checkCircle"), 16, accent));
+        row->addWidget(makeIcon(QStringLiteral("checkCircle"), 16, accent, entry));
     } else {
         // Keeps every label at the same indent as the current one.
         auto* blank = new QWidget(entry);
@@ -63,7 +56,7 @@ LanguagePickerChip::LanguagePickerChip(ProviderScope& scope, QWidget* parent)
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(10, 7, 10, 7);
     row->setSpacing(6);
-    row->addWidget(iconOn(this, QStringLiteral("global"), 16, colourAt(palette::secondaryText)));
+    row->addWidget(makeIcon(QStringLiteral("global"), 16, colourAt(palette::secondaryText), this));
     m_code = makeLabel(QString(), 12, 700, colourAt(palette::white), this, 0.5);
     row->addWidget(m_code);
 

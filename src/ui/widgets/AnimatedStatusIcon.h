@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/time/Clock.h"
-#include "features/objects/SecurityStatusView.h"
+#include "ui/SecurityStatusView.h"
 #include "ui/widgets/SvgIcon.h"
 #include "ui/widgets/Ticker.h"
 

@@ -1,7 +1,6 @@
 #include "ui/widgets/ElapsedTimeText.h"
 
 #include "ui/Palette.h"
-#include "ui/TimeTexts.h"
 
 namespace zt {
 
@@ -25,8 +24,7 @@ void ElapsedTimeText::setStartTime(const QString& startTime)
         return;
     m_startTime = startTime;
     m_ticker->stop();
-    refresh();
-    if (readElapsed(m_startTime, m_clock.now()).ticking)
+    if (refresh().ticking)
         m_ticker->start(1000, [this] { refresh(); });
 }
 
@@ -42,10 +40,11 @@ void ElapsedTimeText::setWarningColor(const QColor& colour)
     refresh();
 }
 
-void ElapsedTimeText::refresh()
+ElapsedReading ElapsedTimeText::refresh()
 {
-    const ElapsedReading reading = readElapsed(m_startTime, m_clock.now());
+    ElapsedReading reading = readElapsed(m_startTime, m_clock.now());
     showText(reading.text, reading.warning ? m_warningColour : m_colour);
+    return reading;
 }
 
 } // namespace zt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/time/Clock.h"
+#include "ui/TimeTexts.h"
 #include "ui/widgets/TabularText.h"
 #include "ui/widgets/Ticker.h"
 
@@ -25,7 +26,8 @@ public:
     bool isTicking() const { return m_ticker->isActive(); }
 
 private:
-    void refresh();
+    // Shows the reading of this moment and returns it.
+    ElapsedReading refresh();
 
     const Clock& m_clock;
     std::unique_ptr<Ticker> m_ticker;

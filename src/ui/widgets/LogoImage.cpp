@@ -19,12 +19,15 @@ LogoImage::LogoImage(int height, const QColor& colour, QWidget* parent)
 void LogoImage::paintEvent(QPaintEvent*)
 {
     const qreal ratio = devicePixelRatioF();
-    QImage image = svg::render(m_drawing, (QSizeF(size()) * ratio).toSize(), BoxFit::contain);
-    if (image.isNull())
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (m_cache.isNull() || m_cache.size() != pixels) {
+        const QImage image = svg::render(m_drawing, pixels, BoxFit::contain);
+        m_cache = QPixmap::fromImage(svg::tinted(image, m_colour));
+        m_cache.setDevicePixelRatio(ratio);
+    }
+    if (m_cache.isNull())
         return;
-    image = svg::tinted(image, m_colour);
-    image.setDevicePixelRatio(ratio);
-    QPainter(this).drawImage(QPoint(0, 0), image);
+    QPainter(this).drawPixmap(QPoint(0, 0), m_cache);
 }
 
 } // namespace zt

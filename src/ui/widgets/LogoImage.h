@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtGui/QColor>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QWidget>
 
 namespace zt {
@@ -20,6 +21,9 @@ protected:
 private:
     QByteArray m_drawing;
     QColor m_colour;
+    // The tinted drawing at the current device pixel size, so that a repaint does not render
+    // the drawing again.
+    QPixmap m_cache;
 };
 
 } // namespace zt

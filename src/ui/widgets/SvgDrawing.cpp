@@ -85,15 +85,19 @@ QByteArray withCurrentColour(const QByteArray& drawing, const QColor& colour)
     return text.toUtf8();
 }
 
-QSizeF naturalSize(const QByteArray& drawing)
+QSizeF naturalSize(const QSvgRenderer& renderer)
 {
-    if (drawing.isEmpty())
-        return {};
-    QSvgRenderer renderer(drawing);
     if (!renderer.isValid())
         return {};
     const QSizeF box = renderer.viewBoxF().size();
     return box.isEmpty() ? QSizeF(renderer.defaultSize()) : box;
+}
+
+QSizeF naturalSize(const QByteArray& drawing)
+{
+    if (drawing.isEmpty())
+        return {};
+    return naturalSize(QSvgRenderer(drawing));
 }
 
 QImage render(const QByteArray& drawing, const QSize& pixels, BoxFit fit)
@@ -103,9 +107,6 @@ QImage render(const QByteArray& drawing, const QSize& pixels, BoxFit fit)
     QSvgRenderer renderer(drawing);
     if (!renderer.isValid())
         return {};
-    QSizeF natural = renderer.viewBoxF().size();
-    if (natural.isEmpty())
-        natural = renderer.defaultSize();
     // The fit places the drawing; the renderer must not add its own aspect handling on top.
     renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -113,7 +114,8 @@ QImage render(const QByteArray& drawing, const QSize& pixels, BoxFit fit)
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    renderer.render(&painter, fittedRect(natural, QRectF(QPointF(), QSizeF(pixels)), fit));
+    renderer.render(&painter,
+                    fittedRect(naturalSize(renderer), QRectF(QPointF(), QSizeF(pixels)), fit));
     return image;
 }
 

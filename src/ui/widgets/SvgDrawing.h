@@ -7,6 +7,8 @@
 #include <QtGui/QColor>
 #include <QtGui/QImage>
 
+class QSvgRenderer;
+
 namespace zt::svg {
 
 // Where a file of assets/ sits in the bundled resources: ":/assets/icons/bell.svg".
@@ -29,5 +31,6 @@ QImage tinted(QImage image, const QColor& colour);
 
 // The drawing's own size, from its view box or its width and height; empty when unreadable.
 QSizeF naturalSize(const QByteArray& drawing);
+QSizeF naturalSize(const QSvgRenderer& renderer);
 
 } // namespace zt::svg

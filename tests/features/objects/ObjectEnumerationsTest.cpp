@@ -6,9 +6,9 @@
 #include "features/objects/ObjectTabKind.h"
 #include "features/objects/PersonalSpaceAccess.h"
 #include "features/objects/PersonalSpaceKind.h"
-#include "features/objects/SecurityStatusView.h"
 #include "support/TestMain.h"
 #include "support/ValueTesting.h"
+#include "ui/SecurityStatusView.h"
 
 using namespace zt;
 using namespace zt::testing;

@@ -8,14 +8,9 @@
 #include "ui/shell/SnackBar.h"
 #include "ui/shell/Toast.h"
 
-#include "ui/shell/LineHeight.h"
-#include "ui/shell/NavigationRailItem.h"
 #include <QtCore/QPointer>
-#include <QtGui/QTextBlock>
-#include <QtGui/QTextDocument>
 #include <QtTest/QTest>
 #include <QtWidgets/QGraphicsEffect>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 

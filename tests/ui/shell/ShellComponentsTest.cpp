@@ -1,7 +1,7 @@
 #include "l10n/AppTexts.h"
 #include "support/ServiceDouble.h"
 #include "support/TestMain.h"
-#include "ui/AlarmAccent.h"
+#include "ui/AccentGuard.h"
 #include "ui/Palette.h"
 #include "ui/shell/AccountMenuItem.h"
 #include "ui/shell/AppVersionLabel.h"
@@ -33,12 +33,6 @@ namespace {
 
 const QColor red = QColor::fromRgba(palette::accentRed);
 const QColor blue = QColor::fromRgba(palette::accentBlue);
-
-struct AccentGuard
-{
-    explicit AccentGuard(bool on) { AlarmAccent::set(on); }
-    ~AccentGuard() { AlarmAccent::set(false); }
-};
 
 QLabel* labelShowing(const QWidget& root, const QString& text)
 {
