@@ -34,8 +34,14 @@ QString UiChoices::toString() const
 
 void UiChoicesNotifier::setUiChoice(const QString& key, const QVariant& value)
 {
+    setUiChoices({{key, value}});
+}
+
+void UiChoicesNotifier::setUiChoices(const QVariantMap& values)
+{
     UiChoices next = state();
-    next.values.insert(key, value);
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+        next.values.insert(it.key(), *it);
     setState(next);
 }
 

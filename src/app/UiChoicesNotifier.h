@@ -23,6 +23,8 @@ class UiChoicesNotifier : public Notifier<UiChoices>
 public:
     // Setting the value a key already holds notifies nobody.
     void setUiChoice(const QString& key, const QVariant& value);
+    // Several keys in one change, so that no listener sees some of them new and some old.
+    void setUiChoices(const QVariantMap& values);
 
     // The value under the key when it is of type T, else the default. Reads without subscribing.
     template <class T> T readUiChoice(const QString& key, const T& fallback) const

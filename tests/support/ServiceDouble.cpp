@@ -72,25 +72,4 @@ QList<dev::ReceivedRequest> ServiceDouble::requestsTo(const QString& apiPath) co
     return out;
 }
 
-LogRecorder::LogRecorder()
-    : m_sink(appLogger().addSink(
-          [this](AppLogger::Level, const QString& line) { lines.append(line); }))
-{
-}
-
-LogRecorder::~LogRecorder()
-{
-    appLogger().removeSink(m_sink);
-}
-
-QStringList LogRecorder::matching(const QString& part) const
-{
-    QStringList out;
-    for (const QString& line : lines) {
-        if (line.contains(part))
-            out.append(line);
-    }
-    return out;
-}
-
 } // namespace zt::testing

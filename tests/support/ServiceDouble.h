@@ -6,6 +6,7 @@
 #include "devserver/DevPki.h"
 #include "devserver/DevServer.h"
 #include "support/FakeSecretStore.h"
+#include "support/LogRecorder.h"
 
 #include <memory>
 
@@ -51,19 +52,6 @@ private:
     std::unique_ptr<dev::DemoService> m_service;
     std::shared_ptr<FakeSecretStore> m_secrets;
     std::shared_ptr<PreferenceStore> m_preferences;
-};
-
-// Every line the app logger writes while it lives.
-class LogRecorder
-{
-public:
-    LogRecorder();
-    ~LogRecorder();
-    QStringList lines;
-    QStringList matching(const QString& part) const;
-
-private:
-    int m_sink;
 };
 
 } // namespace zt::testing

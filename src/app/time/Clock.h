@@ -10,7 +10,8 @@ class Clock
 public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;
-    qint64 nowMs() const { return now().toMSecsSinceEpoch(); }
+    // Milliseconds since the epoch; the system clock answers without a local-time conversion.
+    virtual qint64 nowMs() const { return now().toMSecsSinceEpoch(); }
 };
 
 const Clock& systemClock();

@@ -2,6 +2,7 @@
 #include "app/log/AppLogger.h"
 #include "l10n/AppTexts.h"
 #include "support/FakeTrayIcon.h"
+#include "support/LogRecorder.h"
 #include "support/TestMain.h"
 
 using namespace zt;
@@ -15,17 +16,12 @@ struct Fixture
     {
         service.setOnShow([this] { calls << "show"; });
         service.setOnQuit([this] { calls << "quit"; });
-        sink = appLogger().addSink([this](AppLogger::Level level, const QString& line) {
-            log << QStringLiteral("%1 %2").arg(int(level)).arg(line);
-        });
     }
-    ~Fixture() { appLogger().removeSink(sink); }
 
     std::shared_ptr<FakeTrayIcon> icon = std::make_shared<FakeTrayIcon>();
     TrayService service{icon};
     QStringList calls;
-    QStringList log;
-    int sink = 0;
+    LogRecorder log;
 };
 
 } // namespace
@@ -56,9 +52,9 @@ private Q_SLOTS:
         f.icon->available = false;
         QVERIFY(!f.service.ensureTray());
         QVERIFY(!f.service.isInitialised());
-        QCOMPARE(f.log.size(), 1);
-        QVERIFY(f.log.first().startsWith(QString::number(int(AppLogger::Level::error))));
-        QVERIFY(f.log.first().contains("no system tray"));
+        QCOMPARE(f.log.lines.size(), 1);
+        QCOMPARE(f.log.at(AppLogger::Level::error).size(), 1);
+        QVERIFY(f.log.lines.first().contains("no system tray"));
 
         f.icon->available = true;
         QVERIFY(f.service.ensureTray());
@@ -131,8 +127,8 @@ private Q_SLOTS:
         f.service.removeIcon();
         QCOMPARE(f.icon->steps, QStringList({"tray.unlisten", "tray.destroy"}));
         QVERIFY(!f.service.isInitialised());
-        QCOMPARE(f.log.size(), 1);
-        QVERIFY(f.log.first().contains("Не удалось убрать значок из трея: the tray host is gone"));
+        QCOMPARE(f.log.at(AppLogger::Level::warning),
+                 QStringList{"Не удалось убрать значок из трея: the tray host is gone"});
     }
 
     void theServiceGoingRemovesTheIcon()
