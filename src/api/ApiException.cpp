@@ -1,5 +1,7 @@
 #include "api/ApiException.h"
 
+#include "ui/OptionalHash.h"
+
 #include <utility>
 
 namespace zt {
@@ -34,9 +36,8 @@ bool ApiException::operator==(const ApiException& other) const
 
 size_t qHash(const ApiException& failure, size_t seed)
 {
-    return qHashMulti(seed, failure.statusCode(), failure.message(), failure.code().has_value(),
-                      failure.code().value_or(0), failure.serverMessage().has_value(),
-                      failure.serverMessage().value_or(QString()));
+    return qHashMulti(seed, failure.statusCode(), failure.message(),
+                      optionalHashKey(failure.code()), optionalHashKey(failure.serverMessage()));
 }
 
 } // namespace zt

@@ -1,5 +1,6 @@
 #include "api/AuthSession.h"
 
+#include "ui/OptionalHash.h"
 #include "ui/TextForm.h"
 
 namespace zt {
@@ -20,9 +21,8 @@ QString AuthSession::toString() const
 size_t qHash(const AuthSession& session, size_t seed)
 {
     return qHashMulti(seed, session.accessToken, session.refreshToken, session.roles,
-                      session.privileges, session.userId.has_value(),
-                      session.userId.value_or(QString()), session.companyId.has_value(),
-                      session.companyId.value_or(QString()), session.personal);
+                      session.privileges, optionalHashKey(session.userId),
+                      optionalHashKey(session.companyId), session.personal);
 }
 
 } // namespace zt

@@ -1,5 +1,6 @@
 #include "api/CompanyOption.h"
 
+#include "ui/OptionalHash.h"
 #include "ui/TextForm.h"
 
 namespace zt {
@@ -17,8 +18,8 @@ QString CompanyOption::toString() const
 
 size_t qHash(const CompanyOption& option, size_t seed)
 {
-    return qHashMulti(seed, option.companyId, option.companyName, option.companyLogoUrl.has_value(),
-                      option.companyLogoUrl.value_or(QString()), option.current, option.personal);
+    return qHashMulti(seed, option.companyId, option.companyName,
+                      optionalHashKey(option.companyLogoUrl), option.current, option.personal);
 }
 
 } // namespace zt

@@ -354,7 +354,9 @@ CannedReply DemoService::privileges(const ReceivedRequest& request)
     if (caller.refusal)
         return *caller.refusal;
     const Account account = m_accounts.value(m_sessions.value(caller.sessionId).login);
-    return CannedReply::envelope(QJsonArray::fromStringList(privilegesOf(account)));
+    return CannedReply::envelope(QJsonObject{
+        {QStringLiteral("privileges"), QJsonArray::fromStringList(privilegesOf(account))},
+        {QStringLiteral("companyScoped"), true}});
 }
 
 DemoService::Caller DemoService::authenticate(const ReceivedRequest& request) const

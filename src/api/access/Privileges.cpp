@@ -70,7 +70,11 @@ PrivilegesState PrivilegesNotifier::build()
             *lastToken = token;
             reloadPrivileges();
         }));
-    QTimer::singleShot(0, this, [this] { reloadPrivileges(); });
+    // A sign-out may dispose of this notifier before its first load is due.
+    QTimer::singleShot(0, this, [this] {
+        if (!isDisposed())
+            reloadPrivileges();
+    });
     PrivilegesState first;
     first.readonlyOperator = isReadonlyOperator(auth);
     return first;

@@ -26,8 +26,13 @@ QFuture<QStringList> fetchProcessableObjects(HttpClient& client)
             const QJsonValue list =
                 body.isObject() ? body.toObject().value(QStringLiteral("data")) : body;
             QStringList numbers;
-            for (const QJsonValue& item : list.toArray())
-                numbers.append(jsonText(item));
+            for (const QJsonValue& item : list.toArray()) {
+                // A list or an object names no object; its empty text must not match an object
+                // whose number is missing.
+                const QString number = jsonText(item);
+                if (!number.isEmpty())
+                    numbers.append(number);
+            }
             return numbers;
         });
 }
@@ -38,6 +43,9 @@ AsyncValue<QSet<QString>> ProcessableObjectsNotifier::build()
     if (!isReadonlyOperator(auth))
         return AsyncValue<QSet<QString>>::ready({});
     QTimer::singleShot(0, this, [this] {
+        // A change of the session rebuilds this notifier; the old one asks for nothing.
+        if (isDisposed())
+            return;
         fetchProcessableObjects(ref().read(httpClientProvider))
             .then(guarded(this, [this](QFuture<QStringList> done) {
                 if (isDisposed())

@@ -47,8 +47,8 @@ std::optional<int> looseInt(const QJsonValue& value)
 {
     if (value.isDouble()) {
         const double whole = std::trunc(value.toDouble());
-        // Checked before the cast: converting an out-of-range double to int is undefined.
-        if (whole < double(INT_MIN) || whole > double(INT_MAX))
+        // Checked before the cast: converting a NaN or out-of-range double to int is undefined.
+        if (!std::isfinite(whole) || whole < double(INT_MIN) || whole > double(INT_MAX))
             return std::nullopt;
         return static_cast<int>(whole);
     }

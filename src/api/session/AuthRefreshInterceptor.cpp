@@ -5,6 +5,7 @@
 #include "api/http/HttpClient.h"
 #include "api/session/AuthNotifier.h"
 #include "api/session/AuthRepository.h"
+#include "api/session/SignInErrors.h"
 #include "app/async/Futures.h"
 #include "app/log/AppLogger.h"
 #include "l10n/texts/AuthTexts.h"
@@ -13,7 +14,6 @@ namespace zt {
 
 namespace {
 const QString kRetried = QStringLiteral("retried");
-const QString kSkipAuthRefresh = QStringLiteral("skipAuthRefresh");
 } // namespace
 
 AuthRefreshInterceptor::AuthRefreshInterceptor(ProviderScope& scope, HttpClient& client)
@@ -23,7 +23,7 @@ AuthRefreshInterceptor::AuthRefreshInterceptor(ProviderScope& scope, HttpClient&
 
 bool AuthRefreshInterceptor::skipsAuthRefresh(const HttpRequest& request)
 {
-    return request.hasFlag(kSkipAuthRefresh);
+    return request.hasFlag(kSkipAuthRefreshExtra);
 }
 
 std::optional<QString> AuthRefreshInterceptor::authErrorHeader(const HttpResponse& response)
@@ -45,12 +45,7 @@ std::optional<QString> AuthRefreshInterceptor::authErrorFromResponse(const HttpR
             return AuthTexts::sessionRevoked();
         return std::nullopt;
     }
-    const QJsonValue body = response.json();
-    if (!body.isObject())
-        return std::nullopt;
-    const QString message = body.toObject().value(QStringLiteral("message")).toString().toLower();
-    if (message.contains(QStringLiteral("учётная запись отключена")) ||
-        message.contains(QStringLiteral("учетная запись отключена")))
+    if (saysAccountDisabled(serverMessage(response.json()).value_or(QString())))
         return AuthTexts::accountDisabled();
     return std::nullopt;
 }
@@ -60,18 +55,6 @@ QFuture<HttpResponse> AuthRefreshInterceptor::onResponse(const HttpResponse& res
     if (response.status != 401 || skipsAuthRefresh(response.request))
         return readyFuture(response);
     return handle401(response);
-}
-
-QFuture<HttpResponse> AuthRefreshInterceptor::onError(const HttpFailure& failure)
-{
-    if (!failure.response() || failure.status() != 401 || skipsAuthRefresh(failure.request()))
-        return failedFuture<HttpResponse>(failure);
-    return handle401(*failure.response()).then([failure](HttpResponse answer) {
-        // Handing on the 401 means handing on the failure it arrived as.
-        if (answer.status == 401 && !answer.request.hasFlag(kRetried))
-            throw failure;
-        return answer;
-    });
 }
 
 QFuture<HttpResponse> AuthRefreshInterceptor::handle401(const HttpResponse& response)

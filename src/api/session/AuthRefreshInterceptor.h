@@ -11,6 +11,10 @@ namespace zt {
 class HttpClient;
 class ProviderScope;
 
+// Extra key of a request whose 401 is its own refusal (a wrong second-factor code), not an
+// expired session: it is handed on as it is.
+inline const QString kSkipAuthRefreshExtra = QStringLiteral("skipAuthRefresh");
+
 // The 401 handling of the main client: a 401 that says why the session ended signs the user
 // out with that reason; any other 401 refreshes the session once and sends the request again.
 class AuthRefreshInterceptor : public QObject, public HttpInterceptor
@@ -18,8 +22,9 @@ class AuthRefreshInterceptor : public QObject, public HttpInterceptor
 public:
     AuthRefreshInterceptor(ProviderScope& scope, HttpClient& client);
 
+    // A 401 always arrives as an answer (the client fails only from 500 up), so failures pass
+    // on untouched.
     QFuture<HttpResponse> onResponse(const HttpResponse& response) override;
-    QFuture<HttpResponse> onError(const HttpFailure& failure) override;
 
     static bool skipsAuthRefresh(const HttpRequest& request);
     // The first value of "X-Auth-Error" that is not blank, trimmed.

@@ -2,7 +2,9 @@
 
 #include "api/envelope/AccountApiError.h"
 #include "api/envelope/JsonValues.h"
+#include "api/session/AuthRefreshInterceptor.h"
 #include "api/session/Jwt.h"
+#include "api/session/SignInErrors.h"
 #include "l10n/texts/AuthTexts.h"
 
 #include <QtCore/QJsonObject>
@@ -12,9 +14,6 @@
 namespace zt {
 
 namespace {
-
-const QString kDisabledPhrase = QStringLiteral("учётная запись отключена");
-const QString kDisabledPhraseNoYo = QStringLiteral("учетная запись отключена");
 
 bool isIntegral(const QJsonValue& value)
 {
@@ -27,17 +26,11 @@ bool codeEquals(const QJsonValue& body, int expected)
     return isIntegral(code) && code.toDouble() == expected;
 }
 
-bool saysAccountDisabled(const QJsonValue& body)
-{
-    const QString message = serverMessage(body).value_or(QString()).toLower();
-    return message.contains(kDisabledPhrase) || message.contains(kDisabledPhraseNoYo);
-}
-
 // The text of a refused sign-in.
 QString loginText(const HttpResponse& response, const QString& fallback)
 {
     const QJsonValue body = response.json();
-    if (codeEquals(body, 3) || saysAccountDisabled(body))
+    if (codeEquals(body, 3) || saysAccountDisabled(serverMessage(body).value_or(QString())))
         return AuthTexts::accountDisabled();
     if (codeEquals(body, 1) || response.status == 401 || response.status == 403)
         return AuthTexts::invalidCredentials();
@@ -113,7 +106,7 @@ QFuture<AuthSession> AuthRepository::confirmCode(const QString& code, const QStr
         QStringLiteral("account-management/login/2fa"),
         QJsonObject{{QStringLiteral("mfaToken"), mfaToken}, {QStringLiteral("code"), code}});
     // A wrong code answers 401: that is this call's own refusal, not an expired session.
-    request.extra.insert(QStringLiteral("skipAuthRefresh"), true);
+    request.extra.insert(kSkipAuthRefreshExtra, true);
     return sendAndRead<AuthSession>(m_client.main(), request, [](const HttpResponse& response) {
         return sessionFromLoginResponse(readTokenResponse(response, QStringLiteral("login/2fa"),
                                                           AuthTexts::codeNotConfirmed()));

@@ -12,9 +12,6 @@ namespace zt {
 
 namespace {
 
-const QString kDisabledPhrase = QStringLiteral("учётная запись отключена");
-const QString kDisabledPhraseNoYo = QStringLiteral("учетная запись отключена");
-
 // What the service itself said about the failure; empty when it said nothing.
 QString serviceWords(const std::exception_ptr& failure)
 {
@@ -49,13 +46,19 @@ std::optional<ApiException> refusalIn(const std::exception_ptr& failure)
 
 } // namespace
 
+bool saysAccountDisabled(const QString& message)
+{
+    const QString words = message.toLower();
+    return words.contains(QStringLiteral("учётная запись отключена")) ||
+           words.contains(QStringLiteral("учетная запись отключена"));
+}
+
 bool isAccountDisabledError(const std::exception_ptr& failure)
 {
     const auto refusal = refusalIn(failure);
     if (refusal && refusal->code() == 3)
         return true;
-    const QString words = serviceWords(failure).toLower();
-    return words.contains(kDisabledPhrase) || words.contains(kDisabledPhraseNoYo);
+    return saysAccountDisabled(serviceWords(failure));
 }
 
 QString signInErrorText(const std::exception_ptr& failure)

@@ -10,8 +10,11 @@ namespace zt {
 // the call failed with: an ApiException when the service refused, an HttpFailure when the
 // request itself failed, anything else otherwise.
 
-// Refused with envelope code 3, or the service's message says the account is disabled (in
-// either spelling of "учётная").
+// The service's own words say the account is disabled, in any case and in either spelling of
+// "учётная". The service words it so in more than one answer shape, so every reader asks here.
+bool saysAccountDisabled(const QString& message);
+
+// Refused with envelope code 3, or the service's message says the account is disabled.
 bool isAccountDisabledError(const std::exception_ptr& failure);
 
 QString signInErrorText(const std::exception_ptr& failure);

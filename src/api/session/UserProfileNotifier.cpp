@@ -13,7 +13,11 @@ const NotifierProvider<UserProfileNotifier> userProfileProvider{"userProfileProv
 
 std::optional<UserProfile> UserProfileNotifier::build()
 {
-    QTimer::singleShot(0, this, [this] { loadUserProfile(); });
+    // A sign-out may dispose of this notifier before its first load is due.
+    QTimer::singleShot(0, this, [this] {
+        if (!isDisposed())
+            loadUserProfile();
+    });
     return std::nullopt;
 }
 

@@ -17,7 +17,7 @@ AuthLayout::AuthLayout(bool medium, bool wide, QWidget* form, QWidget* parent) :
     auto* content = new QWidget(this);
     content->setMaximumWidth(kMaxWidth);
     m_card = new AuthFormCard(form, content);
-    m_panel = new BrandPanel(!wide, medium, wide, content);
+    m_panel = new BrandPanel(medium, wide, content);
     if (wide) {
         auto* row = new QHBoxLayout(content);
         row->setContentsMargins(0, 0, 0, 0);

@@ -69,8 +69,6 @@ void AuthScreen::resizeEvent(QResizeEvent* event)
 
 void AuthScreen::arrange(AuthWidthClass widthClass)
 {
-    const bool first = !m_arranged;
-    m_arranged = true;
     m_class = widthClass;
 
     // The form keeps its state and its focus while the frame around it is built anew.
@@ -79,7 +77,7 @@ void AuthScreen::arrange(AuthWidthClass widthClass)
     if (m_form)
         m_form->setParent(this);
 
-    if (first || m_topBar == nullptr || (m_topBar->tagline() != nullptr) != m_class.medium) {
+    if (m_topBar == nullptr || (m_topBar->tagline() != nullptr) != m_class.medium) {
         delete m_topBar;
         m_topBar = new AuthTopBar(m_scope, m_class.medium, m_topBarSlot);
         m_topBarSlot->layout()->addWidget(m_topBar);

@@ -52,7 +52,6 @@ private:
     ProviderScope& m_scope;
     QPointer<QWidget> m_form;
     AuthWidthClass m_class;
-    bool m_arranged = false;
     UpdateBanner* m_banner;
     QWidget* m_topBarSlot;
     AuthTopBar* m_topBar = nullptr;

@@ -14,8 +14,8 @@ namespace zt {
 QString bareLineEditStyle()
 {
     return QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0;"
-                          " color: #FFFFFF; selection-background-color: %1; }")
-        .arg(colourAt(accentColour()).name());
+                          " color: %1; selection-background-color: %2; }")
+        .arg(colourAt(palette::white).name(), colourAt(accentColour()).name());
 }
 
 AuthTextField::AuthTextField(const QString& caption, QWidget* parent) : QWidget(parent)

@@ -81,11 +81,11 @@ QString BrandPanel::headlineHtml(const QString& lead, const QString& stress, con
            escapedWithBreaks(stress) + QStringLiteral("</span></i>") + escapedWithBreaks(tail);
 }
 
-BrandPanel::BrandPanel(bool notWide, bool medium, bool wide, QWidget* parent)
+BrandPanel::BrandPanel(bool medium, bool wide, QWidget* parent)
     : QWidget(parent), m_headlineSize(wide     ? 56
                                       : medium ? 44
                                                : 32),
-      m_bodySize(medium ? 19 : 16), m_alignment(notWide ? Qt::AlignHCenter : Qt::AlignLeft)
+      m_bodySize(medium ? 19 : 16), m_alignment(wide ? Qt::AlignLeft : Qt::AlignHCenter)
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -16,7 +16,7 @@ class BrandPanel : public QWidget
 public:
     static constexpr int kBodyMaxWidth = 520;
 
-    BrandPanel(bool notWide, bool medium, bool wide, QWidget* parent = nullptr);
+    BrandPanel(bool medium, bool wide, QWidget* parent = nullptr);
 
     // The headline's three runs as rich text: each run escaped, the middle one italic in the
     // accent, every "\n" a line break.

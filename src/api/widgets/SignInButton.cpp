@@ -39,7 +39,7 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        QPen pen(Qt::white, 2.2);
+        QPen pen(colourAt(palette::white), 2.2);
         pen.setCapStyle(Qt::RoundCap);
         painter.setPen(pen);
         const QRectF ring = QRectF(rect()).adjusted(2, 2, -2, -2);

@@ -31,13 +31,6 @@ QWidget* accentRule(QWidget* parent)
     return rule;
 }
 
-AppIcon* iconOn(QWidget* parent, const QString& name, double size, const QColor& colour)
-{
-    auto* icon = new AppIcon(AppIconData{name}, size, colour, parent);
-    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return icon;
-}
-
 } // namespace
 
 SignInForm::SignInForm(ProviderScope& scope, QWidget* parent) : Screen(parent), m_scope(scope)
@@ -76,7 +69,7 @@ SignInForm::SignInForm(ProviderScope& scope, QWidget* parent) : Screen(parent), 
     auto* toggleRow = new QHBoxLayout(m_passwordToggle);
     toggleRow->setContentsMargins(7, 7, 7, 7);
     m_passwordToggleIcon =
-        iconOn(m_passwordToggle, QStringLiteral("eye"), 18, colourAt(palette::secondaryText));
+        makeIcon(QStringLiteral("eye"), 18, colourAt(palette::secondaryText), m_passwordToggle);
     toggleRow->addWidget(m_passwordToggleIcon);
     m_passwordToggle->setOnPress([this] { setPasswordVisible(!m_passwordVisible); });
     m_password->addTrailing(m_passwordToggle);
@@ -170,7 +163,8 @@ QWidget* SignInForm::buildRememberRow()
     m_rememberBox->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* boxRow = new QHBoxLayout(m_rememberBox);
     boxRow->setContentsMargins(2, 2, 2, 2);
-    m_rememberTick = iconOn(m_rememberBox, QStringLiteral("checkCircle"), 14, Qt::white);
+    m_rememberTick =
+        makeIcon(QStringLiteral("checkCircle"), 14, colourAt(palette::white), m_rememberBox);
     boxRow->addWidget(m_rememberTick);
     row->addWidget(m_rememberBox);
     row->addWidget(makeLabel(AuthTexts::staySignedIn(), 13, 500, colourAt(palette::secondaryText),

@@ -35,14 +35,15 @@ QPushButton* dialogButton(const QString& label, bool filled, QWidget* parent)
     button->setMinimumHeight(40);
     const QString accent = colourAt(accentColour()).name();
     const QString style =
-        filled ? QStringLiteral("QPushButton { background: %1; color: #FFFFFF; border: none;"
+        filled ? QStringLiteral("QPushButton { background: %1; color: %5; border: none;"
                                 " border-radius: 8px; padding: 0 20px; font-size: 14px;"
                                 " font-weight: 600; }"
                                 " QPushButton:hover { background: %2; }"
                                 " QPushButton:disabled { background: %3; color: %4; }")
                      .arg(accent, colourAt(accentColour()).lighter(125).name(),
                           withOpacity(colourAt(accentColour()), 0.5).name(QColor::HexArgb),
-                          colourAt(palette::white, 0.6).name(QColor::HexArgb))
+                          colourAt(palette::white, 0.6).name(QColor::HexArgb),
+                          colourAt(palette::white).name())
                : QStringLiteral("QPushButton { background: transparent; color: %1;"
                                 " border: 1px solid %2; border-radius: 8px; padding: 0 18px;"
                                 " font-size: 14px; font-weight: 500; }"

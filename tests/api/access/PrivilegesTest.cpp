@@ -88,6 +88,10 @@ private Q_SLOTS:
         signIn(*scope);
         QTRY_VERIFY(scope->read(privilegesProvider).loaded);
         QVERIFY(!service.requestsTo("privileges/me").isEmpty());
+        // The double answers as the service does: the operator may arm, not export.
+        const PrivilegesState& loaded = scope->read(privilegesProvider);
+        QVERIFY(hasPrivilege(loaded, AppPrivilege::arm));
+        QVERIFY(!hasPrivilege(loaded, AppPrivilege::exportObjects));
         auto out = scope->notifier(authProvider).forceSignOut();
         QVERIFY(await(out));
         QCOMPARE(scope->read(privilegesProvider), PrivilegesState{});

@@ -6,6 +6,7 @@
 #include "api/http/HttpFailure.h"
 #include "app/log/AppLogger.h"
 #include "l10n/AppTexts.h"
+#include "support/LogRecorder.h"
 #include "support/TestMain.h"
 #include "support/ValueTesting.h"
 #include "ui/TextForm.h"
@@ -61,15 +62,6 @@ QString shown(const std::optional<int>& number)
     return number ? QString::number(*number) : QStringLiteral("null");
 }
 
-struct LogCapture
-{
-    QList<QPair<AppLogger::Level, QString>> lines;
-    int sink = appLogger().addSink([this](AppLogger::Level level, const QString& line) {
-        lines.append({level, line});
-    });
-    ~LogCapture() { appLogger().removeSink(sink); }
-};
-
 const QString kMessage = QStringLiteral("Не удалось загрузить список компаний");
 
 } // namespace
@@ -79,6 +71,27 @@ class ResponseEnvelopeTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void looseIntegersReadOnlyWhatFits_data()
+    {
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<std::optional<int>>("expected");
+        QTest::newRow("whole") << QJsonValue(3) << std::optional<int>(3);
+        QTest::newRow("fraction cut") << QJsonValue(3.7) << std::optional<int>(3);
+        QTest::newRow("text") << QJsonValue("12") << std::optional<int>(12);
+        QTest::newRow("not a number") << QJsonValue("x") << std::optional<int>();
+        QTest::newRow("too large") << QJsonValue(1e12) << std::optional<int>();
+        QTest::newRow("NaN") << QJsonValue(qQNaN()) << std::optional<int>();
+        QTest::newRow("infinite") << QJsonValue(qInf()) << std::optional<int>();
+        QTest::newRow("boolean") << QJsonValue(true) << std::optional<int>();
+    }
+
+    void looseIntegersReadOnlyWhatFits()
+    {
+        QFETCH(QJsonValue, value);
+        QFETCH(std::optional<int>, expected);
+        QCOMPARE(looseInt(value), expected);
+    }
+
     void cleanup() { setCurrentTexts(AppTextsRu); }
 
     void envelopeCheck_data()
@@ -401,12 +414,11 @@ private Q_SLOTS:
         QFETCH(std::optional<QString>, server);
         const QString text = QStringLiteral("Ошибка авторизации");
 
-        LogCapture log;
+        LogRecorder log;
         const ApiException failure = accountApiError(answer(status, body), operation, text);
 
-        QCOMPARE(log.lines.size(), 1);
-        QCOMPARE(log.lines.first().second, line);
-        QVERIFY(log.lines.first().first == AppLogger::Level::warning);
+        QCOMPARE(log.lines, QStringList{line});
+        QCOMPARE(log.at(AppLogger::Level::warning), QStringList{line});
         const ApiException expected(status, text, code, server);
         QVERIFY2(failure == expected, qPrintable(failure.toString()));
     }

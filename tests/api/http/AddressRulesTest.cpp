@@ -38,14 +38,26 @@ private Q_SLOTS:
         QCOMPARE(pathSegment(id), segment);
     }
 
+    void logLinesHideCredentialsInQueries_data()
+    {
+        QTest::addColumn<QString>("key");
+        for (const char* key :
+             {"token", "accessToken", "refreshToken", "mfaToken", "password", "code", "PASSWORD"})
+            QTest::newRow(key) << QString::fromLatin1(key);
+    }
     void logLinesHideCredentialsInQueries()
     {
-        const QString line = loggableUrl(
-            QUrl("wss://h.test/alerts?token=eyJ.secret&companyId=c-1&refreshToken=r&x=1"));
-        QVERIFY(!line.contains("eyJ.secret"));
-        QVERIFY(!line.contains("refreshToken=r&"));
+        QFETCH(QString, key);
+        const QString line =
+            loggableUrl(QUrl("wss://h.test/alerts?companyId=c-1&" + key + "=eyJ.secret-77&x=1"));
+        QVERIFY2(!line.contains("eyJ.secret-77"), qPrintable(line));
+        QVERIFY2(line.contains(key + "="), qPrintable(line));
         QVERIFY(line.contains("companyId=c-1"));
         QVERIFY(line.contains("x=1"));
+    }
+
+    void logLinesDropUserInfo()
+    {
         QCOMPARE(loggableUrl(QUrl("https://u:p@h.test/a?b=c")), QString("https://h.test/a?b=c"));
     }
 

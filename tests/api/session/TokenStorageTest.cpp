@@ -3,7 +3,10 @@
 #include "app/prefs/PreferenceStore.h"
 #include "support/Await.h"
 #include "support/FakeSecretStore.h"
+#include "support/LogRecorder.h"
 #include "support/TestMain.h"
+
+#include <QtCore/QScopeGuard>
 
 using namespace zt;
 using namespace zt::testing;
@@ -68,23 +71,19 @@ private Q_SLOTS:
         FakeSecretStore store;
         store.unavailable = true;
         auto prefs = PreferenceStore::inMemory();
-        QStringList warnings;
-        const int sink = appLogger().addSink([&](AppLogger::Level level, const QString& line) {
-            if (level == AppLogger::Level::warning)
-                warnings << line;
-        });
+        LogRecorder log;
         TokenStorage tokens(store, prefs.get());
         QVERIFY(await(tokens.load()));
         QVERIFY(!tokens.remembersSessions());
         store.operations.clear();
         tokens.saveTokens(pair("a", "r"));
         QVERIFY(await(tokens.flushed()));
-        appLogger().removeSink(sink);
 
         QVERIFY(store.operations.isEmpty());
         QVERIFY(prefs->keys().isEmpty());
         // The pair still serves this run.
         QCOMPARE(tokens.read()->access, QString("a"));
+        const QStringList warnings = log.at(AppLogger::Level::warning);
         QCOMPARE(warnings.size(), 1);
         QVERIFY(warnings.first().contains("No protected storage"));
     }

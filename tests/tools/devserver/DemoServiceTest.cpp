@@ -242,7 +242,8 @@ private Q_SLOTS:
 
         const ClientReply me = m_client->get(api(QStringLiteral("privileges/me")), tokens.access);
         QCOMPARE(me.status, 200);
-        QCOMPARE(me.json()[u"data"].toVariant().toStringList(), privileges);
+        QCOMPARE(me.json()[u"data"][u"privileges"].toVariant().toStringList(), privileges);
+        QCOMPARE(me.json()[u"data"][u"companyScoped"], QJsonValue(true));
     }
 
     void secondFactor_data()
