@@ -1,7 +1,9 @@
 #include "update/UpdateStage.h"
 #include "support/TestMain.h"
+#include "support/ValueTesting.h"
 
 using namespace zt;
+using namespace zt::testing;
 
 class UpdateStageTest : public QObject
 {
@@ -11,11 +13,8 @@ private Q_SLOTS:
     // Private to the update banner, it still prints under its underscored name.
     void declarationOrder()
     {
-        QStringList actual;
-        for (UpdateStage value : enumValues<UpdateStage>())
-            actual.append(enumText(value) + u'=' + QString::number(enumIndex(value)));
-        QCOMPARE(actual, (QStringList{"_Stage.idle=0", "_Stage.downloading=1", "_Stage.ready=2",
-                                      "_Stage.error=3"}));
+        QCOMPARE(declared<UpdateStage>(),
+                 qualified("_Stage", {"idle", "downloading", "ready", "error"}));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "features/company/CompanyDetails.h"
 
+#include "ui/OptionalHash.h"
 #include "ui/TextForm.h"
 
 namespace zt {
@@ -36,7 +37,7 @@ size_t qHash(const CompanyDetails& details, size_t seed)
     // Qt has no hash for std::optional; the presence flag keeps an absent text apart from an
     // empty one, as equality does.
     const auto text = [&seed](const std::optional<QString>& value) {
-        seed = qHashMulti(seed, value.has_value(), value.value_or(QString()));
+        seed = qHashMulti(seed, optionalHashKey(value));
     };
     text(details.id);
     text(details.biniin);

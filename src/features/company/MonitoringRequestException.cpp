@@ -1,5 +1,7 @@
 #include "features/company/MonitoringRequestException.h"
 
+#include "ui/OptionalHash.h"
+
 #include <utility>
 
 namespace zt {
@@ -33,8 +35,8 @@ bool MonitoringRequestException::operator==(const MonitoringRequestException& ot
 
 size_t qHash(const MonitoringRequestException& failure, size_t seed)
 {
-    return qHashMulti(seed, failure.code(), failure.message(), failure.serverMessage().has_value(),
-                      failure.serverMessage().value_or(QString()));
+    return qHashMulti(seed, failure.code(), failure.message(),
+                      optionalHashKey(failure.serverMessage()));
 }
 
 } // namespace zt

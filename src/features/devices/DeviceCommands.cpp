@@ -58,14 +58,14 @@ void checkDeviceResponse(const HttpResponse& response)
     if (response.status < 400)
         return;
     const QJsonValue body = response.json();
-    const QString said = serverMessage(body).value_or(QString::fromUtf8(response.body));
+    const std::optional<QString> server = serverMessage(body);
     appLogger().warning(QStringLiteral("✗ ") + QString::number(response.status) + u' ' +
-                        response.request.url.path() + QStringLiteral(" :: ") + said);
+                        response.request.url.path() + QStringLiteral(" :: ") +
+                        server.value_or(QString::fromUtf8(response.body)));
     const QString text = response.status == 403
                              ? MessageTexts::requestForbidden()
                              : MessageTexts::errorPrefix() + QString::number(response.status);
-    throw ApiException(response.status, text, apiErrorCode(body.toObject().value("code")),
-                       serverMessage(body));
+    throw ApiException(response.status, text, apiErrorCode(body.toObject().value("code")), server);
 }
 
 QFuture<void> enableDeviceSleep(const DeviceApiClients& clients, const QString& techId, int minutes)

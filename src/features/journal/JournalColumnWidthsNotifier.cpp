@@ -19,8 +19,10 @@ QString JournalColumnWidths::toString() const
     QStringList parts;
     for (auto it = widths.constBegin(); it != widths.constEnd(); ++it)
         parts.append(enumText(it.key()) + QStringLiteral(": ") + textValue(it.value()));
-    return QStringLiteral("JournalColumnWidths(widths: {") + parts.join(QStringLiteral(", ")) +
-           QStringLiteral("})");
+    // TextForm prints JSON maps only; this one is keyed by an enumeration.
+    return TextForm("JournalColumnWidths")
+        .raw("widths", u'{' + parts.join(QStringLiteral(", ")) + u'}')
+        .str();
 }
 
 JournalColumnWidths JournalColumnWidthsNotifier::build()

@@ -12,17 +12,21 @@ struct FormatInfo
     const char* label;
 };
 
-// Indexed by JournalExportFormat.
-constexpr FormatInfo kFormats[] = {
-    {"xlsx", "xlsx", "Excel (.xlsx)"},
-    {"csv", "csv", "CSV (.csv)"},
-    {"pdf", "pdf", "PDF (.pdf)"},
-    {"docx", "docx", "Word (.docx)"},
-};
-
-const FormatInfo& info(JournalExportFormat format)
+// A switch rather than a table indexed by position: a new format must make the compiler ask
+// for its constants instead of reading past the end.
+FormatInfo info(JournalExportFormat format)
 {
-    return kFormats[enumIndex(format)];
+    switch (format) {
+    case JournalExportFormat::xlsx:
+        return {"xlsx", "xlsx", "Excel (.xlsx)"};
+    case JournalExportFormat::csv:
+        return {"csv", "csv", "CSV (.csv)"};
+    case JournalExportFormat::pdf:
+        return {"pdf", "pdf", "PDF (.pdf)"};
+    case JournalExportFormat::docx:
+        return {"docx", "docx", "Word (.docx)"};
+    }
+    return {"", "", ""};
 }
 
 } // namespace

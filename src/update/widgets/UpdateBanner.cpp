@@ -5,7 +5,6 @@ namespace zt {
 UpdateBanner::UpdateBanner(QWidget* parent) : QWidget(parent)
 {
     // Empty until the release check fills it.
-    setFixedHeight(0);
     hide();
 }
 

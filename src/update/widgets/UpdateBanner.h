@@ -4,14 +4,12 @@
 
 namespace zt {
 
-// The notice of a newer release, above the page. Hidden and of no height while no newer
-// release is known.
+// The notice of a newer release, above the page. Hidden, and so of no height in its layout,
+// while no newer release is known.
 class UpdateBanner : public QWidget
 {
 public:
     explicit UpdateBanner(QWidget* parent = nullptr);
-
-    QSize sizeHint() const override { return {0, 0}; }
 };
 
 } // namespace zt

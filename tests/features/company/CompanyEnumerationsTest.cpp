@@ -1,5 +1,6 @@
 #include "features/company/CompanySection.h"
 #include "support/TestMain.h"
+#include "ui/SvgIconNames.h"
 
 using namespace zt;
 
@@ -40,6 +41,8 @@ private Q_SLOTS:
         QCOMPARE(enumText(section), text);
         QCOMPARE(enumIndex(section), index);
         QCOMPARE(companySectionIcon(section), icon);
+        // A name outside the icon table would silently fall back to a file of that name.
+        QVERIFY(svgIconTableNames().contains(icon));
     }
 };
 

@@ -68,7 +68,7 @@ private Q_SLOTS:
                              : command == "reboot" ? rebootDevice(clients, "n-1", makerLine)
                                                    : fireResetDevice(clients, "n-1", makerLine);
         QVERIFY(await(sent));
-        sent.waitForFinished();
+        QVERIFY(!failureOf<std::exception>(sent));
         const auto& request = service.server().received().last();
         QCOMPARE(request.path, served);
         QCOMPARE(request.body, body);
@@ -114,7 +114,9 @@ private Q_SLOTS:
         const auto refused = failureOf<ApiException>(sent);
         QCOMPARE(refused ? refused->message() : QString(), text);
         if (refused)
-            QCOMPARE(log.matching(" :: nope").size(), 1);
+            QCOMPARE(refused->serverMessage().value_or("absent"), QString("nope"));
+        // Only a refusal is logged, and once.
+        QCOMPARE(log.matching(" :: nope").size(), refused ? 1 : 0);
     }
 };
 

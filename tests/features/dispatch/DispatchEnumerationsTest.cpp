@@ -1,21 +1,10 @@
 #include "features/dispatch/DispatcherGbrTab.h"
 #include "features/dispatch/DispatcherMapTab.h"
 #include "support/TestMain.h"
+#include "support/ValueTesting.h"
 
 using namespace zt;
-
-namespace {
-
-// Each value's text form and index, in declaration order.
-template <class E> QStringList declared()
-{
-    QStringList out;
-    for (E value : enumValues<E>())
-        out.append(enumText(value) + u'=' + QString::number(enumIndex(value)));
-    return out;
-}
-
-} // namespace
+using namespace zt::testing;
 
 class DispatchEnumerationsTest : public QObject
 {
@@ -27,11 +16,9 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("actual");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("DispatcherMapTab")
-            << declared<DispatcherMapTab>()
-            << QStringList{"DispatcherMapTab.gbr=0", "DispatcherMapTab.alarms=1"};
+            << declared<DispatcherMapTab>() << qualified("DispatcherMapTab", {"gbr", "alarms"});
         QTest::newRow("DispatcherGbrTab")
-            << declared<DispatcherGbrTab>()
-            << QStringList{"DispatcherGbrTab.online=0", "DispatcherGbrTab.offline=1"};
+            << declared<DispatcherGbrTab>() << qualified("DispatcherGbrTab", {"online", "offline"});
     }
     void declarationOrder()
     {

@@ -1,7 +1,9 @@
 #include "features/integration/CidKind.h"
 #include "support/TestMain.h"
+#include "support/ValueTesting.h"
 
 using namespace zt;
+using namespace zt::testing;
 
 class CidKindTest : public QObject
 {
@@ -11,11 +13,7 @@ private Q_SLOTS:
     // Private to its panel, it still prints under its underscored name.
     void declarationOrder()
     {
-        QStringList actual;
-        for (CidKind value : enumValues<CidKind>())
-            actual.append(enumText(value) + u'=' + QString::number(enumIndex(value)));
-        QCOMPARE(actual,
-                 (QStringList{"_CidKind.all=0", "_CidKind.device=1", "_CidKind.category=2"}));
+        QCOMPARE(declared<CidKind>(), qualified("_CidKind", {"all", "device", "category"}));
     }
 };
 

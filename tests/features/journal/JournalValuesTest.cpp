@@ -1,3 +1,4 @@
+#include "features/journal/JournalColumnWidthsNotifier.h"
 #include "features/journal/JournalEvent.h"
 #include "features/journal/JournalType.h"
 #include "support/TestMain.h"
@@ -58,6 +59,12 @@ private Q_SLOTS:
         QTest::newRow("JournalType")
             << JournalType{QStringLiteral("t-1"), QStringLiteral("ALARM"), QString()}.toString()
             << "JournalType(id: t-1, name: ALARM, description: )";
+        QTest::newRow("JournalColumnWidths in column order")
+            << JournalColumnWidths{{{JournalColumn::event, 420.5},
+                                    {JournalColumn::notifiedAt, 120}}}
+                   .toString()
+            << "JournalColumnWidths(widths: {JournalColumn.notifiedAt: 120.0, "
+               "JournalColumn.event: 420.5})";
     }
     void textForm()
     {

@@ -23,6 +23,20 @@ private Q_SLOTS:
         QCOMPARE(objectCardTab(choices, "A"), 0);
         QCOMPARE(objectCardTab(choices, "B"), 1);
     }
+
+    void aListenerNeverSeesTheNewObjectWithTheOldTab()
+    {
+        ProviderScope scope;
+        auto& choices = scope.notifier(uiChoicesProvider);
+        chooseObjectCardTab(choices, "A", 2);
+        QList<int> seenForB;
+        Subscription listening =
+            scope.listen(uiChoicesProvider, [&](const UiChoices&, const UiChoices&) {
+                seenForB << objectCardTab(choices, "B");
+            });
+        chooseObjectCardTab(choices, "B", 3);
+        QCOMPARE(seenForB, QList<int>({3}));
+    }
 };
 
 ZT_TEST_MAIN(ObjectCardTabChoiceTest)
