@@ -1,14 +1,16 @@
 #include "relay/CmsEvent.h"
 
+#include "relay/CidCodeRule.h"
 #include "relay/DateTimeText.h"
 #include "relay/RecordFields.h"
+#include "ui/OptionalHash.h"
 #include "ui/TextForm.h"
 
 namespace zt {
 
 QString CmsEvent::qualifiedCode() const
 {
-    return (restore ? u'R' : u'E') + QStringLiteral("%1").arg(code, 3, 10, QChar(u'0'));
+    return CidCodeRule{code, restore}.key();
 }
 
 QString CmsEvent::toString() const
@@ -62,13 +64,10 @@ CmsEvent CmsEvent::fromJson(const QJsonObject& json)
 
 size_t qHash(const CmsEvent& event, size_t seed)
 {
-    // Qt has no hash for std::optional; the presence flag keeps an absent value apart from an
-    // empty one, as equality does.
-    seed = qHashMulti(seed, event.id, event.createdAt, event.eventAt.has_value(),
-                      event.eventAt.value_or(QDateTime()), event.objectNumber, event.code,
-                      event.restore, event.partition, event.zone);
+    seed = qHashMulti(seed, event.id, event.createdAt, optionalHashKey(event.eventAt),
+                      event.objectNumber, event.code, event.restore, event.partition, event.zone);
     for (const auto* text : {&event.hubId, &event.sourceCode, &event.description})
-        seed = qHashMulti(seed, text->has_value(), text->value_or(QString()));
+        seed = qHashMulti(seed, optionalHashKey(*text));
     return qHashMulti(seed, event.linkTest);
 }
 

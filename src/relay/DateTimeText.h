@@ -11,8 +11,8 @@ namespace zt {
 // time converted to UTC with "Z", always with milliseconds.
 QString isoDateTimeText(const QDateTime& time);
 
-// Date only, "T" or a space before the time, an optional fraction, an optional "Z" or offset.
-// A time without a zone is local.
-std::optional<QDateTime> parseIsoDateTime(const QString& text);
+// An ISO-8601 date-time as parseIsoDateTime() reads it, but none when isoDateTimeText() could
+// not write it back with a four-digit year.
+std::optional<QDateTime> parseWritableIsoDateTime(const QString& text);
 
 } // namespace zt

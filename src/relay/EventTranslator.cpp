@@ -72,7 +72,8 @@ TranslationResult translateEvent(const TranslationContext& context, const QJsonO
 
     const std::optional<CidCodeRule> rule = context.codeTable.ruleFor(cidKey, eventCode);
     if (!rule) {
-        if (eventCode && *eventCode != QLatin1StringView("UNKNOWN"))
+        // The back end named a code, be it only a cid key: that code is the one not forwarded.
+        if (matchedKey && *matchedKey != QLatin1StringView("UNKNOWN"))
             return refuse(TranslationRefusal::codeNotForwarded,
                           RelayTexts::refusalCodeNotForwarded().arg(*matchedKey), eventCode,
                           matchedKey);

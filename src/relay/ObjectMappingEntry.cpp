@@ -1,6 +1,7 @@
 #include "relay/ObjectMappingEntry.h"
 
 #include "relay/RecordFields.h"
+#include "ui/OptionalHash.h"
 #include "ui/TextForm.h"
 
 namespace zt {
@@ -32,8 +33,7 @@ QString ObjectMappingEntry::toString() const
 
 size_t qHash(const ObjectMappingEntry& entry, size_t seed)
 {
-    return qHashMulti(seed, entry.hubId, entry.objectNumber, entry.partitionNum.has_value(),
-                      entry.partitionNum.value_or(0));
+    return qHashMulti(seed, entry.hubId, entry.objectNumber, optionalHashKey(entry.partitionNum));
 }
 
 } // namespace zt

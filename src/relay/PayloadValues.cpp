@@ -57,7 +57,7 @@ std::optional<int> integer(const QJsonValue& value)
 std::optional<QDateTime> date(const QJsonValue& value)
 {
     if (const std::optional<QString> t = text(value))
-        return parseIsoDateTime(*t);
+        return parseWritableIsoDateTime(*t);
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "relay/ReceiverCodeTable.h"
 
 #include "relay/BuiltInCidTables.h"
+#include "ui/OptionalHash.h"
 #include "ui/TextForm.h"
 
 namespace zt {
@@ -67,7 +68,7 @@ size_t qHash(const ReceiverCodeTable& table, size_t seed)
 {
     for (auto it = table.overrides.constBegin(); it != table.overrides.constEnd(); ++it)
         seed = qHashMulti(seed, it.key(), *it);
-    return qHashMulti(seed, table.fallback.has_value(), table.fallback.value_or(CidCodeRule{}));
+    return qHashMulti(seed, optionalHashKey(table.fallback));
 }
 
 } // namespace zt

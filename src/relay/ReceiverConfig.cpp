@@ -12,14 +12,6 @@ bool isPort(int port)
     return port >= 1 && port <= 65535;
 }
 
-template <class E> E enumOr(const QJsonObject& json, QLatin1StringView key, E fallback)
-{
-    const QJsonValue value = json.value(key);
-    if (!value.isString())
-        return fallback;
-    return enumFromName<E>(value.toString()).value_or(fallback);
-}
-
 int hexDigit(QChar c)
 {
     const char16_t u = c.unicode();
@@ -148,7 +140,7 @@ ReceiverConfig ReceiverConfig::fromJson(const QJsonObject& json)
     r.id = text(json, L("id"), d.id);
     r.name = text(json, L("name"), d.name);
     r.enabled = boolean(json, L("enabled"), d.enabled);
-    r.transport = enumOr(json, L("transport"), d.transport);
+    r.transport = enumeration(json, L("transport"), d.transport);
     r.host = text(json, L("host"), d.host);
     r.port = integer(json, L("port"), d.port);
     r.backupHost = text(json, L("backupHost"), d.backupHost);
@@ -174,7 +166,7 @@ ReceiverConfig ReceiverConfig::fromJson(const QJsonObject& json)
     r.testEventCode = integer(json, L("testEventCode"), d.testEventCode);
     r.onlyMappedObjects = boolean(json, L("onlyMappedObjects"), d.onlyMappedObjects);
     r.surgardSpaceBeforeType = boolean(json, L("surgardSpaceBeforeType"), d.surgardSpaceBeforeType);
-    r.surgardTerminator = enumOr(json, L("surgardTerminator"), d.surgardTerminator);
+    r.surgardTerminator = enumeration(json, L("surgardTerminator"), d.surgardTerminator);
     return r;
 }
 

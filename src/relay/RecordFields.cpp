@@ -121,7 +121,7 @@ std::optional<QDateTime> optionalDateTime(const QJsonObject& object, QLatin1Stri
     const std::optional<QString> text = optionalString(object, key);
     if (!text)
         return std::nullopt;
-    std::optional<QDateTime> time = parseIsoDateTime(*text);
+    std::optional<QDateTime> time = parseWritableIsoDateTime(*text);
     if (!time)
         fail(key, RecordProblem::notDate);
     return time;

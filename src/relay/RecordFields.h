@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/Enumeration.h"
+
 #include <QtCore/QDateTime>
 #include <QtCore/QJsonObject>
 #include <QtCore/QString>
@@ -26,6 +28,12 @@ bool requiredBool(const QJsonObject& object, QLatin1StringView key);
 // An ISO-8601 text; absence or null is none.
 std::optional<QDateTime> optionalDateTime(const QJsonObject& object, QLatin1StringView key);
 QDateTime requiredDateTime(const QJsonObject& object, QLatin1StringView key);
+// An enumeration stored by its name. Anything but one of its names, of any type, reads as the
+// fallback rather than throw: the record stays readable.
+template <class E> E enumeration(const QJsonObject& object, QLatin1StringView key, E fallback)
+{
+    return enumFromName<E>(object.value(key).toString()).value_or(fallback);
+}
 
 // The same for one value that is not under a fixed key (a member of a map); key names it in
 // the failure.

@@ -28,8 +28,7 @@ SerialPortSettings SerialPortSettings::fromJson(const QJsonObject& json)
     settings.baudRate = integer(json, QLatin1StringView("baudRate"), settings.baudRate);
     settings.dataBits = integer(json, QLatin1StringView("dataBits"), settings.dataBits);
     settings.stopBits = integer(json, QLatin1StringView("stopBits"), settings.stopBits);
-    settings.parity = enumFromName<SerialParity>(json.value(QLatin1StringView("parity")).toString())
-                          .value_or(SerialParity::none);
+    settings.parity = enumeration(json, QLatin1StringView("parity"), settings.parity);
     return settings;
 }
 

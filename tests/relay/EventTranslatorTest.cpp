@@ -111,6 +111,10 @@ private Q_SLOTS:
             << "R401 off" << QByteArray(R"({"cid": "R401", "eventCode": "ARMED", "hubId": "H1"})")
             << "refused codeNotForwarded: Code R401 is not forwarded per the CID table src=ARMED "
                "key=R401";
+        QTest::newRow("a disabled cid key refuses its code even without an event code")
+            << "R401 off" << QByteArray(R"({"cid": "R401", "hubId": "H1"})")
+            << "refused codeNotForwarded: Code R401 is not forwarded per the CID table src=none "
+               "key=R401";
         QTest::newRow("an override of a cid key")
             << "fire off, custom code"
             << QByteArray(
@@ -286,13 +290,14 @@ private Q_SLOTS:
 
     // Found by the translator fuzz target: such a date was read, then written as a text no
     // reader takes, and the spool dropped the event as a broken record.
-    void datesBeyondFourDigitYearsReadAsNone_data()
+    void datesNoRecordCanHoldReadAsNone_data()
     {
         QTest::addColumn<QByteArray>("date");
         QTest::newRow("past year 9999 in UTC") << QByteArray("9999-12-31T23:59:59-14:00");
         QTest::newRow("before year 1 in UTC") << QByteArray("0001-01-01T00:00:00+14:00");
+        QTest::newRow("an offset beyond any zone's") << QByteArray("0002-01-01T00:00:00+15:00");
     }
-    void datesBeyondFourDigitYearsReadAsNone()
+    void datesNoRecordCanHoldReadAsNone()
     {
         QFETCH(QByteArray, date);
         const auto result = translateEvent(

@@ -120,6 +120,9 @@ private Q_SLOTS:
         QTest::newRow("an eventAt beyond four-digit years")
             << R"({"id": "a", "eventAt": "9999-12-31T23:59:59-14:00", )" + base + "}"
             << "eventAt" << RecordProblem::notDate;
+        QTest::newRow("an eventAt with an offset beyond any zone's")
+            << R"({"id": "a", "eventAt": "2024-05-01T10:00:00+15:00", )" + base + "}"
+            << "eventAt" << RecordProblem::notDate;
         QTest::newRow("an eventAt that is no date")
             << R"({"id": "a", "eventAt": "later", )" + base + "}"
             << "eventAt" << RecordProblem::notDate;

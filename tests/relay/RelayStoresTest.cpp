@@ -9,9 +9,11 @@
 #include "relay/store/RelayStoreProviders.h"
 #include "relay/store/ServerIdStore.h"
 #include "relay/store/WorkstationId.h"
+#include "support/LogRecorder.h"
 #include "support/TestMain.h"
 
 using namespace zt;
+using zt::testing::LogRecorder;
 
 namespace {
 
@@ -27,25 +29,6 @@ ReceiverConfig receiver(const char* id, int port)
     r.port = port;
     return r;
 }
-
-// Collects the warnings written while it lives.
-class Warnings
-{
-public:
-    Warnings()
-        : m_sink(appLogger().addSink([this](AppLogger::Level level, const QString& line) {
-              if (level == AppLogger::Level::warning)
-                  m_lines.append(line);
-          }))
-    {
-    }
-    ~Warnings() { appLogger().removeSink(m_sink); }
-    const QStringList& lines() const { return m_lines; }
-
-private:
-    QStringList m_lines;
-    int m_sink;
-};
 
 QStringList ids(const QList<ReceiverConfig>& receivers)
 {
@@ -80,7 +63,9 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("loaded");
         QTest::addColumn<QStringList>("warnings");
         QTest::newRow("missing") << QString() << QStringList() << QStringList();
-        QTest::newRow("not JSON") << "[{" << QStringList() << QStringList();
+        QTest::newRow("not JSON, which the next save would overwrite")
+            << "[{" << QStringList()
+            << QStringList{"Не читается запись relay.receivers: unterminated object"};
         QTest::newRow("an object, not a list")
             << R"({"id": "a"})" << QStringList() << QStringList();
         QTest::newRow("other elements are skipped")
@@ -106,9 +91,9 @@ private Q_SLOTS:
         QFETCH(QStringList, warnings);
         auto prefs = stored.isNull() ? PreferenceStore::inMemory()
                                      : storeWith(QStringLiteral("relay.receivers"), stored);
-        const Warnings logged;
+        const LogRecorder logged;
         QCOMPARE(ids(ReceiverStore(*prefs).loadReceivers()), loaded);
-        QCOMPARE(logged.lines(), warnings);
+        QCOMPARE(logged.at(AppLogger::Level::warning), warnings);
     }
 
     void aBrokenReceiverIsNotErasedByTheNextSaveOfTheOthers()
@@ -160,11 +145,12 @@ private Q_SLOTS:
         auto prefs = storeWith(QStringLiteral("relay.cid.observed"),
                                R"({"ALARM_FIRE": 3, "ARMED": null, "BAD": "4", "TAMPER": 2.9})");
         CidCatalogStore store(*prefs);
-        const Warnings logged;
+        const LogRecorder logged;
         QCOMPARE(store.loadObserved(),
                  (QMap<QString, int>{{"ALARM_FIRE", 3}, {"ARMED", 0}, {"TAMPER", 2}}));
-        QCOMPARE(logged.lines(), QStringList{"Пропущена битая запись relay.cid.observed[BAD]: "
-                                             "RelayRecordException(BAD: RecordProblem.notNumber)"});
+        QCOMPARE(logged.at(AppLogger::Level::warning),
+                 QStringList{"Пропущена битая запись relay.cid.observed[BAD]: "
+                             "RelayRecordException(BAD: RecordProblem.notNumber)"});
         store.saveObserved({{"X", 1}});
         QCOMPARE(store.loadObserved(), (QMap<QString, int>{{"X", 1}}));
     }
@@ -254,10 +240,12 @@ private Q_SLOTS:
         prefs->setString(server.key(), R"([{"hubId": "H", "objectNumber": ""},
             {"hubId": "", "objectNumber": "1"}, {"hubId": "H", "objectNumber": "2",
             "partitionNum": "two"}, {"hubId": "H", "objectNumber": "3"}])");
-        const Warnings logged;
+        const LogRecorder logged;
         QCOMPARE(server.load(), (QList<ObjectMappingEntry>{{"H", "3", std::nullopt}}));
-        QCOMPARE(logged.lines().size(), 1);
-        QVERIFY(logged.lines().first().startsWith("Пропущена битая запись relay.objects.r1[2]"));
+        QCOMPARE(logged.at(AppLogger::Level::warning).size(), 1);
+        QVERIFY(logged.at(AppLogger::Level::warning)
+                    .first()
+                    .startsWith("Пропущена битая запись relay.objects.r1[2]"));
     }
 
     void registeredObjects()

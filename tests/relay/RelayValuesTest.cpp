@@ -167,10 +167,7 @@ private Q_SLOTS:
         addPair("RelayConfigException, kind differs",
                 RelayConfigException(RelayConfigFailure::forbidden, "m"),
                 RelayConfigException(RelayConfigFailure::unavailable, "m"), false);
-    }
-    void forwardingValueEquality_data()
-    {
-        pairColumns();
+
         ReceiverConfig receiver;
         receiver.id = "r1";
         ReceiverConfig otherTimeout = receiver;
@@ -202,8 +199,6 @@ private Q_SLOTS:
                 RelayRecordException("a", RecordProblem::missing),
                 RelayRecordException("b", RecordProblem::missing), false);
     }
-    void forwardingValueEquality() { checkPair(); }
-
     void equality() { checkPair(); }
 };
 

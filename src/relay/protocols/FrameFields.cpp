@@ -19,13 +19,6 @@ void appendLastDigits(QByteArray& out, qint64 n, int width)
     }
 }
 
-void appendHex4(QByteArray& out, unsigned n)
-{
-    const qsizetype at = out.size();
-    out.resize(at + 4);
-    writeHex4(out, at, n);
-}
-
 void writeHex4(QByteArray& out, qsizetype at, unsigned n)
 {
     char* digits = out.data() + at;

@@ -9,9 +9,8 @@ namespace zt::frame {
 // last width digits (zone 1234 in width 3 is 234, zone -5 is 005).
 void appendLastDigits(QByteArray& out, qint64 n, int width);
 
-// Appends n in upper-case hexadecimal, left-padded with "0" to four digits.
-void appendHex4(QByteArray& out, unsigned n);
-// Writes the same over four bytes already in out, from position at.
+// Writes the last four upper-case hexadecimal digits of n over the four bytes of out from
+// position at.
 void writeHex4(QByteArray& out, qsizetype at, unsigned n);
 
 } // namespace zt::frame

@@ -95,13 +95,6 @@ bool sameLetters(QByteArrayView token, const char (&word)[4])
     return true;
 }
 
-// The system clock answers in local time, and its conversion to UTC costs more than the rest of
-// a frame; the frame needs UTC only, so ask the system for that directly.
-qint64 utcNowMs(const Clock& clock)
-{
-    return &clock == &systemClock() ? QDateTime::currentMSecsSinceEpoch() : clock.nowMs();
-}
-
 void appendSequence(QByteArray& out, int sequence)
 {
     frame::appendLastDigits(out, sequence, 4);
@@ -196,7 +189,7 @@ QByteArray SiaDc09Codec::frame(Token token, int sequence, QByteArrayView account
         out.append("[]");
     }
     sia::appendTimestamp(
-        out, QDateTime::fromMSecsSinceEpoch(utcNowMs(*m_clock) + m_clockOffsetMs, Qt::UTC));
+        out, QDateTime::fromMSecsSinceEpoch(m_clock->nowMs() + m_clockOffsetMs, Qt::UTC));
     const QByteArrayView body = QByteArrayView(out).sliced(bodyStart);
     frame::writeHex4(out, 1, crc16Arc(body));
     frame::writeHex4(out, 5, static_cast<unsigned>(body.size()));
@@ -256,7 +249,7 @@ void SiaDc09Codec::parseMessage(QByteArrayView raw, QList<ReplyKind>& out)
         // A receiver refuses a message whose time is too far from its own, and says its time
         // in the refusal: every later frame follows the receiver's clock.
         if (const std::optional<QDateTime> theirs = sia::findTimestamp(message))
-            m_clockOffsetMs = theirs->toMSecsSinceEpoch() - utcNowMs(*m_clock);
+            m_clockOffsetMs = theirs->toMSecsSinceEpoch() - m_clock->nowMs();
         out.append(ReplyKind::nak);
     }
 }

@@ -15,9 +15,18 @@ std::optional<QJsonDocument> document(const PreferenceStore& store, const QStrin
         return std::nullopt;
     QJsonParseError error;
     QJsonDocument doc = QJsonDocument::fromJson(text->toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError)
+    if (error.error != QJsonParseError::NoError) {
+        // Whatever was under the key is lost at the next save, so the log must say so.
+        appLogger().warning(QStringLiteral("Не читается запись ") + key + QStringLiteral(": ") +
+                            error.errorString());
         return std::nullopt;
+    }
     return doc;
+}
+
+bool writeDocument(PreferenceStore& store, const QString& key, const QJsonDocument& document)
+{
+    return store.setString(key, QString::fromUtf8(document.toJson(QJsonDocument::Compact)));
 }
 
 } // namespace
@@ -40,14 +49,12 @@ std::optional<QJsonObject> object(const PreferenceStore& store, const QString& k
 
 bool write(PreferenceStore& store, const QString& key, const QJsonArray& value)
 {
-    return store.setString(key,
-                           QString::fromUtf8(QJsonDocument(value).toJson(QJsonDocument::Compact)));
+    return writeDocument(store, key, QJsonDocument(value));
 }
 
 bool write(PreferenceStore& store, const QString& key, const QJsonObject& value)
 {
-    return store.setString(key,
-                           QString::fromUtf8(QJsonDocument(value).toJson(QJsonDocument::Compact)));
+    return writeDocument(store, key, QJsonDocument(value));
 }
 
 void warnBrokenEntry(const QString& key, const QString& position,

@@ -12,8 +12,8 @@
 
 namespace zt::storedjson {
 
-// The JSON document under a key. A missing or empty value, a value that does not decode, or
-// one of the other kind answers none: forwarding readers never fail.
+// The JSON document under a key. A missing or empty value, a value that does not decode (with
+// a warning), or one of the other kind answers none: forwarding readers never fail.
 std::optional<QJsonArray> array(const PreferenceStore& store, const QString& key);
 std::optional<QJsonObject> object(const PreferenceStore& store, const QString& key);
 
