@@ -54,6 +54,8 @@ Run parse(QByteArrayView bytes, qsizetype chunk, bool awaiting)
         run.replies += codec.parseReplies(bytes.sliced(at, std::min(chunk, bytes.size() - at)));
         require(codec.pendingReplyBytes() <= SiaDc09Codec::maxPendingReplyBytes);
     }
+    for (ReplyKind kind : run.replies)
+        require(kind == ReplyKind::ack || kind == ReplyKind::nak);
     requireSoundFrame(*codec.keepaliveFrame());
     requireSoundFrame(codec.encode(probe()));
     run.offsetMs = codec.clockOffsetMs();

@@ -4,7 +4,7 @@
 
 namespace zt {
 
-// A byte or message that is neither gives no reply at all.
-ZT_ENUM(ReplyKind, ack, nak)
+// The parsers only produce ack and nak; unknown is treated as no reply at all.
+ZT_ENUM(ReplyKind, ack, nak, unknown)
 
 } // namespace zt

@@ -20,7 +20,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("actual");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("ReplyKind")
-            << declared<ReplyKind>() << qualified("ReplyKind", {"ack", "nak"});
+            << declared<ReplyKind>() << qualified("ReplyKind", {"ack", "nak", "unknown"});
         QTest::newRow("RelayConfigFailure")
             << declared<RelayConfigFailure>()
             << qualified("RelayConfigFailure", {"notRegistered", "forbidden", "unavailable"});

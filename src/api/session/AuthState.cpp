@@ -8,6 +8,7 @@ AuthState AuthState::withSession(AuthSession next) const
 {
     AuthState copy = *this;
     copy.session = std::move(next);
+    copy.initialised = true;
     return copy;
 }
 
@@ -15,6 +16,7 @@ QString AuthState::toString() const
 {
     return TextForm("AuthState")
         .field("session", session)
+        .field("initialised", initialised)
         .field("rememberMe", rememberMe)
         .field("error", error)
         .str();

@@ -10,6 +10,8 @@ namespace zt {
 struct AuthState
 {
     std::optional<AuthSession> session;
+    // The stored tokens have been looked at; true once the notifier exists.
+    bool initialised = true;
     // The token pair of this session is kept for the next start.
     bool rememberMe = false;
     // The reason of the last forced sign-out, shown on the sign-in screen.
