@@ -1,53 +1,166 @@
-# One static library per area; a shared precompiled header of the Qt headers they all use.
+# The one way to add a library or a test. Decided here once for every target: no precompiled
+# headers (gcc's are ~180 MB each and cost more to read than they save), unity builds of each
+# library, the meta-object compiler only where a class needs it, and tests bundled into one
+# executable per folder and kind with one ctest entry per test class.
 
-set(ZT_CORE_PCH <QtCore/QString> <QtCore/QStringList> <QtCore/QList> <QtCore/QHash>
-    <QtCore/QMap> <QtCore/QObject> <QtCore/QVariant> <QtCore/QJsonObject> <QtCore/QJsonArray>
-    <QtCore/QJsonValue> <QtCore/QDateTime> <memory> <functional> <optional> <vector>)
-set(ZT_WIDGETS_PCH ${ZT_CORE_PCH} <QtWidgets/QWidget> <QtWidgets/QLabel> <QtGui/QPainter>)
+option(ZT_UNITY_BUILD "Compile each library and test bundle in batches of sources" ON)
+set(ZT_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unity batch")
 
-# zt_add_library(name SOURCES ... LIBS ... [WIDGETS])
-function(zt_add_library name)
-    cmake_parse_arguments(ARG "WIDGETS" "" "SOURCES;LIBS" ${ARGN})
-    add_library(${name} STATIC ${ARG_SOURCES})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} PUBLIC Qt6::Core ${ARG_LIBS})
-    if(ARG_WIDGETS)
-        target_link_libraries(${name} PUBLIC Qt6::Widgets)
-        target_precompile_headers(${name} PRIVATE ${ZT_WIDGETS_PCH})
-    else()
-        target_precompile_headers(${name} PRIVATE ${ZT_CORE_PCH})
+# Turns the meta-object compiler on for a target only when one of its sources, or the header
+# beside it, declares a meta-object; scanning every target costs a step per target.
+function(zt_enable_moc_if_needed target)
+    foreach(source IN LISTS ARGN)
+        get_filename_component(path ${source} ABSOLUTE)
+        get_filename_component(dir ${path} DIRECTORY)
+        get_filename_component(stem ${path} NAME_WLE)
+        foreach(candidate ${path} ${dir}/${stem}.h)
+            if(EXISTS ${candidate})
+                file(STRINGS ${candidate} hits REGEX "Q_(OBJECT|GADGET|NAMESPACE)" LIMIT_COUNT 1)
+                if(hits)
+                    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+                    return()
+                endif()
+            endif()
+        endforeach()
+    endforeach()
+endfunction()
+
+function(zt_use_unity_build target)
+    if(ZT_UNITY_BUILD)
+        set_target_properties(${target} PROPERTIES
+            UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZT_UNITY_BATCH_SIZE})
     endif()
 endfunction()
 
-# zt_add_test(name SOURCES ... LIBS ... [WIDGETS] [UNREGISTERED]): one executable per unit,
-# registered with ctest. WIDGETS marks a test that shows widgets (offscreen); UNREGISTERED
-# leaves the registration to the caller (a test that runs inside a wrapper).
+# zt_add_library(name SOURCES ... LIBS ... [WIDGETS])
+# A logic library (no WIDGETS) may link Qt Core, Network and DBus only; zt_check_layers() holds
+# it to that once every target is known.
+function(zt_add_library name)
+    cmake_parse_arguments(ARG "WIDGETS" "" "SOURCES;LIBS" ${ARGN})
+    set(compiled ${ARG_SOURCES})
+    list(FILTER compiled INCLUDE REGEX "\\.cpp$")
+    if(NOT compiled)
+        # Headers only: nothing to compile or archive.
+        add_library(${name} INTERFACE ${ARG_SOURCES})
+        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+        target_link_libraries(${name} INTERFACE Qt6::Core ${ARG_LIBS})
+    else()
+        add_library(${name} STATIC ${ARG_SOURCES})
+        target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+        target_link_libraries(${name} PUBLIC Qt6::Core ${ARG_LIBS})
+        zt_enable_moc_if_needed(${name} ${compiled})
+        zt_use_unity_build(${name})
+    endif()
+    if(ARG_WIDGETS)
+        target_link_libraries(${name} INTERFACE Qt6::Widgets)
+        if(compiled)
+            target_link_libraries(${name} PUBLIC Qt6::Widgets)
+        endif()
+    else()
+        set_property(GLOBAL APPEND PROPERTY ZT_LOGIC_LIBRARIES ${name})
+    endif()
+endfunction()
+
+# zt_add_test(Name SOURCES ... LIBS ... [WIDGETS] [UNREGISTERED])
+# The sources join the test bundle of their folder and kind (tests_<folder>[_widgets]); the test
+# class, named as its first source file, registers itself with ZT_TEST_MAIN /
+# ZT_WIDGET_TEST_MAIN, and the ctest entry Name runs it as "<bundle> <class>". UNREGISTERED leaves the ctest entry to the caller (a test that runs inside a
+# wrapper), which gets the command from zt_test_command().
 function(zt_add_test name)
     cmake_parse_arguments(ARG "WIDGETS;UNREGISTERED" "" "SOURCES;LIBS" ${ARGN})
-    add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE zt_testsupport ${ARG_LIBS})
-    # Qt Test defines the test's build folder, so tests share a precompiled header only with
-    # the other tests of their own folder and kind.
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REGEX REPLACE "[/\\\\]" "_" bundle "tests_${folder}")
     if(ARG_WIDGETS)
-        set(kind ZT_TEST_PCH_DONOR_WIDGETS)
-        set(headers ${ZT_WIDGETS_PCH} <QtTest/QTest>)
-        target_link_libraries(${name} PRIVATE Qt6::Widgets)
-    else()
-        set(kind ZT_TEST_PCH_DONOR)
-        set(headers ${ZT_CORE_PCH} <QtTest/QTest>)
+        string(APPEND bundle "_widgets")
     endif()
-    get_directory_property(donor ${kind})
-    if(donor)
-        target_precompile_headers(${name} REUSE_FROM ${donor})
-    else()
-        target_precompile_headers(${name} PRIVATE ${headers})
-        set_directory_properties(PROPERTIES ${kind} ${name})
+    if(NOT TARGET ${bundle})
+        if(ARG_WIDGETS)
+            add_executable(${bundle} ${PROJECT_SOURCE_DIR}/tests/support/WidgetTestBundleMain.cpp)
+            target_link_libraries(${bundle} PRIVATE Qt6::Widgets)
+        else()
+            add_executable(${bundle} ${PROJECT_SOURCE_DIR}/tests/support/TestBundleMain.cpp)
+        endif()
+        target_link_libraries(${bundle} PRIVATE zt_testsupport)
+        # Every test file includes its own moc output.
+        set_target_properties(${bundle} PROPERTIES AUTOMOC ON)
+        zt_use_unity_build(${bundle})
     endif()
+    target_sources(${bundle} PRIVATE ${ARG_SOURCES})
+    target_link_libraries(${bundle} PRIVATE ${ARG_LIBS})
+    list(GET ARG_SOURCES 0 first)
+    get_filename_component(class ${first} NAME_WE)
+    set_property(GLOBAL PROPERTY ZT_TEST_COMMAND_${name} ${bundle} ${class})
     if(ARG_UNREGISTERED)
         return()
     endif()
-    add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES
+    add_test(NAME ${name} COMMAND ${bundle} ${class})
+    zt_set_test_environment(${name})
+endfunction()
+
+# The command that runs one test class, for a caller that registers the test itself.
+function(zt_test_command out name)
+    get_property(command GLOBAL PROPERTY ZT_TEST_COMMAND_${name})
+    if(NOT command)
+        message(FATAL_ERROR "No test ${name} was added with zt_add_test")
+    endif()
+    list(GET command 0 bundle)
+    list(GET command 1 class)
+    set(${out} $<TARGET_FILE:${bundle}> ${class} PARENT_SCOPE)
+endfunction()
+
+function(zt_set_test_environment)
+    set_tests_properties(${ARGN} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8"
         TIMEOUT 120)
+endfunction()
+
+# Collects what a target links, directly and through every library it links, as plain names.
+function(zt_collect_links target out)
+    set(seen ${${out}})
+    set(queue ${target})
+    while(queue)
+        list(POP_FRONT queue current)
+        if(NOT TARGET ${current})
+            continue()
+        endif()
+        get_target_property(type ${current} TYPE)
+        set(links)
+        if(NOT type STREQUAL "INTERFACE_LIBRARY")
+            get_target_property(direct ${current} LINK_LIBRARIES)
+            if(direct)
+                list(APPEND links ${direct})
+            endif()
+        endif()
+        get_target_property(interface ${current} INTERFACE_LINK_LIBRARIES)
+        if(interface)
+            list(APPEND links ${interface})
+        endif()
+        foreach(link IN LISTS links)
+            string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+            if(link MATCHES "^\\$<" OR link IN_LIST seen)
+                continue()
+            endif()
+            list(APPEND seen ${link})
+            list(APPEND queue ${link})
+        endforeach()
+    endwhile()
+    set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# Logic stays testable without a screen: no logic library may reach Qt Gui or Widgets, or a
+# widgets library of ours, through anything it links.
+function(zt_check_layers)
+    get_property(logic GLOBAL PROPERTY ZT_LOGIC_LIBRARIES)
+    foreach(library IN LISTS logic)
+        set(links)
+        zt_collect_links(${library} links)
+        foreach(link IN LISTS links)
+            if(link MATCHES "^Qt6::(Gui|Widgets|OpenGL|Svg|SvgWidgets|Multimedia|PrintSupport)"
+               OR link MATCHES "_widgets$")
+                message(FATAL_ERROR
+                    "${library} is a logic library and may not link ${link}: move what needs it "
+                    "into a widgets library (zt_add_library(... WIDGETS))")
+            endif()
+        endforeach()
+    endforeach()
 endfunction()

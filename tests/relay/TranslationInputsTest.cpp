@@ -9,7 +9,7 @@
 using namespace zt;
 
 using Rule = std::optional<CidCodeRule>;
-using Text = std::optional<QString>;
+using OptionalText = std::optional<QString>;
 
 class TranslationInputsTest : public QObject
 {
@@ -19,8 +19,8 @@ private Q_SLOTS:
     void ruleChoice_data()
     {
         QTest::addColumn<ReceiverCodeTable>("table");
-        QTest::addColumn<Text>("cid");
-        QTest::addColumn<Text>("eventCode");
+        QTest::addColumn<OptionalText>("cid");
+        QTest::addColumn<OptionalText>("eventCode");
         QTest::addColumn<Rule>("rule");
 
         ReceiverCodeTable empty;
@@ -32,33 +32,40 @@ private Q_SLOTS:
         custom.fallback = CidCodeRule{132, false, false};
 
         QTest::newRow("built-in event rule")
-            << empty << Text() << Text("alarm_fire") << Rule(CidCodeRule{110, false, true});
+            << empty << OptionalText() << OptionalText("alarm_fire")
+            << Rule(CidCodeRule{110, false, true});
         QTest::newRow("built-in CID rule for a cid key, event code not consulted")
-            << empty << Text("r401") << Text("NO_SUCH_CODE") << Rule(CidCodeRule{401, true, true});
+            << empty << OptionalText("r401") << OptionalText("NO_SUCH_CODE")
+            << Rule(CidCodeRule{401, true, true});
         QTest::newRow("an unknown cid key defers to the event code")
-            << empty << Text("E999") << Text("ARMED") << Rule(CidCodeRule{401, true, true});
+            << empty << OptionalText("E999") << OptionalText("ARMED")
+            << Rule(CidCodeRule{401, true, true});
         QTest::newRow("an empty cid key defers to the event code")
-            << empty << Text("") << Text("DISARMED") << Rule(CidCodeRule{401, false, true});
+            << empty << OptionalText("") << OptionalText("DISARMED")
+            << Rule(CidCodeRule{401, false, true});
         QTest::newRow("no rule and no fallback")
-            << empty << Text() << Text("NO_SUCH_CODE") << Rule();
+            << empty << OptionalText() << OptionalText("NO_SUCH_CODE") << Rule();
         QTest::newRow("a disabled cid override is final")
-            << custom << Text("R401") << Text("ALARM_FIRE") << Rule();
+            << custom << OptionalText("R401") << OptionalText("ALARM_FIRE") << Rule();
         QTest::newRow("an event-code override beats the built-in rule")
-            << custom << Text() << Text("Alarm_Fire") << Rule(CidCodeRule{111, false, true});
+            << custom << OptionalText() << OptionalText("Alarm_Fire")
+            << Rule(CidCodeRule{111, false, true});
         QTest::newRow("a disabled event-code override does not fall back")
-            << custom << Text() << Text("ALARM_PANIC") << Rule();
+            << custom << OptionalText() << OptionalText("ALARM_PANIC") << Rule();
         QTest::newRow("the fallback answers with its own flag")
-            << custom << Text() << Text("NO_SUCH_CODE") << Rule(CidCodeRule{132, false, false});
+            << custom << OptionalText() << OptionalText("NO_SUCH_CODE")
+            << Rule(CidCodeRule{132, false, false});
         QTest::newRow("no event code at all gives the fallback")
-            << custom << Text() << Text() << Rule(CidCodeRule{132, false, false});
+            << custom << OptionalText() << OptionalText() << Rule(CidCodeRule{132, false, false});
         QTest::newRow("an override stored under a lower-case key is not found")
-            << custom << Text("E130") << Text() << Rule(CidCodeRule{132, false, false});
+            << custom << OptionalText("E130") << OptionalText()
+            << Rule(CidCodeRule{132, false, false});
     }
     void ruleChoice()
     {
         QFETCH(ReceiverCodeTable, table);
-        QFETCH(Text, cid);
-        QFETCH(Text, eventCode);
+        QFETCH(OptionalText, cid);
+        QFETCH(OptionalText, eventCode);
         QFETCH(Rule, rule);
         QCOMPARE(table.ruleFor(cid, eventCode), rule);
     }
@@ -99,31 +106,32 @@ private Q_SLOTS:
     void mappingLookup_data()
     {
         QTest::addColumn<QList<ObjectMappingEntry>>("entries");
-        QTest::addColumn<Text>("hubId");
+        QTest::addColumn<OptionalText>("hubId");
         QTest::addColumn<int>("partition");
         QTest::addColumn<std::optional<MappedObjectNumber>>("mapped");
         using Mapped = std::optional<MappedObjectNumber>;
         const QList<ObjectMappingEntry> both{{"H", "4000", std::nullopt}, {"H", "5001", 2}};
 
         QTest::newRow("the partition's entry, as a whole account")
-            << both << Text("H") << 2 << Mapped(MappedObjectNumber{"5001", 0});
+            << both << OptionalText("H") << 2 << Mapped(MappedObjectNumber{"5001", 0});
         QTest::newRow("the hub's entry keeps the partition")
-            << both << Text("H") << 3 << Mapped(MappedObjectNumber{"4000", 3});
+            << both << OptionalText("H") << 3 << Mapped(MappedObjectNumber{"4000", 3});
         QTest::newRow("partition 0 is looked up as a partition too")
-            << QList<ObjectMappingEntry>{{"H", "4000", std::nullopt}, {"H", "6000", 0}} << Text("H")
-            << 0 << Mapped(MappedObjectNumber{"6000", 0});
-        QTest::newRow("hub ids are matched as stored") << both << Text("h") << 2 << Mapped();
-        QTest::newRow("no hub id") << both << Text() << 2 << Mapped();
-        QTest::newRow("a blank hub id")
-            << QList<ObjectMappingEntry>{{" ", "1", std::nullopt}} << Text(" ") << 0 << Mapped();
+            << QList<ObjectMappingEntry>{{"H", "4000", std::nullopt}, {"H", "6000", 0}}
+            << OptionalText("H") << 0 << Mapped(MappedObjectNumber{"6000", 0});
+        QTest::newRow("hub ids are matched as stored")
+            << both << OptionalText("h") << 2 << Mapped();
+        QTest::newRow("no hub id") << both << OptionalText() << 2 << Mapped();
+        QTest::newRow("a blank hub id") << QList<ObjectMappingEntry>{{" ", "1", std::nullopt}}
+                                        << OptionalText(" ") << 0 << Mapped();
         QTest::newRow("a later entry wins")
-            << QList<ObjectMappingEntry>{{"H", "1", 2}, {"H", "2", 2}} << Text("H") << 2
+            << QList<ObjectMappingEntry>{{"H", "1", 2}, {"H", "2", 2}} << OptionalText("H") << 2
             << Mapped(MappedObjectNumber{"2", 0});
     }
     void mappingLookup()
     {
         QFETCH(QList<ObjectMappingEntry>, entries);
-        QFETCH(Text, hubId);
+        QFETCH(OptionalText, hubId);
         QFETCH(int, partition);
         QFETCH(std::optional<MappedObjectNumber>, mapped);
         QCOMPARE(ObjectMappingIndex(entries).lookup(hubId, partition), mapped);
@@ -132,28 +140,28 @@ private Q_SLOTS:
     void registration_data()
     {
         QTest::addColumn<QStringList>("keys");
-        QTest::addColumn<Text>("hubId");
-        QTest::addColumn<Text>("objectNumber");
+        QTest::addColumn<OptionalText>("hubId");
+        QTest::addColumn<OptionalText>("objectNumber");
         QTest::addColumn<int>("partition");
         QTest::addColumn<bool>("registered");
         QTest::newRow("hub id, any case and blanks")
-            << QStringList{" ABC "} << Text(" abc ") << Text() << 0 << true;
+            << QStringList{" ABC "} << OptionalText(" abc ") << OptionalText() << 0 << true;
         QTest::newRow("hub and partition")
-            << QStringList{"h1#2"} << Text("H1") << Text() << 2 << true;
+            << QStringList{"h1#2"} << OptionalText("H1") << OptionalText() << 2 << true;
         QTest::newRow("partition 0 has no partition key")
-            << QStringList{"h1#0"} << Text("H1") << Text() << 0 << false;
+            << QStringList{"h1#0"} << OptionalText("H1") << OptionalText() << 0 << false;
         QTest::newRow("another partition")
-            << QStringList{"h1#2"} << Text("H1") << Text() << 3 << false;
+            << QStringList{"h1#2"} << OptionalText("H1") << OptionalText() << 3 << false;
         QTest::newRow("digits of the object number")
-            << QStringList{"12"} << Text() << Text("1-2") << 0 << true;
+            << QStringList{"12"} << OptionalText() << OptionalText("1-2") << 0 << true;
         QTest::newRow("a blank key registers nothing")
-            << QStringList{" "} << Text(" ") << Text(" ") << 0 << false;
+            << QStringList{" "} << OptionalText(" ") << OptionalText(" ") << 0 << false;
     }
     void registration()
     {
         QFETCH(QStringList, keys);
-        QFETCH(Text, hubId);
-        QFETCH(Text, objectNumber);
+        QFETCH(OptionalText, hubId);
+        QFETCH(OptionalText, objectNumber);
         QFETCH(int, partition);
         QFETCH(bool, registered);
         const RegisteredObjects objects({RegisteredObject{keys, {}, {}}});
@@ -162,8 +170,9 @@ private Q_SLOTS:
 
     void registrationKeysInOrder()
     {
-        QCOMPARE(RegisteredObjects::registrationKeys(Text(" Hub-A "), Text("N 0-7"), 3),
-                 (QStringList{"hub-a", "hub-a#3", "07"}));
+        QCOMPARE(
+            RegisteredObjects::registrationKeys(OptionalText(" Hub-A "), OptionalText("N 0-7"), 3),
+            (QStringList{"hub-a", "hub-a#3", "07"}));
         QCOMPARE(RegisteredObjects({RegisteredObject{{" X ", "", "Y#1"}, {}, {}}}).keys(),
                  (QSet<QString>{"x", "y#1"}));
     }

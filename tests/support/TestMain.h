@@ -1,23 +1,14 @@
 #pragma once
 
-#include <QtCore/QStandardPaths>
+#include "support/TestRegistry.h"
+
 #include <QtTest/QTest>
 
-// Every test runs with Qt's test paths, so nothing touches the user's own settings.
-#define ZT_TEST_MAIN(TestClass)                                                                    \
-    int main(int argc, char** argv)                                                                \
-    {                                                                                              \
-        QStandardPaths::setTestModeEnabled(true);                                                  \
-        QCoreApplication app(argc, argv);                                                          \
-        TestClass test;                                                                            \
-        return QTest::qExec(&test, argc, argv);                                                    \
-    }
+// A test class joins its folder's test bundle; the bundle's main runs it by name, so that each
+// class keeps its own ctest entry.
+#define ZT_TEST_MAIN(TestClass) ZT_REGISTER_TEST(TestClass, false)
+#define ZT_WIDGET_TEST_MAIN(TestClass) ZT_REGISTER_TEST(TestClass, true)
 
-#define ZT_WIDGET_TEST_MAIN(TestClass)                                                             \
-    int main(int argc, char** argv)                                                                \
-    {                                                                                              \
-        QStandardPaths::setTestModeEnabled(true);                                                  \
-        QApplication app(argc, argv);                                                              \
-        TestClass test;                                                                            \
-        return QTest::qExec(&test, argc, argv);                                                    \
-    }
+#define ZT_REGISTER_TEST(TestClass, needsWidgets)                                                  \
+    static const bool zt_registered_##TestClass = zt::testing::registerTest(                       \
+        #TestClass, needsWidgets, [] { return std::unique_ptr<QObject>(new TestClass); });

@@ -1,5 +1,6 @@
 #include "api/http/HttpResponse.h"
 
+#include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 
 namespace zt {

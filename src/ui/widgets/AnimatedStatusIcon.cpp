@@ -9,7 +9,7 @@
 namespace zt {
 
 namespace {
-constexpr int kFrameMs = 16;
+constexpr int kSpinFrameMs = 16;
 } // namespace
 
 StatusIconLook statusIconLook(SecurityStatusView status)
@@ -81,7 +81,7 @@ void AnimatedStatusIcon::apply(bool statusChanged)
         // A turning state that follows another turning one goes on without a jump.
         if (look.turning && !m_ticker->isActive()) {
             m_turnStartMs = m_clock.nowMs();
-            m_ticker->start(kFrameMs, [this] { update(); });
+            m_ticker->start(kSpinFrameMs, [this] { update(); });
         } else if (!look.turning) {
             m_ticker->stop();
         }

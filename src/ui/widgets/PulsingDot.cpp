@@ -12,7 +12,7 @@ namespace zt {
 namespace {
 // The largest halo is 2.6 marks wide; even, so that it centres on the mark exactly.
 constexpr int kHaloSide = 22;
-constexpr int kFrameMs = 16;
+constexpr int kPulseFrameMs = 16;
 } // namespace
 
 class PulsingDot::Halo : public QWidget
@@ -44,7 +44,7 @@ PulsingDot::PulsingDot(QWidget* parent, const Clock& clock, std::unique_ptr<Tick
     setFixedSize(kSize, kSize);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     placeHalo();
-    m_ticker->start(kFrameMs, [this] {
+    m_ticker->start(kPulseFrameMs, [this] {
         update();
         if (m_halo)
             m_halo->update();

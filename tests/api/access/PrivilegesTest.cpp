@@ -5,6 +5,9 @@
 #include "support/ServiceDouble.h"
 #include "support/TestMain.h"
 
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonObject>
+
 using namespace zt;
 using namespace zt::testing;
 using dev::CannedReply;

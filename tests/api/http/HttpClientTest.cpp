@@ -8,6 +8,8 @@
 #include "support/ServiceDouble.h"
 #include "support/TestMain.h"
 
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonObject>
 #include <QtNetwork/QTcpServer>
 
 using namespace zt;

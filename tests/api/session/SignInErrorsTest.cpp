@@ -5,6 +5,7 @@
 #include "support/TestMain.h"
 
 #include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
 
 #include <stdexcept>
 

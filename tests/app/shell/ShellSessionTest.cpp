@@ -17,7 +17,9 @@
 using namespace zt;
 using namespace zt::testing;
 
-namespace {
+// Named rather than anonymous: the test class captures these in lambdas, and a bundle compiles
+// several test files as one.
+namespace shell_session_test {
 
 // The monitoring layers as a record of what the shell asked of them.
 struct HookRecord
@@ -57,9 +59,9 @@ struct HookRecord
 };
 
 // A signed-in console around one shell session, on the service double.
-struct Fixture
+struct ShellFixture
 {
-    explicit Fixture(const QString& login, const QString& password)
+    explicit ShellFixture(const QString& login, const QString& password)
     {
         QList<ProviderOverride> overrides = desktop.overrides();
         overrides << monitoringHooksProvider.overrideWithValue(record.hooks());
@@ -114,7 +116,9 @@ void addEngineer(ServiceDouble& service)
     service.service().addAccount(account);
 }
 
-} // namespace
+} // namespace shell_session_test
+
+using namespace shell_session_test;
 
 class ShellSessionTest : public QObject
 {
@@ -129,7 +133,7 @@ private Q_SLOTS:
 
     void startsInOrderAndConnectsTheAlertsAfterTheFirstBuild()
     {
-        Fixture f(kOperator, "operator");
+        ShellFixture f(kOperator, "operator");
         f.desktop.window->clearSteps();
         f.session->start();
         QCOMPARE(f.desktop.window->steps(),
@@ -146,7 +150,7 @@ private Q_SLOTS:
 
     void aUserWithoutMonitoringDisconnectsAndNeverReconnects()
     {
-        Fixture f(kOperator, "operator");
+        ShellFixture f(kOperator, "operator");
         addEngineer(f.service);
         await(f.scope->notifier(authProvider).forceSignOut());
         await(f.scope->notifier(authProvider).signIn(kEngineer, "engineer", false));
@@ -164,7 +168,7 @@ private Q_SLOTS:
 
     void resumesWithinTwoSecondsGiveOneReconnectAfterTheLast()
     {
-        Fixture f(kOperator, "operator");
+        ShellFixture f(kOperator, "operator");
         f.session->start();
         QVERIFY(QTest::qWaitFor([&] { return f.record.calls.contains("connect"); }));
         f.record.calls.clear();
@@ -185,7 +189,7 @@ private Q_SLOTS:
 
     void sessionChangesAndLanguageChangesReachChannelTrayAndServer()
     {
-        Fixture f(kOperator, "operator");
+        ShellFixture f(kOperator, "operator");
         f.session->start();
         QVERIFY(QTest::qWaitFor([&] { return f.languagesSent() == QStringList{"ru"}; }));
         f.record.calls.clear();
@@ -201,7 +205,7 @@ private Q_SLOTS:
 
     void theAlarmAccentFollowsNewIncidentsAndEndsWithTheShell()
     {
-        Fixture f(kOperator, "operator");
+        ShellFixture f(kOperator, "operator");
         f.session->start();
         QVERIFY(!AlarmAccent::isSet());
         auto& incidents = f.scope->notifier(newIncidentsWaitingProvider);
@@ -247,7 +251,7 @@ private Q_SLOTS:
         QFETCH(QStringList, windowSteps);
         QFETCH(QStringList, hookCalls);
 
-        Fixture f(kOperator, "operator");
+        ShellFixture f(kOperator, "operator");
         f.desktop.tray->available = trayAvailable;
         f.session->start();
         QVERIFY(QTest::qWaitFor([&] { return f.record.calls.contains("counts"); }));
@@ -276,7 +280,7 @@ private Q_SLOTS:
 
     void theTrayMenuShowsOrQuitsWithoutTheDialog()
     {
-        Fixture f(kOperator, "operator");
+        ShellFixture f(kOperator, "operator");
         f.session->start();
         f.desktop.window->hide();
         FakeTrayIcon& tray = *f.desktop.tray;
@@ -293,7 +297,7 @@ private Q_SLOTS:
 
     void aNotificationClickShowsReloadsAndOpensTheIncident()
     {
-        Fixture f(kOperator, "operator");
+        ShellFixture f(kOperator, "operator");
         f.session->start();
         f.desktop.window->hide();
 
@@ -312,7 +316,7 @@ private Q_SLOTS:
 
     void aClickWhoseShellWentMeanwhileOpensNothing()
     {
-        Fixture f(kOperator, "operator");
+        ShellFixture f(kOperator, "operator");
         f.session->start();
         f.scope->read(routerProvider).go("/journal");
         f.record.clickHandler("42");

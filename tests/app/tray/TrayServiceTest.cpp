@@ -10,9 +10,9 @@ using namespace zt::testing;
 
 namespace {
 
-struct Fixture
+struct TrayFixture
 {
-    Fixture()
+    TrayFixture()
     {
         service.setOnShow([this] { calls << "show"; });
         service.setOnQuit([this] { calls << "quit"; });
@@ -35,7 +35,7 @@ private Q_SLOTS:
 
     void setsUpOnceThenOnlyRefreshes()
     {
-        Fixture f;
+        TrayFixture f;
         QVERIFY(f.service.ensureTray());
         QCOMPARE(f.icon->steps, QStringList({"tray.setIcon", "tray.setToolTip",
                                              "tray.setContextMenu", "tray.listen"}));
@@ -48,7 +48,7 @@ private Q_SLOTS:
 
     void aDesktopWithoutATrayIsLoggedAndTriedAgain()
     {
-        Fixture f;
+        TrayFixture f;
         f.icon->available = false;
         QVERIFY(!f.service.ensureTray());
         QVERIFY(!f.service.isInitialised());
@@ -74,7 +74,7 @@ private Q_SLOTS:
     {
         QFETCH(AppLocale, locale);
         QFETCH(QStringList, labels);
-        Fixture f;
+        TrayFixture f;
         f.service.ensureTray();
         setCurrentTexts(appTextsFor(locale));
         f.service.refreshMenu();
@@ -99,7 +99,7 @@ private Q_SLOTS:
         QFETCH(QString, event);
         QFETCH(QStringList, calls);
         QFETCH(int, popUps);
-        Fixture f;
+        TrayFixture f;
         f.service.ensureTray();
         TrayListener* listener = f.icon->listener;
         QVERIFY(listener);
@@ -117,7 +117,7 @@ private Q_SLOTS:
 
     void removingTheIconStopsListeningAndSurvivesAFailure()
     {
-        Fixture f;
+        TrayFixture f;
         f.service.removeIcon();
         QVERIFY(f.icon->steps.isEmpty());
 

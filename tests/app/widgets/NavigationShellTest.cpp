@@ -42,9 +42,9 @@ template <class T> QList<T*> childrenOf(QWidget* parent)
 
 // A console whose session the test puts in place. The service is out of reach: the shell's
 // language call fails quietly and the session stays.
-struct Fixture
+struct NavigationFixture
 {
-    explicit Fixture(QStringList roles = {"OWNER"})
+    explicit NavigationFixture(QStringList roles = {"OWNER"})
     {
         QList<ProviderOverride> overrides = desktop.overrides();
         overrides << scriptedAuth();
@@ -54,7 +54,7 @@ struct Fixture
         app->resize(1280, 800);
         app->show();
     }
-    ~Fixture()
+    ~NavigationFixture()
     {
         app.reset();
         setCurrentTexts(AppTextsRu);
@@ -135,7 +135,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, roles);
         QFETCH(QStringList, labels);
-        Fixture f(roles);
+        NavigationFixture f(roles);
         QVERIFY(f.shell());
         QCOMPARE(f.itemLabels(), labels);
         QCOMPARE(f.shell()->navBar()->height(), SectionNavBar::kHeight);
@@ -154,14 +154,14 @@ private Q_SLOTS:
     {
         QFETCH(QString, location);
         QFETCH(QStringList, selected);
-        Fixture f;
+        NavigationFixture f;
         f.router().go(location);
         QCOMPARE(f.selectedLabels(), selected);
     }
 
     void pressingAnItemNavigatesAndKeepsTheShell()
     {
-        Fixture f;
+        NavigationFixture f;
         NavigationShell* shell = f.shell();
         QWidget* before = shell->page();
         shell->navBar()->items().at(1)->press();
@@ -173,7 +173,7 @@ private Q_SLOTS:
 
     void aLanguageChangeRelabelsTheShellAndKeepsItsSession()
     {
-        Fixture f;
+        NavigationFixture f;
         NavigationShell* shell = f.shell();
         ShellSession* session = &shell->session();
         f.scope->notifier(localeProvider).setLocale(AppLocale::en);
@@ -184,7 +184,7 @@ private Q_SLOTS:
 
     void signingOutEndsTheShellSessionAtOnce()
     {
-        Fixture f;
+        NavigationFixture f;
         QVERIFY(f.desktop.window->preventClose);
         f.auth().put(AuthState::signedOut());
         QVERIFY(!f.shell());
@@ -194,7 +194,7 @@ private Q_SLOTS:
 
     void theGlowFollowsTheAlarmAccent()
     {
-        Fixture f;
+        NavigationFixture f;
         ShellBackground* background = f.shell()->background();
         QCOMPARE(background->glowColour(), QColor(0xFF0A1D33u));
         f.scope->notifier(newIncidentsWaitingProvider).set(true);
@@ -206,7 +206,7 @@ private Q_SLOTS:
 
     void bannersLieOverThePage()
     {
-        Fixture f;
+        NavigationFixture f;
         AppBanner banner;
         banner.id = "alerts-connected";
         banner.variant = WsToastVariant::quiet;
@@ -222,7 +222,7 @@ private Q_SLOTS:
 
     void closingShowsOneDialogThatEscapeCancels()
     {
-        Fixture f;
+        NavigationFixture f;
         f.desktop.window->visible = true;
         f.desktop.window->pressClose();
         f.desktop.window->pressClose();
@@ -246,7 +246,7 @@ private Q_SLOTS:
 
     void minimisingHidesTheWindowInTheTray()
     {
-        Fixture f;
+        NavigationFixture f;
         f.scope->notifier(localeProvider).setLocale(AppLocale::kk);
         f.desktop.window->visible = true;
         f.desktop.window->pressClose();

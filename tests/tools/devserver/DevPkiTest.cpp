@@ -10,14 +10,14 @@ using namespace zt::dev;
 
 namespace {
 
-const DevPki& pki()
+const DevPki& devPki()
 {
     return DevPki::forTests();
 }
 
 const DevPki::Chain& chainNamed(const QString& name)
 {
-    return name == u"rogue" ? pki().rogue() : pki().trusted();
+    return name == u"rogue" ? devPki().rogue() : devPki().trusted();
 }
 
 } // namespace
@@ -29,10 +29,10 @@ class DevPkiTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY2(pki().isValid(), qPrintable(pki().errorString()));
+        QVERIFY2(devPki().isValid(), qPrintable(devPki().errorString()));
         // Certificate verification trusts the default configuration's authorities.
         QSslConfiguration onlyDevCa = QSslConfiguration::defaultConfiguration();
-        onlyDevCa.setCaCertificates({pki().trusted().caCertificate});
+        onlyDevCa.setCaCertificates({devPki().trusted().caCertificate});
         QSslConfiguration::setDefaultConfiguration(onlyDevCa);
     }
 
@@ -69,10 +69,10 @@ private Q_SLOTS:
 
     void authoritiesAreUnrelated()
     {
-        QVERIFY(pki().trusted().caCertificate != pki().rogue().caCertificate);
-        QVERIFY(pki().rogue().serverCertificate.issuerInfo(QSslCertificate::CommonName) !=
-                pki().trusted().caCertificate.subjectInfo(QSslCertificate::CommonName));
-        QVERIFY(pki().trusted().serverKey != pki().rogue().serverKey);
+        QVERIFY(devPki().trusted().caCertificate != devPki().rogue().caCertificate);
+        QVERIFY(devPki().rogue().serverCertificate.issuerInfo(QSslCertificate::CommonName) !=
+                devPki().trusted().caCertificate.subjectInfo(QSslCertificate::CommonName));
+        QVERIFY(devPki().trusted().serverKey != devPki().rogue().serverKey);
     }
 
     void hostNames_data()
@@ -94,7 +94,7 @@ private Q_SLOTS:
 
         QList<QSslError::SslError> found;
         for (const QSslError& e :
-             QSslCertificate::verify({pki().trusted().serverCertificate}, hostName))
+             QSslCertificate::verify({devPki().trusted().serverCertificate}, hostName))
             found.append(e.error());
         QCOMPARE(found, error == QSslError::NoError ? QList<QSslError::SslError>()
                                                     : QList<QSslError::SslError>{error});
