@@ -1,9 +1,9 @@
 // Receiver replies are bytes from the network: any of them, cut into reads anywhere.
 
 #include "FuzzSupport.h"
-#include "relay/protocols/Crc16Arc.h"
-#include "relay/protocols/SiaDc09Codec.h"
-#include "relay/protocols/SurgardCodec.h"
+#include "areas/relay/protocols/Crc16Arc.h"
+#include "areas/relay/protocols/SiaDc09Codec.h"
+#include "areas/relay/protocols/SurgardCodec.h"
 
 #include <QtCore/QTimeZone>
 

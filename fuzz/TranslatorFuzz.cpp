@@ -2,12 +2,12 @@
 // whatever a broken message decodes to.
 
 #include "FuzzSupport.h"
-#include "relay/EventTranslator.h"
-#include "relay/ReceiverConfig.h"
-#include "relay/RelayRecordException.h"
-#include "relay/protocols/FrameSettingsException.h"
-#include "relay/protocols/SiaDc09Codec.h"
-#include "relay/protocols/SurgardCodec.h"
+#include "areas/relay/EventTranslator.h"
+#include "areas/relay/ReceiverConfig.h"
+#include "areas/relay/RelayRecordException.h"
+#include "areas/relay/protocols/FrameSettingsException.h"
+#include "areas/relay/protocols/SiaDc09Codec.h"
+#include "areas/relay/protocols/SurgardCodec.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QTimeZone>

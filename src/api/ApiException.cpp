@@ -1,6 +1,6 @@
 #include "api/ApiException.h"
 
-#include "ui/OptionalHash.h"
+#include "base/OptionalHash.h"
 
 #include <utility>
 

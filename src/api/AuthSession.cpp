@@ -1,7 +1,7 @@
 #include "api/AuthSession.h"
 
-#include "ui/OptionalHash.h"
-#include "ui/TextForm.h"
+#include "base/OptionalHash.h"
+#include "base/TextForm.h"
 
 namespace zt {
 

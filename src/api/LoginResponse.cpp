@@ -1,6 +1,6 @@
 #include "api/LoginResponse.h"
 
-#include "ui/TextForm.h"
+#include "base/TextForm.h"
 
 namespace zt {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Enumeration.h"
+#include "base/Enumeration.h"
 
 #include <QtCore/QStringList>
 

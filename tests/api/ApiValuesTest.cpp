@@ -4,9 +4,9 @@
 #include "api/LoginRequest.h"
 #include "api/LoginResponse.h"
 #include "api/RegisterRequest.h"
+#include "base/TextForm.h"
 #include "support/TestMain.h"
 #include "support/ValueTesting.h"
-#include "ui/TextForm.h"
 
 using namespace zt;
 using namespace zt::testing;

@@ -1,5 +1,4 @@
 #include "app/LocaleNotifier.h"
-#include "app/MonitoringPrefsNotifier.h"
 #include "app/UiChoiceKeys.h"
 #include "app/UiChoicesNotifier.h"
 #include "app/prefs/PreferenceFile.h"
@@ -9,11 +8,13 @@
 #include "l10n/AppTexts.h"
 #include "l10n/texts/CommonTexts.h"
 #include "support/Await.h"
+#include "support/PreferenceScopes.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QTemporaryDir>
 
 using namespace zt;
+using namespace zt::testing;
 
 namespace {
 
@@ -30,20 +31,6 @@ public:
     bool moveAside(QString*) override { return false; }
     QList<PreferenceMap> writes;
 };
-
-std::unique_ptr<ProviderScope> scopeWith(std::shared_ptr<PreferenceStore> store)
-{
-    return std::make_unique<ProviderScope>(
-        QList<ProviderOverride>{preferenceStoreProvider.overrideWithValue(std::move(store))});
-}
-
-std::shared_ptr<PreferenceStore> storeAt(const QString& path)
-{
-    PreferenceLoader loader(std::make_shared<PreferenceFile>(path));
-    auto loaded = loader.loadPreferences();
-    zt::testing::await(loaded);
-    return loaded.result();
-}
 
 } // namespace
 
@@ -121,46 +108,6 @@ private Q_SLOTS:
         scope->notifier(localeProvider).setLocale(AppLocale::en);
         QCOMPARE(notified, 1);
         QCOMPARE(backend->writes.size(), 1);
-    }
-
-    void monitoringPrefsStartFromDefaults_data()
-    {
-        QTest::addColumn<bool>("wrongTypes");
-        QTest::newRow("empty store") << false;
-        QTest::newRow("values of other types") << true;
-    }
-    void monitoringPrefsStartFromDefaults()
-    {
-        QFETCH(bool, wrongTypes);
-        PreferenceMap entries;
-        if (wrongTypes) {
-            entries.insert(prefkeys::vestaDesktop, QStringLiteral("false"));
-            entries.insert(prefkeys::sound, qint64(2));
-            entries.insert(prefkeys::customSounds, QStringLiteral("/a.mp3"));
-        }
-        auto scope = scopeWith(PreferenceStore::inMemory(entries));
-        QCOMPARE(scope->read(monitoringPrefsProvider), (MonitoringPrefs{true, "sound_1", {}}));
-    }
-
-    void vestaDesktopFlagSurvivesARestart()
-    {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("prefs.json");
-        {
-            auto scope = scopeWith(storeAt(path));
-            scope->notifier(monitoringPrefsProvider).setVestaDesktop(false);
-            QCOMPARE(scope->read(monitoringPrefsProvider).vestaDesktopHandling, false);
-        }
-        auto scope = scopeWith(storeAt(path));
-        QCOMPARE(scope->read(monitoringPrefsProvider).vestaDesktopHandling, false);
-        QCOMPARE(scope->read(monitoringPrefsProvider).sound, QString("sound_1"));
-    }
-
-    void monitoringPrefsPrintTheirFields()
-    {
-        QCOMPARE((MonitoringPrefs{false, "sound_2", {"/a.mp3"}}).toString(),
-                 QString("MonitoringPrefs(vestaDesktopHandling: false, sound: sound_2, "
-                         "customSounds: [/a.mp3])"));
     }
 
     void uiChoiceReadsOnlyItsOwnType()

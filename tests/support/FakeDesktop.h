@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/platform/PlatformProviders.h"
-#include "app/tray/TrayService.h"
+#include "console/tray/TrayService.h"
 #include "support/FakeAppLifecycle.h"
 #include "support/FakeTimers.h"
 #include "support/FakeTrayIcon.h"

@@ -19,12 +19,13 @@ inline ProviderOverride scriptedAuth()
     return authProvider.overrideWith([] { return std::make_shared<ScriptedAuth>(); });
 }
 
-inline AuthState signedInAs(QStringList roles)
+inline AuthState signedInAs(QStringList roles, bool personal = false)
 {
     AuthSession session;
     session.accessToken = QStringLiteral("a");
     session.refreshToken = QStringLiteral("r");
     session.roles = std::move(roles);
+    session.personal = personal;
     AuthState state;
     state.session = session;
     return state;

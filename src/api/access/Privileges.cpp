@@ -5,8 +5,8 @@
 #include "api/access/Roles.h"
 #include "api/envelope/JsonValues.h"
 #include "api/session/AuthNotifier.h"
+#include "base/TextForm.h"
 #include "l10n/texts/PrivilegeTexts.h"
-#include "ui/TextForm.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>

@@ -1,7 +1,7 @@
 #include "api/envelope/PagedResult.h"
 
 #include "api/envelope/JsonValues.h"
-#include "ui/TextForm.h"
+#include "base/TextForm.h"
 
 #include <QtCore/QHashFunctions>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "api/http/HttpResponse.h"
-#include "ui/Enumeration.h"
+#include "base/Enumeration.h"
 
 #include <QtCore/QException>
 

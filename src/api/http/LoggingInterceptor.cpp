@@ -2,7 +2,7 @@
 
 #include "app/async/Futures.h"
 #include "app/log/AppLogger.h"
-#include "ui/TextForm.h"
+#include "base/TextForm.h"
 
 #include <QtCore/QUrlQuery>
 

@@ -1,6 +1,6 @@
 #include "api/session/AuthState.h"
 
-#include "ui/TextForm.h"
+#include "base/TextForm.h"
 
 namespace zt {
 

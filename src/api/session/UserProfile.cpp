@@ -1,7 +1,7 @@
 #include "api/session/UserProfile.h"
 
 #include "api/envelope/JsonValues.h"
-#include "ui/TextForm.h"
+#include "base/TextForm.h"
 
 namespace zt {
 

@@ -1,6 +1,6 @@
 #include "app/banners/AppBanner.h"
 
-#include "ui/TextForm.h"
+#include "base/TextForm.h"
 
 namespace zt {
 

@@ -1,20 +1,11 @@
 #include "api/access/Roles.h"
+#include "support/ScriptedAuth.h"
 #include "support/TestMain.h"
 
 using namespace zt;
+using namespace zt::testing;
 
 namespace {
-AuthState signedInAs(QStringList roles, bool personal = false)
-{
-    AuthSession session;
-    session.accessToken = "a";
-    session.refreshToken = "r";
-    session.roles = std::move(roles);
-    session.personal = personal;
-    AuthState state;
-    state.session = session;
-    return state;
-}
 
 QStringList names(const AreaSet& areas)
 {

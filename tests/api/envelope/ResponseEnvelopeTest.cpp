@@ -5,11 +5,11 @@
 #include "api/envelope/RequestErrorText.h"
 #include "api/http/HttpFailure.h"
 #include "app/log/AppLogger.h"
+#include "base/TextForm.h"
 #include "l10n/AppTexts.h"
 #include "support/LogRecorder.h"
 #include "support/TestMain.h"
 #include "support/ValueTesting.h"
-#include "ui/TextForm.h"
 
 #include <QtCore/QJsonArray>
 

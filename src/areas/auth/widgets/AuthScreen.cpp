@@ -1,0 +1,111 @@
+#include "areas/auth/widgets/AuthScreen.h"
+
+#include "areas/auth/widgets/AuthLayout.h"
+#include "areas/auth/widgets/AuthTopBar.h"
+#include "areas/update/widgets/UpdateBanner.h"
+#include "kit/AlarmAccent.h"
+#include "kit/Palette.h"
+#include "kit/components/Surface.h"
+
+#include <QtGui/QLinearGradient>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+
+namespace zt {
+
+AuthWidthClass AuthWidthClass::of(int width)
+{
+    return {width >= kMediumWidth, width >= kWideWidth};
+}
+
+AuthScreen::AuthScreen(ProviderScope& scope, QWidget* form, QWidget* parent)
+    : Screen(parent), m_scope(scope), m_form(form)
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_banner = new UpdateBanner(this);
+    column->addWidget(m_banner);
+
+    m_topBarSlot = new QWidget(this);
+    auto* slot = new QVBoxLayout(m_topBarSlot);
+    slot->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_topBarSlot);
+    auto* rule = new Surface(this);
+    rule->setFill(colourAt(palette::border));
+    rule->setFixedHeight(1);
+    column->addWidget(rule);
+
+    m_body = new QScrollArea(this);
+    m_body->setFrameShape(QFrame::NoFrame);
+    m_body->setWidgetResizable(true);
+    m_body->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_body->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The page's ground and the glow show through.
+    m_body->setAutoFillBackground(false);
+    m_body->viewport()->setAutoFillBackground(false);
+    m_body->verticalScrollBar()->setStyleSheet(
+        QStringLiteral("QScrollBar:vertical { background: transparent; width: 8px; margin: 0; }"
+                       " QScrollBar::handle:vertical { background: %1; border-radius: 4px;"
+                       " min-height: 32px; }"
+                       " QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
+                       " QScrollBar::add-page, QScrollBar::sub-page { background: none; }")
+            .arg(colourAt(palette::white, 0.15).name(QColor::HexArgb)));
+    column->addWidget(m_body, 1);
+
+    arrange(AuthWidthClass::of(width()));
+}
+
+void AuthScreen::resizeEvent(QResizeEvent* event)
+{
+    Screen::resizeEvent(event);
+    const AuthWidthClass next = AuthWidthClass::of(width());
+    if (next != m_class)
+        arrange(next);
+}
+
+void AuthScreen::arrange(AuthWidthClass widthClass)
+{
+    m_class = widthClass;
+
+    // The form keeps its state and its focus while the frame around it is built anew.
+    QWidget* focused = QApplication::focusWidget();
+    const bool formHadFocus = m_form && focused && m_form->isAncestorOf(focused);
+    if (m_form)
+        m_form->setParent(this);
+
+    if (m_topBar == nullptr || (m_topBar->tagline() != nullptr) != m_class.medium) {
+        delete m_topBar;
+        m_topBar = new AuthTopBar(m_scope, m_class.medium, m_topBarSlot);
+        m_topBarSlot->layout()->addWidget(m_topBar);
+    }
+
+    if (QWidget* old = m_body->takeWidget())
+        old->deleteLater();
+    m_content = new AuthLayout(m_class.medium, m_class.wide, m_form);
+    m_content->setAutoFillBackground(false);
+    m_body->setWidget(m_content);
+    if (formHadFocus)
+        focused->setFocus(Qt::OtherFocusReason);
+    update();
+}
+
+void AuthScreen::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), colourAt(palette::black));
+    if (!m_class.wide)
+        return;
+    // Over the right half of the body: the accent at 4 % at the right edge, nothing at the
+    // middle. Painted by the frame, under the content, so it takes no clicks.
+    const QRect glow(width() / 2, m_body->y(), width() - width() / 2, m_body->height());
+    QLinearGradient gradient(glow.left(), 0, glow.right() + 1, 0);
+    gradient.setColorAt(0, colourAt(accentColour(), 0));
+    gradient.setColorAt(1, colourAt(accentColour(), 0.04));
+    painter.fillRect(glow, gradient);
+}
+
+} // namespace zt

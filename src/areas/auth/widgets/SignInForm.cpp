@@ -1,0 +1,287 @@
+#include "areas/auth/widgets/SignInForm.h"
+
+#include "api/routes/ConsoleRoutes.h"
+#include "api/session/AccountProviders.h"
+#include "api/session/AuthNotifier.h"
+#include "api/session/SignInErrors.h"
+#include "areas/auth/widgets/AuthFixedTexts.h"
+#include "areas/auth/widgets/AuthTextField.h"
+#include "areas/auth/widgets/SignInButton.h"
+#include "areas/auth/widgets/TwoFactorDialog.h"
+#include "kit/AlarmAccent.h"
+#include "kit/Palette.h"
+#include "kit/components/Surface.h"
+#include "kit/widgets/AppIcon.h"
+#include "l10n/texts/AuthTexts.h"
+
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+namespace zt {
+
+namespace {
+
+QWidget* accentRule(QWidget* parent)
+{
+    auto* rule = new Surface(parent);
+    rule->setFill(colourAt(accentColour()));
+    rule->setFixedSize(24, 2);
+    return rule;
+}
+
+} // namespace
+
+SignInForm::SignInForm(ProviderScope& scope, QWidget* parent) : Screen(parent), m_scope(scope)
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(buildTitle());
+    column->addSpacing(36);
+
+    m_login = new AuthTextField(AuthTexts::loginLabel(), this);
+    QLineEdit* login = m_login->edit();
+    login->setPlaceholderText(authfixed::loginHint);
+    login->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase |
+                               Qt::ImhNoPredictiveText);
+    column->addWidget(m_login);
+    column->addSpacing(20);
+
+    m_password = new AuthTextField(AuthTexts::passwordLabel(), this);
+    QLineEdit* password = m_password->edit();
+    password->setPlaceholderText(authfixed::passwordHint);
+    password->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData |
+                                  Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);
+    QFont mono(QStringLiteral("monospace"));
+    mono.setStyleHint(QFont::Monospace);
+    mono.setPixelSize(15);
+    password->setFont(mono);
+    // The style's own mask character differs between styles; the design wants the bullet.
+    password->setStyleSheet(bareLineEditStyle() +
+                            QStringLiteral(" QLineEdit { lineedit-password-character: 8226;"
+                                           " lineedit-password-mask-delay: 0; }"));
+    m_passwordToggle = new Surface;
+    m_passwordToggle->setRadius(6);
+    m_passwordToggle->setHoverOverlay(colourAt(palette::white, 0.08));
+    m_passwordToggle->setFixedSize(32, 32);
+    auto* toggleRow = new QHBoxLayout(m_passwordToggle);
+    toggleRow->setContentsMargins(7, 7, 7, 7);
+    m_passwordToggleIcon =
+        makeIcon(QStringLiteral("eye"), 18, colourAt(palette::secondaryText), m_passwordToggle);
+    toggleRow->addWidget(m_passwordToggleIcon);
+    m_passwordToggle->setOnPress([this] { setPasswordVisible(!m_passwordVisible); });
+    m_password->addTrailing(m_passwordToggle);
+    column->addWidget(m_password);
+    column->addSpacing(18);
+
+    column->addWidget(buildRememberRow());
+    m_noteSlot = new QWidget(this);
+    auto* noteColumn = new QVBoxLayout(m_noteSlot);
+    noteColumn->setContentsMargins(0, 6, 0, 0);
+    m_noteSlot->hide();
+    column->addWidget(m_noteSlot);
+    column->addSpacing(24);
+
+    m_errorBox = new Surface(this);
+    const QColor red = colourAt(palette::accentRed);
+    m_errorBox->setFill(withOpacity(red, 0.10));
+    m_errorBox->setBorder(withOpacity(red, 0.6), 1);
+    m_errorBox->setRadius(10);
+    auto* errorRow = new QHBoxLayout(m_errorBox);
+    errorRow->setContentsMargins(14, 12, 14, 12);
+    m_errorText = makeLabel(QString(), 13, 500, red, m_errorBox);
+    m_errorText->setWordWrap(true);
+    errorRow->addWidget(m_errorText);
+    m_errorBox->hide();
+    column->addWidget(m_errorBox);
+    m_errorGap = new QWidget(this);
+    m_errorGap->setFixedHeight(16);
+    m_errorGap->hide();
+    column->addWidget(m_errorGap);
+
+    m_button = new SignInButton(AuthTexts::signInButton(), this);
+    connect(m_button, &QPushButton::clicked, this, [this] { submitSignIn(); });
+    column->addWidget(m_button);
+    column->addSpacing(18);
+
+    m_registrationLink = new QPushButton(AuthTexts::noAccountSignUp(), this);
+    m_registrationLink->setFlat(true);
+    m_registrationLink->setCursor(Qt::PointingHandCursor);
+    m_registrationLink->setStyleSheet(
+        QStringLiteral("QPushButton { border: none; background: transparent; color: %1;"
+                       " font-size: 13px; font-weight: 500; padding: 6px; }"
+                       " QPushButton:hover { color: %2; }")
+            .arg(colourAt(palette::secondaryText).name(), colourAt(palette::white).name()));
+    connect(m_registrationLink, &QPushButton::clicked, this, [this] {
+        m_scope.read(routerProvider).go(Location::make(routes::registration).toString());
+    });
+    column->addWidget(m_registrationLink, 0, Qt::AlignHCenter);
+
+    setTabOrder(login, password);
+    setTabOrder(password, m_button);
+    render();
+}
+
+QWidget* SignInForm::buildTitle()
+{
+    auto* block = new QWidget(this);
+    auto* column = new QVBoxLayout(block);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    QLabel* title =
+        makeLabel(AuthTexts::signInTitle(), 34, 900, colourAt(palette::white), block, 1);
+    title->setObjectName(QStringLiteral("signInTitle"));
+    title->setAlignment(Qt::AlignCenter);
+    column->addWidget(title);
+
+    auto* subtitle = new QWidget(block);
+    auto* row = new QHBoxLayout(subtitle);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    row->addStretch();
+    row->addWidget(accentRule(subtitle), 0, Qt::AlignVCenter);
+    row->addWidget(makeLabel(AuthTexts::systemAuthorisation(), 11, 700,
+                             colourAt(palette::secondaryText), subtitle, 3));
+    row->addWidget(accentRule(subtitle), 0, Qt::AlignVCenter);
+    row->addStretch();
+    column->addWidget(subtitle);
+    return block;
+}
+
+QWidget* SignInForm::buildRememberRow()
+{
+    m_rememberRow = new Surface(this);
+    m_rememberRow->setRadius(6);
+    auto* row = new QHBoxLayout(m_rememberRow);
+    row->setContentsMargins(0, 4, 0, 4);
+    row->setSpacing(10);
+    m_rememberBox = new Surface(m_rememberRow);
+    m_rememberBox->setFixedSize(18, 18);
+    m_rememberBox->setRadius(4);
+    m_rememberBox->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* boxRow = new QHBoxLayout(m_rememberBox);
+    boxRow->setContentsMargins(2, 2, 2, 2);
+    m_rememberTick =
+        makeIcon(QStringLiteral("checkCircle"), 14, colourAt(palette::white), m_rememberBox);
+    boxRow->addWidget(m_rememberTick);
+    row->addWidget(m_rememberBox);
+    row->addWidget(makeLabel(AuthTexts::staySignedIn(), 13, 500, colourAt(palette::secondaryText),
+                             m_rememberRow),
+                   1);
+    m_rememberRow->setOnPress([this] { setRememberMe(!m_rememberMe); });
+    return m_rememberRow;
+}
+
+void SignInForm::start()
+{
+    if (!m_scope.read(tokenStorageProvider).remembersSessions()) {
+        m_sessionNote = makeLabel(AuthTexts::sessionNotRemembered(), 11, 400,
+                                  colourAt(palette::mutedText), m_noteSlot);
+        m_sessionNote->setWordWrap(true);
+        m_noteSlot->layout()->addWidget(m_sessionNote);
+        m_noteSlot->show();
+    }
+    keep(m_scope.listen(authProvider, [this](const AuthState&, const AuthState&) { render(); }));
+    render();
+}
+
+void SignInForm::setPasswordVisible(bool visible)
+{
+    m_passwordVisible = visible;
+    render();
+}
+
+void SignInForm::setRememberMe(bool remember)
+{
+    m_rememberMe = remember;
+    render();
+}
+
+QString SignInForm::shownError() const
+{
+    return m_errorBox->isHidden() ? QString() : m_errorText->text();
+}
+
+QLineEdit* SignInForm::loginField() const
+{
+    return m_login->edit();
+}
+
+QLineEdit* SignInForm::passwordField() const
+{
+    return m_password->edit();
+}
+
+QString SignInForm::passwordToggleIcon() const
+{
+    return m_passwordToggleIcon->icon() ? m_passwordToggleIcon->icon()->name : QString();
+}
+
+void SignInForm::submitSignIn()
+{
+    if (m_busy)
+        return;
+    const QString login = m_login->edit()->text().trimmed();
+    const QString password = m_password->edit()->text();
+    if (login.isEmpty() || password.isEmpty()) {
+        m_error = AuthTexts::enterLoginAndPassword();
+        render();
+        return;
+    }
+    m_error.reset();
+    m_busy = true;
+    render();
+    const bool remember = m_rememberMe;
+    m_scope.notifier(authProvider)
+        .signIn(login, password, remember)
+        .then(whileShown([this, remember](QFuture<std::optional<QString>> attempt) {
+            try {
+                if (const std::optional<QString> mfaToken = attempt.result()) {
+                    // The spinner stays until the second step is over, whatever its outcome.
+                    showTwoFactorDialog(this, m_scope, *mfaToken, remember)
+                        .then(whileShown([this](bool) { finishAttempt(); }));
+                    return;
+                }
+            } catch (...) {
+                m_error = signInErrorText(std::current_exception());
+            }
+            finishAttempt();
+        }));
+}
+
+void SignInForm::finishAttempt()
+{
+    m_busy = false;
+    render();
+}
+
+void SignInForm::render()
+{
+    const QColor accent = colourAt(accentColour());
+    QLineEdit* password = m_password->edit();
+    password->setEchoMode(m_passwordVisible ? QLineEdit::Normal : QLineEdit::Password);
+    m_passwordToggleIcon->setIcon(
+        AppIconData{m_passwordVisible ? QStringLiteral("eyeClosed") : QStringLiteral("eye")});
+    m_passwordToggle->setToolTip(m_passwordVisible ? AuthTexts::hidePassword()
+                                                   : AuthTexts::showPassword());
+
+    m_rememberBox->setFill(m_rememberMe ? accent : colourAt(palette::pageBackground));
+    m_rememberBox->setBorder(m_rememberMe ? accent : colourAt(palette::white, 0.2), 1);
+    m_rememberTick->setVisible(m_rememberMe);
+
+    // The form's own message wins; without one the reason of the last forced sign-out stays
+    // up until a sign-in replaces the state that carries it.
+    std::optional<QString> message = m_error;
+    if (!message && isStarted())
+        message = m_scope.read(authProvider).error;
+    const bool showError = message && !message->isEmpty();
+    m_errorText->setText(showError ? *message : QString());
+    m_errorBox->setVisible(showError);
+    m_errorGap->setVisible(showError);
+
+    m_button->setBusy(m_busy);
+}
+
+} // namespace zt

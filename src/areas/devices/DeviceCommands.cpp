@@ -1,0 +1,80 @@
+#include "areas/devices/DeviceCommands.h"
+
+#include "api/ApiException.h"
+#include "api/envelope/JsonValues.h"
+#include "api/http/HttpClient.h"
+#include "api/http/PathSegment.h"
+#include "app/log/AppLogger.h"
+#include "app/time/Clock.h"
+#include "l10n/texts/MessageTexts.h"
+
+namespace zt {
+
+QString deviceCommandPath(const QString& deviceId, const QString& command, bool makerLine)
+{
+    const QString prefix = makerLine ? QStringLiteral("noda/") : QStringLiteral("api/v1/devices/");
+    return prefix + pathSegment(deviceId) + u'/' + command;
+}
+
+QFuture<void> postDeviceCommand(const DeviceApiClients& clients, const QString& path,
+                                bool makerLine, const std::optional<QJsonObject>& body)
+{
+    HttpClient& client = makerLine ? clients.main : clients.command;
+    HttpRequest request = body ? HttpRequest::post(path, *body) : HttpRequest::post(path);
+    return client.send(request).then([](HttpResponse response) {
+        if (response.status < 200 || response.status > 299) {
+            throw HttpFailure(HttpFailureKind::badResponse,
+                              QStringLiteral("Embrix command failed: HTTP ") +
+                                  QString::number(response.status),
+                              response.request, response);
+        }
+    });
+}
+
+QFuture<void> syncDeviceTime(const DeviceApiClients& clients, const QString& deviceId,
+                             bool makerLine, const Clock& clock)
+{
+    const qint64 seconds = clock.nowMs() / 1000;
+    return postDeviceCommand(clients,
+                             deviceCommandPath(deviceId, QStringLiteral("time"), makerLine),
+                             makerLine, QJsonObject{{QStringLiteral("ts"), seconds}});
+}
+
+QFuture<void> fireResetDevice(const DeviceApiClients& clients, const QString& deviceId,
+                              bool makerLine)
+{
+    return postDeviceCommand(
+        clients, deviceCommandPath(deviceId, QStringLiteral("fire-reset"), makerLine), makerLine);
+}
+
+QFuture<void> rebootDevice(const DeviceApiClients& clients, const QString& deviceId, bool makerLine)
+{
+    return postDeviceCommand(
+        clients, deviceCommandPath(deviceId, QStringLiteral("reboot"), makerLine), makerLine);
+}
+
+void checkDeviceResponse(const HttpResponse& response)
+{
+    if (response.status < 400)
+        return;
+    const QJsonValue body = response.json();
+    const std::optional<QString> server = serverMessage(body);
+    appLogger().warning(QStringLiteral("✗ ") + QString::number(response.status) + u' ' +
+                        response.request.url.path() + QStringLiteral(" :: ") +
+                        server.value_or(QString::fromUtf8(response.body)));
+    const QString text = response.status == 403
+                             ? MessageTexts::requestForbidden()
+                             : MessageTexts::errorPrefix() + QString::number(response.status);
+    throw ApiException(response.status, text, apiErrorCode(body.toObject().value("code")), server);
+}
+
+QFuture<void> enableDeviceSleep(const DeviceApiClients& clients, const QString& techId, int minutes)
+{
+    HttpRequest request =
+        HttpRequest::put(QStringLiteral("noda/") + pathSegment(techId) + QStringLiteral("/sleep"),
+                         QJsonObject{{QStringLiteral("durationMinutes"), minutes}});
+    return clients.main.send(request).then(
+        [](HttpResponse response) { checkDeviceResponse(response); });
+}
+
+} // namespace zt

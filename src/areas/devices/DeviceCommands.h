@@ -1,0 +1,40 @@
+#pragma once
+
+#include "areas/devices/DeviceApiClients.h"
+
+#include <QtCore/QFuture>
+#include <QtCore/QJsonObject>
+
+#include <optional>
+
+namespace zt {
+
+class Clock;
+struct HttpResponse;
+
+// "noda/<id>/<command>" for a device of the maker's own line, else
+// "api/v1/devices/<id>/<command>" on the command back end. The id is one encoded segment.
+QString deviceCommandPath(const QString& deviceId, const QString& command, bool makerLine);
+
+// POSTs on the main client for the maker's line, else on the command back end. A status outside
+// 200..299 fails with a bad-response HttpFailure "Embrix command failed: HTTP <status>".
+QFuture<void> postDeviceCommand(const DeviceApiClients& clients, const QString& path,
+                                bool makerLine, const std::optional<QJsonObject>& body = {});
+
+// Sends the device the current Unix time in whole seconds.
+QFuture<void> syncDeviceTime(const DeviceApiClients& clients, const QString& deviceId,
+                             bool makerLine, const Clock& clock);
+QFuture<void> fireResetDevice(const DeviceApiClients& clients, const QString& deviceId,
+                              bool makerLine);
+QFuture<void> rebootDevice(const DeviceApiClients& clients, const QString& deviceId,
+                           bool makerLine);
+
+// Nothing below 400; otherwise logs the refusal and throws ApiException with
+// "Insufficient rights for this action." for 403 and "Error <status>" for the rest.
+void checkDeviceResponse(const HttpResponse& response);
+
+// PUT "noda/<techId>/sleep" {"durationMinutes": minutes} on the main client.
+QFuture<void> enableDeviceSleep(const DeviceApiClients& clients, const QString& techId,
+                                int minutes);
+
+} // namespace zt

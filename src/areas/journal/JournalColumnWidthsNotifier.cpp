@@ -1,0 +1,46 @@
+#include "areas/journal/JournalColumnWidthsNotifier.h"
+
+#include "app/prefs/PreferenceKeys.h"
+#include "app/prefs/PreferenceStoreProvider.h"
+#include "base/TextForm.h"
+
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+
+#include <algorithm>
+
+namespace zt {
+
+const NotifierProvider<JournalColumnWidthsNotifier> journalColumnWidthsProvider{
+    "journalColumnWidthsProvider"};
+
+QString JournalColumnWidths::toString() const
+{
+    QStringList parts;
+    for (auto it = widths.constBegin(); it != widths.constEnd(); ++it)
+        parts.append(enumText(it.key()) + QStringLiteral(": ") + textValue(it.value()));
+    // TextForm prints JSON maps only; this one is keyed by an enumeration.
+    return TextForm("JournalColumnWidths")
+        .raw("widths", u'{' + parts.join(QStringLiteral(", ")) + u'}')
+        .str();
+}
+
+JournalColumnWidths JournalColumnWidthsNotifier::build()
+{
+    const QString stored = ref()
+                               .read(preferenceStoreProvider)
+                               .getString(prefkeys::journalColumnWidths)
+                               .value_or(QString());
+    const QJsonObject saved = QJsonDocument::fromJson(stored.toUtf8()).object();
+
+    JournalColumnWidths state;
+    for (JournalColumn column : enumValues<JournalColumn>()) {
+        const QJsonValue value = saved.value(enumName(column));
+        const double width = value.isDouble() ? value.toDouble() : defaultColumnWidth(column);
+        state.widths.insert(
+            column, std::clamp(width, JournalColumnWidths::minimum, JournalColumnWidths::maximum));
+    }
+    return state;
+}
+
+} // namespace zt

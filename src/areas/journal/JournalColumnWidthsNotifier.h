@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/state/Provider.h"
+#include "areas/journal/JournalColumn.h"
+
+#include <QtCore/QMap>
+
+namespace zt {
+
+// The widths of the journal table's columns, in logical pixels: always all seven, each within
+// the bounds below.
+struct JournalColumnWidths
+{
+    static constexpr double minimum = 80;
+    static constexpr double maximum = 900;
+
+    QMap<JournalColumn, double> widths;
+
+    bool operator==(const JournalColumnWidths&) const = default;
+    QString toString() const;
+};
+
+// Starts from the widths remembered under "journal.column_widths" (a JSON object from column
+// name to width); whatever is missing or unreadable takes the column's default width.
+class JournalColumnWidthsNotifier : public Notifier<JournalColumnWidths>
+{
+protected:
+    JournalColumnWidths build() override;
+};
+
+extern const NotifierProvider<JournalColumnWidthsNotifier> journalColumnWidthsProvider;
+
+} // namespace zt

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "areas/relay/CidCodeRule.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <utility>
+
+namespace zt {
+
+// The back end's event codes that have a Contact ID rule without any configuration.
+const QHash<QString, CidCodeRule>& builtInEventRules();
+
+// The Contact ID keys (E130, R401) the console knows, with their descriptions, in the order the
+// code-rule screens list them. The descriptions are Russian in every UI language: they are the
+// receivers' own vocabulary.
+const QList<std::pair<QString, QString>>& builtInCidTable();
+
+// A rule for every key of builtInCidTable(), derived from the key itself.
+const QHash<QString, CidCodeRule>& builtInCidRules();
+
+} // namespace zt

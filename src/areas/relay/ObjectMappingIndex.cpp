@@ -1,0 +1,58 @@
+#include "areas/relay/ObjectMappingIndex.h"
+
+#include "base/TextForm.h"
+
+namespace zt {
+
+namespace {
+
+QString partitionKey(const QString& hubId, int partition)
+{
+    return hubId + u'#' + QString::number(partition);
+}
+
+QString mapText(const QHash<QString, QString>& map)
+{
+    QStringList keys = map.keys();
+    keys.sort();
+    QStringList parts;
+    for (const QString& key : keys)
+        parts.append(key + QStringLiteral(": ") + map.value(key));
+    return u'{' + parts.join(QStringLiteral(", ")) + u'}';
+}
+
+} // namespace
+
+ObjectMappingIndex::ObjectMappingIndex(const QList<ObjectMappingEntry>& entries)
+{
+    for (const ObjectMappingEntry& entry : entries) {
+        if (entry.partitionNum)
+            m_byHubAndPartition.insert(partitionKey(entry.hubId, *entry.partitionNum),
+                                       entry.objectNumber);
+        else
+            m_byHub.insert(entry.hubId, entry.objectNumber);
+    }
+}
+
+std::optional<MappedObjectNumber> ObjectMappingIndex::lookup(const std::optional<QString>& hubId,
+                                                             int partition) const
+{
+    if (!hubId || hubId->trimmed().isEmpty())
+        return std::nullopt;
+    if (auto it = m_byHubAndPartition.constFind(partitionKey(*hubId, partition));
+        it != m_byHubAndPartition.constEnd())
+        return MappedObjectNumber{*it, 0};
+    if (auto it = m_byHub.constFind(*hubId); it != m_byHub.constEnd())
+        return MappedObjectNumber{*it, partition};
+    return std::nullopt;
+}
+
+QString ObjectMappingIndex::toString() const
+{
+    return TextForm("ObjectMappingIndex")
+        .raw("byHub", mapText(m_byHub))
+        .raw("byHubAndPartition", mapText(m_byHubAndPartition))
+        .str();
+}
+
+} // namespace zt

@@ -1,0 +1,74 @@
+#include "areas/relay/ReceiverCodeTable.h"
+
+#include "areas/relay/BuiltInCidTables.h"
+#include "base/OptionalHash.h"
+#include "base/TextForm.h"
+
+namespace zt {
+
+namespace {
+
+std::optional<CidCodeRule> lookUp(const QMap<QString, CidCodeRule>& overrides,
+                                  const QHash<QString, CidCodeRule>& builtIn, const QString& key)
+{
+    if (auto it = overrides.constFind(key); it != overrides.constEnd())
+        return *it;
+    if (auto it = builtIn.constFind(key); it != builtIn.constEnd())
+        return *it;
+    return std::nullopt;
+}
+
+std::optional<CidCodeRule> ifEnabled(const CidCodeRule& rule)
+{
+    return rule.enabled ? std::optional(rule) : std::nullopt;
+}
+
+} // namespace
+
+const ReceiverCodeTable& ReceiverCodeTable::empty()
+{
+    static const ReceiverCodeTable table;
+    return table;
+}
+
+std::optional<CidCodeRule> ReceiverCodeTable::ruleFor(const std::optional<QString>& cidKey,
+                                                      const std::optional<QString>& eventCode) const
+{
+    const QString key = cidKey.value_or(QString()).toUpper();
+    if (!key.isEmpty()) {
+        if (const std::optional<CidCodeRule> rule = lookUp(overrides, builtInCidRules(), key))
+            return ifEnabled(*rule);
+    }
+    return ruleForEventCode(eventCode);
+}
+
+std::optional<CidCodeRule>
+ReceiverCodeTable::ruleForEventCode(const std::optional<QString>& eventCode) const
+{
+    const QString code = eventCode.value_or(QString()).toUpper();
+    if (code.isEmpty())
+        return fallback;
+    if (const std::optional<CidCodeRule> rule = lookUp(overrides, builtInEventRules(), code))
+        return ifEnabled(*rule);
+    return fallback;
+}
+
+QString ReceiverCodeTable::toString() const
+{
+    QStringList rules;
+    for (auto it = overrides.constBegin(); it != overrides.constEnd(); ++it)
+        rules.append(it.key() + QStringLiteral(": ") + it->toString());
+    return TextForm("ReceiverCodeTable")
+        .raw("overrides", u'{' + rules.join(QStringLiteral(", ")) + u'}')
+        .field("fallback", fallback)
+        .str();
+}
+
+size_t qHash(const ReceiverCodeTable& table, size_t seed)
+{
+    for (auto it = table.overrides.constBegin(); it != table.overrides.constEnd(); ++it)
+        seed = qHashMulti(seed, it.key(), *it);
+    return qHashMulti(seed, optionalHashKey(table.fallback));
+}
+
+} // namespace zt

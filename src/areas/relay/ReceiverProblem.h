@@ -1,0 +1,13 @@
+#pragma once
+
+#include "base/Enumeration.h"
+
+namespace zt {
+
+// Why a receiver cannot be saved as edited, or why its frames cannot be built: the editor's
+// checks in the order it tests them, then the fields that go into frames.
+ZT_ENUM(ReceiverProblem, nameMissing, comPortMissing, baudRateNotPositive, hostMissing,
+        portOutOfRange, backupPortMissing, receiverNumberNotFramable, lineNumberNotFramable,
+        testObjectNumberNotFramable, objectNumberLengthTooLong)
+
+} // namespace zt

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "base/Enumeration.h"
+
+#include <QtCore/QString>
+
+namespace zt {
+
+ZT_ENUM(SerialParity, none, even, odd)
+
+// The one letter that stands for the parity in a port's short label ("COM3 · 9600-8-N-1").
+QString parityCode(SerialParity parity);
+
+} // namespace zt

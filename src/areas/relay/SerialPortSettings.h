@@ -1,0 +1,35 @@
+#pragma once
+
+#include "areas/relay/SerialParity.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QJsonObject>
+#include <QtCore/QString>
+
+namespace zt {
+
+// The COM-port half of a receiver.
+struct SerialPortSettings
+{
+    // As the operating system lists it, for example COM3.
+    QString portName;
+    int baudRate = 9600;
+    int dataBits = 8;
+    int stopBits = 1;
+    SerialParity parity = SerialParity::none;
+
+    bool operator==(const SerialPortSettings&) const = default;
+
+    // "COM3 · 9600-8-N-1".
+    QString label() const;
+
+    QJsonObject toJson() const;
+    // Throws RelayRecordException for a value of the wrong type.
+    static SerialPortSettings fromJson(const QJsonObject& json);
+
+    QString toString() const;
+};
+
+size_t qHash(const SerialPortSettings& settings, size_t seed = 0);
+
+} // namespace zt

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/time/Clock.h"
+#include "areas/relay/protocols/FrameCodec.h"
+#include "areas/relay/protocols/FrameSettings.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
+#include <optional>
+
+namespace zt {
+
+// SIA DC-09 carrying Contact ID (ADM-CID), link tests and keepalives as NULL messages. It keeps
+// the sequence an acknowledgement must carry and the receiver's clock offset from frame to
+// frame, and holds reply bytes until their CR arrives.
+class SiaDc09Codec final : public FrameCodec
+{
+public:
+    // Reply bytes held without a CR beyond this are dropped: a receiver that never ends its
+    // message must not grow the buffer without bound.
+    static constexpr qsizetype maxPendingReplyBytes = 4096;
+
+    // Throws FrameSettingsException.
+    SiaDc09Codec(FrameSettings settings, const Clock& clock);
+
+    // Resending the event last encoded, with no acknowledgement between, repeats its sequence,
+    // so that the receiver can tell a repeat from a new event.
+    QByteArray encode(const CmsEvent& event) override;
+    // A NULL message with sequence 0000 and the test account; changes no sequence state.
+    std::optional<QByteArray> keepaliveFrame() const override;
+    QList<ReplyKind> parseReplies(QByteArrayView bytes) override;
+    // Keeps the sequence counter and the clock offset: they belong to the session, not to one
+    // connection.
+    void reset() override;
+
+    // The sequence an acknowledgement must carry, as four digits; none while nothing is awaited.
+    std::optional<QString> awaitedSequence() const;
+    // The receiver's clock minus ours, learnt from its NAK or DUH.
+    qint64 clockOffsetMs() const { return m_clockOffsetMs; }
+    qsizetype pendingReplyBytes() const { return m_receiveBuffer.size(); }
+
+private:
+    enum class Token
+    {
+        adminCid,
+        null
+    };
+
+    QByteArray frame(Token token, int sequence, QByteArrayView account,
+                     const CmsEvent* event) const;
+    void parseMessage(QByteArrayView message, QList<ReplyKind>& out);
+
+    FrameSettings m_settings;
+    const Clock* m_clock;
+    // Both fixed by the settings, so made once.
+    QByteArray m_receiverAndLine;
+    QByteArray m_testAccount;
+    QByteArray m_receiveBuffer;
+    int m_sequenceCounter = 0;
+    std::optional<int> m_lastSequence;
+    std::optional<QString> m_lastEventId;
+    qint64 m_clockOffsetMs = 0;
+};
+
+} // namespace zt

@@ -1,0 +1,203 @@
+#include "console/shell/ShellSession.h"
+
+#include "api/access/Roles.h"
+#include "api/routes/ConsoleRoutes.h"
+#include "api/session/AuthNotifier.h"
+#include "api/session/UserApi.h"
+#include "app/LocaleNotifier.h"
+#include "app/async/Futures.h"
+#include "app/log/AppLogger.h"
+#include "app/platform/PlatformProviders.h"
+#include "app/time/Timers.h"
+#include "console/shell/ConsoleWindow.h"
+#include "console/shell/MonitoringHooks.h"
+#include "console/tray/TrayService.h"
+#include "kit/AlarmAccent.h"
+
+#include <QtCore/QTimer>
+
+namespace zt {
+
+ShellSession::ShellSession(ProviderScope& scope, AskCloseChoice askCloseChoice)
+    : m_scope(scope), m_askCloseChoice(std::move(askCloseChoice))
+{
+}
+
+ShellSession::~ShellSession()
+{
+    if (!m_started)
+        return;
+    cancelResumeTimer();
+    m_scope.read(appLifecycleProvider).removeObserver(m_lifecycleObserver);
+    m_window->removeListener(this);
+    m_window->setPreventClose(false);
+    AlarmAccent::set(false);
+    // The tray icon stays; without the shell its quit needs no resume timer cancelled.
+    TrayService& tray = m_scope.read(trayServiceProvider);
+    ConsoleWindow* window = m_consoleWindow;
+    tray.setOnQuit([window] { window->quit(); });
+}
+
+void ShellSession::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    m_window = &m_scope.read(windowManagerProvider);
+    m_consoleWindow = &m_scope.read(consoleWindowProvider);
+    m_hooks = &m_scope.read(monitoringHooksProvider);
+
+    m_lifecycleObserver =
+        m_scope.read(appLifecycleProvider).addObserver([this](AppLifecycleState state) {
+            if (state == AppLifecycleState::resumed)
+                onResumed();
+        });
+    m_window->addListener(this);
+    m_window->setPreventClose(true);
+
+    TrayService& tray = m_scope.read(trayServiceProvider);
+    ConsoleWindow* window = m_consoleWindow;
+    tray.setOnShow([window] { window->show(); });
+    tray.setOnQuit([this] { quitApplication(); });
+    tray.ensureTray();
+
+    if (m_hooks->setNotificationClickHandler)
+        m_hooks->setNotificationClickHandler(
+            [this](const QString& incidentId) { openIncidentFromNotification(incidentId); });
+
+    m_authListener = m_scope.listen(
+        authProvider, [this](const AuthState&, const AuthState&) { syncAlertsWithSession(); });
+    m_localeListener = m_scope.listen(localeProvider, [this](const AppLocale&, const AppLocale&) {
+        m_scope.read(trayServiceProvider).refreshMenu();
+        sendUiLanguage();
+    });
+    m_incidentsListener =
+        m_scope.listen(newIncidentsWaitingProvider, [](const bool&, const bool& waiting) {
+            if (AlarmAccent::isSet() != waiting)
+                AlarmAccent::set(waiting);
+        });
+    AlarmAccent::set(m_scope.read(newIncidentsWaitingProvider));
+
+    // Once the shell's first build is done, before anything else is handled.
+    QTimer::singleShot(0, this, [this] { afterFirstBuild(); });
+}
+
+void ShellSession::afterFirstBuild()
+{
+    syncAlertsWithSession();
+    sendUiLanguage();
+    if (mayMonitor() && m_hooks->refreshIncidentCounts)
+        m_hooks->refreshIncidentCounts().onFailed([](const std::exception& error) {
+            // The counts stay as they were.
+            appLogger().warning(QStringLiteral("Incident counts could not be refreshed: ") +
+                                QString::fromUtf8(error.what()));
+        });
+}
+
+bool ShellSession::mayMonitor() const
+{
+    return canOpenArea(m_scope.read(authProvider), AppArea::monitoring);
+}
+
+void ShellSession::syncAlertsWithSession()
+{
+    if (mayMonitor()) {
+        if (m_hooks->connectAlertsIfAllowed)
+            m_hooks->connectAlertsIfAllowed();
+    } else if (m_hooks->disconnectAlerts) {
+        m_hooks->disconnectAlerts();
+    }
+}
+
+void ShellSession::sendUiLanguage()
+{
+    const QString code = localeCode(m_scope.read(localeProvider));
+    // The server only keeps the language for its own messages: a failure is left for the next
+    // change or the next sign-in to mend.
+    m_scope.read(userApiProvider).setLanguage(code).onFailed([code](const std::exception& error) {
+        appLogger().info(QStringLiteral("The UI language %1 was not sent: %2")
+                             .arg(code, QString::fromUtf8(error.what())));
+    });
+}
+
+void ShellSession::onResumed()
+{
+    cancelResumeTimer();
+    m_resumeTimer =
+        m_scope.read(timersProvider).startOneShot(resumeDelayMs, [this] { onResumeTimeout(); });
+}
+
+void ShellSession::onResumeTimeout()
+{
+    cancelResumeTimer();
+    if (mayMonitor() && m_hooks->reconnectAlerts)
+        m_hooks->reconnectAlerts();
+}
+
+void ShellSession::cancelResumeTimer()
+{
+    m_resumeTimer.reset();
+}
+
+bool ShellSession::hasPendingResume() const
+{
+    return m_resumeTimer != nullptr;
+}
+
+void ShellSession::handleCloseRequest()
+{
+    if (m_closeDialogOpen)
+        return;
+    m_closeDialogOpen = true;
+    m_askCloseChoice()
+        .then(guarded(this,
+                      [this](QFuture<CloseAppChoice> asked) {
+                          m_closeDialogOpen = false;
+                          CloseAppChoice choice = CloseAppChoice::cancel;
+                          try {
+                              choice = asked.result();
+                          } catch (const std::exception& error) {
+                              appLogger().error(QStringLiteral("The close dialog failed: ") +
+                                                QString::fromUtf8(error.what()));
+                          }
+                          switch (choice) {
+                          case CloseAppChoice::minimize:
+                              m_consoleWindow->minimizeToTray();
+                              break;
+                          case CloseAppChoice::exit:
+                              quitApplication();
+                              break;
+                          case CloseAppChoice::cancel:
+                              break;
+                          }
+                      }))
+        .onFailed([](const OwnerGone&) {});
+}
+
+QFuture<void> ShellSession::quitApplication()
+{
+    cancelResumeTimer();
+    return m_consoleWindow->quit();
+}
+
+QFuture<void> ShellSession::openIncidentFromNotification(const QString& incidentId)
+{
+    m_consoleWindow->show();
+    QFuture<void> reloaded =
+        m_hooks->reloadNewIncidents ? m_hooks->reloadNewIncidents() : readyFuture();
+    return reloaded
+        .then(guarded(this,
+                      [this, incidentId](QFuture<void> done) {
+                          try {
+                              done.waitForFinished();
+                          } catch (const std::exception& error) {
+                              // The incident is opened all the same; the queue shows its error.
+                              appLogger().warning(QStringLiteral("New incidents not reloaded: ") +
+                                                  QString::fromUtf8(error.what()));
+                          }
+                          m_scope.read(routerProvider).go(incidentLocation(incidentId));
+                      }))
+        .onFailed([](const OwnerGone&) {});
+}
+
+} // namespace zt

@@ -1,0 +1,21 @@
+#include "console/widgets/ConsoleStart.h"
+
+#include "api/session/AccountProviders.h"
+#include "app/async/Futures.h"
+#include "console/widgets/ConsoleApp.h"
+
+#include <QtWidgets/QMainWindow>
+
+namespace zt {
+
+void showConsoleWhenReady(ProviderScope& root, QMainWindow& window)
+{
+    ProviderScope* scope = &root;
+    QMainWindow* host = &window;
+    // Reading the storage never fails: a missing or unreadable pair is a signed-out start.
+    root.read(tokenStorageProvider).load().then(guarded(host, [scope, host] {
+        host->setCentralWidget(new ConsoleApp(*scope));
+    }));
+}
+
+} // namespace zt

@@ -1,0 +1,105 @@
+#include "console/widgets/NavigationShell.h"
+
+#include "api/routes/ConsoleRoutes.h"
+#include "api/session/AuthNotifier.h"
+#include "app/LocaleNotifier.h"
+#include "areas/update/widgets/UpdateBanner.h"
+#include "console/shell/ShellLinks.h"
+#include "console/shell/ShellSession.h"
+#include "console/widgets/CloseAppDialog.h"
+#include "console/widgets/PageFade.h"
+#include "console/widgets/SectionNavBar.h"
+#include "console/widgets/ShellBackground.h"
+#include "kit/components/BannerHost.h"
+
+#include <QtWidgets/QStackedLayout>
+#include <QtWidgets/QVBoxLayout>
+
+namespace zt {
+
+namespace {
+constexpr int kFadeInMs = 100;
+constexpr int kFadeOutMs = 160;
+} // namespace
+
+NavigationShell::NavigationShell(ProviderScope& scope, QWidget* page, QWidget* parent)
+    : Screen(parent), m_scope(scope), m_router(scope.read(routerProvider)),
+      m_session(std::make_unique<ShellSession>(scope, [this] { return CloseAppDialog::ask(this); }))
+{
+    setObjectName(QStringLiteral("navigationShell"));
+    auto* column = new QWidget;
+    m_column = new QVBoxLayout(column);
+    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->setSpacing(0);
+    m_column->addWidget(new UpdateBanner(column));
+    auto* pageArea = new QWidget(column);
+    m_pages = new QStackedLayout(pageArea);
+    m_pages->setStackingMode(QStackedLayout::StackAll);
+    m_column->addWidget(pageArea, 1);
+
+    m_background = new ShellBackground(column, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_background);
+    // Made after the background, so that it lies over every page.
+    m_bannerHost = new BannerHost(scope, this);
+
+    rebuildNavBar();
+    setPage(page);
+}
+
+NavigationShell::~NavigationShell()
+{
+    leave();
+}
+
+void NavigationShell::leave()
+{
+    m_router.unsubscribe(m_routerListener);
+    m_routerListener = 0;
+    m_session.reset();
+}
+
+void NavigationShell::start()
+{
+    if (!m_session)
+        return;
+    m_session->start();
+    m_routerListener = m_router.subscribe([this] { rebuildNavBar(); });
+    keep(m_scope.listen(authProvider,
+                        [this](const AuthState&, const AuthState&) { rebuildNavBar(); }));
+    keep(m_scope.listen(localeProvider,
+                        [this](const AppLocale&, const AppLocale&) { rebuildNavBar(); }));
+}
+
+void NavigationShell::rebuildNavBar()
+{
+    const QList<SectionLink> links = allowedShellLinks(m_scope.read(authProvider));
+    Router* router = &m_router;
+    auto* bar = new SectionNavBar(links, m_router.state().location.path,
+                                  [router](const SectionLink& link) { router->go(link.route); });
+    if (m_navBar) {
+        m_column->replaceWidget(m_navBar, bar);
+        m_navBar->deleteLater();
+        m_navBar->hide();
+    } else {
+        m_column->insertWidget(1, bar);
+    }
+    m_navBar = bar;
+}
+
+void NavigationShell::setPage(QWidget* page)
+{
+    QWidget* previous = m_page;
+    m_pages->addWidget(page);
+    m_pages->setCurrentWidget(page);
+    m_page = page;
+    fadePageIn(page, kFadeInMs);
+    if (previous) {
+        // Still drawn over by the new page while it fades out.
+        previous->raise();
+        fadePageOutAndDelete(previous, kFadeOutMs);
+    }
+}
+
+} // namespace zt

@@ -1,0 +1,50 @@
+#include "app/platform/DesktopEntryRegistrar.h"
+#include "app/platform/PlatformProviders.h"
+#include "app/prefs/PreferenceFile.h"
+#include "app/prefs/PreferenceStoreProvider.h"
+#include "console/Startup.h"
+#include "console/tray/TrayService.h"
+#include "console/widgets/ConsoleStart.h"
+#include "console/widgets/ConsoleTheme.h"
+#include "console/widgets/QtAppLifecycle.h"
+#include "console/widgets/QtTrayIcon.h"
+#include "console/widgets/QtWindowManager.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMainWindow>
+
+int main(int argc, char** argv)
+{
+    using namespace zt;
+
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Zorvel"));
+    QCoreApplication::setApplicationName(QStringLiteral("zorvel-travik"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZT_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("zorvel-travik"));
+    QApplication::setFont(consoleFont());
+
+    std::unique_ptr<ProviderScope> root;
+    QMainWindow window;
+    auto windowManager = std::make_shared<QtWindowManager>(&window);
+    DesktopEntryRegistrar registrar(QStringLiteral("zorvel-travik"),
+                                    QCoreApplication::applicationFilePath(),
+                                    QStringLiteral(":/assets/images/tray_icon.png"));
+    PreferenceLoader preferences(std::make_shared<PreferenceFile>(PreferenceFile::defaultPath()));
+
+    runStartup({*windowManager, registrar, preferences}, &app, [&](const StartupResult& started) {
+        root = std::make_unique<ProviderScope>(QList<ProviderOverride>{
+            preferenceStoreProvider.overrideWithValue(started.preferences),
+            windowManagerProvider.overrideWithValue(windowManager),
+            appLifecycleProvider.overrideWithValue(std::make_shared<QtAppLifecycle>()),
+            trayServiceProvider.overrideWith([](Ref&) {
+                return std::make_shared<TrayService>(std::make_shared<QtTrayIcon>());
+            })});
+        showConsoleWhenReady(*root, window);
+    });
+
+    const int code = app.exec();
+    delete window.takeCentralWidget();
+    root.reset();
+    return code;
+}

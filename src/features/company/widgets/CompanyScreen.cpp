@@ -1,9 +1,0 @@
-#include "features/company/widgets/CompanyScreen.h"
-
-#include "app/AppArea.h"
-
-namespace zt {
-
-CompanyScreen::CompanyScreen(QWidget* parent) : PageScaffold(areaLabel(AppArea::company), parent) {}
-
-} // namespace zt

@@ -1,0 +1,73 @@
+#include "kit/components/AccountMenuItem.h"
+
+#include "kit/Palette.h"
+#include "kit/widgets/AppIcon.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QLabel>
+
+namespace zt {
+
+AccountMenuItem::AccountMenuItem(const AppIconData& icon, const QString& label,
+                                 std::function<void()> onPress, Options options, QWidget* parent)
+    : Surface(parent), m_onPress(std::move(onPress)), m_closesMenu(options.closesMenuOnChoose)
+{
+    setFixedWidth(kWidth);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(14, 12, 14, 12);
+    row->setSpacing(12);
+    if (options.companyLogo) {
+        options.companyLogo->setParent(this);
+        options.companyLogo->setAttribute(Qt::WA_TransparentForMouseEvents);
+        row->addWidget(options.companyLogo);
+    } else {
+        m_icon =
+            makeIcon(icon.name, 18,
+                     colourAt(options.danger ? palette::accentRed : palette::secondaryText), this);
+        row->addWidget(m_icon);
+    }
+    m_label = makeLabel(label, 13, 400,
+                        colourAt(options.danger ? palette::accentRed : palette::white), this);
+    row->addWidget(m_label, 1);
+    if (options.trailing) {
+        options.trailing->setParent(this);
+        row->addWidget(options.trailing);
+    }
+    setOnPress([this] { choose(); });
+}
+
+void AccountMenuItem::setMenuCloser(std::function<void()> closeMenu)
+{
+    m_closeMenu = std::move(closeMenu);
+}
+
+void AccountMenuItem::choose()
+{
+    // The callback may rebuild the menu and take this entry with it.
+    const bool closes = m_closesMenu;
+    const std::function<void()> closer = m_closeMenu;
+    const QPointer<QWidget> popup =
+        window()->windowFlags().testFlag(Qt::Popup) ? window() : nullptr;
+    const std::function<void()> onPress = m_onPress;
+    if (onPress)
+        onPress();
+    if (!closes)
+        return;
+    if (closer)
+        closer();
+    else if (popup)
+        popup->close();
+}
+
+QColor AccountMenuItem::iconColour() const
+{
+    return m_icon ? m_icon->resolvedColor() : QColor();
+}
+
+QColor AccountMenuItem::labelColour() const
+{
+    return zt::labelColour(m_label);
+}
+
+} // namespace zt

@@ -1,0 +1,259 @@
+#include "kit/components/BannerHost.h"
+
+#include "app/banners/BannerNotifier.h"
+#include "kit/AlarmAccent.h"
+#include "kit/Palette.h"
+#include "kit/components/CardLook.h"
+#include "kit/components/LineHeight.h"
+#include "kit/widgets/AppIcon.h"
+#include "kit/widgets/SvgIcon.h"
+#include "l10n/texts/RealtimeTexts.h"
+
+#include <QtCore/QEvent>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+
+namespace zt {
+
+namespace {
+
+QWidget* tintedSquare(QWidget* parent, QWidget* icon, const QColor& colour, int inset)
+{
+    auto* square = new Surface(parent);
+    square->setFill(withOpacity(colour, 0.20));
+    auto* box = new QHBoxLayout(square);
+    box->setContentsMargins(inset, inset, inset, inset);
+    icon->setParent(square);
+    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    box->addWidget(icon);
+    return square;
+}
+
+} // namespace
+
+BannerCard::BannerCard(const AppBanner& banner, QWidget* parent) : Surface(parent), m_id(banner.id)
+{
+    applyCardLook(*this);
+    setFixedWidth(kWidth);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(16, 16, 16, 16);
+    outer->setSpacing(0);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    outer->addLayout(row);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(0);
+
+    if (banner.variant == WsToastVariant::modal) {
+        const QColor amber = colourAt(palette::warningAmber);
+        row->addWidget(
+            tintedSquare(this, new AppIcon(AppIconData{QStringLiteral("dangerCircle")}, 24, amber),
+                         amber, 8),
+            0, Qt::AlignTop);
+        row->addSpacing(16);
+        if (!banner.title.isEmpty()) {
+            m_title =
+                makeLabel(banner.title, 15, 700,
+                          banner.color ? colourAt(*banner.color) : colourAt(palette::white), this);
+            m_title->setWordWrap(true);
+            column->addWidget(m_title);
+        }
+        if (!banner.text.isEmpty()) {
+            if (m_title)
+                column->addSpacing(4);
+            m_body = makeLabel(banner.text, 13, 400, colourAt(palette::secondaryText), this);
+            m_body->setWordWrap(true);
+            column->addWidget(m_body);
+        }
+        row->addLayout(column, 1);
+
+        auto* buttons = new QHBoxLayout;
+        buttons->setSpacing(8);
+        buttons->addStretch();
+        const QColor accent = colourAt(accentColour());
+        for (qsizetype i = 0; i < banner.actions.size(); ++i) {
+            const bool first = i == 0;
+            auto* button = new Surface(this);
+            if (first)
+                button->setFill(accent);
+            else
+                button->setBorder(colourAt(palette::border), 1);
+            auto* box = new QHBoxLayout(button);
+            box->setContentsMargins(16, 10, 16, 10);
+            box->addWidget(makeLabel(
+                banner.actions[i].label, 13, 600,
+                colourAt(first ? palette::pageBackground : palette::secondaryText), button));
+            m_buttons.append(button);
+            buttons->addWidget(button);
+        }
+        if (!m_buttons.isEmpty()) {
+            outer->addSpacing(16);
+            outer->addLayout(buttons);
+        }
+        return;
+    }
+
+    const QColor c = banner.color ? colourAt(*banner.color) : colourAt(palette::noticeBlue);
+    row->addWidget(tintedSquare(this, new SvgIcon(QStringLiteral("bell"), 20, c), c, 10), 0,
+                   Qt::AlignTop);
+    row->addSpacing(12);
+    const QString title = banner.title.isEmpty() ? RealtimeTexts::notice() : banner.title.toUpper();
+    m_title = makeLabel(title, 10, 900, c, this, 1.5);
+    column->addWidget(m_title);
+    if (!banner.text.isEmpty()) {
+        column->addSpacing(4);
+        m_body = makeLabel(banner.text, 13, 400, colourAt(palette::white), this);
+        m_body->setWordWrap(true);
+        setLineHeight(*m_body, 1.35);
+        column->addWidget(m_body);
+    }
+    row->addLayout(column, 1);
+    m_close = new Surface(this);
+    auto* closeBox = new QHBoxLayout(m_close);
+    closeBox->setContentsMargins(0, 0, 0, 0);
+    auto* x = new SvgIcon(QStringLiteral("x"), 16, colourAt(palette::mutedText), BoxFit::contain,
+                          m_close);
+    x->setAttribute(Qt::WA_TransparentForMouseEvents);
+    closeBox->addWidget(x);
+    row->addWidget(m_close, 0, Qt::AlignTop);
+}
+
+QString BannerCard::titleText() const
+{
+    return m_title ? m_title->text() : QString();
+}
+
+QColor BannerCard::titleColour() const
+{
+    return m_title ? labelColour(m_title) : QColor();
+}
+
+QString BannerCard::bodyText() const
+{
+    return m_body ? labelPlainText(*m_body) : QString();
+}
+
+BannerHost::BannerHost(ProviderScope& scope, QWidget* overlaid) : Screen(overlaid), m_scope(scope)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setAutoFillBackground(false);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_column = new QWidget;
+    m_column->setAutoFillBackground(false);
+    m_columnLayout = new QVBoxLayout(m_column);
+    // The shadows are painted inside the scrolled column, so the room for them belongs to it.
+    m_columnLayout->setContentsMargins(cardShadowMargins());
+    m_columnLayout->setSpacing(0);
+    m_scroll->setWidget(m_column);
+    box->addWidget(m_scroll);
+    // A column that changes starts scrolled to its end, newest cards in view.
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            [this](int, int maximum) { m_scroll->verticalScrollBar()->setValue(maximum); });
+    hide();
+    if (overlaid)
+        overlaid->installEventFilter(this);
+    // It hides itself while empty, so it cannot wait to be shown before it listens.
+    ensureStarted();
+}
+
+void BannerHost::start()
+{
+    keep(m_scope.listen(bannerProvider,
+                        [this](const BannerState&, const BannerState& next) { rebuild(next); }));
+    rebuild(m_scope.read(bannerProvider));
+}
+
+QStringList BannerHost::cardIds() const
+{
+    QStringList ids;
+    for (const BannerCard* card : m_cards)
+        ids.append(card->bannerId());
+    return ids;
+}
+
+void BannerHost::rebuild(const BannerState& state)
+{
+    // A card's own button may be what led here, so old cards go once control returns.
+    for (BannerCard* card : std::as_const(m_cards)) {
+        card->hide();
+        card->deleteLater();
+    }
+    m_cards.clear();
+    while (QLayoutItem* item = m_columnLayout->takeAt(0))
+        delete item;
+
+    QList<AppBanner> ordered;
+    for (const AppBanner& banner : state.items)
+        if (banner.variant == WsToastVariant::modal)
+            ordered.append(banner);
+    for (const AppBanner& banner : state.items)
+        if (banner.variant != WsToastVariant::modal)
+            ordered.append(banner);
+
+    for (const AppBanner& banner : ordered) {
+        auto* card = new BannerCard(banner, m_column);
+        const QString id = banner.id;
+        ProviderScope* scope = &m_scope;
+        for (qsizetype i = 0; i < card->buttons().size(); ++i) {
+            const std::function<void()> action = banner.actions[i].onPressed;
+            card->buttons()[i]->setOnPress([scope, id, action] {
+                if (action)
+                    action();
+                scope->notifier(bannerProvider).dismiss(id);
+            });
+        }
+        if (card->closeButton())
+            card->closeButton()->setOnPress(
+                [scope, id] { scope->notifier(bannerProvider).dismiss(id); });
+        m_columnLayout->addSpacing(kGap);
+        m_columnLayout->addWidget(card, 0, Qt::AlignRight);
+        // A child added to a visible column is only shown later, and until then the layout
+        // leaves it out of the height measured below.
+        card->show();
+        m_cards.append(card);
+    }
+    place();
+}
+
+void BannerHost::place()
+{
+    QWidget* overlaid = parentWidget();
+    if (m_cards.isEmpty() || !overlaid) {
+        hide();
+        return;
+    }
+    m_columnLayout->activate();
+    // The cards keep to the edges; only the room for their shadows reaches past the right and
+    // bottom ones.
+    const QMargins room = cardShadowMargins();
+    const int contentHeight = m_column->sizeHint().height();
+    const int available = std::max(0, overlaid->height() - 2 * kEdge + room.bottom());
+    const bool scrolls = contentHeight > available;
+    const int height = std::min(contentHeight, available);
+    const int width = room.left() + BannerCard::kWidth + room.right() +
+                      (scrolls ? m_scroll->verticalScrollBar()->sizeHint().width() : 0);
+    // Shown first, so that the resizes below reach the scroll area at once and the scroll
+    // range is right before the first paint.
+    show();
+    raise();
+    setGeometry(overlaid->width() - kEdge + room.right() - width,
+                overlaid->height() - kEdge + room.bottom() - height, width, height);
+}
+
+bool BannerHost::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        place();
+    return Screen::eventFilter(watched, event);
+}
+
+} // namespace zt

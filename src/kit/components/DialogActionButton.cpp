@@ -1,0 +1,36 @@
+#include "kit/components/DialogActionButton.h"
+
+#include "kit/AlarmAccent.h"
+#include "kit/Palette.h"
+
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QLabel>
+
+namespace zt {
+
+DialogActionButton::DialogActionButton(const QString& label, std::function<void()> onPress,
+                                       bool primary, QWidget* parent)
+    : Surface(parent)
+{
+    const QColor accent = colourAt(accentColour());
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setFixedHeight(kHeight);
+    setRadius(10);
+    if (primary)
+        setFill(accent);
+    else
+        setBorder(accent, 1);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(16, 0, 16, 0);
+    m_label = makeLabel(label, 17, 600, primary ? colourAt(palette::black) : accent, this);
+    m_label->setAlignment(Qt::AlignCenter);
+    row->addWidget(m_label);
+    setOnPress(std::move(onPress));
+}
+
+QColor DialogActionButton::labelColour() const
+{
+    return zt::labelColour(m_label);
+}
+
+} // namespace zt

@@ -1,0 +1,147 @@
+#include "kit/components/LanguagePickerChip.h"
+
+#include "app/LocaleNotifier.h"
+#include "kit/AlarmAccent.h"
+#include "kit/Palette.h"
+#include "kit/widgets/AppIcon.h"
+#include "l10n/texts/ShellTexts.h"
+
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QLabel>
+
+namespace zt {
+
+namespace {
+
+QString entryName(AppLocale locale)
+{
+    return QStringLiteral("language.") + localeCode(locale);
+}
+
+Surface* menuEntryFor(AppLocale locale, bool current, QWidget* parent)
+{
+    const QColor accent = colourAt(accentColour());
+    auto* entry = new Surface(parent);
+    entry->setObjectName(entryName(locale));
+    entry->setRadius(6);
+    entry->setHoverOverlay(colourAt(palette::white, 0.06));
+    auto* row = new QHBoxLayout(entry);
+    row->setContentsMargins(10, 8, 10, 8);
+    row->setSpacing(10);
+    if (current) {
+        row->addWidget(makeIcon(QStringLiteral("checkCircle"), 16, accent, entry));
+    } else {
+        // Keeps every label at the same indent as the current one.
+        auto* blank = new QWidget(entry);
+        blank->setFixedSize(16, 16);
+        blank->setAttribute(Qt::WA_TransparentForMouseEvents);
+        row->addWidget(blank);
+    }
+    row->addWidget(makeLabel(localeLabel(locale), 13, current ? 600 : 400,
+                             current ? accent : colourAt(palette::white), entry),
+                   1);
+    return entry;
+}
+
+} // namespace
+
+LanguagePickerChip::LanguagePickerChip(ProviderScope& scope, QWidget* parent)
+    : Surface(parent), m_scope(scope)
+{
+    setToolTip(ShellTexts::language());
+    setBorder(colourAt(palette::border), 1);
+    setRadius(8);
+    setHoverOverlay(colourAt(palette::white, 0.06));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(10, 7, 10, 7);
+    row->setSpacing(6);
+    row->addWidget(makeIcon(QStringLiteral("global"), 16, colourAt(palette::secondaryText), this));
+    m_code = makeLabel(QString(), 12, 700, colourAt(palette::white), this, 0.5);
+    row->addWidget(m_code);
+
+    const auto showLocale = [this](AppLocale locale) {
+        m_code->setText(localeCode(locale).toUpper());
+    };
+    showLocale(m_scope.read(localeProvider));
+    m_localeWatch =
+        m_scope.listen(localeProvider, [this, showLocale](const AppLocale&, const AppLocale& next) {
+            showLocale(next);
+            closeMenu();
+        });
+    setOnPress([this] { toggleMenu(); });
+}
+
+QString LanguagePickerChip::codeText() const
+{
+    return m_code->text();
+}
+
+bool LanguagePickerChip::isMenuOpen() const
+{
+    return m_menu && m_menu->isVisible();
+}
+
+Surface* LanguagePickerChip::menuEntry(AppLocale locale) const
+{
+    if (!isMenuOpen())
+        return nullptr;
+    return m_menu->findChild<Surface*>(entryName(locale));
+}
+
+void LanguagePickerChip::toggleMenu()
+{
+    if (isMenuOpen())
+        closeMenu();
+    else
+        openMenu();
+}
+
+void LanguagePickerChip::openMenu()
+{
+    closeMenu();
+    const AppLocale current = m_scope.read(localeProvider);
+    auto* menu =
+        new QWidget(this, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The console's font and colours reach a window only when asked to.
+    menu->setAttribute(Qt::WA_WindowPropagation);
+    menu->setAttribute(Qt::WA_TranslucentBackground);
+    // The press on the chip that closes the open list must not open it again at once.
+    menu->setAttribute(Qt::WA_NoMouseReplay);
+    auto* outer = new QVBoxLayout(menu);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* card = new Surface(menu);
+    card->setFill(colourAt(palette::cardSurface));
+    card->setBorder(colourAt(palette::border), 1);
+    card->setRadius(10);
+    outer->addWidget(card);
+    auto* list = new QVBoxLayout(card);
+    list->setContentsMargins(4, 4, 4, 4);
+    list->setSpacing(0);
+    for (AppLocale locale : enumValues<AppLocale>()) {
+        Surface* entry = menuEntryFor(locale, locale == current, card);
+        entry->setOnPress([this, locale] { choose(locale); });
+        list->addWidget(entry);
+    }
+    menu->setFixedWidth(kMenuWidth);
+    menu->adjustSize();
+    menu->move(mapToGlobal(QPoint(width() - kMenuWidth, height() + 6)));
+    m_menu = menu;
+    menu->show();
+}
+
+void LanguagePickerChip::closeMenu()
+{
+    if (m_menu)
+        m_menu->close();
+}
+
+void LanguagePickerChip::choose(AppLocale locale)
+{
+    // Choosing may rebuild the page and this chip with it: the list goes first.
+    closeMenu();
+    m_scope.notifier(localeProvider).setLocale(locale);
+}
+
+} // namespace zt

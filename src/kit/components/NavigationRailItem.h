@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/SectionLink.h"
+#include "kit/components/Surface.h"
+
+#include <functional>
+
+class QLabel;
+
+namespace zt {
+
+class SvgIcon;
+
+class NavigationRailItem : public Surface
+{
+public:
+    NavigationRailItem(const SectionLink& link, bool selected, std::function<void()> onPress,
+                       QWidget* parent = nullptr);
+
+    const SectionLink& link() const { return m_link; }
+    QString labelText() const;
+    QColor foreground() const;
+    int labelWeight() const;
+    SvgIcon* icon() const { return m_icon; }
+
+private:
+    SectionLink m_link;
+    SvgIcon* m_icon;
+    QLabel* m_label;
+};
+
+} // namespace zt

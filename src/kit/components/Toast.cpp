@@ -1,0 +1,76 @@
+#include "kit/components/Toast.h"
+
+#include "kit/components/CardLook.h"
+#include "kit/components/DismissibleInfoBanner.h"
+
+#include <QtCore/QEvent>
+#include <QtWidgets/QBoxLayout>
+
+namespace zt {
+
+ToastEntry::ToastEntry(QWidget* window, const QString& message, std::unique_ptr<Ticker> ticker)
+    : QWidget(window), m_ticker(tickerOrTimer(std::move(ticker)))
+{
+    auto* box = new QHBoxLayout(this);
+    // The card's shadow is painted within this widget, so it needs room around the card.
+    box->setContentsMargins(cardShadowMargins());
+    m_card = new DismissibleInfoBanner(
+        message, [this] { remove(); }, this);
+    box->addWidget(m_card);
+    window->installEventFilter(this);
+    place();
+    show();
+    raise();
+    m_ticker->start(kDurationMs, [this] { remove(); });
+}
+
+void ToastEntry::remove()
+{
+    if (std::exchange(m_removed, true))
+        return;
+    m_ticker->stop();
+    hide();
+    // The close icon's own click may still be on the stack.
+    deleteLater();
+}
+
+QList<ToastEntry*> ToastEntry::toastsOn(QWidget* window)
+{
+    QList<ToastEntry*> out;
+    if (!window)
+        return out;
+    for (QObject* child : window->children()) {
+        auto* entry = dynamic_cast<ToastEntry*>(child);
+        if (entry && !entry->isRemoved())
+            out.append(entry);
+    }
+    return out;
+}
+
+void ToastEntry::place()
+{
+    QWidget* window = parentWidget();
+    const QSize size = sizeHint();
+    // The card keeps to the edges; the room for its shadow reaches past them.
+    const QMargins room = cardShadowMargins();
+    setGeometry(window->width() - kEdge + room.right() - size.width(),
+                window->height() - kEdge + room.bottom() - size.height(), size.width(),
+                size.height());
+}
+
+bool ToastEntry::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        place();
+    return QWidget::eventFilter(watched, event);
+}
+
+ToastEntry* showToast(QWidget* context, const QString& message, std::unique_ptr<Ticker> ticker)
+{
+    QWidget* window = context ? context->window() : nullptr;
+    if (!window)
+        return nullptr;
+    return new ToastEntry(window, message, std::move(ticker));
+}
+
+} // namespace zt

@@ -1,0 +1,32 @@
+#include "kit/components/TooltipIconButton.h"
+
+#include "kit/AlarmAccent.h"
+#include "kit/Palette.h"
+#include "kit/widgets/AppIcon.h"
+
+#include <QtWidgets/QBoxLayout>
+
+namespace zt {
+
+TooltipIconButton::TooltipIconButton(const AppIconData& icon, const QString& tooltip,
+                                     std::function<void()> onPress, QWidget* parent)
+    : Surface(parent)
+{
+    const bool active = bool(onPress);
+    setToolTip(tooltip);
+    setRadius(14);
+    setHoverOverlay(colourAt(palette::white, 0.06));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(5, 5, 5, 5);
+    m_icon = makeIcon(icon.name, 18,
+                      active ? colourAt(accentColour()) : colourAt(palette::mutedText), this);
+    row->addWidget(m_icon);
+    setOnPress(std::move(onPress));
+}
+
+QColor TooltipIconButton::iconColour() const
+{
+    return m_icon->resolvedColor();
+}
+
+} // namespace zt

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "kit/AppIconData.h"
+#include "kit/components/Surface.h"
+
+#include <functional>
+
+namespace zt {
+
+class AppIcon;
+
+// An icon with a tooltip; without a callback it is grey and does nothing.
+class TooltipIconButton : public Surface
+{
+public:
+    TooltipIconButton(const AppIconData& icon, const QString& tooltip,
+                      std::function<void()> onPress = {}, QWidget* parent = nullptr);
+    QColor iconColour() const;
+
+private:
+    AppIcon* m_icon;
+};
+
+} // namespace zt

@@ -1,0 +1,195 @@
+#include "areas/relay/ReceiverValidation.h"
+#include "l10n/AppTexts.h"
+#include "support/TestMain.h"
+
+using namespace zt;
+
+using Owners = QHash<QString, QString>;
+
+namespace {
+
+ReceiverConfig named()
+{
+    ReceiverConfig r;
+    r.id = QStringLiteral("r1");
+    r.name = QStringLiteral("Пульт");
+    return r;
+}
+
+ReceiverConfig edited(const std::function<void(ReceiverConfig&)>& edit)
+{
+    ReceiverConfig r = named();
+    edit(r);
+    return r;
+}
+
+} // namespace
+
+class ReceiverValidationTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { setCurrentTexts(AppTextsRu); }
+
+    void firstFailingCheck_data()
+    {
+        QTest::addColumn<ReceiverConfig>("receiver");
+        QTest::addColumn<std::optional<ReceiverIssue>>("issue");
+        using Issue = std::optional<ReceiverIssue>;
+        const auto problem = [](ReceiverProblem p, QString detail = {}) {
+            return Issue(ReceiverIssue{p, std::move(detail)});
+        };
+
+        QTest::newRow("the defaults with a name pass") << named() << Issue();
+        QTest::newRow("a name of blanks")
+            << edited([](auto& r) { r.name = "  "; }) << problem(ReceiverProblem::nameMissing);
+        QTest::newRow("the name comes before the address") << edited([](auto& r) {
+            r.name.clear();
+            r.host.clear();
+        }) << problem(ReceiverProblem::nameMissing);
+        QTest::newRow("a blank host")
+            << edited([](auto& r) { r.host = " "; }) << problem(ReceiverProblem::hostMissing);
+        QTest::newRow("port 0") << edited([](auto& r) { r.port = 0; })
+                                << problem(ReceiverProblem::portOutOfRange);
+        QTest::newRow("port 65536")
+            << edited([](auto& r) { r.port = 65536; }) << problem(ReceiverProblem::portOutOfRange);
+        QTest::newRow("a backup host without a port")
+            << edited([](auto& r) { r.backupHost = "10.0.0.2"; })
+            << problem(ReceiverProblem::backupPortMissing);
+        QTest::newRow("a backup port of 70000") << edited([](auto& r) {
+            r.backupHost = "10.0.0.2";
+            r.backupPort = 70000;
+        }) << problem(ReceiverProblem::backupPortMissing);
+        QTest::newRow("a backup port without a host is kept as typed")
+            << edited([](auto& r) { r.backupPort = 70000; }) << Issue();
+        QTest::newRow("a COM receiver ignores its host") << edited([](auto& r) {
+            r.transport = RelayTransportKind::serial;
+            r.host.clear();
+            r.serial.portName = "COM3";
+        }) << Issue();
+        QTest::newRow("a COM receiver without a port name") << edited([](auto& r) {
+            r.transport = RelayTransportKind::serial;
+            r.serial.portName = "  ";
+        }) << problem(ReceiverProblem::comPortMissing);
+        QTest::newRow("a COM receiver at 0 baud") << edited([](auto& r) {
+            r.transport = RelayTransportKind::serial;
+            r.serial.portName = "COM3";
+            r.serial.baudRate = 0;
+        }) << problem(ReceiverProblem::baudRateNotPositive);
+
+        QTest::newRow("a Cyrillic letter in the receiver number")
+            << edited([](auto& r) { r.receiverNumber = "0О"; })
+            << problem(ReceiverProblem::receiverNumberNotFramable, "О");
+        QTest::newRow("Latin-1 letters are framable") << edited([](auto& r) {
+            r.receiverNumber = "1A";
+            r.lineNumber = "é";
+        }) << Issue();
+        QTest::newRow("Arabic-Indic digits in the line number")
+            << edited([](auto& r) { r.lineNumber = "٣"; })
+            << problem(ReceiverProblem::lineNumberNotFramable, "٣");
+        QTest::newRow("a control character would end a Sur-Gard frame early")
+            << edited([](auto& r) { r.lineNumber = QString("1\x14"); })
+            << problem(ReceiverProblem::lineNumberNotFramable, "U+0014");
+        QTest::newRow("a C1 control character is no Latin-1 letter")
+            << edited([](auto& r) { r.receiverNumber = QString(QChar(0x85)); })
+            << problem(ReceiverProblem::receiverNumberNotFramable, "U+0085");
+        QTest::newRow("a character beyond the basic plane is named whole")
+            << edited([](auto& r) { r.testObjectNumber = "12😀"; })
+            << problem(ReceiverProblem::testObjectNumberNotFramable, "😀");
+        QTest::newRow("an account length no receiver uses")
+            << edited([](auto& r) { r.objectNumberLength = 33; })
+            << problem(ReceiverProblem::objectNumberLengthTooLong, "33");
+        QTest::newRow("the address is checked before the frame fields") << edited([](auto& r) {
+            r.port = 0;
+            r.receiverNumber = "Ж";
+        }) << problem(ReceiverProblem::portOutOfRange);
+    }
+    void firstFailingCheck()
+    {
+        QFETCH(ReceiverConfig, receiver);
+        QFETCH(std::optional<ReceiverIssue>, issue);
+        QCOMPARE(validateReceiver(receiver), issue);
+    }
+
+    void messagesFollowTheLanguage_data()
+    {
+        QTest::addColumn<ReceiverIssue>("issue");
+        QTest::addColumn<QString>("ru");
+        QTest::addColumn<QString>("kk");
+        QTest::addColumn<QString>("en");
+        QTest::newRow("port") << ReceiverIssue{ReceiverProblem::portOutOfRange, {}}
+                              << "Порт — число от 1 до 65535"
+                              << "Порт — 1-ден 65535-ке дейінгі сан"
+                              << "The port must be a number from 1 to 65535";
+        QTest::newRow("the character goes where each language puts it")
+            << ReceiverIssue{ReceiverProblem::receiverNumberNotFramable, "Ж"}
+            << "Номер приёмника содержит «Ж» — этот символ нельзя передать в кадре; используйте "
+               "цифры"
+            << "Қабылдағыш нөмірінде «Ж» бар — бұл таңбаны кадрда жіберуге болмайды; цифрларды "
+               "пайдаланыңыз"
+            << "The receiver number contains «Ж», which cannot be sent in a frame; use digits";
+    }
+    void messagesFollowTheLanguage()
+    {
+        QFETCH(ReceiverIssue, issue);
+        QFETCH(QString, ru);
+        QFETCH(QString, kk);
+        QFETCH(QString, en);
+        setCurrentTexts(AppTextsRu);
+        QCOMPARE(issue.message(), ru);
+        setCurrentTexts(AppTextsKk);
+        QCOMPARE(issue.message(), kk);
+        setCurrentTexts(AppTextsEn);
+        QCOMPARE(issue.message(), en);
+    }
+
+    void channelConflictWarning_data()
+    {
+        QTest::addColumn<ReceiverConfig>("receiver");
+        QTest::addColumn<Owners>("owners");
+        QTest::addColumn<std::optional<QString>>("warning");
+        const Owners owners{{"tcp:127.0.0.1:9000", "Центр «Щит» %1"}, {"serial:COM3", "Склад"}};
+        QTest::newRow("a new receiver on a held default address")
+            << named() << owners
+            << std::optional<QString>(
+                   "Channel 127.0.0.1:9000 is already held by receiver \"Центр «Щит» %1\". Two "
+                   "links writing to one address interleave, and the receiver sees frames made "
+                   "of bytes from both.");
+        QTest::newRow("a COM port typed in lower case")
+            << edited([](auto& r) {
+                   r.transport = RelayTransportKind::serial;
+                   r.serial.portName = "com3";
+               })
+            << owners
+            << std::optional<QString>(
+                   "Channel com3 · 9600-8-N-1 is already held by receiver \"Склад\". Two links "
+                   "writing to one address interleave, and the receiver sees frames made of "
+                   "bytes from both.");
+        QTest::newRow("an invalid address warns of nothing")
+            << edited([](auto& r) { r.port = 0; }) << Owners{{"tcp:127.0.0.1:0", "X"}}
+            << std::optional<QString>();
+        QTest::newRow("a free channel")
+            << edited([](auto& r) { r.port = 9100; }) << owners << std::optional<QString>();
+    }
+    void channelConflictWarning()
+    {
+        QFETCH(ReceiverConfig, receiver);
+        QFETCH(Owners, owners);
+        QFETCH(std::optional<QString>, warning);
+        setCurrentTexts(AppTextsEn);
+        QCOMPARE(zt::channelConflictWarning(receiver, owners), warning);
+    }
+
+    void channelConflictWarningInRussianQuotesTheNameInGuillemets()
+    {
+        setCurrentTexts(AppTextsRu);
+        QCOMPARE(zt::channelConflictWarning(named(), {{"tcp:127.0.0.1:9000", "Склад"}}),
+                 std::optional<QString>("Канал 127.0.0.1:9000 уже занят приёмником «Склад». Две "
+                                        "связки в один адрес пишут вперемешку, и получатель видит "
+                                        "кадры из байтов обеих."));
+    }
+};
+
+ZT_TEST_MAIN(ReceiverValidationTest)
+#include "ReceiverValidationTest.moc"

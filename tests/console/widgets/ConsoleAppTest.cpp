@@ -1,0 +1,163 @@
+#include "console/widgets/ConsoleApp.h"
+#include "api/routes/ConsoleRoutes.h"
+#include "api/session/AccountProviders.h"
+#include "app/LocaleNotifier.h"
+#include "areas/auth/widgets/SignInButton.h"
+#include "areas/auth/widgets/SignInForm.h"
+#include "areas/auth/widgets/TwoFactorDialog.h"
+#include "console/widgets/ConsoleStart.h"
+#include "console/widgets/NavigationShell.h"
+#include "console/widgets/SectionNavBar.h"
+#include "kit/components/NavigationRailItem.h"
+#include "l10n/AppTexts.h"
+#include "support/Await.h"
+#include "support/FakeDesktop.h"
+#include "support/ScriptedAuth.h"
+#include "support/ServiceDouble.h"
+#include "support/TestMain.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMainWindow>
+
+using namespace zt;
+using namespace zt::testing;
+
+namespace {
+QString pageTitle(const ConsoleApp& app)
+{
+    QWidget* page = app.currentPage();
+    if (auto* shell = dynamic_cast<NavigationShell*>(page))
+        page = shell->page();
+    for (QLabel* label : page->findChildren<QLabel*>()) {
+        if (label->objectName() == "pageTitle" || label->objectName() == "signInTitle")
+            return label->text();
+    }
+    return {};
+}
+} // namespace
+
+class ConsoleAppTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { setCurrentTexts(AppTextsRu); }
+
+    void showsThePageOfTheLocationInTheLanguage()
+    {
+        ServiceDouble service;
+        FakeDesktop desktop;
+        QList<ProviderOverride> overrides = desktop.overrides();
+        overrides << scriptedAuth();
+        auto root = service.startAgainst(ServiceDouble::refusedAddress(), overrides);
+        ProviderScope& scope = *root;
+        ConsoleApp app(scope);
+        QCOMPARE(pageTitle(app), QString("ВХОД"));
+
+        auto& auth = static_cast<ScriptedAuth&>(scope.notifier(authProvider));
+        auth.put(signedInAs({"OWNER"}));
+        QCOMPARE(pageTitle(app), QString("Мониторинг"));
+        scope.read(routerProvider).go("/trash");
+        QCOMPARE(pageTitle(app), QString("Корзина"));
+
+        auto* shell = dynamic_cast<NavigationShell*>(app.currentPage());
+        QWidget* before = shell->page();
+        scope.notifier(localeProvider).setLocale(AppLocale::kk);
+        QCOMPARE(app.currentPage(), shell);
+        QVERIFY(shell->page() != before);
+        QCOMPARE(pageTitle(app), QString("Себет"));
+
+        auth.put(AuthState::signedOut());
+        QCOMPARE(pageTitle(app), QString("КІРУ"));
+    }
+
+    void aNewcomerSignsInAndSeesTheShell_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("sections");
+        QTest::newRow("operator") << "operator@zorvel.test"
+                                  << "operator" << QString()
+                                  << QStringList{"Мониторинг", "События", "Объекты"};
+        QTest::newRow("owner with the second step")
+            << "owner@zorvel.test"
+            << "owner"
+            << "123456" << QStringList{"Мониторинг", "События", "Объекты", "Обращения"};
+    }
+
+    void aNewcomerSignsInAndSeesTheShell()
+    {
+        QFETCH(QString, login);
+        QFETCH(QString, password);
+        QFETCH(QString, code);
+        QFETCH(QStringList, sections);
+        ServiceDouble service;
+        FakeDesktop desktop;
+        auto scope = service.start(desktop.overrides());
+        ConsoleApp app(*scope);
+        app.resize(1280, 800);
+        app.show();
+
+        SignInForm* form = nullptr;
+        // Our screens carry no meta-object of their own: findChild<SignInForm*> would take any.
+        for (QWidget* child : app.currentPage()->findChildren<QWidget*>()) {
+            if ((form = dynamic_cast<SignInForm*>(child)))
+                break;
+        }
+        QVERIFY(form);
+        QTest::keyClicks(form->loginField(), login);
+        QTest::keyClicks(form->passwordField(), password);
+        QTest::mouseClick(form->signInButton(), Qt::LeftButton);
+        if (!code.isEmpty()) {
+            TwoFactorDialog* dialog = nullptr;
+            QTRY_VERIFY((dialog = dynamic_cast<TwoFactorDialog*>(form->findChild<QDialog*>())));
+            QTest::keyClicks(dialog->codeField(), code);
+            QTest::keyClick(dialog->codeField(), Qt::Key_Return);
+        }
+
+        NavigationShell* shell = nullptr;
+        QTRY_VERIFY((shell = dynamic_cast<NavigationShell*>(app.currentPage())));
+        QStringList labels;
+        for (NavigationRailItem* item : shell->navBar()->items())
+            labels << item->labelText();
+        QCOMPARE(labels, sections);
+        QCOMPARE(scope->read(routerProvider).state().location.path, QString("/monitoring"));
+        QTRY_COMPARE(service.service().language(login), QString("ru"));
+        QVERIFY(desktop.window->preventClose);
+    }
+
+    void aRestartOpensWhereTheRememberedSessionLeadsTo_data()
+    {
+        QTest::addColumn<bool>("remember");
+        QTest::addColumn<QString>("lands");
+        QTest::newRow("remembered") << true << "/monitoring";
+        QTest::newRow("not remembered") << false << "/";
+    }
+
+    void aRestartOpensWhereTheRememberedSessionLeadsTo()
+    {
+        QFETCH(bool, remember);
+        QFETCH(QString, lands);
+        ServiceDouble service;
+        {
+            FakeDesktop desktop;
+            auto first = service.start(desktop.overrides());
+            QVERIFY(await(first->notifier(authProvider)
+                              .signIn("operator@zorvel.test", "operator", remember)));
+            QVERIFY(await(first->read(tokenStorageProvider).flushed()));
+        }
+
+        FakeDesktop desktop;
+        ProviderScope again(service.overridesFor(service.address()) + desktop.overrides());
+        QMainWindow window;
+        showConsoleWhenReady(again, window);
+        QTRY_VERIFY(dynamic_cast<ConsoleApp*>(window.centralWidget()));
+        QCOMPARE(again.read(routerProvider).state().location.path, lands);
+    }
+};
+
+ZT_WIDGET_TEST_MAIN(ConsoleAppTest)
+#include "ConsoleAppTest.moc"

@@ -1,0 +1,266 @@
+#include "console/widgets/NavigationShell.h"
+
+#include "api/routes/ConsoleRoutes.h"
+#include "api/session/AuthNotifier.h"
+#include "app/LocaleNotifier.h"
+#include "app/banners/BannerNotifier.h"
+#include "console/shell/MonitoringHooks.h"
+#include "console/shell/ShellSession.h"
+#include "console/widgets/CloseAppDialog.h"
+#include "console/widgets/ConsoleApp.h"
+#include "console/widgets/SectionNavBar.h"
+#include "console/widgets/ShellBackground.h"
+#include "kit/AlarmAccent.h"
+#include "kit/Palette.h"
+#include "kit/components/BannerHost.h"
+#include "kit/components/DialogActionButton.h"
+#include "kit/components/NavigationRailItem.h"
+#include "kit/components/Surface.h"
+#include "l10n/AppTexts.h"
+#include "support/FakeDesktop.h"
+#include "support/ScriptedAuth.h"
+#include "support/ServiceDouble.h"
+#include "support/TestMain.h"
+
+#include <QtWidgets/QLabel>
+
+using namespace zt;
+using namespace zt::testing;
+
+namespace {
+
+// Our widgets carry no meta-object of their own, so findChildren<T> would match any widget.
+template <class T> QList<T*> childrenOf(QWidget* parent)
+{
+    QList<T*> out;
+    for (QWidget* child : parent->findChildren<QWidget*>()) {
+        if (auto* typed = dynamic_cast<T*>(child))
+            out << typed;
+    }
+    return out;
+}
+
+// A console whose session the test puts in place. The service is out of reach: the shell's
+// language call fails quietly and the session stays.
+struct NavigationFixture
+{
+    explicit NavigationFixture(QStringList roles = {"OWNER"})
+    {
+        QList<ProviderOverride> overrides = desktop.overrides();
+        overrides << scriptedAuth();
+        scope = service.startAgainst(ServiceDouble::refusedAddress(), overrides);
+        auth().put(signedInAs(std::move(roles)));
+        app = std::make_unique<ConsoleApp>(*scope);
+        app->resize(1280, 800);
+        app->show();
+    }
+    ~NavigationFixture()
+    {
+        app.reset();
+        setCurrentTexts(AppTextsRu);
+        AlarmAccent::set(false);
+    }
+
+    ScriptedAuth& auth() { return static_cast<ScriptedAuth&>(scope->notifier(authProvider)); }
+    Router& router() { return scope->read(routerProvider); }
+    NavigationShell* shell() const { return dynamic_cast<NavigationShell*>(app->currentPage()); }
+
+    QStringList itemLabels() const
+    {
+        QStringList labels;
+        for (NavigationRailItem* item : shell()->navBar()->items())
+            labels << item->labelText();
+        return labels;
+    }
+    QStringList selectedLabels() const
+    {
+        QStringList labels;
+        for (NavigationRailItem* item : shell()->navBar()->items()) {
+            if (item->foreground() == QColor(0xFF002FA7u))
+                labels << item->labelText();
+        }
+        return labels;
+    }
+    CloseAppDialog* dialog() const
+    {
+        for (CloseAppDialog* dialog : childrenOf<CloseAppDialog>(shell())) {
+            if (dialog->isVisible())
+                return dialog;
+        }
+        return nullptr;
+    }
+    int visibleDialogs() const
+    {
+        int count = 0;
+        for (CloseAppDialog* dialog : childrenOf<CloseAppDialog>(shell()))
+            count += dialog->isVisible();
+        return count;
+    }
+
+    ServiceDouble service;
+    FakeDesktop desktop;
+    std::unique_ptr<ProviderScope> scope;
+    std::unique_ptr<ConsoleApp> app;
+};
+
+QStringList buttonLabels(QWidget* dialog)
+{
+    QStringList labels;
+    for (DialogActionButton* button : childrenOf<DialogActionButton>(dialog)) {
+        auto* label = button->findChild<QLabel*>();
+        labels << (label ? label->text() : QStringLiteral("<no label>"));
+    }
+    return labels;
+}
+
+} // namespace
+
+class NavigationShellTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void theBarOffersTheSectionsTheRolesAllow_data()
+    {
+        QTest::addColumn<QStringList>("roles");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("owner") << QStringList{"OWNER"}
+                               << QStringList{"Мониторинг", "События", "Объекты", "Обращения"};
+        QTest::newRow("installation engineer")
+            << QStringList{"INSTALLATION_ENGINEER"} << QStringList{"Объекты"};
+        QTest::newRow("response team") << QStringList{"GBR"} << QStringList{};
+    }
+
+    void theBarOffersTheSectionsTheRolesAllow()
+    {
+        QFETCH(QStringList, roles);
+        QFETCH(QStringList, labels);
+        NavigationFixture f(roles);
+        QVERIFY(f.shell());
+        QCOMPARE(f.itemLabels(), labels);
+        QCOMPARE(f.shell()->navBar()->height(), SectionNavBar::kHeight);
+    }
+
+    void theItemOfTheLocationsSectionIsSelected_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QStringList>("selected");
+        QTest::newRow("monitoring tab") << "/monitoring?tab=active" << QStringList{"Мониторинг"};
+        QTest::newRow("objects of a hub") << "/objects?hubId=5" << QStringList{"Объекты"};
+        QTest::newRow("trash") << "/trash" << QStringList{};
+    }
+
+    void theItemOfTheLocationsSectionIsSelected()
+    {
+        QFETCH(QString, location);
+        QFETCH(QStringList, selected);
+        NavigationFixture f;
+        f.router().go(location);
+        QCOMPARE(f.selectedLabels(), selected);
+    }
+
+    void pressingAnItemNavigatesAndKeepsTheShell()
+    {
+        NavigationFixture f;
+        NavigationShell* shell = f.shell();
+        QWidget* before = shell->page();
+        shell->navBar()->items().at(1)->press();
+        QCOMPARE(f.router().state().location.path, QString("/journal"));
+        QCOMPARE(f.shell(), shell);
+        QVERIFY(shell->page() != before);
+        QCOMPARE(f.selectedLabels(), QStringList({"События"}));
+    }
+
+    void aLanguageChangeRelabelsTheShellAndKeepsItsSession()
+    {
+        NavigationFixture f;
+        NavigationShell* shell = f.shell();
+        ShellSession* session = &shell->session();
+        f.scope->notifier(localeProvider).setLocale(AppLocale::en);
+        QCOMPARE(f.shell(), shell);
+        QCOMPARE(&shell->session(), session);
+        QCOMPARE(f.itemLabels(), QStringList({"Monitoring", "Events", "Objects", "Support"}));
+    }
+
+    void signingOutEndsTheShellSessionAtOnce()
+    {
+        NavigationFixture f;
+        QVERIFY(f.desktop.window->preventClose);
+        f.auth().put(AuthState::signedOut());
+        QVERIFY(!f.shell());
+        QVERIFY(!f.desktop.window->preventClose);
+        QCOMPARE(f.router().state().location.path, QString("/"));
+    }
+
+    void theGlowFollowsTheAlarmAccent()
+    {
+        NavigationFixture f;
+        ShellBackground* background = f.shell()->background();
+        QCOMPARE(background->glowColour(), QColor(0xFF0A1D33u));
+        f.scope->notifier(newIncidentsWaitingProvider).set(true);
+        QCOMPARE(background->glowTarget(), QColor(0xFF4E0B0Bu));
+        QTRY_COMPARE_WITH_TIMEOUT(background->glowColour(), QColor(0xFF4E0B0Bu), 2000);
+        f.scope->notifier(newIncidentsWaitingProvider).set(false);
+        QCOMPARE(background->glowTarget(), QColor(0xFF0A1D33u));
+    }
+
+    void bannersLieOverThePage()
+    {
+        NavigationFixture f;
+        AppBanner banner;
+        banner.id = "alerts-connected";
+        banner.variant = WsToastVariant::quiet;
+        banner.text = "connected";
+        f.scope->notifier(bannerProvider).show(banner);
+        BannerHost* host = f.shell()->bannerHost();
+        QTRY_COMPARE(host->cards().size(), 1);
+        QWidget* card = host->cards().first();
+        const QPoint centre = card->mapTo(f.shell(), card->rect().center());
+        QWidget* hit = f.shell()->childAt(centre);
+        QVERIFY(hit == card || card->isAncestorOf(hit));
+    }
+
+    void closingShowsOneDialogThatEscapeCancels()
+    {
+        NavigationFixture f;
+        f.desktop.window->visible = true;
+        f.desktop.window->pressClose();
+        f.desktop.window->pressClose();
+        QCOMPARE(f.visibleDialogs(), 1);
+        QCOMPARE(buttonLabels(f.dialog()),
+                 QStringList({"Выйти из приложения", "Свернуть в трей", "Отменить"}));
+        QVERIFY(f.dialog()->card()->width() <= 620);
+
+        QTest::keyClick(f.dialog(), Qt::Key_Escape);
+        QTRY_COMPARE(f.visibleDialogs(), 0);
+        QVERIFY(!f.shell()->session().isCloseDialogOpen());
+        QVERIFY(f.desktop.window->visible);
+        QVERIFY(!f.desktop.window->closed);
+
+        f.desktop.window->pressClose();
+        QCOMPARE(f.visibleDialogs(), 1);
+        QTest::mouseClick(f.dialog(), Qt::LeftButton, {}, QPoint(2, 2));
+        QTRY_COMPARE(f.visibleDialogs(), 0);
+        QVERIFY(f.desktop.window->visible);
+    }
+
+    void minimisingHidesTheWindowInTheTray()
+    {
+        NavigationFixture f;
+        f.scope->notifier(localeProvider).setLocale(AppLocale::kk);
+        f.desktop.window->visible = true;
+        f.desktop.window->pressClose();
+        CloseAppDialog* dialog = f.dialog();
+        QVERIFY(dialog);
+        const QStringList labels = buttonLabels(dialog);
+        QCOMPARE(labels, QStringList({"Қолданбадан шығу", "Науаға жинау", "Бас тарту"}));
+        childrenOf<DialogActionButton>(dialog).at(1)->press();
+        QTRY_VERIFY(!f.desktop.window->visible);
+        QVERIFY(f.desktop.tray->shown);
+        QVERIFY(!f.desktop.window->closed);
+        QCOMPARE(f.desktop.tray->labels(), QStringList({"Пультті ашу", "—", "Шығу"}));
+    }
+};
+
+ZT_WIDGET_TEST_MAIN(NavigationShellTest)
+#include "NavigationShellTest.moc"

@@ -1,0 +1,342 @@
+#include "app/banners/BannerNotifier.h"
+#include "kit/Palette.h"
+#include "kit/components/BannerHost.h"
+#include "kit/components/DismissibleInfoBanner.h"
+#include "kit/components/SnackBar.h"
+#include "kit/components/Toast.h"
+#include "l10n/AppTexts.h"
+#include "support/ManualTicker.h"
+#include "support/TestMain.h"
+
+#include <QtCore/QPointer>
+#include <QtTest/QTest>
+#include <QtWidgets/QGraphicsEffect>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+
+using namespace zt;
+using namespace zt::testing;
+
+namespace {
+
+AppBanner quiet(const QString& id, const QString& title = {}, const QString& text = {})
+{
+    AppBanner banner;
+    banner.id = id;
+    banner.title = title;
+    banner.text = text;
+    banner.variant = WsToastVariant::quiet;
+    return banner;
+}
+
+AppBanner modal(const QString& id, std::function<void()> onClose = {})
+{
+    AppBanner banner;
+    banner.id = id;
+    banner.title = "Ошибка сервера";
+    banner.variant = WsToastVariant::modal;
+    banner.actions = {BannerAction{"Close", std::move(onClose)}};
+    return banner;
+}
+
+QRect inWindow(const QWidget* widget)
+{
+    return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+}
+
+// The first widget between the card and its window that cuts the card's shadow off, by class
+// and geometry; empty when the whole shadow shows.
+QString shadowCutBy(const QWidget* card)
+{
+    const QGraphicsEffect* effect = card->graphicsEffect();
+    if (!effect)
+        return QStringLiteral("no shadow");
+    const QRectF shadow = effect->boundingRectFor(QRectF(card->rect()));
+    for (const QWidget* holder = card->parentWidget(); holder; holder = holder->parentWidget()) {
+        const QRectF inHolder = shadow.translated(card->mapTo(holder, QPoint(0, 0)));
+        if (!QRectF(holder->rect()).contains(inHolder))
+            return QStringLiteral("%1 %2x%3")
+                .arg(holder->metaObject()->className())
+                .arg(holder->width())
+                .arg(holder->height());
+        if (holder->isWindow())
+            break;
+    }
+    return {};
+}
+
+enum class Cards
+{
+    toast,
+    quiet,
+    modal,
+    stacked,
+};
+
+struct Layer
+{
+    ProviderScope scope;
+    QWidget window;
+    BannerHost* host;
+
+    Layer()
+    {
+        window.resize(1280, 768);
+        host = new BannerHost(scope, &window);
+        window.show();
+    }
+    BannerNotifier& banners() { return scope.notifier(bannerProvider); }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Cards)
+
+class BannerLayerTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+
+    void emptyLayerTakesNoSpace()
+    {
+        Layer layer;
+        QVERIFY(layer.host->isHidden());
+        layer.banners().show(quiet("a"));
+        QVERIFY(!layer.host->isHidden());
+        layer.banners().dismiss("a");
+        QVERIFY(layer.host->isHidden());
+        QVERIFY(layer.host->cards().isEmpty());
+    }
+
+    void aReplacedBannerMovesToTheEnd()
+    {
+        Layer layer;
+        layer.banners().show(quiet("alerts-connected", "", "first"));
+        layer.banners().show(quiet("device-1", "Device error"));
+        layer.banners().show(quiet("alerts-connected", "", "second"));
+        QCOMPARE(layer.host->cardIds(), (QStringList{"device-1", "alerts-connected"}));
+        QCOMPARE(layer.host->cards().last()->bodyText(), QString("second"));
+    }
+
+    void mutedQuietBannersAreDroppedButModalOnesShow()
+    {
+        Layer layer;
+        layer.banners().show(quiet("kept"));
+        layer.banners().setQuietMuted(true);
+        QCOMPARE(layer.host->cardIds(), QStringList{"kept"});
+        layer.banners().show(quiet("dropped"));
+        QCOMPARE(layer.host->cardIds(), QStringList{"kept"});
+        layer.banners().show(modal("server"));
+        QCOMPARE(layer.host->cardIds(), (QStringList{"server", "kept"}));
+        layer.banners().setQuietMuted(false);
+        QCOMPARE(layer.host->cardIds(), (QStringList{"server", "kept"}));
+    }
+
+    void modalCardsLieAboveQuietOnes()
+    {
+        Layer layer;
+        layer.banners().show(quiet("q1"));
+        layer.banners().show(quiet("q2"));
+        layer.banners().show(modal("m1"));
+        QCOMPARE(layer.host->cardIds(), (QStringList{"m1", "q1", "q2"}));
+        const QList<BannerCard*>& cards = layer.host->cards();
+        QTRY_VERIFY(cards[0]->geometry().bottom() < cards[1]->geometry().top());
+        QVERIFY(cards[0]->closeButton() == nullptr);
+        QCOMPARE(cards[0]->buttons().size(), 1);
+    }
+
+    void closeOnOneServerErrorLeavesTheOther()
+    {
+        Layer layer;
+        QStringList pressed;
+        layer.banners().show(modal("err.a", [&] { pressed << "a"; }));
+        layer.banners().show(modal("err.b", [&] { pressed << "b"; }));
+        QCOMPARE(layer.host->cards()[0]->buttons()[0]->fill(),
+                 QColor::fromRgba(palette::accentBlue));
+        layer.host->cards()[0]->buttons()[0]->press();
+        QCOMPARE(pressed, QStringList{"a"});
+        QCOMPARE(layer.host->cardIds(), QStringList{"err.b"});
+        QCOMPARE(layer.scope.read(bannerProvider).items.size(), 1);
+    }
+
+    void quietCloseDismissesItsBanner()
+    {
+        Layer layer;
+        layer.banners().show(quiet("a"));
+        layer.banners().show(quiet("b"));
+        QTest::mouseClick(layer.host->cards()[0]->closeButton(), Qt::LeftButton);
+        QCOMPARE(layer.host->cardIds(), QStringList{"b"});
+    }
+
+    void quietTitles_data()
+    {
+        QTest::addColumn<AppLocale>("locale");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("empty, ru") << AppLocale::ru << ""
+                                   << "УВЕДОМЛЕНИЕ";
+        QTest::newRow("empty, kk") << AppLocale::kk << ""
+                                   << "ХАБАРЛАМА";
+        QTest::newRow("empty, en") << AppLocale::en << ""
+                                   << "NOTICE";
+        QTest::newRow("given") << AppLocale::en << "Device error"
+                               << "DEVICE ERROR";
+        QTest::newRow("cyrillic") << AppLocale::ru << "Ошибка датчика"
+                                  << "ОШИБКА ДАТЧИКА";
+    }
+    void quietTitles()
+    {
+        QFETCH(AppLocale, locale);
+        QFETCH(QString, title);
+        QFETCH(QString, shown);
+        setCurrentTexts(appTextsFor(locale));
+        Layer layer;
+        layer.banners().show(quiet("a", title));
+        setCurrentTexts(AppTextsRu);
+        QCOMPARE(layer.host->cards()[0]->titleText(), shown);
+        QCOMPARE(layer.host->cards()[0]->titleColour(), QColor::fromRgba(palette::noticeBlue));
+    }
+
+    void tallColumnScrollsAndStartsAtTheBottom()
+    {
+        Layer layer;
+        layer.window.resize(800, 300);
+        for (int i = 0; i < 8; ++i)
+            layer.banners().show(quiet(QString::number(i), "t", "body"));
+        QScrollBar* bar = layer.host->scrollArea()->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        QTRY_COMPARE(bar->value(), bar->maximum());
+        QTRY_COMPARE(inWindow(layer.host->cards().last()).bottom() + 1, 300 - BannerHost::kEdge);
+        QVERIFY(layer.host->geometry().top() >= BannerHost::kEdge);
+    }
+
+    void cardsKeepToTheEdgesAndCastWholeShadows_data()
+    {
+        QTest::addColumn<Cards>("cards");
+        QTest::newRow("toast") << Cards::toast;
+        QTest::newRow("quiet banner") << Cards::quiet;
+        QTest::newRow("modal banner") << Cards::modal;
+        QTest::newRow("stacked banners") << Cards::stacked;
+    }
+    void cardsKeepToTheEdgesAndCastWholeShadows()
+    {
+        QFETCH(Cards, cards);
+        Layer layer;
+        QList<QWidget*> shown;
+        // A hand-driven timer, so that the toast outlives any wait below.
+        std::shared_ptr<ManualTicker::Probe> probe;
+        // Banners arrive on a window that has long settled.
+        QVERIFY(QTest::qWaitForWindowExposed(&layer.window));
+        switch (cards) {
+        case Cards::toast:
+            shown = {showToast(&layer.window, "Сохранено", ManualTicker::make(probe))->card()};
+            break;
+        case Cards::quiet:
+            layer.banners().show(quiet("a", "Device error", "Датчик не отвечает"));
+            break;
+        case Cards::modal:
+            layer.banners().show(modal("m"));
+            break;
+        case Cards::stacked:
+            layer.banners().show(quiet("a", "", "first"));
+            layer.banners().show(modal("m"));
+            layer.banners().show(quiet("b", "", "second"));
+            break;
+        }
+        for (BannerCard* card : layer.host->cards())
+            shown.append(card);
+        QVERIFY(!shown.isEmpty());
+        // Until then a card has no height of its own, and everything below holds trivially.
+        for (QWidget* card : shown)
+            QTRY_VERIFY(card->isVisible());
+        const int edge = cards == Cards::toast ? ToastEntry::kEdge : BannerHost::kEdge;
+        // The last card lies in the corner.
+        QTRY_COMPARE(inWindow(shown.last()).right() + 1, layer.window.width() - edge);
+        QTRY_COMPARE(inWindow(shown.last()).bottom() + 1, layer.window.height() - edge);
+        for (QWidget* card : shown)
+            QTRY_COMPARE(shadowCutBy(card), QString());
+    }
+
+    void closedToastIgnoresItsTimer()
+    {
+        QWidget window;
+        window.resize(1000, 700);
+        window.show();
+        std::shared_ptr<ManualTicker::Probe> probe;
+        QPointer<ToastEntry> toast = showToast(&window, "Сохранено", ManualTicker::make(probe));
+        QVERIFY(toast);
+        QCOMPARE(probe->intervalMs, 5000);
+        QTest::mouseClick(toast->card()->closeButton(), Qt::LeftButton);
+        QVERIFY(ToastEntry::toastsOn(&window).isEmpty());
+        probe->fire();
+        QTRY_VERIFY(toast.isNull());
+        QVERIFY(probe->destroyed);
+    }
+
+    void toastsStackNewestOnTopAndEachGoesByItsOwnTimer()
+    {
+        QWidget window;
+        window.resize(1000, 700);
+        window.show();
+        std::shared_ptr<ManualTicker::Probe> probes[3];
+        ToastEntry* toasts[3];
+        for (int i = 0; i < 3; ++i)
+            toasts[i] = showToast(&window, QString::number(i), ManualTicker::make(probes[i]));
+        QCOMPARE(toasts[0]->geometry(), toasts[2]->geometry());
+        QCOMPARE(ToastEntry::toastsOn(&window),
+                 (QList<ToastEntry*>{toasts[0], toasts[1], toasts[2]}));
+        probes[0]->fire();
+        QCOMPARE(ToastEntry::toastsOn(&window), (QList<ToastEntry*>{toasts[1], toasts[2]}));
+        probes[2]->fire();
+        QCOMPARE(ToastEntry::toastsOn(&window), (QList<ToastEntry*>{toasts[1]}));
+        probes[1]->fire();
+        QVERIFY(ToastEntry::toastsOn(&window).isEmpty());
+    }
+
+    void toastWithoutAWindowShowsNothing() { QCOMPARE(showToast(nullptr, "x"), nullptr); }
+
+    void snackBarColour_data()
+    {
+        QTest::addColumn<bool>("error");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("error") << true << QColor::fromRgba(palette::accentRed);
+        QTest::newRow("plain") << false << QColor::fromRgba(palette::cardSurface);
+    }
+    void snackBarColour()
+    {
+        QFETCH(bool, error);
+        QFETCH(QColor, colour);
+        QWidget window;
+        window.resize(900, 600);
+        window.show();
+        showSnackBarMessage(&window, "Запрос отправлен", error);
+        SnackBar* bar = SnackBarMessenger::of(&window).current();
+        QVERIFY(bar);
+        QCOMPARE(bar->fill(), colour);
+        QCOMPARE(bar->geometry().bottom() + 1, 600 - SnackBarMessenger::kEdge);
+    }
+
+    void snackBarsWaitTheirTurn()
+    {
+        QWidget window;
+        window.resize(900, 600);
+        window.show();
+        std::shared_ptr<ManualTicker::Probe> probe;
+        SnackBarMessenger::of(&window).setTicker(ManualTicker::make(probe));
+        showSnackBarMessage(&window, "first", false);
+        showSnackBarMessage(&window, "second", true);
+        SnackBarMessenger& messenger = SnackBarMessenger::of(&window);
+        QCOMPARE(messenger.current()->message(), QString("first"));
+        QCOMPARE(messenger.waiting(), 1);
+        QCOMPARE(probe->intervalMs, 4000);
+        probe->fire();
+        QCOMPARE(messenger.current()->message(), QString("second"));
+        probe->fire();
+        QCOMPARE(messenger.current(), nullptr);
+        QVERIFY(!probe->active);
+    }
+};
+
+ZT_WIDGET_TEST_MAIN(BannerLayerTest)
+#include "BannerLayerTest.moc"
