@@ -10,8 +10,7 @@
 #include "kit/widgets/SvgDrawing.h"
 #include "kit/widgets/SvgIcon.h"
 #include "kit/widgets/TopoPattern.h"
-#include "support/FakeClock.h"
-#include "support/ManualTicker.h"
+#include "support/FakeTime.h"
 #include "support/Painted.h"
 #include "support/TestMain.h"
 
@@ -28,11 +27,6 @@ using namespace zt;
 using namespace zt::testing;
 
 namespace {
-
-std::unique_ptr<Ticker> stillTicker()
-{
-    return std::make_unique<ManualTicker>(std::make_shared<ManualTicker::Probe>());
-}
 
 QLabel* caption(const QString& text, QWidget* parent, int pixels = 9)
 {
@@ -106,7 +100,7 @@ private Q_SLOTS:
     // Set ZT_COMPONENT_SHEET to a file name to look at every component on one page.
     void contactSheetShowsEveryComponent()
     {
-        FakeClock clock;
+        FakeTime clock;
         QWidget sheet;
         sheet.setAutoFillBackground(true);
         QPalette pal = sheet.palette();
@@ -145,21 +139,20 @@ private Q_SLOTS:
 
         auto addState = grid("AnimatedStatusIcon", 13);
         for (SecurityStatusView status : enumValues<SecurityStatusView>())
-            addState(new AnimatedStatusIcon(status, 28, nullptr, clock, stillTicker()),
-                     enumName(status));
+            addState(new AnimatedStatusIcon(clock, status, 28), enumName(status));
 
         auto addTime = grid("ElapsedTimeText, SleepCountdownText", 8);
         for (qint64 seconds : {5LL, 45LL, 123LL * 3600 + 245}) {
-            auto* text = new ElapsedTimeText(nullptr, clock, stillTicker());
+            auto* text = new ElapsedTimeText(clock);
             text->setFontSize(16);
             text->setStartTime(clock.now().addSecs(-seconds).toString(Qt::ISODate));
             addTime(text, QStringLiteral("elapsed %1 s").arg(seconds));
         }
-        auto* none = new ElapsedTimeText(nullptr, clock, stillTicker());
+        auto* none = new ElapsedTimeText(clock);
         none->setFontSize(16);
         addTime(none, "no start");
         for (qint64 seconds : {3599LL, 3600LL, -10LL}) {
-            auto* text = new SleepCountdownText(nullptr, clock, stillTicker());
+            auto* text = new SleepCountdownText(clock);
             text->setFontSize(16);
             text->setUntil(QString::number(clock.now().toSecsSinceEpoch() + seconds));
             addTime(text, QStringLiteral("sleep %1 s").arg(seconds));
@@ -168,7 +161,7 @@ private Q_SLOTS:
         auto addMisc = grid("PulsingDot, SegmentedOptionButton, logo, TopoPattern", 5);
         auto* dotBox = new QWidget;
         dotBox->setFixedSize(40, 28);
-        auto* dot = new PulsingDot(dotBox, clock, stillTicker());
+        auto* dot = new PulsingDot(clock, dotBox);
         dot->move(16, 10);
         addMisc(dotBox, "pulsing dot");
         auto* options = new QWidget;

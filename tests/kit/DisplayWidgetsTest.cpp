@@ -12,8 +12,7 @@
 #include "kit/widgets/SvgIcon.h"
 #include "kit/widgets/TopoPattern.h"
 #include "support/AccentGuard.h"
-#include "support/FakeClock.h"
-#include "support/ManualTicker.h"
+#include "support/FakeTime.h"
 #include "support/Painted.h"
 #include "support/TestMain.h"
 
@@ -271,57 +270,51 @@ private Q_SLOTS:
 
     void elapsedTimeTurnsToWarningAtThirtySeconds()
     {
-        FakeClock clock;
-        std::shared_ptr<ManualTicker::Probe> ticker;
-        ElapsedTimeText text(nullptr, clock, ManualTicker::make(ticker));
+        FakeTime time;
+        ElapsedTimeText text(time);
         text.setColor(Qt::white);
         text.setWarningColor(Qt::red);
-        text.setStartTime(isoAgo(clock, 29));
+        text.setStartTime(isoAgo(time, 29));
         QCOMPARE(text.text(), QString("00:00:29"));
         QCOMPARE(text.textColour(), QColor(Qt::white));
-        QCOMPARE(ticker->intervalMs, 1000);
-        clock.advanceSecond();
-        ticker->fire();
+        QCOMPARE(time.msUntilNextTimer(), std::optional<qint64>(1000));
+        time.advanceSecond();
         QCOMPARE(text.text(), QString("00:00:30"));
         QCOMPARE(text.textColour(), QColor(Qt::red));
     }
 
     void elapsedTimeFromTheFutureIsZero()
     {
-        FakeClock clock;
-        std::shared_ptr<ManualTicker::Probe> ticker;
-        ElapsedTimeText text(nullptr, clock, ManualTicker::make(ticker));
-        text.setStartTime(clock.now().addSecs(90).toString(Qt::ISODate));
+        FakeTime time;
+        ElapsedTimeText text(time);
+        text.setStartTime(time.now().addSecs(90).toString(Qt::ISODate));
         QCOMPARE(text.text(), QString("00:00:00"));
     }
 
     void elapsedTimeTicksOnlyWithAStartTime()
     {
-        FakeClock clock;
-        std::shared_ptr<ManualTicker::Probe> ticker;
-        auto* text = new ElapsedTimeText(nullptr, clock, ManualTicker::make(ticker));
+        FakeTime time;
+        auto* text = new ElapsedTimeText(time);
         QCOMPARE(text->text(), QString("—"));
-        QVERIFY(!ticker->active);
-        text->setStartTime(isoAgo(clock, 5));
-        QVERIFY(ticker->active);
+        QCOMPARE(time.pendingCount(), 0);
+        text->setStartTime(isoAgo(time, 5));
+        QCOMPARE(time.pendingCount(), 1);
         text->setStartTime("not a time");
         QCOMPARE(text->text(), QString("—"));
-        QVERIFY(!ticker->active);
-        text->setStartTime(isoAgo(clock, 5));
+        QCOMPARE(time.pendingCount(), 0);
+        text->setStartTime(isoAgo(time, 5));
         delete text;
-        QVERIFY(ticker->destroyed);
+        QCOMPARE(time.pendingCount(), 0);
     }
 
     void elapsedDigitsKeepTheirPlaces()
     {
-        FakeClock clock;
-        ElapsedTimeText text(
-            nullptr, clock,
-            std::make_unique<ManualTicker>(std::make_shared<ManualTicker::Probe>()));
+        FakeTime time;
+        ElapsedTimeText text(time);
         text.setFontSize(20);
-        text.setStartTime(isoAgo(clock, 11));
+        text.setStartTime(isoAgo(time, 11));
         const int narrow = text.sizeHint().width();
-        text.setStartTime(isoAgo(clock, 48 * 60 + 48));
+        text.setStartTime(isoAgo(time, 48 * 60 + 48));
         QCOMPARE(text.sizeHint().width(), narrow);
         QCOMPARE(text.font().pixelSize(), 20);
     }
@@ -330,18 +323,15 @@ private Q_SLOTS:
 
     void sleepCountdownCountsDownInAmber()
     {
-        FakeClock clock;
-        std::shared_ptr<ManualTicker::Probe> ticker;
-        SleepCountdownText text(nullptr, clock, ManualTicker::make(ticker));
+        FakeTime time;
+        SleepCountdownText text(time);
         QCOMPARE(text.text(), QString("—"));
-        text.setUntil(QString::number(clock.now().toSecsSinceEpoch() + 3600));
+        text.setUntil(QString::number(time.now().toSecsSinceEpoch() + 3600));
         QCOMPARE(text.text(), QString("1:00:00"));
         QCOMPARE(text.textColour(), rgb(palette::warningAmber));
-        clock.advanceSecond();
-        ticker->fire();
+        time.advanceSecond();
         QCOMPARE(text.text(), QString("59:59"));
-        clock.advanceMs(3600 * 1000);
-        ticker->fire();
+        time.advanceMs(3600 * 1000);
         QCOMPARE(text.text(), QString("00:00"));
     }
 
@@ -349,34 +339,32 @@ private Q_SLOTS:
 
     void pulsingDotGrowsAndFadesWithoutEnd()
     {
-        FakeClock clock;
-        std::shared_ptr<ManualTicker::Probe> ticker;
-        auto* dot = new PulsingDot(nullptr, clock, ManualTicker::make(ticker));
+        FakeTime time;
+        auto* dot = new PulsingDot(time);
         QCOMPARE(dot->size(), QSize(8, 8));
-        QVERIFY(ticker->active);
+        QCOMPARE(time.pendingCount(), 1);
         QCOMPARE(dot->haloScale(), 1.0);
         QCOMPARE(dot->haloOpacity(), 0.75);
-        clock.advanceMs(700);
+        time.advanceMs(700);
         QCOMPARE(dot->phase(), 0.5);
         QCOMPARE(dot->haloScale(), 1.8);
         QCOMPARE(dot->haloOpacity(), 0.375);
-        clock.advanceMs(700 + 1400 * 3);
+        time.advanceMs(700 + 1400 * 3);
         QCOMPARE(dot->phase(), 0.0);
         delete dot;
-        QVERIFY(ticker->destroyed);
+        QCOMPARE(time.pendingCount(), 0);
     }
 
     void pulsingDotHaloShowsBeyondTheMark()
     {
-        FakeClock clock;
+        FakeTime time;
         QWidget chip;
         chip.resize(100, 100);
-        auto* dot = new PulsingDot(
-            &chip, clock, std::make_unique<ManualTicker>(std::make_shared<ManualTicker::Probe>()));
+        auto* dot = new PulsingDot(time, &chip);
         dot->move(46, 46);
         chip.show();
         QVERIFY(QTest::qWaitForWindowExposed(&chip));
-        clock.advanceMs(700);
+        time.advanceMs(700);
         const QImage image = painted(chip);
         // The mark covers 46..53; at scale 1.8 the halo reaches 7.2 px from the centre at 50.
         const QColor mark = image.pixelColor(50, 50);
@@ -391,14 +379,11 @@ private Q_SLOTS:
 
     void accentViewsTakeTheAccentOfTheirBuild()
     {
-        FakeClock clock;
-        auto ticker = [] {
-            return std::make_unique<ManualTicker>(std::make_shared<ManualTicker::Probe>());
-        };
-        PulsingDot before(nullptr, clock, ticker());
+        FakeTime time;
+        PulsingDot before(time);
         SegmentedOptionButton beforeButton("Contacts", true);
         AccentGuard alarm(true);
-        PulsingDot during(nullptr, clock, ticker());
+        PulsingDot during(time);
         SegmentedOptionButton duringButton("Contacts", true);
         QCOMPARE(before.colour(), rgb(palette::accentBlue));
         QCOMPARE(beforeButton.labelColour(), rgb(palette::accentBlue));
@@ -448,10 +433,8 @@ private Q_SLOTS:
         QFETCH(bool, turning);
         // Fixed colours: an alarm waiting elsewhere changes none of them.
         AccentGuard alarm(true);
-        FakeClock clock;
-        AnimatedStatusIcon icon(
-            status, 24, nullptr, clock,
-            std::make_unique<ManualTicker>(std::make_shared<ManualTicker::Probe>()));
+        FakeTime time;
+        AnimatedStatusIcon icon(time, status, 24);
         QCOMPARE(icon.file(), file);
         QCOMPARE(icon.colour(), colour);
         QCOMPARE(icon.isTurning(), turning);
@@ -462,13 +445,11 @@ private Q_SLOTS:
 
     void turningStopsUprightAndStartsAgain()
     {
-        FakeClock clock;
-        std::shared_ptr<ManualTicker::Probe> ticker;
-        AnimatedStatusIcon icon(SecurityStatusView::online, 32, nullptr, clock,
-                                ManualTicker::make(ticker));
-        QVERIFY(ticker->active);
+        FakeTime time;
+        AnimatedStatusIcon icon(time, SecurityStatusView::online, 32);
+        QCOMPARE(time.pendingCount(), 1);
         const QImage upright = painted(icon);
-        clock.advanceMs(700);
+        time.advanceMs(700);
         QCOMPARE(icon.angle(), 180.0);
         QVERIFY(painted(icon) != upright);
 
@@ -477,15 +458,15 @@ private Q_SLOTS:
         QCOMPARE(icon.angle(), 180.0);
 
         icon.setStatus(SecurityStatusView::armed);
-        QVERIFY(!ticker->active);
+        QCOMPARE(time.pendingCount(), 0);
         QCOMPARE(icon.angle(), 0.0);
         QCOMPARE(icon.colour(), rgb(palette::accentBlue));
         QCOMPARE(icon.iconName(), QString("status-armed"));
 
         icon.setStatus(SecurityStatusView::entryDelay);
-        QVERIFY(ticker->active);
+        QCOMPARE(time.pendingCount(), 1);
         QCOMPARE(icon.angle(), 0.0);
-        clock.advanceMs(350);
+        time.advanceMs(350);
         QCOMPARE(icon.angle(), 90.0);
     }
 

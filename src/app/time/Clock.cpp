@@ -1,20 +1,12 @@
 #include "app/time/Clock.h"
 
-namespace zt {
+#include "app/time/SystemTimeSource.h"
 
-namespace {
-class SystemClock : public Clock
-{
-public:
-    QDateTime now() const override { return QDateTime::currentDateTime(); }
-    qint64 nowMs() const override { return QDateTime::currentMSecsSinceEpoch(); }
-};
-} // namespace
+namespace zt {
 
 const Clock& systemClock()
 {
-    static const SystemClock clock;
-    return clock;
+    return systemTimeSource();
 }
 
 } // namespace zt

@@ -4,7 +4,8 @@
 
 namespace zt {
 
-// Wall-clock time, behind an interface so that timed rules can be tested without waiting.
+// Wall-clock time: the narrow view of a TimeSource, for code that only reads the time (a pure
+// translation, a codec's stamps) and starts no timers.
 class Clock
 {
 public:
@@ -14,6 +15,8 @@ public:
     virtual qint64 nowMs() const { return now().toMSecsSinceEpoch(); }
 };
 
+// The wall clock of systemTimeSource(); nothing can replace it, so no test has to put it
+// back.
 const Clock& systemClock();
 
 } // namespace zt

@@ -8,7 +8,9 @@
 #include "app/async/Futures.h"
 #include "app/log/AppLogger.h"
 #include "app/platform/PlatformProviders.h"
-#include "app/time/Timers.h"
+#include "app/time/PendingTimer.h"
+#include "app/time/TimeSource.h"
+#include "app/time/TimeSourceProvider.h"
 #include "console/shell/ConsoleWindow.h"
 #include "console/shell/MonitoringHooks.h"
 #include "console/tray/TrayService.h"
@@ -124,7 +126,7 @@ void ShellSession::onResumed()
 {
     cancelResumeTimer();
     m_resumeTimer =
-        m_scope.read(timersProvider).startOneShot(resumeDelayMs, [this] { onResumeTimeout(); });
+        m_scope.read(timeSourceProvider).startOneShot(resumeDelayMs, [this] { onResumeTimeout(); });
 }
 
 void ShellSession::onResumeTimeout()

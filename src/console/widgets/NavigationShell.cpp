@@ -3,6 +3,7 @@
 #include "api/routes/ConsoleRoutes.h"
 #include "api/session/AuthNotifier.h"
 #include "app/LocaleNotifier.h"
+#include "app/time/TimeSourceProvider.h"
 #include "areas/update/widgets/UpdateBanner.h"
 #include "console/shell/ShellLinks.h"
 #include "console/shell/ShellSession.h"
@@ -23,7 +24,8 @@ constexpr int kFadeOutMs = 160;
 } // namespace
 
 NavigationShell::NavigationShell(ProviderScope& scope, QWidget* page, QWidget* parent)
-    : Screen(parent), m_scope(scope), m_router(scope.read(routerProvider)),
+    : Screen(scope.read(timeSourceProvider), parent), m_scope(scope),
+      m_router(scope.read(routerProvider)),
       m_session(std::make_unique<ShellSession>(scope, [this] { return CloseAppDialog::ask(this); }))
 {
     setObjectName(QStringLiteral("navigationShell"));

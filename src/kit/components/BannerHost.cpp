@@ -1,6 +1,7 @@
 #include "kit/components/BannerHost.h"
 
 #include "app/banners/BannerNotifier.h"
+#include "app/time/TimeSourceProvider.h"
 #include "kit/AlarmAccent.h"
 #include "kit/Palette.h"
 #include "kit/components/CardLook.h"
@@ -135,7 +136,8 @@ QString BannerCard::bodyText() const
     return m_body ? labelPlainText(*m_body) : QString();
 }
 
-BannerHost::BannerHost(ProviderScope& scope, QWidget* overlaid) : Screen(overlaid), m_scope(scope)
+BannerHost::BannerHost(ProviderScope& scope, QWidget* overlaid)
+    : Screen(scope.read(timeSourceProvider), overlaid), m_scope(scope)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     auto* box = new QVBoxLayout(this);

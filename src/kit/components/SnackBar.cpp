@@ -1,5 +1,6 @@
 #include "kit/components/SnackBar.h"
 
+#include "app/time/TimeSource.h"
 #include "kit/Palette.h"
 
 #include <QtCore/QEvent>
@@ -24,22 +25,17 @@ QString SnackBar::message() const
     return m_label->text();
 }
 
-SnackBarMessenger::SnackBarMessenger(QWidget* window)
-    : QObject(window), m_window(window), m_ticker(makeTimerTicker())
+SnackBarMessenger::SnackBarMessenger(QWidget* window, TimeSource& time)
+    : QObject(window), m_window(window), m_timer(time.makeRepeating())
 {
     window->installEventFilter(this);
 }
 
-SnackBarMessenger& SnackBarMessenger::of(QWidget* window)
+SnackBarMessenger& SnackBarMessenger::of(QWidget* window, TimeSource& time)
 {
     if (auto* found = window->findChild<SnackBarMessenger*>(QString(), Qt::FindDirectChildrenOnly))
         return *found;
-    return *new SnackBarMessenger(window);
-}
-
-void SnackBarMessenger::setTicker(std::unique_ptr<Ticker> ticker)
-{
-    m_ticker = tickerOrTimer(std::move(ticker));
+    return *new SnackBarMessenger(window, time);
 }
 
 void SnackBarMessenger::show(const QString& message, bool error)
@@ -56,7 +52,7 @@ void SnackBarMessenger::next()
         m_current->deleteLater();
         m_current = nullptr;
     }
-    m_ticker->stop();
+    m_timer->stop();
     if (m_queue.empty())
         return;
     auto [message, error] = m_queue.front();
@@ -65,7 +61,7 @@ void SnackBarMessenger::next()
     place();
     m_current->show();
     m_current->raise();
-    m_ticker->start(kDurationMs, [this] { next(); });
+    m_timer->start(kDurationMs, [this] { next(); });
 }
 
 void SnackBarMessenger::place()
@@ -87,12 +83,12 @@ bool SnackBarMessenger::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void showSnackBarMessage(QWidget* context, const QString& message, bool error)
+void showSnackBarMessage(QWidget* context, const QString& message, bool error, TimeSource& time)
 {
     QWidget* window = context ? context->window() : nullptr;
     if (!window)
         return;
-    SnackBarMessenger::of(window).show(message, error);
+    SnackBarMessenger::of(window, time).show(message, error);
 }
 
 } // namespace zt

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/time/RepeatingTimer.h"
 #include "kit/components/Surface.h"
-#include "kit/widgets/Ticker.h"
 
 #include <QtCore/QObject>
 
@@ -11,6 +11,8 @@
 class QLabel;
 
 namespace zt {
+
+class TimeSource;
 
 class SnackBar : public Surface
 {
@@ -29,11 +31,10 @@ public:
     static constexpr int kDurationMs = 4000;
     static constexpr int kEdge = 16;
 
-    // The window's messenger, made on first use.
-    static SnackBarMessenger& of(QWidget* window);
+    // The window's messenger, made on first use on the given time, which outlives the window;
+    // a window keeps the time it was first given.
+    static SnackBarMessenger& of(QWidget* window, TimeSource& time);
 
-    // Stands in for the timer; tests drive it by hand.
-    void setTicker(std::unique_ptr<Ticker> ticker);
     void show(const QString& message, bool error);
 
     SnackBar* current() const { return m_current; }
@@ -43,17 +44,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit SnackBarMessenger(QWidget* window);
+    SnackBarMessenger(QWidget* window, TimeSource& time);
     void next();
     void place();
 
     QWidget* m_window;
-    std::unique_ptr<Ticker> m_ticker;
+    std::unique_ptr<RepeatingTimer> m_timer;
     std::deque<std::pair<QString, bool>> m_queue;
     SnackBar* m_current = nullptr;
 };
 
 // Through the snack-bar messenger of the context's window; without a window, nothing.
-void showSnackBarMessage(QWidget* context, const QString& message, bool error);
+void showSnackBarMessage(QWidget* context, const QString& message, bool error, TimeSource& time);
 
 } // namespace zt

@@ -1,5 +1,6 @@
 #include "kit/components/Toast.h"
 
+#include "app/time/TimeSource.h"
 #include "kit/components/CardLook.h"
 #include "kit/components/DismissibleInfoBanner.h"
 
@@ -8,8 +9,7 @@
 
 namespace zt {
 
-ToastEntry::ToastEntry(QWidget* window, const QString& message, std::unique_ptr<Ticker> ticker)
-    : QWidget(window), m_ticker(tickerOrTimer(std::move(ticker)))
+ToastEntry::ToastEntry(QWidget* window, const QString& message, TimeSource& time) : QWidget(window)
 {
     auto* box = new QHBoxLayout(this);
     // The card's shadow is painted within this widget, so it needs room around the card.
@@ -21,14 +21,14 @@ ToastEntry::ToastEntry(QWidget* window, const QString& message, std::unique_ptr<
     place();
     show();
     raise();
-    m_ticker->start(kDurationMs, [this] { remove(); });
+    m_expiry = time.startOneShot(kDurationMs, [this] { remove(); });
 }
 
 void ToastEntry::remove()
 {
     if (std::exchange(m_removed, true))
         return;
-    m_ticker->stop();
+    m_expiry.reset();
     hide();
     // The close icon's own click may still be on the stack.
     deleteLater();
@@ -65,12 +65,12 @@ bool ToastEntry::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-ToastEntry* showToast(QWidget* context, const QString& message, std::unique_ptr<Ticker> ticker)
+ToastEntry* showToast(QWidget* context, const QString& message, TimeSource& time)
 {
     QWidget* window = context ? context->window() : nullptr;
     if (!window)
         return nullptr;
-    return new ToastEntry(window, message, std::move(ticker));
+    return new ToastEntry(window, message, time);
 }
 
 } // namespace zt

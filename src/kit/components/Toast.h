@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/widgets/Ticker.h"
+#include "app/time/PendingTimer.h"
 
 #include <QtWidgets/QWidget>
 
@@ -9,6 +9,7 @@
 namespace zt {
 
 class DismissibleInfoBanner;
+class TimeSource;
 
 // One toast on its window: the card, 24 px from the window's right and bottom edges, until its
 // close icon or its time removes it, whichever comes first.
@@ -18,7 +19,7 @@ public:
     static constexpr int kDurationMs = 5000;
     static constexpr int kEdge = 24;
 
-    ToastEntry(QWidget* window, const QString& message, std::unique_ptr<Ticker> ticker);
+    ToastEntry(QWidget* window, const QString& message, TimeSource& time);
 
     DismissibleInfoBanner* card() const { return m_card; }
     bool isRemoved() const { return m_removed; }
@@ -34,13 +35,12 @@ private:
     void place();
 
     DismissibleInfoBanner* m_card;
-    std::unique_ptr<Ticker> m_ticker;
+    std::unique_ptr<PendingTimer> m_expiry;
     bool m_removed = false;
 };
 
-// Shows the message on the context's window for five seconds; without a window, nothing. The
-// ticker stands in for the timer (tests drive it by hand).
-ToastEntry* showToast(QWidget* context, const QString& message,
-                      std::unique_ptr<Ticker> ticker = nullptr);
+// Shows the message on the context's window for five seconds of the given time, which outlives
+// the toast; without a window, nothing.
+ToastEntry* showToast(QWidget* context, const QString& message, TimeSource& time);
 
 } // namespace zt

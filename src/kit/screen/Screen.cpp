@@ -1,11 +1,15 @@
 #include "kit/screen/Screen.h"
 
+#include "app/time/RepeatingTimer.h"
+#include "app/time/SystemTimeSource.h"
+
 #include <QtCore/QEvent>
-#include <QtCore/QTimer>
 
 namespace zt {
 
-Screen::Screen(QWidget* parent) : QWidget(parent) {}
+Screen::Screen(QWidget* parent) : Screen(systemTimeSource(), parent) {}
+
+Screen::Screen(TimeSource& time, QWidget* parent) : QWidget(parent), m_time(&time) {}
 
 Screen::~Screen()
 {
@@ -28,13 +32,17 @@ bool Screen::event(QEvent* event)
     return QWidget::event(event);
 }
 
-QTimer* Screen::startTimer(int intervalMs, bool repeating, std::function<void()> onTimeout)
+RepeatingTimer& Screen::startTimer(int intervalMs, bool repeating, std::function<void()> onTimeout)
 {
-    auto* timer = new QTimer(this);
-    timer->setSingleShot(!repeating);
-    connect(timer, &QTimer::timeout, this, std::move(onTimeout));
-    timer->start(intervalMs);
-    m_timers.push_back(timer);
+    RepeatingTimer& timer = *m_timers.emplace_back(m_time->makeRepeating());
+    if (repeating) {
+        timer.start(intervalMs, std::move(onTimeout));
+    } else {
+        timer.start(intervalMs, [&timer, onTimeout = std::move(onTimeout)] {
+            timer.stop();
+            onTimeout();
+        });
+    }
     return timer;
 }
 
@@ -55,8 +63,7 @@ void Screen::release()
     if (isReleased())
         return;
     *m_alive = false;
-    for (QTimer* timer : m_timers)
-        timer->stop();
+    m_timers.clear();
     m_subscriptions.clear();
     const auto hooks = std::move(m_releaseHooks);
     m_releaseHooks.clear();

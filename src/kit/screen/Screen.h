@@ -9,9 +9,10 @@
 #include <memory>
 #include <vector>
 
-class QTimer;
-
 namespace zt {
+
+class RepeatingTimer;
+class TimeSource;
 
 // The base of every stateful screen, panel and dialog.
 //  1. The constructor gives every field its initial value, once.
@@ -24,7 +25,11 @@ namespace zt {
 class Screen : public QWidget
 {
 public:
+    // Timers on the system's time.
     explicit Screen(QWidget* parent = nullptr);
+    // Timers on the given time, which outlives the screen: a screen with a scope passes the
+    // scope's, so that a test's fake time moves its timers with everything else.
+    explicit Screen(TimeSource& time, QWidget* parent = nullptr);
     ~Screen() override;
 
     bool isStarted() const { return m_started; }
@@ -36,8 +41,9 @@ public:
 protected:
     virtual void start() {}
 
-    // A timer that the release stops.
-    QTimer* startTimer(int intervalMs, bool repeating, std::function<void()> onTimeout);
+    // A timer that the release stops; the screen may stop or restart it before. A one-shot
+    // one is inactive once it has fired.
+    RepeatingTimer& startTimer(int intervalMs, bool repeating, std::function<void()> onTimeout);
     // A listener that the release removes.
     void keep(Subscription subscription);
     void onRelease(std::function<void()> hook);
@@ -54,7 +60,8 @@ private:
 
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     bool m_started = false;
-    std::vector<QTimer*> m_timers;
+    TimeSource* m_time;
+    std::vector<std::unique_ptr<RepeatingTimer>> m_timers;
     std::vector<Subscription> m_subscriptions;
     std::vector<std::function<void()>> m_releaseHooks;
 };

@@ -1,5 +1,6 @@
 #include "kit/widgets/AnimatedStatusIcon.h"
 
+#include "app/time/TimeSource.h"
 #include "kit/Palette.h"
 
 #include <QtGui/QPainter>
@@ -44,10 +45,9 @@ StatusIconLook statusIconLook(SecurityStatusView status)
     return {disarmed, palette::mutedText, false};
 }
 
-AnimatedStatusIcon::AnimatedStatusIcon(SecurityStatusView status, double size, QWidget* parent,
-                                       const Clock& clock, std::unique_ptr<Ticker> ticker)
-    : QWidget(parent), m_status(status), m_clock(clock), m_ticker(tickerOrTimer(std::move(ticker))),
-      m_size(size)
+AnimatedStatusIcon::AnimatedStatusIcon(TimeSource& time, SecurityStatusView status, double size,
+                                       QWidget* parent)
+    : QWidget(parent), m_status(status), m_clock(time), m_ticker(time.makeRepeating()), m_size(size)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     apply(true);

@@ -1,11 +1,15 @@
 #pragma once
 
-#include "app/time/Clock.h"
+#include "app/time/RepeatingTimer.h"
 #include "kit/SecurityStatusView.h"
 #include "kit/widgets/SvgIcon.h"
-#include "kit/widgets/Ticker.h"
+
+#include <memory>
 
 namespace zt {
+
+class Clock;
+class TimeSource;
 
 // How one security state is drawn. The colours are fixed: a state keeps its colour whatever
 // the alarm accent does.
@@ -26,9 +30,9 @@ class AnimatedStatusIcon : public QWidget
 public:
     static constexpr int kTurnMs = 1400;
 
-    explicit AnimatedStatusIcon(SecurityStatusView status, double size = 24,
-                                QWidget* parent = nullptr, const Clock& clock = systemClock(),
-                                std::unique_ptr<Ticker> ticker = nullptr);
+    // The time outlives the icon.
+    AnimatedStatusIcon(TimeSource& time, SecurityStatusView status, double size = 24,
+                       QWidget* parent = nullptr);
     ~AnimatedStatusIcon() override;
 
     void setStatus(SecurityStatusView status);
@@ -53,7 +57,7 @@ private:
 
     SecurityStatusView m_status;
     const Clock& m_clock;
-    std::unique_ptr<Ticker> m_ticker;
+    std::unique_ptr<RepeatingTimer> m_ticker;
     SvgSquare m_square;
     double m_size;
     qint64 m_turnStartMs = 0;

@@ -1,12 +1,12 @@
 #include "kit/widgets/ElapsedTimeText.h"
 
+#include "app/time/TimeSource.h"
 #include "kit/Palette.h"
 
 namespace zt {
 
-ElapsedTimeText::ElapsedTimeText(QWidget* parent, const Clock& clock,
-                                 std::unique_ptr<Ticker> ticker)
-    : TabularText(parent), m_clock(clock), m_ticker(tickerOrTimer(std::move(ticker))),
+ElapsedTimeText::ElapsedTimeText(TimeSource& time, QWidget* parent)
+    : TabularText(parent), m_clock(time), m_ticker(time.makeRepeating()),
       m_colour(QColor::fromRgba(palette::white)),
       m_warningColour(QColor::fromRgba(palette::warningAmber))
 {

@@ -1,19 +1,23 @@
 #pragma once
 
-#include "app/time/Clock.h"
+#include "app/time/RepeatingTimer.h"
 #include "base/TimeTexts.h"
 #include "kit/widgets/TabularText.h"
-#include "kit/widgets/Ticker.h"
+
+#include <memory>
 
 namespace zt {
+
+class Clock;
+class TimeSource;
 
 // The time since a start, ticking every second; it turns to the warning colour once the time
 // reaches half a minute.
 class ElapsedTimeText : public TabularText
 {
 public:
-    explicit ElapsedTimeText(QWidget* parent = nullptr, const Clock& clock = systemClock(),
-                             std::unique_ptr<Ticker> ticker = nullptr);
+    // The time outlives the text.
+    explicit ElapsedTimeText(TimeSource& time, QWidget* parent = nullptr);
     ~ElapsedTimeText() override;
 
     // ISO-8601; empty or unreadable shows "—" and nothing ticks.
@@ -30,7 +34,7 @@ private:
     ElapsedReading refresh();
 
     const Clock& m_clock;
-    std::unique_ptr<Ticker> m_ticker;
+    std::unique_ptr<RepeatingTimer> m_ticker;
     QString m_startTime;
     QColor m_colour;
     QColor m_warningColour;

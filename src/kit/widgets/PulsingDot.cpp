@@ -1,5 +1,6 @@
 #include "kit/widgets/PulsingDot.h"
 
+#include "app/time/TimeSource.h"
 #include "kit/AlarmAccent.h"
 
 #include <QtCore/QEvent>
@@ -37,9 +38,9 @@ private:
     QPointer<PulsingDot> m_dot;
 };
 
-PulsingDot::PulsingDot(QWidget* parent, const Clock& clock, std::unique_ptr<Ticker> ticker)
-    : QWidget(parent), m_clock(clock), m_ticker(tickerOrTimer(std::move(ticker))),
-      m_colour(QColor::fromRgba(accentColour())), m_startMs(clock.nowMs())
+PulsingDot::PulsingDot(TimeSource& time, QWidget* parent)
+    : QWidget(parent), m_clock(time), m_ticker(time.makeRepeating()),
+      m_colour(QColor::fromRgba(accentColour())), m_startMs(time.nowMs())
 {
     setFixedSize(kSize, kSize);
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -1,13 +1,17 @@
 #pragma once
 
-#include "app/time/Clock.h"
-#include "kit/widgets/Ticker.h"
+#include "app/time/RepeatingTimer.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QColor>
 #include <QtWidgets/QWidget>
 
+#include <memory>
+
 namespace zt {
+
+class Clock;
+class TimeSource;
 
 // An 8 px mark in the accent colour with a second circle behind it that grows and fades
 // without end: a sign that something is live.
@@ -17,8 +21,8 @@ public:
     static constexpr int kSize = 8;
     static constexpr int kPeriodMs = 1400;
 
-    explicit PulsingDot(QWidget* parent = nullptr, const Clock& clock = systemClock(),
-                        std::unique_ptr<Ticker> ticker = nullptr);
+    // The time outlives the dot.
+    explicit PulsingDot(TimeSource& time, QWidget* parent = nullptr);
     ~PulsingDot() override;
 
     // Where the pulse is, from 0 to just below 1.
@@ -45,7 +49,7 @@ private:
     void paintHalo(QPainter& painter, const QPointF& centre) const;
 
     const Clock& m_clock;
-    std::unique_ptr<Ticker> m_ticker;
+    std::unique_ptr<RepeatingTimer> m_ticker;
     QColor m_colour;
     qint64 m_startMs;
     // The growing circle is wider than the mark, so it is drawn by a sibling just below the

@@ -1,13 +1,13 @@
 #include "kit/widgets/SleepCountdownText.h"
 
+#include "app/time/TimeSource.h"
 #include "base/TimeTexts.h"
 #include "kit/Palette.h"
 
 namespace zt {
 
-SleepCountdownText::SleepCountdownText(QWidget* parent, const Clock& clock,
-                                       std::unique_ptr<Ticker> ticker)
-    : TabularText(parent), m_clock(clock), m_ticker(tickerOrTimer(std::move(ticker)))
+SleepCountdownText::SleepCountdownText(TimeSource& time, QWidget* parent)
+    : TabularText(parent), m_clock(time), m_ticker(time.makeRepeating())
 {
     refresh();
     m_ticker->start(1000, [this] { refresh(); });

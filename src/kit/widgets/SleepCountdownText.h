@@ -1,17 +1,21 @@
 #pragma once
 
-#include "app/time/Clock.h"
+#include "app/time/RepeatingTimer.h"
 #include "kit/widgets/TabularText.h"
-#include "kit/widgets/Ticker.h"
+
+#include <memory>
 
 namespace zt {
+
+class Clock;
+class TimeSource;
 
 // The time left until a sleeping object wakes, in amber, redrawn every second.
 class SleepCountdownText : public TabularText
 {
 public:
-    explicit SleepCountdownText(QWidget* parent = nullptr, const Clock& clock = systemClock(),
-                                std::unique_ptr<Ticker> ticker = nullptr);
+    // The time outlives the text.
+    explicit SleepCountdownText(TimeSource& time, QWidget* parent = nullptr);
     ~SleepCountdownText() override;
 
     // Seconds or milliseconds since the epoch, or ISO-8601; unreadable shows "—".
@@ -24,7 +28,7 @@ public:
 
 private:
     const Clock& m_clock;
-    std::unique_ptr<Ticker> m_ticker;
+    std::unique_ptr<RepeatingTimer> m_ticker;
     QString m_until;
 };
 

@@ -4,7 +4,7 @@
 #include "api/session/AuthNotifier.h"
 #include "l10n/AppTexts.h"
 #include "support/Await.h"
-#include "support/FakeClock.h"
+#include "support/FakeTime.h"
 #include "support/ServiceDouble.h"
 #include "support/TestMain.h"
 
@@ -63,7 +63,7 @@ private Q_SLOTS:
         auto scope = service.start();
         service.server().enqueue("POST", served, CannedReply::json(200, QJsonObject{}));
         const DeviceApiClients& clients = scope->read(deviceApiClientsProvider);
-        FakeClock clock(QDateTime::fromMSecsSinceEpoch(1'700'000'042'999));
+        FakeTime clock(QDateTime::fromMSecsSinceEpoch(1'700'000'042'999));
         QFuture<void> sent = command == "time" ? syncDeviceTime(clients, "n-1", makerLine, clock)
                              : command == "reboot" ? rebootDevice(clients, "n-1", makerLine)
                                                    : fireResetDevice(clients, "n-1", makerLine);

@@ -1,6 +1,6 @@
 #include "areas/relay/EventTranslator.h"
 #include "l10n/AppTexts.h"
-#include "support/FakeClock.h"
+#include "support/FakeTime.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QJsonDocument>
@@ -270,7 +270,7 @@ private Q_SLOTS:
 
     void theEventCarriesThePayloadsDetails()
     {
-        const FakeClock clock(QDateTime(QDate(2024, 5, 1), QTime(10, 15), QTimeZone::utc()));
+        const FakeTime clock(QDateTime(QDate(2024, 5, 1), QTime(10, 15), QTimeZone::utc()));
         const auto result = translateEvent(context("open"), payload(R"({"id": " j-1 ",
             "eventCode": "ALARM_FIRE", "hubId": "H1", "objectNumber": "1234",
             "eventDate": null, "createDate": "2024-05-01T10:14:58.250Z",
@@ -346,7 +346,7 @@ private Q_SLOTS:
 
     void anEntryWithoutIdOrDateIsNewEachTime()
     {
-        const FakeClock clock;
+        const FakeTime clock;
         const QJsonObject p =
             payload(R"({"eventCode": "ALARM_FIRE", "hubId": "H1", "number": 12})");
         const auto first = translateEvent(context("open"), p, clock);

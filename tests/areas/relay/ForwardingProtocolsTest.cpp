@@ -3,7 +3,7 @@
 #include "areas/relay/protocols/ProtocolRegistry.h"
 #include "areas/relay/protocols/SiaDc09Codec.h"
 #include "areas/relay/protocols/SurgardCodec.h"
-#include "support/FakeClock.h"
+#include "support/FakeTime.h"
 #include "support/TestMain.h"
 
 using namespace zt;
@@ -43,7 +43,7 @@ private Q_SLOTS:
 
     void eachProtocolMakesAFreshCodec()
     {
-        const FakeClock clock;
+        const FakeTime clock;
         const FrameSettings settings;
         auto sia = protocolFor("sia-dc09")->createCodec(settings, clock);
         QVERIFY(dynamic_cast<SiaDc09Codec*>(sia.get()));
@@ -80,7 +80,7 @@ private Q_SLOTS:
 
     void bothProtocolsRefuseUnframableSettings()
     {
-        const FakeClock clock;
+        const FakeTime clock;
         FrameSettings settings;
         settings.lineNumber = QStringLiteral("Ⅳ");
         for (const ForwardingProtocol* protocol : registeredProtocols()) {

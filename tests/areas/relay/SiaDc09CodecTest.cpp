@@ -1,6 +1,6 @@
 #include "areas/relay/protocols/SiaDc09Codec.h"
 #include "areas/relay/protocols/Crc16Arc.h"
-#include "support/FakeClock.h"
+#include "support/FakeTime.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QTimeZone>
@@ -88,14 +88,14 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("frame");
         QTest::addColumn<QByteArray>("expected");
 
-        FakeClock first(utc(2026, 12, 14, 14, 35, 7));
+        FakeTime first(utc(2026, 12, 14, 14, 35, 7));
         SiaDc09Codec one(settings("12", "3"), first);
         QTest::newRow("an ordinary event")
             << one.encode(cmsEvent("e1", "1234", 132, false, 1, 5))
             << framed("778D", "003E",
                       R"("ADM-CID"0001R12L3#1234[#1234|1132 01 005]_14:35:07,12-14-2026)");
 
-        FakeClock second(utc(2027, 1, 3, 9, 5, 0));
+        FakeTime second(utc(2027, 1, 3, 9, 5, 0));
         SiaDc09Codec two(settings("00", "0"), second);
         two.encode(cmsEvent("e0", "1", 1, false, 0, 0));
         QTest::newRow("a restore, second frame, no receiver field")
@@ -142,7 +142,7 @@ private Q_SLOTS:
         QFETCH(QString, objectNumber);
         QFETCH(int, length);
         QFETCH(QByteArray, account);
-        FakeClock clock;
+        FakeTime clock;
         SiaDc09Codec codec(settings("0", "0", length), clock);
         const QByteArray body =
             bodyOf(codec.encode(cmsEvent("e", qPrintable(objectNumber), 1, false, 0, 0)));
@@ -180,7 +180,7 @@ private Q_SLOTS:
         QFETCH(QString, receiver);
         QFETCH(QString, line);
         QFETCH(QByteArray, fields);
-        FakeClock clock;
+        FakeTime clock;
         SiaDc09Codec codec(settings(qPrintable(receiver), qPrintable(line)), clock);
         const QByteArray body = bodyOf(codec.encode(cmsEvent("e", "1", 1, false, 0, 0)));
         QVERIFY2(body.startsWith("\"ADM-CID\"" + fields), body.constData());
@@ -188,7 +188,7 @@ private Q_SLOTS:
 
     void numberFieldsKeepTheirLastDigits()
     {
-        FakeClock clock(utc(2026, 1, 2, 3, 4, 5));
+        FakeTime clock(utc(2026, 1, 2, 3, 4, 5));
         SiaDc09Codec codec(settings("0", "0"), clock);
         QCOMPARE(bodyOf(codec.encode(cmsEvent("e", "1", 1602, true, 123, 1234))),
                  QByteArray(R"("ADM-CID"0001L0#0001[#0001|3602 23 234]_03:04:05,01-02-2026)"));
@@ -198,7 +198,7 @@ private Q_SLOTS:
 
     void linkTestIsANullMessageWithASequence()
     {
-        FakeClock clock(utc(2026, 1, 2, 3, 4, 5));
+        FakeTime clock(utc(2026, 1, 2, 3, 4, 5));
         SiaDc09Codec codec(settings("0", "0"), clock);
         CmsEvent test = cmsEvent("t", "000", 602, false, 0, 0);
         test.linkTest = true;
@@ -209,7 +209,7 @@ private Q_SLOTS:
 
     void sequences()
     {
-        FakeClock clock;
+        FakeTime clock;
         SiaDc09Codec codec(settings("0", "0"), clock);
         const CmsEvent a = cmsEvent("a", "1", 1, false, 0, 0);
         const CmsEvent b = cmsEvent("b", "1", 1, false, 0, 0);
@@ -229,7 +229,7 @@ private Q_SLOTS:
 
     void sequenceWrapsPast9999WithoutZero()
     {
-        FakeClock clock;
+        FakeTime clock;
         SiaDc09Codec codec(settings("0", "0"), clock);
         QByteArray last;
         for (int i = 1; i <= 9999; ++i)
@@ -280,7 +280,7 @@ private Q_SLOTS:
         QFETCH(bool, awaiting);
         QFETCH(QByteArray, bytes);
         QFETCH(QList<ReplyKind>, replies);
-        FakeClock clock;
+        FakeTime clock;
         SiaDc09Codec codec(settings("0", "0"), clock);
         if (awaiting)
             codec.encode(cmsEvent("a", "1", 1, false, 0, 0));
@@ -294,7 +294,7 @@ private Q_SLOTS:
                                   reply("ack", "0001").chopped(1);
         const QList<ReplyKind> expected{ReplyKind::nak, ReplyKind::ack, ReplyKind::ack};
         const auto run = [&](const QList<qsizetype>& cuts) {
-            FakeClock clock(utc(2026, 12, 14, 9, 59, 30));
+            FakeTime clock(utc(2026, 12, 14, 9, 59, 30));
             SiaDc09Codec codec(settings("0", "0"), clock);
             codec.encode(cmsEvent("a", "1", 1, false, 0, 0));
             QList<ReplyKind> got;
@@ -335,7 +335,7 @@ private Q_SLOTS:
     {
         QFETCH(QList<int>, reads);
         QFETCH(QList<ReplyKind>, replies);
-        FakeClock clock;
+        FakeTime clock;
         SiaDc09Codec codec(settings("0", "0"), clock);
         bool first = true;
         for (int size : reads) {
@@ -371,7 +371,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, refusal);
         QFETCH(qint64, offsetMs);
-        FakeClock clock(utc(2026, 12, 14, 9, 59, 25));
+        FakeTime clock(utc(2026, 12, 14, 9, 59, 25));
         SiaDc09Codec codec(settings("0", "0"), clock);
         codec.parseReplies(reply("NAK", "_09:59:30,12-14-2026"));
         QCOMPARE(codec.clockOffsetMs(), qint64(5'000));
@@ -382,7 +382,7 @@ private Q_SLOTS:
 
     void laterFramesFollowTheReceiversClock()
     {
-        FakeClock clock(utc(2026, 12, 14, 9, 59, 30));
+        FakeTime clock(utc(2026, 12, 14, 9, 59, 30));
         SiaDc09Codec codec(settings("0", "0"), clock);
         codec.encode(cmsEvent("a", "1", 1, false, 0, 0));
         codec.parseReplies(reply("NAK", "0001L0#0001[]_10:00:00,12-14-2026"));
@@ -409,7 +409,7 @@ private Q_SLOTS:
 
     void resetForgetsTheWaitAndHeldBytes()
     {
-        FakeClock clock;
+        FakeTime clock;
         SiaDc09Codec codec(settings("0", "0"), clock);
         codec.encode(cmsEvent("a", "1", 1, false, 0, 0));
         codec.parseReplies("\n0000");

@@ -162,7 +162,7 @@ private Q_SLOTS:
         QCOMPARE(f.record.calls, QStringList({"disconnect"}));
 
         f.desktop.lifecycle->enter(AppLifecycleState::resumed);
-        f.desktop.timers->advanceMs(5000);
+        f.desktop.time->advanceMs(5000);
         QCOMPARE(f.record.calls, QStringList({"disconnect"}));
     }
 
@@ -174,15 +174,15 @@ private Q_SLOTS:
         f.record.calls.clear();
 
         f.desktop.lifecycle->enter(AppLifecycleState::resumed);
-        f.desktop.timers->advanceMs(900);
+        f.desktop.time->advanceMs(900);
         f.desktop.lifecycle->enter(AppLifecycleState::inactive);
         f.desktop.lifecycle->enter(AppLifecycleState::resumed);
-        f.desktop.timers->advanceMs(900);
+        f.desktop.time->advanceMs(900);
         f.desktop.lifecycle->enter(AppLifecycleState::resumed);
-        f.desktop.timers->advanceMs(1999);
+        f.desktop.time->advanceMs(1999);
         QVERIFY(f.record.calls.isEmpty());
         QVERIFY(f.session->hasPendingResume());
-        f.desktop.timers->advanceMs(1);
+        f.desktop.time->advanceMs(1);
         QCOMPARE(f.record.calls, QStringList({"reconnect"}));
         QVERIFY(!f.session->hasPendingResume());
     }
@@ -221,7 +221,7 @@ private Q_SLOTS:
         QCOMPARE(f.desktop.window->steps(),
                  QStringList({"window.removeListener", "window.allowClose"}));
         QCOMPARE(f.desktop.lifecycle->observerCount(), 0);
-        QCOMPARE(f.desktop.timers->pendingCount(), 0);
+        QCOMPARE(f.desktop.time->pendingCount(), 0);
         QVERIFY(!AlarmAccent::isSet());
         // The icon stays for the next user.
         QVERIFY(f.desktop.tray->shown);

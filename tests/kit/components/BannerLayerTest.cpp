@@ -5,7 +5,7 @@
 #include "kit/components/SnackBar.h"
 #include "kit/components/Toast.h"
 #include "l10n/AppTexts.h"
-#include "support/ManualTicker.h"
+#include "support/FakeTime.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QPointer>
@@ -222,15 +222,15 @@ private Q_SLOTS:
     void cardsKeepToTheEdgesAndCastWholeShadows()
     {
         QFETCH(Cards, cards);
+        // Time that stands still, so that the toast outlives any wait below.
+        FakeTime time;
         Layer layer;
         QList<QWidget*> shown;
-        // A hand-driven timer, so that the toast outlives any wait below.
-        std::shared_ptr<ManualTicker::Probe> probe;
         // Banners arrive on a window that has long settled.
         QVERIFY(QTest::qWaitForWindowExposed(&layer.window));
         switch (cards) {
         case Cards::toast:
-            shown = {showToast(&layer.window, "Сохранено", ManualTicker::make(probe))->card()};
+            shown = {showToast(&layer.window, "Сохранено", time)->card()};
             break;
         case Cards::quiet:
             layer.banners().show(quiet("a", "Device error", "Датчик не отвечает"));
@@ -260,41 +260,49 @@ private Q_SLOTS:
 
     void closedToastIgnoresItsTimer()
     {
+        FakeTime time;
         QWidget window;
         window.resize(1000, 700);
         window.show();
-        std::shared_ptr<ManualTicker::Probe> probe;
-        QPointer<ToastEntry> toast = showToast(&window, "Сохранено", ManualTicker::make(probe));
+        QPointer<ToastEntry> toast = showToast(&window, "Сохранено", time);
         QVERIFY(toast);
-        QCOMPARE(probe->intervalMs, 5000);
+        QCOMPARE(time.msUntilNextTimer(), std::optional<qint64>(5000));
         QTest::mouseClick(toast->card()->closeButton(), Qt::LeftButton);
         QVERIFY(ToastEntry::toastsOn(&window).isEmpty());
-        probe->fire();
+        QCOMPARE(time.pendingCount(), 0);
+        time.advanceMs(5000);
         QTRY_VERIFY(toast.isNull());
-        QVERIFY(probe->destroyed);
     }
 
     void toastsStackNewestOnTopAndEachGoesByItsOwnTimer()
     {
+        FakeTime time;
         QWidget window;
         window.resize(1000, 700);
         window.show();
-        std::shared_ptr<ManualTicker::Probe> probes[3];
         ToastEntry* toasts[3];
-        for (int i = 0; i < 3; ++i)
-            toasts[i] = showToast(&window, QString::number(i), ManualTicker::make(probes[i]));
+        for (int i = 0; i < 3; ++i) {
+            toasts[i] = showToast(&window, QString::number(i), time);
+            time.advanceSecond();
+        }
         QCOMPARE(toasts[0]->geometry(), toasts[2]->geometry());
         QCOMPARE(ToastEntry::toastsOn(&window),
                  (QList<ToastEntry*>{toasts[0], toasts[1], toasts[2]}));
-        probes[0]->fire();
+        // The first was shown 3 s ago; each goes 5 s after its own showing.
+        time.advanceMs(2000);
         QCOMPARE(ToastEntry::toastsOn(&window), (QList<ToastEntry*>{toasts[1], toasts[2]}));
-        probes[2]->fire();
-        QCOMPARE(ToastEntry::toastsOn(&window), (QList<ToastEntry*>{toasts[1]}));
-        probes[1]->fire();
+        time.advanceSecond();
+        QCOMPARE(ToastEntry::toastsOn(&window), (QList<ToastEntry*>{toasts[2]}));
+        time.advanceSecond();
         QVERIFY(ToastEntry::toastsOn(&window).isEmpty());
     }
 
-    void toastWithoutAWindowShowsNothing() { QCOMPARE(showToast(nullptr, "x"), nullptr); }
+    void toastWithoutAWindowShowsNothing()
+    {
+        FakeTime time;
+        QCOMPARE(showToast(nullptr, "x", time), nullptr);
+        QCOMPARE(time.pendingCount(), 0);
+    }
 
     void snackBarColour_data()
     {
@@ -307,11 +315,12 @@ private Q_SLOTS:
     {
         QFETCH(bool, error);
         QFETCH(QColor, colour);
+        FakeTime time;
         QWidget window;
         window.resize(900, 600);
         window.show();
-        showSnackBarMessage(&window, "Запрос отправлен", error);
-        SnackBar* bar = SnackBarMessenger::of(&window).current();
+        showSnackBarMessage(&window, "Запрос отправлен", error, time);
+        SnackBar* bar = SnackBarMessenger::of(&window, time).current();
         QVERIFY(bar);
         QCOMPARE(bar->fill(), colour);
         QCOMPARE(bar->geometry().bottom() + 1, 600 - SnackBarMessenger::kEdge);
@@ -319,22 +328,21 @@ private Q_SLOTS:
 
     void snackBarsWaitTheirTurn()
     {
+        FakeTime time;
         QWidget window;
         window.resize(900, 600);
         window.show();
-        std::shared_ptr<ManualTicker::Probe> probe;
-        SnackBarMessenger::of(&window).setTicker(ManualTicker::make(probe));
-        showSnackBarMessage(&window, "first", false);
-        showSnackBarMessage(&window, "second", true);
-        SnackBarMessenger& messenger = SnackBarMessenger::of(&window);
+        showSnackBarMessage(&window, "first", false, time);
+        showSnackBarMessage(&window, "second", true, time);
+        SnackBarMessenger& messenger = SnackBarMessenger::of(&window, time);
         QCOMPARE(messenger.current()->message(), QString("first"));
         QCOMPARE(messenger.waiting(), 1);
-        QCOMPARE(probe->intervalMs, 4000);
-        probe->fire();
+        QCOMPARE(time.msUntilNextTimer(), std::optional<qint64>(4000));
+        time.advanceMs(4000);
         QCOMPARE(messenger.current()->message(), QString("second"));
-        probe->fire();
+        time.advanceMs(4000);
         QCOMPARE(messenger.current(), nullptr);
-        QVERIFY(!probe->active);
+        QCOMPARE(time.pendingCount(), 0);
     }
 };
 

@@ -1,6 +1,8 @@
 #include "kit/screen/Screen.h"
 #include "app/state/Provider.h"
+#include "app/time/TimeSourceProvider.h"
 #include "support/Await.h"
+#include "support/FakeTime.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QPromise>
@@ -32,7 +34,7 @@ class SampleScreen : public Screen
 {
 public:
     SampleScreen(ProviderScope& scope, QFuture<int> pending)
-        : m_scope(scope), m_pending(std::move(pending))
+        : Screen(scope.read(timeSourceProvider)), m_scope(scope), m_pending(std::move(pending))
     {
         g_log << "created";
     }
@@ -42,6 +44,7 @@ protected:
     {
         g_log << "started";
         startTimer(10, true, [] { g_log << "tick"; });
+        startTimer(25, false, [] { g_log << "once"; });
         keep(m_scope.listen(countProvider, [](const Count&, const Count&) { g_log << "heard"; }));
         m_pending.then(whileShown([](int v) { g_log << QString("late %1").arg(v); }));
         onRelease([] { g_log << "release 1"; });
@@ -77,21 +80,26 @@ private Q_SLOTS:
 
     void releaseStopsEverythingTheScreenStarted()
     {
-        ProviderScope scope;
+        auto time = std::make_shared<FakeTime>();
+        ProviderScope scope({timeSourceProvider.overrideWithValue(time)});
         QPromise<int> pending;
         pending.start();
         auto* screen = new SampleScreen(scope, pending.future());
         screen->show();
         scope.notifier(countProvider).bump();
-        QTRY_VERIFY(g_log.contains("tick"));
+        time->advanceMs(50);
+        QCOMPARE(g_log.count("tick"), 5);
+        QCOMPARE(g_log.count("once"), 1);
         QVERIFY(g_log.contains("heard"));
         delete screen;
         QCOMPARE(g_log.mid(g_log.size() - 2), QStringList({"release 1", "release 2"}));
+        QCOMPARE(time->pendingCount(), 0);
 
         g_log.clear();
         scope.notifier(countProvider).bump();
         pending.addResult(7);
         pending.finish();
+        time->advanceMs(50);
         QTest::qWait(50);
         QVERIFY2(g_log.isEmpty(), qPrintable(g_log.join(", ")));
     }

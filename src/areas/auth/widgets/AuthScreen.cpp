@@ -1,5 +1,6 @@
 #include "areas/auth/widgets/AuthScreen.h"
 
+#include "app/time/TimeSourceProvider.h"
 #include "areas/auth/widgets/AuthLayout.h"
 #include "areas/auth/widgets/AuthTopBar.h"
 #include "areas/update/widgets/UpdateBanner.h"
@@ -22,7 +23,7 @@ AuthWidthClass AuthWidthClass::of(int width)
 }
 
 AuthScreen::AuthScreen(ProviderScope& scope, QWidget* form, QWidget* parent)
-    : Screen(parent), m_scope(scope), m_form(form)
+    : Screen(scope.read(timeSourceProvider), parent), m_scope(scope), m_form(form)
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

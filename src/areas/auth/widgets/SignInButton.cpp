@@ -1,11 +1,12 @@
 #include "areas/auth/widgets/SignInButton.h"
 
+#include "app/time/RepeatingTimer.h"
+#include "app/time/TimeSource.h"
 #include "kit/AlarmAccent.h"
 #include "kit/Palette.h"
 #include "kit/components/Surface.h"
 #include "kit/widgets/AppIcon.h"
 
-#include <QtCore/QTimer>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QBoxLayout>
@@ -21,19 +22,20 @@ class BusySpinner : public QWidget
 public:
     static constexpr int kSize = 20;
 
-    explicit BusySpinner(QWidget* parent) : QWidget(parent), m_timer(new QTimer(this))
+    BusySpinner(TimeSource& time, QWidget* parent) : QWidget(parent), m_timer(time.makeRepeating())
     {
         setFixedSize(kSize, kSize);
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_timer->setInterval(16);
-        connect(m_timer, &QTimer::timeout, this, [this] {
+    }
+
+protected:
+    void showEvent(QShowEvent*) override
+    {
+        m_timer->start(16, [this] {
             m_angle = (m_angle + 8) % 360;
             update();
         });
     }
-
-protected:
-    void showEvent(QShowEvent*) override { m_timer->start(); }
     void hideEvent(QHideEvent*) override { m_timer->stop(); }
     void paintEvent(QPaintEvent*) override
     {
@@ -47,13 +49,14 @@ protected:
     }
 
 private:
-    QTimer* m_timer;
+    std::unique_ptr<RepeatingTimer> m_timer;
     int m_angle = 0;
 };
 
 } // namespace
 
-SignInButton::SignInButton(const QString& label, QWidget* parent) : QPushButton(parent)
+SignInButton::SignInButton(const QString& label, TimeSource& time, QWidget* parent)
+    : QPushButton(parent)
 {
     setAccessibleName(label);
     setAttribute(Qt::WA_Hover);
@@ -70,7 +73,7 @@ SignInButton::SignInButton(const QString& label, QWidget* parent) : QPushButton(
         new AppIcon(AppIconData{QStringLiteral("arrowRight")}, 18, colourAt(palette::white), this);
     m_arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(m_arrow);
-    m_spinner = new BusySpinner(this);
+    m_spinner = new BusySpinner(time, this);
     m_spinner->hide();
     row->addWidget(m_spinner);
     row->addStretch();

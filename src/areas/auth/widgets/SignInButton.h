@@ -7,6 +7,7 @@ class QLabel;
 namespace zt {
 
 class AppIcon;
+class TimeSource;
 
 // The full-width button of the sign-in form: its label and an arrow on the accent; while an
 // attempt runs it is disabled and a small spinner takes the label's place.
@@ -15,7 +16,8 @@ class SignInButton : public QPushButton
 public:
     static constexpr int kHeight = 52;
 
-    explicit SignInButton(const QString& label, QWidget* parent = nullptr);
+    // The spinner turns on the given time, which outlives the button.
+    SignInButton(const QString& label, TimeSource& time, QWidget* parent = nullptr);
 
     void setBusy(bool busy);
     bool isBusy() const { return m_busy; }

@@ -4,6 +4,7 @@
 #include "api/session/AccountProviders.h"
 #include "api/session/AuthNotifier.h"
 #include "api/session/SignInErrors.h"
+#include "app/time/TimeSourceProvider.h"
 #include "areas/auth/widgets/AuthFixedTexts.h"
 #include "areas/auth/widgets/AuthTextField.h"
 #include "areas/auth/widgets/SignInButton.h"
@@ -33,7 +34,8 @@ QWidget* accentRule(QWidget* parent)
 
 } // namespace
 
-SignInForm::SignInForm(ProviderScope& scope, QWidget* parent) : Screen(parent), m_scope(scope)
+SignInForm::SignInForm(ProviderScope& scope, QWidget* parent)
+    : Screen(scope.read(timeSourceProvider), parent), m_scope(scope)
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -101,7 +103,7 @@ SignInForm::SignInForm(ProviderScope& scope, QWidget* parent) : Screen(parent), 
     m_errorGap->hide();
     column->addWidget(m_errorGap);
 
-    m_button = new SignInButton(AuthTexts::signInButton(), this);
+    m_button = new SignInButton(AuthTexts::signInButton(), m_scope.read(timeSourceProvider), this);
     connect(m_button, &QPushButton::clicked, this, [this] { submitSignIn(); });
     column->addWidget(m_button);
     column->addSpacing(18);

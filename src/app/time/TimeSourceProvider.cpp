@@ -1,0 +1,10 @@
+#include "app/time/TimeSourceProvider.h"
+
+#include "app/time/SystemTimeSource.h"
+
+namespace zt {
+
+const Provider<TimeSource> timeSourceProvider{
+    "timeSourceProvider", [](Ref&) { return std::make_shared<SystemTimeSource>(); }};
+
+} // namespace zt
