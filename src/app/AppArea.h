@@ -2,17 +2,10 @@
 
 #include "base/Enumeration.h"
 
-#include <QtCore/QStringList>
-
 namespace zt {
 
-// The sections of the console, in navigation order.
+// The sections of the console, in navigation order. Each area's registration says which of its
+// routes belong to which section; the roles say which sections a user may open.
 ZT_ENUM(AppArea, monitoring, journal, objects, trash, company, tickets, map, relay)
-
-QString areaRoute(AppArea area);
-// Further route prefixes that count as the same section.
-QStringList areaRoutePrefixes(AppArea area);
-// The navigation label in the current language, chosen by the area's index.
-QString areaLabel(AppArea area);
 
 } // namespace zt

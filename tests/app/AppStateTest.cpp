@@ -1,5 +1,4 @@
 #include "app/LocaleNotifier.h"
-#include "app/UiChoiceKeys.h"
 #include "app/UiChoicesNotifier.h"
 #include "app/prefs/PreferenceFile.h"
 #include "app/prefs/PreferenceKeys.h"
@@ -31,6 +30,10 @@ public:
     bool moveAside(QString*) override { return false; }
     QList<PreferenceMap> writes;
 };
+
+// Keys of the kind the areas remember: a text and a number.
+const QString kPanelKey = QStringLiteral("test.panel");
+const QString kTabKey = QStringLiteral("test.tab");
 
 } // namespace
 
@@ -114,12 +117,11 @@ private Q_SLOTS:
     {
         ProviderScope scope;
         auto& choices = scope.notifier(uiChoicesProvider);
-        QCOMPARE(choices.readUiChoice(uichoice::monitoringActiveRight, QString("contacts")),
-                 QString("contacts"));
-        choices.setUiChoice(uichoice::objectDetail, 2);
-        QCOMPARE(choices.readUiChoice(uichoice::objectDetail, 0), 2);
-        choices.setUiChoice(uichoice::objectDetail, QStringLiteral("2"));
-        QCOMPARE(choices.readUiChoice(uichoice::objectDetail, 0), 0);
+        QCOMPARE(choices.readUiChoice(kPanelKey, QString("contacts")), QString("contacts"));
+        choices.setUiChoice(kTabKey, 2);
+        QCOMPARE(choices.readUiChoice(kTabKey, 0), 2);
+        choices.setUiChoice(kTabKey, QStringLiteral("2"));
+        QCOMPARE(choices.readUiChoice(kTabKey, 0), 0);
     }
 
     void settingTheSameUiChoiceTwiceNotifiesOnce()
@@ -129,8 +131,8 @@ private Q_SLOTS:
         Subscription sub = scope.listen(uiChoicesProvider,
                                         [&](const UiChoices&, const UiChoices&) { ++notified; });
         auto& choices = scope.notifier(uiChoicesProvider);
-        choices.setUiChoice(uichoice::monitoringActiveRight, QStringLiteral("groups"));
-        choices.setUiChoice(uichoice::monitoringActiveRight, QStringLiteral("groups"));
+        choices.setUiChoice(kPanelKey, QStringLiteral("groups"));
+        choices.setUiChoice(kPanelKey, QStringLiteral("groups"));
         QCOMPARE(notified, 1);
     }
 
@@ -138,7 +140,7 @@ private Q_SLOTS:
     {
         auto backend = std::make_shared<RecordingBackend>();
         auto scope = scopeWith(std::make_shared<PreferenceStore>(backend, PreferenceFileContent{}));
-        scope->notifier(uiChoicesProvider).setUiChoice(uichoice::objectDetail, 1);
+        scope->notifier(uiChoicesProvider).setUiChoice(kTabKey, 1);
         QVERIFY(backend->writes.isEmpty());
     }
 };

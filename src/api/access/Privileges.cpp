@@ -18,7 +18,8 @@ const Provider<PrivilegesApi> privilegesApiProvider{
     "privilegesApiProvider",
     [](Ref& ref) { return std::make_shared<PrivilegesApi>(ref.read(httpClientProvider)); }};
 
-const NotifierProvider<PrivilegesNotifier> privilegesProvider{"privilegesProvider"};
+const NotifierProvider<PrivilegesNotifier> privilegesProvider{"privilegesProvider",
+                                                              SessionScope{20}};
 
 QString PrivilegesState::toString() const
 {

@@ -15,7 +15,7 @@
 namespace zt {
 
 const NotifierProvider<ProcessableObjectsNotifier> processableObjectsProvider{
-    "processableObjectsProvider"};
+    "processableObjectsProvider", SessionScope{30}};
 
 QFuture<QStringList> fetchProcessableObjects(HttpClient& client)
 {

@@ -65,14 +65,6 @@ AreaSet areasOf(AppRole role)
     return defaultAreas();
 }
 
-bool atOrBelow(const QString& path, const QString& route)
-{
-    return path == route || path.startsWith(route + u'/');
-}
-
-const QString kSignIn = QStringLiteral("/");
-const QString kRegister = QStringLiteral("/register");
-
 } // namespace
 
 QString stripRolePrefix(const QString& role)
@@ -158,53 +150,6 @@ bool canOpenArea(const AuthSession& session, AppArea area)
 bool canOpenArea(const AuthState& state, AppArea area)
 {
     return state.session && canOpenArea(*state.session, area);
-}
-
-std::optional<AppArea> areaForLocation(const QString& path)
-{
-    for (AppArea area : enumValues<AppArea>()) {
-        if (atOrBelow(path, areaRoute(area)))
-            return area;
-        for (const QString& prefix : areaRoutePrefixes(area)) {
-            if (atOrBelow(path, prefix))
-                return area;
-        }
-    }
-    return std::nullopt;
-}
-
-bool canOpenLocation(const AuthState& state, const QString& path)
-{
-    if (!state.session)
-        return false;
-    const auto area = areaForLocation(path);
-    return !area || canOpenArea(*state.session, *area);
-}
-
-QString homeLocation(const AuthState& state)
-{
-    if (!state.session)
-        return areaRoute(AppArea::monitoring);
-    const AreaSet allowed = allowedAreas(*state.session);
-    for (AppArea area : {AppArea::monitoring, AppArea::objects, AppArea::journal, AppArea::tickets,
-                         AppArea::company, AppArea::map}) {
-        if (allowed.count(area))
-            return areaRoute(area);
-    }
-    return areaRoute(AppArea::monitoring);
-}
-
-std::optional<QString> authRedirect(const AuthState& state, const QString& path)
-{
-    const bool publicPage = path == kSignIn || path == kRegister;
-    if (!state.session) {
-        if (publicPage)
-            return std::nullopt;
-        return kSignIn;
-    }
-    if (!publicPage && canOpenLocation(state, path))
-        return std::nullopt;
-    return homeLocation(state);
 }
 
 } // namespace zt

@@ -7,7 +7,6 @@
 
 #include <QtCore/QStringList>
 
-#include <optional>
 #include <set>
 
 namespace zt {
@@ -31,14 +30,5 @@ AreaSet areasForRoles(const RoleSet& roles);
 AreaSet allowedAreas(const AuthSession& session);
 bool canOpenArea(const AuthSession& session, AppArea area);
 bool canOpenArea(const AuthState& state, AppArea area);
-
-// The area a path (without query) belongs to: its route, or below it, or one of its further
-// prefixes.
-std::optional<AppArea> areaForLocation(const QString& path);
-bool canOpenLocation(const AuthState& state, const QString& path);
-QString homeLocation(const AuthState& state);
-
-// Where a navigation to the path must go instead, or nothing when it may stay.
-std::optional<QString> authRedirect(const AuthState& state, const QString& path);
 
 } // namespace zt

@@ -3,10 +3,10 @@
 #include "api/ApiException.h"
 #include "api/session/AccountProviders.h"
 #include "api/session/Jwt.h"
-#include "api/session/SessionScopedProviders.h"
 #include "api/session/TokenStorage.h"
 #include "app/async/Futures.h"
 #include "app/log/AppLogger.h"
+#include "app/state/ProviderRegistry.h"
 #include "l10n/texts/MessageTexts.h"
 
 namespace zt {
@@ -145,6 +145,8 @@ QFuture<void> AuthNotifier::switchCompany(const std::optional<QString>& companyI
             if (state().rememberMe)
                 tokens().saveTokens(session);
             setState(state().withSession(session));
+            // What was loaded belongs to the company left behind.
+            resetSessionProviders(ref().scope());
         }));
 }
 
@@ -157,7 +159,7 @@ QFuture<void> AuthNotifier::forceSignOut(const std::optional<QString>& reason)
         AuthState next;
         next.error = reason;
         setState(next);
-        invalidateSessionProviders(ref().scope(), ref().read(sessionScopedProvidersProvider));
+        resetSessionProviders(ref().scope());
     }));
 }
 

@@ -9,7 +9,8 @@
 
 namespace zt {
 
-const NotifierProvider<UserProfileNotifier> userProfileProvider{"userProfileProvider"};
+const NotifierProvider<UserProfileNotifier> userProfileProvider{"userProfileProvider",
+                                                                SessionScope{10}};
 
 std::optional<UserProfile> UserProfileNotifier::build()
 {

@@ -19,6 +19,11 @@ public:
         : ProviderBase(name, wrap(std::move(create)), family)
     {
     }
+    // A provider of one signed-in session (see SessionScope).
+    Provider(const char* name, SessionScope session, Create create)
+        : ProviderBase(name, wrap(std::move(create)), nullptr, session)
+    {
+    }
 
     ProviderOverride overrideWithValue(std::shared_ptr<T> value) const
     {
@@ -46,6 +51,11 @@ public:
         const char* name, const FamilyBase* family = nullptr,
         Make make = [] { return std::make_shared<N>(); })
         : ProviderBase(name, wrap(std::move(make)), family)
+    {
+    }
+    // A notifier of one signed-in session (see SessionScope).
+    NotifierProvider(const char* name, SessionScope session)
+        : ProviderBase(name, wrap([] { return std::make_shared<N>(); }), nullptr, session)
     {
     }
 
@@ -77,6 +87,11 @@ public:
     ProviderFamily(const char* name, Create create) : FamilyBase(name), m_create(std::move(create))
     {
     }
+    // Every member belongs to the signed-in session (see SessionScope).
+    ProviderFamily(const char* name, SessionScope session, Create create)
+        : FamilyBase(name, session), m_create(std::move(create))
+    {
+    }
 
     const Provider<T>& operator()(const Arg& arg) const
     {
@@ -99,6 +114,8 @@ template <class N, class Arg> class NotifierFamily : public FamilyBase
 {
 public:
     explicit NotifierFamily(const char* name) : FamilyBase(name) {}
+    // Every member belongs to the signed-in session (see SessionScope).
+    NotifierFamily(const char* name, SessionScope session) : FamilyBase(name, session) {}
 
     const NotifierProvider<N>& operator()(const Arg& arg) const
     {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "app/state/ProviderRegistry.h"
+
 #include <QtCore/QList>
 #include <QtCore/QObject>
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <type_traits>
 #include <unordered_map>
@@ -37,13 +40,20 @@ struct BuiltValue
 class FamilyBase
 {
 public:
-    explicit FamilyBase(const char* name) : m_name(name) {}
+    explicit FamilyBase(const char* name, std::optional<SessionScope> session = std::nullopt)
+        : m_name(name), m_session(session)
+    {
+        ProviderRegistry::add({nullptr, this});
+    }
+    ~FamilyBase() { ProviderRegistry::remove(this); }
     FamilyBase(const FamilyBase&) = delete;
     FamilyBase& operator=(const FamilyBase&) = delete;
     const char* name() const { return m_name; }
+    const std::optional<SessionScope>& session() const { return m_session; }
 
 private:
     const char* m_name;
+    std::optional<SessionScope> m_session;
 };
 
 // A global provider definition. Its identity is its address; its value lives in a scope.
@@ -52,9 +62,18 @@ class ProviderBase
 public:
     using Factory = std::function<BuiltValue(Ref&)>;
 
-    ProviderBase(const char* name, Factory factory, const FamilyBase* family = nullptr)
-        : m_name(name), m_factory(std::move(factory)), m_family(family)
+    // A member of a family joins the registry through its family, not on its own.
+    ProviderBase(const char* name, Factory factory, const FamilyBase* family = nullptr,
+                 std::optional<SessionScope> session = std::nullopt)
+        : m_name(name), m_factory(std::move(factory)), m_family(family), m_session(session)
     {
+        if (!m_family)
+            ProviderRegistry::add({this, nullptr});
+    }
+    ~ProviderBase()
+    {
+        if (!m_family)
+            ProviderRegistry::remove(this);
     }
     ProviderBase(const ProviderBase&) = delete;
     ProviderBase& operator=(const ProviderBase&) = delete;
@@ -62,11 +81,13 @@ public:
     const char* name() const { return m_name; }
     const FamilyBase* family() const { return m_family; }
     const Factory& factory() const { return m_factory; }
+    const std::optional<SessionScope>& session() const { return m_session; }
 
 private:
     const char* m_name;
     Factory m_factory;
     const FamilyBase* m_family;
+    std::optional<SessionScope> m_session;
 };
 
 struct ProviderOverride

@@ -1,7 +1,7 @@
 #include "areas/company/CompanySectionChoice.h"
 
-#include "app/UiChoiceKeys.h"
 #include "app/UiChoicesNotifier.h"
+#include "areas/company/CompanyKeys.h"
 
 namespace zt {
 

@@ -1,7 +1,7 @@
 #include "areas/journal/JournalColumnWidthsNotifier.h"
 
-#include "app/prefs/PreferenceKeys.h"
 #include "app/prefs/PreferenceStoreProvider.h"
+#include "areas/journal/JournalKeys.h"
 #include "base/TextForm.h"
 
 #include <QtCore/QJsonDocument>

@@ -1,7 +1,7 @@
 #include "areas/monitoring/MonitoringPrefsNotifier.h"
 
-#include "app/prefs/PreferenceKeys.h"
 #include "app/prefs/PreferenceStoreProvider.h"
+#include "areas/monitoring/MonitoringKeys.h"
 
 namespace zt {
 

@@ -1,7 +1,7 @@
 #include "areas/objects/ObjectCardTabChoice.h"
 
-#include "app/UiChoiceKeys.h"
 #include "app/UiChoicesNotifier.h"
+#include "areas/objects/ObjectsKeys.h"
 
 namespace zt {
 

@@ -4,12 +4,12 @@
 
 namespace zt {
 
-QList<SectionLink> allowedShellLinks(const AuthState& state)
+QList<SectionLink> allowedShellLinks(const QList<SectionLink>& links, const AuthState& state)
 {
     QList<SectionLink> allowed;
     if (!state.session)
         return allowed;
-    for (const SectionLink& link : shellSectionLinks()) {
+    for (const SectionLink& link : links) {
         if (canOpenArea(state, link.area))
             allowed.append(link);
     }

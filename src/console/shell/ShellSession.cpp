@@ -1,7 +1,6 @@
 #include "console/shell/ShellSession.h"
 
 #include "api/access/Roles.h"
-#include "api/routes/ConsoleRoutes.h"
 #include "api/session/AuthNotifier.h"
 #include "api/session/UserApi.h"
 #include "app/LocaleNotifier.h"
@@ -11,6 +10,8 @@
 #include "app/time/PendingTimer.h"
 #include "app/time/TimeSource.h"
 #include "app/time/TimeSourceProvider.h"
+#include "app/router/RouterProviders.h"
+#include "areas/monitoring/MonitoringRoutes.h"
 #include "console/shell/ConsoleWindow.h"
 #include "console/shell/MonitoringHooks.h"
 #include "console/tray/TrayService.h"

@@ -1,17 +1,8 @@
 #include "console/widgets/ConsoleApp.h"
 
-#include "api/routes/ConsoleRoutes.h"
 #include "app/LocaleNotifier.h"
-#include "areas/auth/widgets/AuthScreen.h"
-#include "areas/auth/widgets/SignInForm.h"
-#include "areas/company/widgets/CompanyScreen.h"
-#include "areas/dispatch/widgets/NavigationMapScreen.h"
-#include "areas/journal/widgets/JournalScreen.h"
-#include "areas/monitoring/widgets/MonitoringScreen.h"
-#include "areas/objects/widgets/ObjectsSectionPage.h"
-#include "areas/objects/widgets/TrashScreen.h"
-#include "areas/relay/widgets/ForwardingConsoleScreen.h"
-#include "areas/support/widgets/SupportTicketsScreen.h"
+#include "app/router/RouterProviders.h"
+#include "console/widgets/ConsoleAreas.h"
 #include "console/widgets/ConsoleTheme.h"
 #include "console/widgets/NavigationShell.h"
 #include "l10n/texts/ShellTexts.h"
@@ -30,35 +21,12 @@ QWidget* messagePage(const QString& text)
     return label;
 }
 
-QWidget* sectionPage(const RouterState& state)
+// The area's route of a location that the router found; nothing on its error pages.
+const AreaRoute* routeOf(const RouterState& state)
 {
-    const QString& pattern = state.match->pattern;
-    if (pattern == routes::monitoring)
-        return new MonitoringScreen;
-    if (pattern == routes::journal)
-        return new JournalScreen;
-    if (pattern == routes::objects || pattern == routes::engineerDevices) {
-        const ObjectsPageArgs args = objectsPageArgs(state);
-        return new ObjectsSectionPage(args.hubId, args.partition);
-    }
-    if (pattern == routes::trash)
-        return new TrashScreen;
-    if (pattern == routes::company)
-        return new CompanyScreen;
-    if (pattern == routes::tickets)
-        return new SupportTicketsScreen;
-    if (pattern == routes::relay)
-        return new ForwardingConsoleScreen;
-    if (pattern == routes::navigationMap)
-        return new NavigationMapScreen;
-    return messagePage(ShellTexts::pageNotFound());
-}
-
-// Every matched route but the public ones lies inside the shell.
-bool isSectionRoute(const RouterState& state)
-{
-    return state.error == RouterState::Error::none && state.match &&
-           !routes::isPublic(state.match->pattern);
+    if (state.error != RouterState::Error::none || !state.match)
+        return nullptr;
+    return consoleAreas().route(state.match->pattern);
 }
 
 } // namespace
@@ -82,23 +50,23 @@ ConsoleApp::~ConsoleApp()
     m_router.unsubscribe(m_routerListener);
 }
 
-QWidget* ConsoleApp::buildPage(const RouterState& state)
+QWidget* ConsoleApp::buildPage(const RouterState& state, const AreaRoute* route)
 {
     if (state.error == RouterState::Error::redirectLimit)
         return messagePage(ShellTexts::tooManyRedirects());
-    if (!state.match)
+    if (!route || !route->screen)
         return messagePage(ShellTexts::pageNotFound());
-    if (state.match->pattern == routes::signIn)
-        return new AuthScreen(m_scope, new SignInForm(m_scope));
-    // The engineer registration form arrives with its own screen.
-    return new AuthScreen(m_scope, nullptr);
+    return route->screen(m_scope, state);
 }
 
 void ConsoleApp::showPage()
 {
     const RouterState& state = m_router.state();
-    if (isSectionRoute(state)) {
-        QWidget* page = sectionPage(state);
+    const AreaRoute* route = routeOf(state);
+    QWidget* page = buildPage(state, route);
+    // Every route of an area lies inside the shell; the public pages and the router's error
+    // pages lie outside it.
+    if (route && route->area) {
         // The shell lives while the user moves between sections; only its page changes.
         if (auto* shell = dynamic_cast<NavigationShell*>(m_page.data());
             shell && !shell->hasLeft()) {
@@ -108,7 +76,7 @@ void ConsoleApp::showPage()
         replaceTop(new NavigationShell(m_scope, page));
         return;
     }
-    replaceTop(buildPage(state));
+    replaceTop(page);
 }
 
 void ConsoleApp::replaceTop(QWidget* next)

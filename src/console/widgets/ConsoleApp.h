@@ -10,6 +10,7 @@ class QStackedLayout;
 namespace zt {
 
 class Router;
+struct AreaRoute;
 struct RouterState;
 
 // The root view: the page of the router's current location, in the console's theme, built
@@ -24,8 +25,8 @@ public:
 
 private:
     void showPage();
-    // A page outside the shell: the public pages and the router's error pages.
-    QWidget* buildPage(const RouterState& state);
+    // The route's page, or the router's error page when there is no route.
+    QWidget* buildPage(const RouterState& state, const AreaRoute* route);
     void replaceTop(QWidget* next);
 
     ProviderScope& m_scope;

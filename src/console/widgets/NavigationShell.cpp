@@ -1,13 +1,14 @@
 #include "console/widgets/NavigationShell.h"
 
-#include "api/routes/ConsoleRoutes.h"
 #include "api/session/AuthNotifier.h"
 #include "app/LocaleNotifier.h"
 #include "app/time/TimeSourceProvider.h"
+#include "app/router/RouterProviders.h"
 #include "areas/update/widgets/UpdateBanner.h"
 #include "console/shell/ShellLinks.h"
 #include "console/shell/ShellSession.h"
 #include "console/widgets/CloseAppDialog.h"
+#include "console/widgets/ConsoleAreas.h"
 #include "console/widgets/PageFade.h"
 #include "console/widgets/SectionNavBar.h"
 #include "console/widgets/ShellBackground.h"
@@ -76,7 +77,8 @@ void NavigationShell::start()
 
 void NavigationShell::rebuildNavBar()
 {
-    const QList<SectionLink> links = allowedShellLinks(m_scope.read(authProvider));
+    const QList<SectionLink> links =
+        allowedShellLinks(consoleAreas().sectionLinks(), m_scope.read(authProvider));
     Router* router = &m_router;
     auto* bar = new SectionNavBar(links, m_router.state().location.path,
                                   [router](const SectionLink& link) { router->go(link.route); });

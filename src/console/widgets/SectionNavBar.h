@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/SectionLink.h"
+#include "kit/SectionLink.h"
 
 #include <QtWidgets/QWidget>
 

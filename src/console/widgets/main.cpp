@@ -4,6 +4,7 @@
 #include "app/prefs/PreferenceStoreProvider.h"
 #include "console/Startup.h"
 #include "console/tray/TrayService.h"
+#include "console/widgets/ConsoleAreas.h"
 #include "console/widgets/ConsoleStart.h"
 #include "console/widgets/ConsoleTheme.h"
 #include "console/widgets/QtAppLifecycle.h"
@@ -37,9 +38,9 @@ int main(int argc, char** argv)
             preferenceStoreProvider.overrideWithValue(started.preferences),
             windowManagerProvider.overrideWithValue(windowManager),
             appLifecycleProvider.overrideWithValue(std::make_shared<QtAppLifecycle>()),
-            trayServiceProvider.overrideWith([](Ref&) {
-                return std::make_shared<TrayService>(std::make_shared<QtTrayIcon>());
-            })});
+            trayServiceProvider.overrideWith(
+                [](Ref&) { return std::make_shared<TrayService>(std::make_shared<QtTrayIcon>()); }),
+            consoleAreas().routesOverride()});
         showConsoleWhenReady(*root, window);
     });
 

@@ -25,7 +25,8 @@ NavigationRailItem::NavigationRailItem(const SectionLink& link, bool selected,
     m_icon = new SvgIcon(link.icon, 28, foreground, BoxFit::contain, this);
     m_icon->setAttribute(Qt::WA_TransparentForMouseEvents);
     column->addWidget(m_icon, 0, Qt::AlignHCenter);
-    m_label = makeLabel(areaLabel(link.area), 10, selected ? 600 : 500, foreground, this);
+    m_label = makeLabel(link.label ? (*link.label)() : QString(), 10, selected ? 600 : 500,
+                        foreground, this);
     m_label->setAlignment(Qt::AlignHCenter);
     setLineHeight(*m_label, 1.0);
     column->addWidget(m_label, 0, Qt::AlignHCenter);

@@ -74,62 +74,6 @@ private Q_SLOTS:
         QCOMPARE(names(areasForRoles(parseRoles(roles))), areas);
     }
 
-    void guardSendsEveryLocationWhereItBelongs_data()
-    {
-        QTest::addColumn<QVariant>("who");
-        QTest::addColumn<QString>("location");
-        QTest::addColumn<QString>("redirect");
-        const QVariant out;
-        auto as = [](QStringList roles, bool personal = false) {
-            return QVariant::fromValue(signedInAs(std::move(roles), personal));
-        };
-        QTest::newRow("signed out, sign-in stays") << out << "/"
-                                                   << "";
-        QTest::newRow("signed out, registration stays") << out << "/register"
-                                                        << "";
-        QTest::newRow("signed out, section goes to sign-in") << out << "/monitoring"
-                                                             << "/";
-        QTest::newRow("signed out, unknown path goes to sign-in") << out << "/nowhere"
-                                                                  << "/";
-        QTest::newRow("operator on sign-in goes home") << as({"OPERATOR"}) << "/"
-                                                       << "/monitoring";
-        QTest::newRow("operator on registration goes home") << as({"OPERATOR"}) << "/register"
-                                                            << "/monitoring";
-        QTest::newRow("operator stays in the journal") << as({"OPERATOR"}) << "/journal"
-                                                       << "";
-        QTest::newRow("operator has no trash") << as({"OPERATOR"}) << "/trash"
-                                               << "/monitoring";
-        QTest::newRow("response team goes to the map") << as({"GBR"}) << "/monitoring"
-                                                       << "/navigation-map";
-        QTest::newRow("personal user goes to objects") << as({"PERSONAL_USER"}) << "/journal"
-                                                       << "/objects";
-        QTest::newRow("personal claim alone keeps the role's areas")
-            << as({"OPERATOR"}, true) << "/journal"
-            << "";
-        QTest::newRow("engineer below objects")
-            << as({"INSTALLATION_ENGINEER"}) << "/objects/h-1/devices"
-            << "";
-        QTest::newRow("engineer has no trash") << as({"INSTALLATION_ENGINEER"}) << "/trash"
-                                               << "/objects";
-        QTest::newRow("further prefix of objects")
-            << as({"INSTALLATION_ENGINEER"}) << "/engineer-devices/77"
-            << "";
-        QTest::newRow("further prefix, no objects area") << as({"GBR"}) << "/engineer-devices/77"
-                                                         << "/navigation-map";
-        QTest::newRow("route prefix needs a slash") << as({"GBR"}) << "/objectsX"
-                                                    << "";
-        QTest::newRow("unknown location stays for the signed in") << as({"GBR"}) << "/nowhere"
-                                                                  << "";
-    }
-    void guardSendsEveryLocationWhereItBelongs()
-    {
-        QFETCH(QVariant, who);
-        QFETCH(QString, location);
-        QFETCH(QString, redirect);
-        const AuthState state = who.isValid() ? who.value<AuthState>() : AuthState::signedOut();
-        QCOMPARE(authRedirect(state, location).value_or(QString()), redirect);
-    }
-
     void accountKinds()
     {
         QVERIFY(isPersonalAccount(signedInAs({"OPERATOR"}, true)));
@@ -138,8 +82,6 @@ private Q_SLOTS:
         QVERIFY(isReadonlyOperator(signedInAs({"READONLY_OPERATOR"})));
         QVERIFY(isInstallerOnly(signedInAs({"INSTALLATION_ENGINEER"})));
         QVERIFY(!isInstallerOnly(signedInAs({"INSTALLATION_ENGINEER", "OPERATOR"})));
-        QCOMPARE(homeLocation(AuthState::signedOut()), QString("/monitoring"));
-        QCOMPARE(homeLocation(signedInAs({"HEAD_OF_INSTALLATION"})), QString("/objects"));
     }
 };
 

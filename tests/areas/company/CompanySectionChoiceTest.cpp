@@ -1,6 +1,6 @@
 #include "areas/company/CompanySectionChoice.h"
-#include "app/UiChoiceKeys.h"
 #include "app/UiChoicesNotifier.h"
+#include "areas/company/CompanyKeys.h"
 #include "support/TestMain.h"
 
 using namespace zt;

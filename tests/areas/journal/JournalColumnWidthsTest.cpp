@@ -1,6 +1,6 @@
-#include "app/prefs/PreferenceKeys.h"
 #include "app/prefs/PreferenceStoreProvider.h"
 #include "areas/journal/JournalColumnWidthsNotifier.h"
+#include "areas/journal/JournalKeys.h"
 #include "support/TestMain.h"
 
 using namespace zt;

@@ -1,6 +1,6 @@
 #include "app/prefs/PreferenceFile.h"
-#include "app/prefs/PreferenceKeys.h"
 #include "app/prefs/PreferenceStoreProvider.h"
+#include "areas/monitoring/MonitoringKeys.h"
 #include "areas/monitoring/MonitoringPrefsNotifier.h"
 #include "support/PreferenceScopes.h"
 #include "support/TestMain.h"

@@ -1,9 +1,10 @@
 #include "console/shell/ShellSession.h"
-#include "api/routes/ConsoleRoutes.h"
 #include "api/session/AuthNotifier.h"
 #include "app/LocaleNotifier.h"
 #include "app/async/Futures.h"
+#include "app/router/RouterProviders.h"
 #include "console/shell/MonitoringHooks.h"
+#include "console/widgets/ConsoleAreas.h"
 #include "kit/AlarmAccent.h"
 #include "l10n/AppTexts.h"
 #include "support/Await.h"
@@ -64,7 +65,8 @@ struct ShellFixture
     explicit ShellFixture(const QString& login, const QString& password)
     {
         QList<ProviderOverride> overrides = desktop.overrides();
-        overrides << monitoringHooksProvider.overrideWithValue(record.hooks());
+        overrides << monitoringHooksProvider.overrideWithValue(record.hooks())
+                  << consoleAreas().routesOverride();
         scope = service.start(overrides);
         auto signedIn = scope->notifier(authProvider).signIn(login, password, false);
         if (!await(signedIn) || !scope->read(authProvider).session)

@@ -1,10 +1,11 @@
 #include "console/widgets/ConsoleApp.h"
-#include "api/routes/ConsoleRoutes.h"
 #include "api/session/AccountProviders.h"
 #include "app/LocaleNotifier.h"
+#include "app/router/RouterProviders.h"
 #include "areas/auth/widgets/SignInButton.h"
 #include "areas/auth/widgets/SignInForm.h"
 #include "areas/auth/widgets/TwoFactorDialog.h"
+#include "console/widgets/ConsoleAreas.h"
 #include "console/widgets/ConsoleStart.h"
 #include "console/widgets/NavigationShell.h"
 #include "console/widgets/SectionNavBar.h"
@@ -50,7 +51,7 @@ private Q_SLOTS:
         ServiceDouble service;
         FakeDesktop desktop;
         QList<ProviderOverride> overrides = desktop.overrides();
-        overrides << scriptedAuth();
+        overrides << scriptedAuth() << consoleAreas().routesOverride();
         auto root = service.startAgainst(ServiceDouble::refusedAddress(), overrides);
         ProviderScope& scope = *root;
         ConsoleApp app(scope);
@@ -96,7 +97,7 @@ private Q_SLOTS:
         QFETCH(QStringList, sections);
         ServiceDouble service;
         FakeDesktop desktop;
-        auto scope = service.start(desktop.overrides());
+        auto scope = service.start(desktop.overrides() << consoleAreas().routesOverride());
         ConsoleApp app(*scope);
         app.resize(1280, 800);
         app.show();
@@ -151,7 +152,8 @@ private Q_SLOTS:
         }
 
         FakeDesktop desktop;
-        ProviderScope again(service.overridesFor(service.address()) + desktop.overrides());
+        ProviderScope again(service.overridesFor(service.address()) + desktop.overrides() +
+                            QList<ProviderOverride>{consoleAreas().routesOverride()});
         QMainWindow window;
         showConsoleWhenReady(again, window);
         QTRY_VERIFY(dynamic_cast<ConsoleApp*>(window.centralWidget()));

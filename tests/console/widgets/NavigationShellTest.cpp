@@ -1,13 +1,14 @@
 #include "console/widgets/NavigationShell.h"
 
-#include "api/routes/ConsoleRoutes.h"
 #include "api/session/AuthNotifier.h"
 #include "app/LocaleNotifier.h"
 #include "app/banners/BannerNotifier.h"
+#include "app/router/RouterProviders.h"
 #include "console/shell/MonitoringHooks.h"
 #include "console/shell/ShellSession.h"
 #include "console/widgets/CloseAppDialog.h"
 #include "console/widgets/ConsoleApp.h"
+#include "console/widgets/ConsoleAreas.h"
 #include "console/widgets/SectionNavBar.h"
 #include "console/widgets/ShellBackground.h"
 #include "kit/AlarmAccent.h"
@@ -47,7 +48,7 @@ struct NavigationFixture
     explicit NavigationFixture(QStringList roles = {"OWNER"})
     {
         QList<ProviderOverride> overrides = desktop.overrides();
-        overrides << scriptedAuth();
+        overrides << scriptedAuth() << consoleAreas().routesOverride();
         scope = service.startAgainst(ServiceDouble::refusedAddress(), overrides);
         auth().put(signedInAs(std::move(roles)));
         app = std::make_unique<ConsoleApp>(*scope);

@@ -16,6 +16,7 @@
 #include "kit/components/TooltipIconButton.h"
 #include "kit/widgets/ApiImage.h"
 #include "l10n/AppTexts.h"
+#include "l10n/texts/ShellTexts.h"
 #include "support/AccentGuard.h"
 #include "support/ServiceDouble.h"
 #include "support/TestMain.h"
@@ -33,6 +34,11 @@ namespace {
 
 const QColor red = QColor::fromRgba(palette::accentRed);
 const QColor blue = QColor::fromRgba(palette::accentBlue);
+
+const SectionLink journalLink{AppArea::journal, &ShellTexts::areaJournal,
+                              QStringLiteral("notifications"), QStringLiteral("/journal")};
+const SectionLink objectsLink{AppArea::objects, &ShellTexts::areaObjects, QStringLiteral("object"),
+                              QStringLiteral("/objects")};
 
 QLabel* labelShowing(const QWidget& root, const QString& text)
 {
@@ -259,7 +265,7 @@ private Q_SLOTS:
 
     void componentsTakeTheAccentWhenBuilt()
     {
-        const SectionLink link = shellSectionLinks().at(1);
+        const SectionLink link = journalLink;
         NavigationRailItem before(link, true, {});
         DialogActionButton primaryBefore("OK", {}, true);
         {
@@ -333,8 +339,8 @@ private Q_SLOTS:
         switch (which) {
         case ShellText::railLabel: {
             setCurrentTexts(AppTextsEn);
-            auto item = std::make_unique<NavigationRailItem>(shellSectionLinks().at(2), false,
-                                                             std::function<void()>());
+            auto item =
+                std::make_unique<NavigationRailItem>(objectsLink, false, std::function<void()>());
             setCurrentTexts(AppTextsRu);
             shown = item->labelText();
             owner = std::move(item);
@@ -375,7 +381,7 @@ private Q_SLOTS:
         QFETCH(bool, selected);
         setCurrentTexts(AppTextsEn);
         int presses = 0;
-        NavigationRailItem item(shellSectionLinks().at(2), selected, [&] { ++presses; });
+        NavigationRailItem item(objectsLink, selected, [&] { ++presses; });
         setCurrentTexts(AppTextsRu);
         QCOMPARE(item.labelText(), QString("Objects"));
         QCOMPARE(item.labelWeight(), selected ? 600 : 500);

@@ -1,10 +1,11 @@
 #include "areas/auth/widgets/SignInForm.h"
 
-#include "api/routes/ConsoleRoutes.h"
 #include "api/session/AccountProviders.h"
 #include "api/session/AuthNotifier.h"
 #include "api/session/SignInErrors.h"
 #include "app/time/TimeSourceProvider.h"
+#include "app/router/RouterProviders.h"
+#include "areas/auth/AuthRoutes.h"
 #include "areas/auth/widgets/AuthFixedTexts.h"
 #include "areas/auth/widgets/AuthTextField.h"
 #include "areas/auth/widgets/SignInButton.h"

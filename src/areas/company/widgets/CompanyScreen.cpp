@@ -1,9 +1,9 @@
 #include "areas/company/widgets/CompanyScreen.h"
 
-#include "app/AppArea.h"
+#include "l10n/texts/ShellTexts.h"
 
 namespace zt {
 
-CompanyScreen::CompanyScreen(QWidget* parent) : PageScaffold(areaLabel(AppArea::company), parent) {}
+CompanyScreen::CompanyScreen(QWidget* parent) : PageScaffold(ShellTexts::areaCompany(), parent) {}
 
 } // namespace zt

@@ -1,11 +1,11 @@
 #include "areas/dispatch/widgets/NavigationMapScreen.h"
 
-#include "app/AppArea.h"
+#include "l10n/texts/ShellTexts.h"
 
 namespace zt {
 
 NavigationMapScreen::NavigationMapScreen(QWidget* parent)
-    : PageScaffold(areaLabel(AppArea::map), parent)
+    : PageScaffold(ShellTexts::areaMap(), parent)
 {
 }
 

@@ -1,9 +1,9 @@
 #include "areas/journal/widgets/JournalScreen.h"
 
-#include "app/AppArea.h"
+#include "l10n/texts/ShellTexts.h"
 
 namespace zt {
 
-JournalScreen::JournalScreen(QWidget* parent) : PageScaffold(areaLabel(AppArea::journal), parent) {}
+JournalScreen::JournalScreen(QWidget* parent) : PageScaffold(ShellTexts::areaJournal(), parent) {}
 
 } // namespace zt

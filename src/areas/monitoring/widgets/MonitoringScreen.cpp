@@ -1,11 +1,11 @@
 #include "areas/monitoring/widgets/MonitoringScreen.h"
 
-#include "app/AppArea.h"
+#include "l10n/texts/ShellTexts.h"
 
 namespace zt {
 
 MonitoringScreen::MonitoringScreen(QWidget* parent)
-    : PageScaffold(areaLabel(AppArea::monitoring), parent)
+    : PageScaffold(ShellTexts::areaMonitoring(), parent)
 {
 }
 

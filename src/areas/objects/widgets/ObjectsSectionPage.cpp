@@ -1,12 +1,12 @@
 #include "areas/objects/widgets/ObjectsSectionPage.h"
 
-#include "app/AppArea.h"
+#include "l10n/texts/ShellTexts.h"
 
 namespace zt {
 
 ObjectsSectionPage::ObjectsSectionPage(std::optional<QString> hubId, std::optional<int> partition,
                                        QWidget* parent)
-    : PageScaffold(areaLabel(AppArea::objects), parent), m_hubId(std::move(hubId)),
+    : PageScaffold(ShellTexts::areaObjects(), parent), m_hubId(std::move(hubId)),
       m_partition(partition)
 {
 }

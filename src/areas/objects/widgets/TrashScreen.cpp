@@ -1,9 +1,9 @@
 #include "areas/objects/widgets/TrashScreen.h"
 
-#include "app/AppArea.h"
+#include "l10n/texts/ShellTexts.h"
 
 namespace zt {
 
-TrashScreen::TrashScreen(QWidget* parent) : PageScaffold(areaLabel(AppArea::trash), parent) {}
+TrashScreen::TrashScreen(QWidget* parent) : PageScaffold(ShellTexts::areaTrash(), parent) {}
 
 } // namespace zt

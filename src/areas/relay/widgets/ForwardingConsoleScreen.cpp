@@ -1,11 +1,11 @@
 #include "areas/relay/widgets/ForwardingConsoleScreen.h"
 
-#include "app/AppArea.h"
+#include "l10n/texts/ShellTexts.h"
 
 namespace zt {
 
 ForwardingConsoleScreen::ForwardingConsoleScreen(QWidget* parent)
-    : PageScaffold(areaLabel(AppArea::relay), parent)
+    : PageScaffold(ShellTexts::areaRelay(), parent)
 {
 }
 

@@ -1,11 +1,11 @@
 #include "areas/support/widgets/SupportTicketsScreen.h"
 
-#include "app/AppArea.h"
+#include "l10n/texts/ShellTexts.h"
 
 namespace zt {
 
 SupportTicketsScreen::SupportTicketsScreen(QWidget* parent)
-    : PageScaffold(areaLabel(AppArea::tickets), parent)
+    : PageScaffold(ShellTexts::areaTickets(), parent)
 {
 }
 

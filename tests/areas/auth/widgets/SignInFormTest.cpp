@@ -1,11 +1,13 @@
 #include "areas/auth/widgets/SignInForm.h"
-#include "api/access/Roles.h"
-#include "api/routes/ConsoleRoutes.h"
 #include "api/session/AuthNotifier.h"
+#include "app/router/RouterProviders.h"
+#include "areas/auth/AuthRoutes.h"
+#include "areas/auth/widgets/AuthArea.h"
 #include "areas/auth/widgets/SignInButton.h"
 #include "areas/auth/widgets/TwoFactorDialog.h"
 #include "kit/AlarmAccent.h"
 #include "kit/components/Surface.h"
+#include "kit/screen/AreaCatalogue.h"
 #include "kit/widgets/AppIcon.h"
 #include "l10n/AppTexts.h"
 #include "support/Await.h"
@@ -32,6 +34,17 @@ const QString kCodePath = QStringLiteral("account-management/login/2fa");
 const QString kBadCode =
     QStringLiteral("The code is invalid or has expired. Request a new code and try again.");
 constexpr int kTimeoutMs = 10000;
+const QString kHome = QStringLiteral("/monitoring");
+
+// The public pages, and one section to land on once signed in.
+const AreaCatalogue& signInAreas()
+{
+    static const AreaCatalogue areas(
+        {authArea(),
+         {.name = QStringLiteral("landing"),
+          .routes = {AreaRoute{.pattern = kHome, .area = AppArea::monitoring}}}});
+    return areas;
+}
 
 // The form shown on its own over a root scope of the console that talks to the double.
 class SignInPage
@@ -103,7 +116,7 @@ private Q_SLOTS:
         auto account = *service.service().account(kOperator);
         account.password = QStringLiteral(" two  words ");
         service.service().addAccount(account);
-        SignInPage page(service.start());
+        SignInPage page(service.start({signInAreas().routesOverride()}));
         page.fill("  " + kOperator + " ", " two  words ");
         page.form->setRememberMe(true);
 
@@ -122,8 +135,9 @@ private Q_SLOTS:
 
         QVERIFY(page.auth().session);
         QVERIFY(page.auth().rememberMe);
-        QCOMPARE(page.router().state().location.path, homeLocation(page.auth()));
-        QCOMPARE(page.router().state().location.path, routes::monitoring);
+        QCOMPARE(page.router().state().location.path,
+                 signInAreas().guard().homeLocation(page.auth()));
+        QCOMPARE(page.router().state().location.path, kHome);
         const QJsonObject sent = lastBody(service, kLoginPath);
         QCOMPARE(sent["username"].toString(), kOperator);
         QCOMPARE(sent["password"].toString(), QString(" two  words "));
@@ -135,7 +149,7 @@ private Q_SLOTS:
     void secondStepConfirmsTheCode()
     {
         ServiceDouble service;
-        SignInPage page(service.start());
+        SignInPage page(service.start({signInAreas().routesOverride()}));
         page.fill(kOwner, "owner");
         page.pressSignIn();
         QVERIFY(page.dialogOpens());
@@ -172,7 +186,8 @@ private Q_SLOTS:
         QVERIFY(!page.dialog());
         QVERIFY(page.auth().session);
         QVERIFY(page.auth().session->roles.contains("ROLE_OWNER"));
-        QCOMPARE(page.router().state().location.path, homeLocation(page.auth()));
+        QCOMPARE(page.router().state().location.path,
+                 signInAreas().guard().homeLocation(page.auth()));
         QCOMPARE(lastBody(service, kCodePath)["code"].toString(), QString("123456"));
         QCOMPARE(page.form->shownError(), QString());
     }
@@ -187,7 +202,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, byEscape);
         ServiceDouble service;
-        SignInPage page(service.start());
+        SignInPage page(service.start({signInAreas().routesOverride()}));
         page.fill(kOwner, "owner");
         page.pressSignIn();
         QVERIFY(page.dialogOpens());
@@ -244,14 +259,14 @@ private Q_SLOTS:
             QVERIFY(probe.listen(QHostAddress::LocalHost));
             const QUrl closed(QStringLiteral("https://127.0.0.1:%1/").arg(probe.serverPort()));
             probe.close();
-            scope = service.startAgainst(closed);
+            scope = service.startAgainst(closed, {signInAreas().routesOverride()});
         } else {
             if (where == "disabled") {
                 auto account = *service.service().account(kOperator);
                 account.disabled = true;
                 service.service().addAccount(account);
             }
-            scope = service.start();
+            scope = service.start({signInAreas().routesOverride()});
         }
         SignInPage page(std::move(scope));
         page.fill(login, password);
@@ -271,7 +286,7 @@ private Q_SLOTS:
     void forcedSignOutReasonStaysUntilReplaced()
     {
         ServiceDouble service;
-        SignInPage page(service.start());
+        SignInPage page(service.start({signInAreas().routesOverride()}));
         AuthNotifier& auth = page.scope().notifier(authProvider);
         QVERIFY(await(auth.signIn(kOperator, "operator", false)));
         QCOMPARE(page.form->shownError(), QString());
@@ -303,7 +318,7 @@ private Q_SLOTS:
     void passwordToggleFlipsTheMask()
     {
         ServiceDouble service;
-        SignInPage page(service.start());
+        SignInPage page(service.start({signInAreas().routesOverride()}));
         QLineEdit* password = page.form->passwordField();
         QCOMPARE(password->font().family(), QString("monospace"));
         QCOMPARE(password->placeholderText(), QString("••••••••"));
@@ -333,7 +348,7 @@ private Q_SLOTS:
         QFETCH(bool, protectedStorage);
         ServiceDouble service;
         service.secrets().unavailable = !protectedStorage;
-        SignInPage page(service.start());
+        SignInPage page(service.start({signInAreas().routesOverride()}));
         Surface* row = page.form->rememberRow();
         const QColor accent = QColor::fromRgba(accentColour());
         // At the far end of the row, away from the box and its label.
@@ -356,7 +371,7 @@ private Q_SLOTS:
     void linkLeadsToRegistration()
     {
         ServiceDouble service;
-        SignInPage page(service.start());
+        SignInPage page(service.start({signInAreas().routesOverride()}));
         QCOMPARE(page.form->registrationLink()->text(), QString("No account? Sign up"));
         QTest::mouseClick(page.form->registrationLink(), Qt::LeftButton);
         QCOMPARE(page.router().state().location.path, routes::registration);

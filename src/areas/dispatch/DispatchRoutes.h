@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QtCore/QString>
+
+// The response teams' map.
+namespace zt::routes {
+
+inline const QString navigationMap = QStringLiteral("/navigation-map");
+
+} // namespace zt::routes

@@ -1,0 +1,21 @@
+#include "areas/journal/widgets/JournalArea.h"
+
+#include "areas/journal/JournalRoutes.h"
+#include "areas/journal/widgets/JournalScreen.h"
+#include "l10n/texts/ShellTexts.h"
+
+namespace zt {
+
+AreaRegistration journalArea()
+{
+    AreaRoute journal{
+        .pattern = routes::journal,
+        .area = AppArea::journal,
+        .screen = [](ProviderScope&, const RouterState&) -> QWidget* { return new JournalScreen; }};
+    return {.name = QStringLiteral("journal"),
+            .routes = {journal},
+            .link = SectionLink{AppArea::journal, &ShellTexts::areaJournal,
+                                QStringLiteral("notifications"), routes::journal}};
+}
+
+} // namespace zt

@@ -1,0 +1,18 @@
+#include "areas/relay/widgets/RelayArea.h"
+
+#include "areas/relay/RelayRoutes.h"
+#include "areas/relay/widgets/ForwardingConsoleScreen.h"
+
+namespace zt {
+
+AreaRegistration relayArea()
+{
+    AreaRoute relay{.pattern = routes::relay,
+                    .area = AppArea::relay,
+                    .screen = [](ProviderScope&, const RouterState&) -> QWidget* {
+                        return new ForwardingConsoleScreen;
+                    }};
+    return {.name = QStringLiteral("relay"), .routes = {relay}};
+}
+
+} // namespace zt

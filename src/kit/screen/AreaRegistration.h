@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/AppArea.h"
+#include "app/router/Router.h"
+#include "kit/SectionLink.h"
+
+#include <QtCore/QList>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace zt {
+
+class ProviderScope;
+
+// Builds the page of a route, anew on every visit and on every change of language.
+using ScreenFactory = std::function<QWidget*(ProviderScope& scope, const RouterState& state)>;
+
+// One route of an area.
+struct AreaRoute
+{
+    QString pattern;
+    // The section whose roles open the route, at its fixed part and below. None makes it a
+    // public page: outside the navigation shell, and open only to the signed out.
+    std::optional<AppArea> area = std::nullopt;
+    // Nothing for a route that always redirects.
+    ScreenFactory screen = {};
+    // A redirect of this route alone.
+    Router::Redirect redirect = {};
+};
+
+// What an area brings to the console: its routes with their guard and pages, and its section
+// of the navigation bar. Its session's providers declare themselves where they are defined.
+// The console lists one registration per area and builds its routes, its guard, its
+// navigation bar and its choice of page from that list.
+struct AreaRegistration
+{
+    QString name;
+    // A section opens at the first route given for it.
+    QList<AreaRoute> routes = {};
+    std::optional<SectionLink> link = std::nullopt;
+};
+
+} // namespace zt

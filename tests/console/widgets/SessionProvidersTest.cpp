@@ -1,0 +1,139 @@
+#include "api/session/AuthNotifier.h"
+#include "app/state/ProviderRegistry.h"
+#include "console/widgets/ConsoleAreas.h"
+#include "support/Await.h"
+#include "support/FakeDesktop.h"
+#include "support/ServiceDouble.h"
+#include "support/TestMain.h"
+
+#include <algorithm>
+
+using namespace zt;
+using namespace zt::testing;
+
+namespace {
+
+enum class SessionChange
+{
+    signOut,
+    companySwitch,
+};
+
+// One provider's value as the signed-in console built it. Holding it keeps its address from
+// being taken by a rebuilt value.
+struct BuiltBefore
+{
+    const ProviderBase* provider;
+    std::shared_ptr<void> value;
+};
+
+// A console root signed in as the operator on the service double, with every registered
+// provider built.
+struct SignedInConsole
+{
+    SignedInConsole()
+    {
+        scope = service.start(desktop.overrides() << consoleAreas().routesOverride());
+        if (!await(auth().signIn("operator@zorvel.test", "operator", false)))
+            qFatal("sign-in on the service double failed");
+    }
+
+    AuthNotifier& auth() { return scope->notifier(authProvider); }
+
+    ServiceDouble service;
+    FakeDesktop desktop;
+    std::unique_ptr<ProviderScope> scope;
+};
+
+int positionOf(const char* name)
+{
+    const auto order = ProviderRegistry::sessionScoped();
+    const auto found = std::find_if(order.begin(), order.end(), [name](const auto& entry) {
+        return QByteArray(entry.name()) == name;
+    });
+    return found == order.end() ? -1 : int(found - order.begin());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(SessionChange)
+
+class SessionProvidersTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aSessionChangeResetsExactlyTheSessionProviders_data()
+    {
+        QTest::addColumn<SessionChange>("change");
+        QTest::newRow("sign-out") << SessionChange::signOut;
+        QTest::newRow("company switch") << SessionChange::companySwitch;
+    }
+
+    void aSessionChangeResetsExactlyTheSessionProviders()
+    {
+        QFETCH(SessionChange, change);
+        SignedInConsole console;
+        ProviderScope& scope = *console.scope;
+
+        std::vector<BuiltBefore> built;
+        int sessionScoped = 0;
+        for (const ProviderRegistry::Entry& entry : ProviderRegistry::all()) {
+            // A family's members are made on demand; the family case below shows they go with
+            // their family.
+            if (!entry.provider)
+                continue;
+            try {
+                built.push_back({entry.provider, scope.element(*entry.provider).value()});
+            } catch (const std::exception& error) {
+                QFAIL(qPrintable(QStringLiteral("%1 does not build in a console root: %2")
+                                     .arg(entry.name(), error.what())));
+            }
+            sessionScoped += entry.isSessionScoped();
+        }
+        QVERIFY(sessionScoped >= 2);
+
+        if (change == SessionChange::signOut) {
+            QVERIFY(await(console.auth().forceSignOut()));
+            QVERIFY(!scope.read(authProvider).session);
+        } else {
+            QVERIFY(await(console.auth().switchCompany(std::nullopt, true)));
+            QVERIFY(scope.read(authProvider).session->personal);
+        }
+
+        for (const BuiltBefore& before : built) {
+            const bool kept = scope.isAlive(*before.provider) &&
+                              scope.element(*before.provider).value() == before.value;
+            const bool session = before.provider->session().has_value();
+            QVERIFY2(kept != session,
+                     qPrintable(QStringLiteral("%1 %2").arg(
+                         before.provider->name(), session ? "belongs to the session but was kept"
+                                                          : "outlives sessions but was reset")));
+        }
+    }
+
+    void aSessionFamilyGoesAsAWhole()
+    {
+        const ProviderFamily<int, QString> perObject{
+            "perObjectForTest", SessionScope{100},
+            [](Ref&, const QString& id) { return std::make_shared<int>(id.size()); }};
+        SignedInConsole console;
+        ProviderScope& scope = *console.scope;
+        scope.read(perObject("a"));
+        scope.read(perObject("bb"));
+        QVERIFY(await(console.auth().forceSignOut()));
+        QVERIFY(!scope.isAlive(perObject("a")));
+        QVERIFY(!scope.isAlive(perObject("bb")));
+    }
+
+    void theProfileIsStillResetBeforeThePrivileges()
+    {
+        const int profile = positionOf("userProfileProvider");
+        const int privileges = positionOf("privilegesProvider");
+        QVERIFY(profile >= 0);
+        QVERIFY(profile < privileges);
+    }
+};
+
+ZT_TEST_MAIN(SessionProvidersTest)
+#include "SessionProvidersTest.moc"
