@@ -19,7 +19,7 @@ const Provider<PrivilegesApi> privilegesApiProvider{
     [](Ref& ref) { return std::make_shared<PrivilegesApi>(ref.read(httpClientProvider)); }};
 
 const NotifierProvider<PrivilegesNotifier> privilegesProvider{"privilegesProvider",
-                                                              SessionScope{20}};
+                                                              SessionScope{40}};
 
 QString PrivilegesState::toString() const
 {

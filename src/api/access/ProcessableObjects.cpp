@@ -15,7 +15,7 @@
 namespace zt {
 
 const NotifierProvider<ProcessableObjectsNotifier> processableObjectsProvider{
-    "processableObjectsProvider", SessionScope{30}};
+    "processableObjectsProvider", SessionScope{45}};
 
 QFuture<QStringList> fetchProcessableObjects(HttpClient& client)
 {

@@ -146,7 +146,7 @@ QFuture<void> AuthNotifier::switchCompany(const std::optional<QString>& companyI
                 tokens().saveTokens(session);
             setState(state().withSession(session));
             // What was loaded belongs to the company left behind.
-            resetSessionProviders(ref().scope());
+            resetSessionProviders(ref().scope(), SessionChange::companySwitch);
         }));
 }
 
@@ -159,7 +159,7 @@ QFuture<void> AuthNotifier::forceSignOut(const std::optional<QString>& reason)
         AuthState next;
         next.error = reason;
         setState(next);
-        resetSessionProviders(ref().scope());
+        resetSessionProviders(ref().scope(), SessionChange::signOut);
     }));
 }
 

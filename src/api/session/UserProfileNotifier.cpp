@@ -10,7 +10,7 @@
 namespace zt {
 
 const NotifierProvider<UserProfileNotifier> userProfileProvider{"userProfileProvider",
-                                                                SessionScope{10}};
+                                                                SessionScope::signOutOnly(10)};
 
 std::optional<UserProfile> UserProfileNotifier::build()
 {

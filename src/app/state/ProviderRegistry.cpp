@@ -27,6 +27,12 @@ bool ProviderRegistry::Entry::isSessionScoped() const
     return (provider ? provider->session() : family->session()).has_value();
 }
 
+bool ProviderRegistry::Entry::isResetBy(SessionChange change) const
+{
+    const auto& session = provider ? provider->session() : family->session();
+    return session && session->resetBy(change);
+}
+
 int ProviderRegistry::Entry::resetRank() const
 {
     const auto& session = provider ? provider->session() : family->session();
@@ -38,11 +44,11 @@ std::vector<ProviderRegistry::Entry> ProviderRegistry::all()
     return entries();
 }
 
-std::vector<ProviderRegistry::Entry> ProviderRegistry::sessionScoped()
+std::vector<ProviderRegistry::Entry> ProviderRegistry::resetBy(SessionChange change)
 {
     std::vector<ProviderRegistry::Entry> out;
     for (const ProviderRegistry::Entry& entry : entries()) {
-        if (entry.isSessionScoped())
+        if (entry.isResetBy(change))
             out.push_back(entry);
     }
     std::sort(out.begin(), out.end(),
@@ -69,9 +75,9 @@ void ProviderRegistry::remove(const void* identity)
                list.end());
 }
 
-void resetSessionProviders(ProviderScope& scope)
+void resetSessionProviders(ProviderScope& scope, SessionChange change)
 {
-    for (const ProviderRegistry::Entry& entry : ProviderRegistry::sessionScoped()) {
+    for (const ProviderRegistry::Entry& entry : ProviderRegistry::resetBy(change)) {
         if (entry.provider)
             scope.invalidate(*entry.provider);
         else

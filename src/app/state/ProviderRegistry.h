@@ -22,13 +22,14 @@ public:
 
         const char* name() const;
         bool isSessionScoped() const;
+        bool isResetBy(SessionChange change) const;
         int resetRank() const;
         bool operator==(const Entry&) const = default;
     };
 
     static std::vector<Entry> all();
-    // The session-scoped entries in the order they are reset.
-    static std::vector<Entry> sessionScoped();
+    // The entries that the change resets, in the order they are reset.
+    static std::vector<Entry> resetBy(SessionChange change);
 
 private:
     friend class ProviderBase;
@@ -37,8 +38,8 @@ private:
     static void remove(const void* identity);
 };
 
-// What signing out and switching company do: every session-scoped provider and family of the
-// scope is reset, in reset order, and rebuilds from its first state when next read.
-void resetSessionProviders(ProviderScope& scope);
+// What signing out or switching company does: every provider and family of the scope that the
+// change ends is reset, in reset order, and rebuilds from its first state when next read.
+void resetSessionProviders(ProviderScope& scope, SessionChange change);
 
 } // namespace zt

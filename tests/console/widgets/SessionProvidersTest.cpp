@@ -13,12 +13,6 @@ using namespace zt::testing;
 
 namespace {
 
-enum class SessionChange
-{
-    signOut,
-    companySwitch,
-};
-
 // One provider's value as the signed-in console built it. Holding it keeps its address from
 // being taken by a rebuilt value.
 struct BuiltBefore
@@ -47,7 +41,7 @@ struct SignedInConsole
 
 int positionOf(const char* name)
 {
-    const auto order = ProviderRegistry::sessionScoped();
+    const auto order = ProviderRegistry::resetBy(SessionChange::signOut);
     const auto found = std::find_if(order.begin(), order.end(), [name](const auto& entry) {
         return QByteArray(entry.name()) == name;
     });
@@ -104,11 +98,12 @@ private Q_SLOTS:
         for (const BuiltBefore& before : built) {
             const bool kept = scope.isAlive(*before.provider) &&
                               scope.element(*before.provider).value() == before.value;
-            const bool session = before.provider->session().has_value();
-            QVERIFY2(kept != session,
+            const auto& scope = before.provider->session();
+            const bool ended = scope && scope->resetBy(change);
+            QVERIFY2(kept != ended,
                      qPrintable(QStringLiteral("%1 %2").arg(
-                         before.provider->name(), session ? "belongs to the session but was kept"
-                                                          : "outlives sessions but was reset")));
+                         before.provider->name(), ended ? "belongs to what ended but was kept"
+                                                        : "outlives the change but was reset")));
         }
     }
 
