@@ -10,11 +10,9 @@
 
 namespace zt {
 
-HttpClientOptions serviceClientOptions(const ServiceConfig& config, const QUrl& baseUrl)
+HttpClientOptions serviceTransportOptions(const ServiceConfig& config)
 {
     HttpClientOptions options;
-    options.baseUrl = baseUrl;
-    options.defaultHeaders = serviceDefaultHeaders();
     options.connectTimeoutMs = config.connectTimeoutMs;
     options.receiveTimeoutMs = config.receiveTimeoutMs;
     if (!config.trustedCaFile.isEmpty()) {
@@ -23,6 +21,14 @@ HttpClientOptions serviceClientOptions(const ServiceConfig& config, const QUrl& 
             appLogger().error(QStringLiteral("No certificate could be read from ") +
                               config.trustedCaFile);
     }
+    return options;
+}
+
+HttpClientOptions serviceClientOptions(const ServiceConfig& config, const QUrl& baseUrl)
+{
+    HttpClientOptions options = serviceTransportOptions(config);
+    options.baseUrl = baseUrl;
+    options.defaultHeaders = serviceDefaultHeaders();
     if (const auto problem = config.problem(isReleaseBuild())) {
         appLogger().error(QStringLiteral("Refusing the service address: ") + *problem);
         options.refusal = *problem;

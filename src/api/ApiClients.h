@@ -13,5 +13,8 @@ extern const Provider<HttpClient> commandHttpClientProvider;
 
 // The options every client of the service shares, for one base address.
 HttpClientOptions serviceClientOptions(const ServiceConfig& config, const QUrl& baseUrl);
+// What every client the console makes shares, whichever host it talks to: time-outs and the
+// authorities trusted besides the system's.
+HttpClientOptions serviceTransportOptions(const ServiceConfig& config);
 
 } // namespace zt

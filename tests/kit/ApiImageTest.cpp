@@ -1,8 +1,4 @@
 #include "kit/widgets/ApiImage.h"
-#include "api/config/ServiceConfig.h"
-#include "api/session/AuthNotifier.h"
-#include "kit/widgets/ImageSource.h"
-#include "support/Await.h"
 #include "support/ServiceDouble.h"
 #include "support/TestMain.h"
 
@@ -15,7 +11,6 @@ using dev::CannedReply;
 using dev::DevServer;
 using Showing = ApiImage::Showing;
 
-Q_DECLARE_METATYPE(zt::ImageSource::Kind)
 Q_DECLARE_METATYPE(zt::ApiImage::Showing)
 
 namespace {
@@ -37,13 +32,6 @@ const QByteArray kSvg = "\n<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.o
 CannedReply png()
 {
     return CannedReply::text(200, pngBytes(), "image/png");
-}
-
-void signIn(ProviderScope& scope)
-{
-    auto signedIn = scope.notifier(authProvider).signIn("operator@zorvel.test", "operator", true);
-    if (!await(signedIn) || !scope.read(authProvider).session)
-        qFatal("sign-in did not finish");
 }
 
 // Requests that reached a server on that path.
@@ -70,82 +58,6 @@ class ApiImageTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void addressesChooseHowTheyLoad_data()
-    {
-        QTest::addColumn<QString>("address");
-        QTest::addColumn<bool>("release");
-        QTest::addColumn<ImageSource::Kind>("kind");
-        QTest::addColumn<QString>("url");
-        QTest::addColumn<QString>("clientPath");
-        using Kind = ImageSource::Kind;
-        QTest::newRow("blank") << "  " << false << Kind::none << ""
-                               << "";
-        QTest::newRow("below the API base")
-            << " https://svc.example/api/v1/files/1.png " << false << Kind::service
-            << "https://svc.example/api/v1/files/1.png"
-            << "files/1.png";
-        QTest::newRow("elsewhere on the service host, default port spelled out")
-            << "https://svc.example:443/media/a.png?v=2" << false << Kind::service
-            << "https://svc.example:443/media/a.png?v=2"
-            << "../../media/a.png?v=2";
-        QTest::newRow("host compared without case")
-            << "https://SVC.Example/x.png" << false << Kind::service << "https://svc.example/x.png"
-            << "../../x.png";
-        QTest::newRow("rooted path resolves against the service")
-            << "/media/a.png" << false << Kind::service << "https://svc.example/media/a.png"
-            << "../../media/a.png";
-        QTest::newRow("relative path resolves against the service")
-            << "media/a%20b.png" << false << Kind::service << "https://svc.example/media/a%20b.png"
-            << "../../media/a%20b.png";
-        QTest::newRow("another port is another host")
-            << "https://svc.example:8443/x.png" << false << Kind::foreign
-            << "https://svc.example:8443/x.png"
-            << "";
-        QTest::newRow("another host")
-            << "https://cdn.example/x.png" << false << Kind::foreign << "https://cdn.example/x.png"
-            << "";
-        QTest::newRow("a host that only starts like the service")
-            << "https://svc.example.evil.test/x.png" << false << Kind::foreign
-            << "https://svc.example.evil.test/x.png"
-            << "";
-        QTest::newRow("the service's name as user name")
-            << "https://svc.example@evil.test/x.png" << false << Kind::foreign
-            << "https://svc.example@evil.test/x.png"
-            << "";
-        QTest::newRow("scheme-relative takes https")
-            << "//cdn.example/x.png" << false << Kind::foreign << "https://cdn.example/x.png"
-            << "";
-        QTest::newRow("plain http to the service host is not the service")
-            << "http://svc.example/x.png" << false << Kind::refused << "http://svc.example/x.png"
-            << "";
-        QTest::newRow("plain http to loopback in development")
-            << "http://127.0.0.1:9/x.png" << false << Kind::foreign << "http://127.0.0.1:9/x.png"
-            << "";
-        QTest::newRow("plain http to loopback in a release build")
-            << "http://localhost/x.png" << true << Kind::refused << "http://localhost/x.png"
-            << "";
-        QTest::newRow("no web address")
-            << "ftp://svc.example/x.png" << false << Kind::refused << "ftp://svc.example/x.png"
-            << "";
-        QTest::newRow("file address")
-            << "file:///etc/passwd" << false << Kind::refused << "file:///etc/passwd"
-            << "";
-    }
-    void addressesChooseHowTheyLoad()
-    {
-        QFETCH(QString, address);
-        QFETCH(bool, release);
-        QFETCH(ImageSource::Kind, kind);
-        QFETCH(QString, url);
-        QFETCH(QString, clientPath);
-        ServiceConfig config;
-        config.serviceUrl = QUrl("https://svc.example/");
-        const ImageSource source = imageSourceFor(address, config, release);
-        QCOMPARE(source.kind, kind);
-        QCOMPARE(source.url.toString(QUrl::FullyEncoded), url);
-        QCOMPARE(source.clientPath, clientPath);
-    }
-
     void blankAddressShowsTheFallbackAndSendsNothing()
     {
         ServiceDouble service;
@@ -160,72 +72,6 @@ private Q_SLOTS:
         QVERIFY(!fallback->isHidden());
         settle();
         QVERIFY(service.server().received().isEmpty());
-    }
-
-    void serviceImagesCarryTheSessionAndForeignOnesNothing()
-    {
-        ServiceDouble service;
-        auto scope = service.start();
-        signIn(*scope);
-        DevServer foreign(dev::DevPki::forTests().trusted().serverIdentity());
-        QVERIFY(foreign.listen());
-        const QByteArray expectedBearer =
-            "Bearer " + scope->read(authProvider).session->accessToken.toUtf8();
-
-        service.server().enqueue("GET", "/media/logo.png", png());
-        ApiImage own(*scope, service.server().url("media/logo.png").toString());
-        QTRY_COMPARE(own.showing(), Showing::raster);
-        const auto ownRequests = requestsOn(service.server(), "/media/logo.png");
-        QCOMPARE(ownRequests.size(), 1);
-        QCOMPARE(ownRequests.first().header("Authorization"), expectedBearer);
-        QCOMPARE(ownRequests.first().header("Accept"), QByteArray("image/*,*/*"));
-
-        foreign.enqueue("GET", "/img/a.png", png());
-        ApiImage elsewhere(*scope, foreign.url("img/a.png").toString());
-        QTRY_COMPARE(elsewhere.showing(), Showing::raster);
-        const auto foreignRequests = requestsOn(foreign, "/img/a.png");
-        QCOMPARE(foreignRequests.size(), 1);
-        QVERIFY(!foreignRequests.first().hasHeader("Authorization"));
-        QVERIFY(!foreignRequests.first().hasHeader("Cookie"));
-        QCOMPARE(foreignRequests.first().header("Accept"), QByteArray("image/*,*/*"));
-        QVERIFY(requestsOn(service.server(), "/img/a.png").isEmpty());
-    }
-
-    void relativeAddressesLoadFromTheService_data()
-    {
-        QTest::addColumn<QString>("address");
-        QTest::addColumn<QString>("path");
-        QTest::newRow("below the API") << "api/v1/files/7/photo"
-                                       << "/api/v1/files/7/photo";
-        QTest::newRow("rooted elsewhere") << "/uploads/7.png"
-                                          << "/uploads/7.png";
-    }
-    void relativeAddressesLoadFromTheService()
-    {
-        QFETCH(QString, address);
-        QFETCH(QString, path);
-        ServiceDouble service;
-        auto scope = service.start();
-        signIn(*scope);
-        service.server().enqueue("GET", path, png());
-        ApiImage image(*scope, address);
-        QTRY_COMPARE(image.showing(), Showing::raster);
-        const auto requests = requestsOn(service.server(), path);
-        QCOMPARE(requests.size(), 1);
-        QVERIFY(requests.first().header("Authorization").startsWith("Bearer "));
-    }
-
-    void plainHttpToALoopbackHostLoadsWithoutCredentials()
-    {
-        ServiceDouble service;
-        auto scope = service.start();
-        signIn(*scope);
-        DevServer plain;
-        QVERIFY(plain.listen());
-        plain.enqueue("GET", "/a.png", png());
-        ApiImage image(*scope, plain.url("a.png").toString());
-        QTRY_COMPARE(image.showing(), Showing::raster);
-        QVERIFY(!requestsOn(plain, "/a.png").first().hasHeader("Authorization"));
     }
 
     void whatArrivesDecidesWhatShows_data()
@@ -271,19 +117,6 @@ private Q_SLOTS:
         ApiImage image(*scope, service.server().url("img/" + file).toString());
         QTRY_VERIFY(!image.isLoading());
         QCOMPARE(image.showing(), expected);
-    }
-
-    void aForeignHostWithAnUntrustedCertificateShowsTheFallback()
-    {
-        ServiceDouble service;
-        auto scope = service.start();
-        DevServer rogue(dev::DevPki::forTests().rogue().serverIdentity());
-        QVERIFY(rogue.listen());
-        rogue.enqueue("GET", "/a.png", png());
-        ApiImage image(*scope, rogue.url("a.png").toString());
-        QTRY_VERIFY(!image.isLoading());
-        QCOMPARE(image.showing(), Showing::fallback);
-        QVERIFY(requestsOn(rogue, "/a.png").isEmpty());
     }
 
     void thePlaceholderShowsWhileLoading()

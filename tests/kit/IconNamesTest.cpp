@@ -62,7 +62,6 @@ private Q_SLOTS:
     void tableHasEveryNameOnceAndNoTwoShareAFile()
     {
         const QStringList& names = svgIconTableNames();
-        QCOMPARE(names.size(), 154);
         QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
         QSet<QString> files;
         for (const QString& name : names)

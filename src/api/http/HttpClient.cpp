@@ -145,9 +145,22 @@ void HttpClient::transport(const HttpRequest& request, std::function<void(Outcom
     for (const auto& header : request.headers)
         networkRequest.setRawHeader(header.first, header.second);
     networkRequest.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    // A redirect comes back as an answer: nothing follows it, credentials included.
-    networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                                QNetworkRequest::ManualRedirectPolicy);
+    if (m_options.anonymous) {
+        networkRequest.setAttribute(QNetworkRequest::CookieLoadControlAttribute,
+                                    QNetworkRequest::Manual);
+        networkRequest.setAttribute(QNetworkRequest::CookieSaveControlAttribute,
+                                    QNetworkRequest::Manual);
+        networkRequest.setAttribute(QNetworkRequest::AuthenticationReuseAttribute,
+                                    QNetworkRequest::Manual);
+        // With no credentials to carry along, a redirect may be followed: on https (or the
+        // same plain loopback scheme) like the first request.
+        networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                                    QNetworkRequest::NoLessSafeRedirectPolicy);
+    } else {
+        // A redirect comes back as an answer: nothing follows it, credentials included.
+        networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                                    QNetworkRequest::ManualRedirectPolicy);
+    }
     if (!m_options.extraCaCertificates.isEmpty()) {
         QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
         ssl.addCaCertificates(m_options.extraCaCertificates);

@@ -26,6 +26,9 @@ struct HttpClientOptions
     QList<QSslCertificate> extraCaCertificates;
     // Set when the address must not be used: every request then fails at once with it.
     std::optional<QString> refusal;
+    // For hosts that get nothing of the console's: no cookies kept or sent, no remembered
+    // sign-ins, and redirects followed while they stay as safe as the first request.
+    bool anonymous = false;
 };
 
 // The defaults of every client of the service: JSON both ways and "X-Client: desktop".

@@ -177,6 +177,8 @@ void ProviderElement::ensureBuilt()
     m_notifier = built.notifier;
     m_building = false;
     m_built = true;
+    if (std::exchange(m_rebuildFailed, false))
+        notifyListeners();
 }
 
 void ProviderElement::dispose()
@@ -309,19 +311,25 @@ void ProviderScope::invalidateElements(const std::vector<ProviderElement*>& root
         for (ProviderElement* dependent : dependents)
             visit(dependent);
     };
-    for (ProviderElement* root : roots)
+    for (ProviderElement* root : roots) {
+        // Invalidating one whose rebuild failed is another try at it.
+        if (root->m_rebuildFailed)
+            disposed.push_back(root);
         visit(root);
+    }
 
     // Whoever listens sees the rebuilt value at once; the rest rebuild on their next read.
     for (ProviderElement* element : disposed) {
         if (m_tearingDown || element->isBuilt() || !element->hasListeners())
             continue;
+        element->m_rebuildFailed = false;
         try {
             element->ensureBuilt();
         } catch (const std::exception& e) {
             appLogger().error(
                 QStringLiteral("rebuilding %1 failed: %2")
                     .arg(QLatin1String(element->provider().name()), QString::fromUtf8(e.what())));
+            element->m_rebuildFailed = true;
             continue;
         }
         element->notifyListeners();

@@ -191,6 +191,8 @@ private:
     std::vector<ProviderElement*> m_dependents;
     bool m_built = false;
     bool m_building = false;
+    // A rebuild for listeners threw: they still hold the last value and wait for the next one.
+    bool m_rebuildFailed = false;
 };
 
 // The one root scope of the console. Providers are created lazily on first read and live until
@@ -221,6 +223,9 @@ public:
     ProviderElement& element(const ProviderBase& provider);
     bool isAlive(const ProviderBase& provider) const;
 
+    // A listened provider is rebuilt at once. When that throws, the failure is logged and its
+    // listeners keep the last value; the next invalidation or read tries again, and the
+    // listeners hear the value it builds.
     void invalidate(const ProviderBase& provider);
     void invalidateFamily(const FamilyBase& family);
 

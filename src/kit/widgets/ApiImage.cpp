@@ -1,49 +1,12 @@
 #include "kit/widgets/ApiImage.h"
 
-#include "api/ApiClients.h"
-#include "api/config/ServiceConfig.h"
-#include "app/BuildKind.h"
+#include "api/images/ImageLoader.h"
 #include "kit/VectorImage.h"
-#include "kit/widgets/ImageSource.h"
 
-#include <QtCore/QCoreApplication>
-#include <QtCore/QHash>
 #include <QtGui/QPainter>
-#include <QtNetwork/QNetworkAccessManager>
-#include <QtNetwork/QNetworkReply>
-#include <QtNetwork/QSslConfiguration>
 #include <QtSvg/QSvgRenderer>
 
 namespace zt {
-
-namespace {
-
-constexpr const char* kAccept = "image/*,*/*";
-
-// One network access for every image from elsewhere: it keeps no cookies and knows no
-// credentials of the console's.
-QNetworkAccessManager* g_foreignNetwork = nullptr;
-
-QNetworkAccessManager& foreignNetwork()
-{
-    if (!g_foreignNetwork) {
-        g_foreignNetwork = new QNetworkAccessManager;
-        // Gone while the application still stands: its connection thread closes TLS sockets
-        // on the way out, and that needs the application.
-        qAddPostRoutine([] {
-            delete g_foreignNetwork;
-            g_foreignNetwork = nullptr;
-        });
-    }
-    return *g_foreignNetwork;
-}
-
-bool isSuccess(int status)
-{
-    return status >= 200 && status < 300;
-}
-
-} // namespace
 
 ApiImage::ApiImage(ProviderScope& scope, const QString& url, QWidget* parent)
     : QWidget(parent), m_scope(scope), m_url(url)
@@ -52,10 +15,7 @@ ApiImage::ApiImage(ProviderScope& scope, const QString& url, QWidget* parent)
     load();
 }
 
-ApiImage::~ApiImage()
-{
-    cancelForeign();
-}
+ApiImage::~ApiImage() = default;
 
 void ApiImage::setUrl(const QString& url)
 {
@@ -106,25 +66,14 @@ ApiImage::Showing ApiImage::showing() const
     return m_raster.isNull() ? Showing::fallback : Showing::raster;
 }
 
-void ApiImage::cancelForeign()
-{
-    if (QNetworkReply* reply = m_foreignReply.data()) {
-        m_foreignReply = nullptr;
-        reply->abort();
-        reply->deleteLater();
-    }
-}
-
 void ApiImage::load()
 {
     const quint64 generation = ++m_generation;
-    cancelForeign();
     m_bytes.clear();
     m_vector.reset();
     m_raster = {};
-    const ServiceConfig& config = m_scope.read(serviceConfigProvider);
-    const ImageSource source = imageSourceFor(m_url, config, isReleaseBuild());
-    switch (source.kind) {
+    ImageLoad load = m_scope.read(imageLoaderProvider).load(m_url);
+    switch (load.kind) {
     case ImageSource::Kind::none:
         m_state = State::empty;
         break;
@@ -132,85 +81,29 @@ void ApiImage::load()
         m_state = State::failed;
         break;
     case ImageSource::Kind::service:
+    case ImageSource::Kind::foreign: {
+        // Set before waiting: an answer known at once (a refused client) finishes right here.
         m_state = State::loading;
-        loadFromService(source.clientPath, generation);
+        // A view gone or moved on drops the answer. No context: Qt asserts when a context dies
+        // before the answer does.
+        QPointer<ApiImage> self(this);
+        load.bytes.then([self, generation](QByteArray bytes) {
+            if (self)
+                self->finish(generation, std::move(bytes));
+        });
         break;
-    case ImageSource::Kind::foreign:
-        m_state = State::loading;
-        loadForeign(source.url, generation);
-        break;
+    }
     }
     showChildren();
     update();
 }
 
-void ApiImage::loadFromService(const QString& clientPath, quint64 generation)
-{
-    HttpRequest request = HttpRequest::get(clientPath);
-    request.setHeader("Accept", kAccept);
-    // The main client cannot take a request back; a view gone or moved on drops the answer.
-    QPointer<ApiImage> self(this);
-    m_scope.read(httpClientProvider)
-        .send(std::move(request))
-        // No context: Qt asserts when a context dies before the answer does.
-        .then([self, generation](QFuture<HttpResponse> done) {
-            if (!self)
-                return;
-            try {
-                const HttpResponse response = done.result();
-                self->finish(generation, isSuccess(response.status), response.body);
-            } catch (...) {
-                self->finish(generation, false, {});
-            }
-        });
-}
-
-void ApiImage::loadForeign(const QUrl& url, quint64 generation)
-{
-    const ServiceConfig& config = m_scope.read(serviceConfigProvider);
-    QNetworkRequest request(url);
-    request.setRawHeader("Accept", kAccept);
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    // Nothing of ours goes along: no cookies, no remembered sign-ins.
-    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
-    // Redirects stay on https (or the same plain loopback scheme) like the first request.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setTransferTimeout(config.receiveTimeoutMs);
-    if (!config.trustedCaFile.isEmpty()) {
-        // The development authority that the build trusts for the service is trusted here too,
-        // so that a local image host works as the service double does.
-        static QHash<QString, QList<QSslCertificate>> authorities;
-        auto it = authorities.find(config.trustedCaFile);
-        if (it == authorities.end())
-            it = authorities.insert(config.trustedCaFile,
-                                    QSslCertificate::fromPath(config.trustedCaFile));
-        QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
-        ssl.addCaCertificates(*it);
-        request.setSslConfiguration(ssl);
-    }
-    QNetworkReply* reply = foreignNetwork().get(request);
-    m_foreignReply = reply;
-    QPointer<ApiImage> self(this);
-    QObject::connect(reply, &QNetworkReply::finished, this, [self, reply, generation] {
-        reply->deleteLater();
-        if (!self || self->m_foreignReply != reply)
-            return;
-        self->m_foreignReply = nullptr;
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const bool ok = reply->error() == QNetworkReply::NoError && isSuccess(status);
-        self->finish(generation, ok, ok ? reply->readAll() : QByteArray());
-    });
-}
-
-void ApiImage::finish(quint64 generation, bool ok, QByteArray bytes)
+void ApiImage::finish(quint64 generation, QByteArray bytes)
 {
     if (generation != m_generation)
         return;
-    m_bytes = ok ? std::move(bytes) : QByteArray();
-    m_state = ok && !m_bytes.isEmpty() ? State::loaded : State::failed;
+    m_bytes = std::move(bytes);
+    m_state = m_bytes.isEmpty() ? State::failed : State::loaded;
     if (m_state == State::loaded)
         decode();
     showChildren();

@@ -8,17 +8,15 @@
 
 #include <memory>
 
-class QNetworkReply;
 class QSvgRenderer;
 
 namespace zt {
 
 class ProviderScope;
 
-// An image whose address the service handed out. Addresses on the service itself load through
-// the authenticated main client, so that protected ones load; any other host gets a plain
-// request without credentials, over https only (plain http to a loopback host in development
-// builds). Every failure shows the fallback, and nothing is reported.
+// An image whose address the service handed out, shown as the image loader delivers it: the
+// loader decides where it loads from and with what. Every failure shows the fallback, and
+// nothing is reported.
 class ApiImage : public QWidget
 {
 public:
@@ -62,12 +60,9 @@ private:
     };
 
     void load();
-    void loadFromService(const QString& clientPath, quint64 generation);
-    void loadForeign(const QUrl& url, quint64 generation);
-    void finish(quint64 generation, bool ok, QByteArray bytes);
+    void finish(quint64 generation, QByteArray bytes);
     void decode();
     void showChildren();
-    void cancelForeign();
 
     ProviderScope& m_scope;
     QString m_url;
@@ -77,7 +72,6 @@ private:
     State m_state = State::empty;
     QByteArray m_bytes;
     quint64 m_generation = 0;
-    QPointer<QNetworkReply> m_foreignReply;
     std::unique_ptr<QSvgRenderer> m_vector;
     QImage m_raster;
 };

@@ -1,6 +1,7 @@
 #include "api/access/ProcessableObjects.h"
 #include "api/session/AuthNotifier.h"
 #include "support/Await.h"
+#include "support/DemoAccounts.h"
 #include "support/ServiceDouble.h"
 #include "support/TestMain.h"
 
@@ -12,7 +13,6 @@ using dev::CannedReply;
 
 namespace {
 
-const QString kOperator = QStringLiteral("operator@zorvel.test");
 const QString kPath = QStringLiteral("readonly-access/me/processable-objects");
 
 QStringList sorted(const QSet<QString>& set)

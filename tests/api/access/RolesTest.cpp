@@ -30,6 +30,9 @@ private Q_SLOTS:
         QTest::newRow("prefix only") << QStringList{"ROLE_"} << QStringList{"AppRole.unknown"};
         QTest::newRow("lower case with prefix")
             << QStringList{"role_admin"} << QStringList{"AppRole.owner"};
+        // The value's C++ spelling dodges a keyword; the service never sends it.
+        QTest::newRow("keyword spelling is no alias")
+            << QStringList{"OPERATOR_"} << QStringList{"AppRole.unknown"};
         QTest::newRow("hyphen is no alias")
             << QStringList{"HEAD-OF-PCN"} << QStringList{"AppRole.unknown"};
         QTest::newRow("semicolons and blanks") << QStringList{" GBR;;SECURITY\tCMS_ENGINEER "}

@@ -6,6 +6,7 @@
 #include "api/session/UserProfileNotifier.h"
 #include "l10n/AppTexts.h"
 #include "support/Await.h"
+#include "support/DemoAccounts.h"
 #include "support/ServiceDouble.h"
 #include "support/TestMain.h"
 
@@ -17,9 +18,6 @@ using namespace zt::testing;
 using dev::CannedReply;
 
 namespace {
-
-const QString kOperator = QStringLiteral("operator@zorvel.test");
-const QString kOwner = QStringLiteral("owner@zorvel.test");
 
 AuthNotifier& auth(ProviderScope& scope)
 {

@@ -1,8 +1,12 @@
 #include "app/prefs/PreferenceStoreProvider.h"
 #include "app/state/Provider.h"
+#include "support/LogRecorder.h"
 #include "support/TestMain.h"
 
+#include <stdexcept>
+
 using namespace zt;
+using namespace zt::testing;
 
 namespace {
 
@@ -22,6 +26,8 @@ public:
     void set(int v) { setState({v}); }
     // Signs itself out, as a notifier does when the server revokes the session.
     void resetSelf();
+    // A late asynchronous step that still wants something cleaned up with this build.
+    void cleanUpLater(std::function<void()> hook) { ref().onDispose(std::move(hook)); }
 
 protected:
     Counter build() override
@@ -52,6 +58,33 @@ const Provider<int> doubledProvider{"doubledProvider", [](Ref& ref) {
 const Provider<QString> greetingProvider{
     "greetingProvider", [](Ref&) { return std::make_shared<QString>(QStringLiteral("hello")); }};
 
+// Providers that need themselves, directly or through another one.
+const Provider<int> selfWatchingProvider{
+    "selfWatchingProvider",
+    [](Ref& ref) { return std::make_shared<int>(ref.watch(selfWatchingProvider) + 1); }};
+const Provider<int> selfReadingProvider{
+    "selfReadingProvider",
+    [](Ref& ref) { return std::make_shared<int>(ref.read(selfReadingProvider) + 1); }};
+extern const Provider<int> cycleBackProvider;
+const Provider<int> cycleOutProvider{
+    "cycleOutProvider",
+    [](Ref& ref) { return std::make_shared<int>(ref.watch(cycleBackProvider) + 1); }};
+const Provider<int> cycleBackProvider{
+    "cycleBackProvider",
+    [](Ref& ref) { return std::make_shared<int>(ref.watch(cycleOutProvider) + 1); }};
+
+// Follows the counter while its source is up, and throws while it is down.
+bool g_sourceDown = false;
+const Provider<int> flakyProvider{"flakyProvider", [](Ref& ref) {
+                                      const int counter = ref.watch(counterProvider).value;
+                                      if (g_sourceDown)
+                                          throw std::runtime_error("the source is down");
+                                      return std::make_shared<int>(counter + 1);
+                                  }};
+const Provider<int> flakyWatcherProvider{
+    "flakyWatcherProvider",
+    [](Ref& ref) { return std::make_shared<int>(ref.watch(flakyProvider) * 10); }};
+
 const ProviderFamily<QString, QString> echoFamily{
     "echoFamily", [](Ref&, const QString& arg) { return std::make_shared<QString>(arg + arg); }};
 
@@ -62,7 +95,11 @@ class ProviderScopeTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { g_counterBuilds = g_counterDisposals = g_doubledBuilds = 0; }
+    void init()
+    {
+        g_counterBuilds = g_counterDisposals = g_doubledBuilds = 0;
+        g_sourceDown = false;
+    }
 
     void createsLazilyAndOnce()
     {
@@ -210,12 +247,105 @@ private Q_SLOTS:
 
     void subscriptionMayOutliveTheScope()
     {
+        auto held = std::make_shared<int>(0);
         Subscription sub;
         {
             ProviderScope scope;
-            sub = scope.listen(counterProvider, [](const Counter&, const Counter&) {});
+            sub = scope.listen(counterProvider, [held](const Counter&, const Counter&) {});
+            QCOMPARE(held.use_count(), 2);
         }
+        // The scope's end lets go of the listener; the subscription holds nothing of it.
+        QCOMPARE(held.use_count(), 1);
         sub.cancel();
+        QCOMPARE(held.use_count(), 1);
+    }
+
+    void aProviderThatNeedsItselfFailsNamingIt_data()
+    {
+        QTest::addColumn<const Provider<int>*>("provider");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("watches itself")
+            << &selfWatchingProvider << "selfWatchingProvider depends on itself";
+        QTest::newRow("reads itself")
+            << &selfReadingProvider << "selfReadingProvider depends on itself";
+        QTest::newRow("through another provider")
+            << &cycleOutProvider << "cycleOutProvider depends on itself";
+    }
+    void aProviderThatNeedsItselfFailsNamingIt()
+    {
+        QFETCH(const Provider<int>*, provider);
+        QFETCH(QString, message);
+        ProviderScope scope;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            try {
+                scope.read(*provider);
+                QFAIL("reading must fail");
+            } catch (const std::logic_error& e) {
+                QCOMPARE(QString::fromUtf8(e.what()), message);
+            }
+            QVERIFY(!scope.isAlive(*provider));
+            QVERIFY(!scope.isAlive(cycleBackProvider));
+        }
+        // Nothing half-built stays behind to disturb the rest of the scope.
+        scope.notifier(counterProvider).set(4);
+        QCOMPARE(scope.read(doubledProvider), 8);
+    }
+
+    void aFailedRebuildKeepsWatchersOnTheLastValueUntilItBuildsAgain()
+    {
+        ProviderScope scope;
+        LogRecorder log;
+        QList<int> flaky;
+        QList<int> watcher;
+        Subscription flakySub = scope.listen(flakyProvider, [&](int& v) { flaky.append(v); });
+        Subscription watcherSub =
+            scope.listen(flakyWatcherProvider, [&](int& v) { watcher.append(v); });
+        QCOMPARE(scope.read(flakyWatcherProvider), 10);
+
+        // Neither listener hears anything of the failed rebuild; the failure is logged.
+        g_sourceDown = true;
+        scope.notifier(counterProvider).set(1);
+        QCOMPARE(flaky, QList<int>{});
+        QCOMPARE(watcher, QList<int>{});
+        QCOMPARE(log.matching("rebuilding flakyProvider failed: the source is down").size(), 1);
+        QVERIFY(!scope.isAlive(flakyProvider));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, scope.read(flakyProvider));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, scope.read(flakyWatcherProvider));
+        // The rest of the scope goes on.
+        QCOMPARE(scope.read(counterProvider).value, 1);
+        QCOMPARE(scope.read(doubledProvider), 2);
+
+        // Invalidating it again is a retry, and its listener hears the value it builds.
+        g_sourceDown = false;
+        scope.invalidate(flakyProvider);
+        QCOMPARE(flaky, QList<int>{2});
+        // The watcher builds on its next read, and its listener hears that too.
+        QCOMPARE(scope.read(flakyWatcherProvider), 20);
+        QCOMPARE(watcher, QList<int>{20});
+
+        // Both follow the counter again.
+        scope.notifier(counterProvider).set(5);
+        QCOMPARE(flaky, (QList<int>{2, 6}));
+        QCOMPARE(watcher, (QList<int>{20, 60}));
+    }
+
+    void aHookAddedAfterDisposalRunsAtOnce()
+    {
+        int runs = 0;
+        {
+            ProviderScope scope;
+            CounterNotifier& old = scope.notifier(counterProvider);
+            scope.invalidate(counterProvider);
+            QVERIFY(old.isDisposed());
+            old.cleanUpLater([&] { ++runs; });
+            QCOMPARE(runs, 1);
+            QCoreApplication::processEvents(); // releases the old notifier
+            QCOMPARE(runs, 1);
+            // The new build's hooks are its own.
+            scope.notifier(counterProvider).cleanUpLater([&] { runs += 10; });
+            QCOMPARE(runs, 1);
+        }
+        QCOMPARE(runs, 11);
     }
 };
 

@@ -17,20 +17,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("icon");
-        const QList<CompanySection> all = enumValues<CompanySection>();
-        QCOMPARE(all.size(), 9);
-        const auto row = [&all](qsizetype at, const char* text, int index, const char* icon) {
-            QTest::newRow(text) << all.at(at) << text << index << icon;
+        using S = CompanySection;
+        const auto row = [](S section, const char* text, int index, const char* icon) {
+            QTest::newRow(text) << section << text << index << icon;
         };
-        row(0, "CompanySection.general", 0, "general-settings-green");
-        row(1, "CompanySection.monitoring", 3, "monitoring-green");
-        row(2, "CompanySection.installers", 4, "installer-green");
-        row(3, "CompanySection.cms", 5, "ethernet-green");
-        row(4, "CompanySection.accessRights", 6, "account-security-settings-green");
-        row(5, "CompanySection.employees", 7, "user-green");
-        row(6, "CompanySection.gbr", 9, "groups-green");
-        row(7, "CompanySection.hubs", 10, "jeweller-green");
-        row(8, "CompanySection.readonly", 13, "account-security-settings-green");
+        row(S::general, "CompanySection.general", 0, "general-settings-green");
+        row(S::monitoring, "CompanySection.monitoring", 3, "monitoring-green");
+        row(S::installers, "CompanySection.installers", 4, "installer-green");
+        row(S::cms, "CompanySection.cms", 5, "ethernet-green");
+        row(S::accessRights, "CompanySection.accessRights", 6, "account-security-settings-green");
+        row(S::employees, "CompanySection.employees", 7, "user-green");
+        row(S::gbr, "CompanySection.gbr", 9, "groups-green");
+        row(S::hubs, "CompanySection.hubs", 10, "jeweller-green");
+        row(S::readonly, "CompanySection.readonly", 13, "account-security-settings-green");
     }
     void sections()
     {
@@ -41,8 +40,14 @@ private Q_SLOTS:
         QCOMPARE(enumText(section), text);
         QCOMPARE(enumIndex(section), index);
         QCOMPARE(companySectionIcon(section), icon);
-        // A name outside the icon table would silently fall back to a file of that name.
-        QVERIFY(svgIconTableNames().contains(icon));
+    }
+
+    // A name outside the icon table would silently fall back to a file of that name.
+    void everySectionDrawsAnIconOfTheTable()
+    {
+        for (CompanySection section : enumValues<CompanySection>())
+            QVERIFY2(svgIconTableNames().contains(companySectionIcon(section)),
+                     qPrintable(enumText(section)));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "kit/AlarmAccent.h"
 #include "l10n/AppTexts.h"
 #include "support/Await.h"
+#include "support/DemoAccounts.h"
 #include "support/FakeDesktop.h"
 #include "support/ServiceDouble.h"
 #include "support/TestMain.h"
@@ -105,7 +106,6 @@ struct ShellFixture
     std::optional<QPromise<CloseAppChoice>> choice;
 };
 
-const QString kOperator = QStringLiteral("operator@zorvel.test");
 const QString kEngineer = QStringLiteral("engineer@zorvel.test");
 
 void addEngineer(ServiceDouble& service)

@@ -7,6 +7,7 @@
 #include <QtGui/QCloseEvent>
 #include <QtGui/QImageReader>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QSystemTrayIcon>
 #include <QtWidgets/QWidget>
 
@@ -18,6 +19,31 @@ struct CloseRecord : WindowListener
     int requests = 0;
     void onWindowCloseRequest() override { ++requests; }
 };
+
+struct TrayRecord : TrayListener
+{
+    QList<int> entries;
+    void onTrayIconPressed(TrayButton) override {}
+    void onTrayMenuEntry(int id) override { entries.append(id); }
+};
+
+// The tray's menu: a window of its own, not a child of any of the console's.
+QMenu* trayMenu()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* menu = qobject_cast<QMenu*>(widget))
+            return menu;
+    }
+    return nullptr;
+}
+
+QStringList entryTexts(const QMenu& menu)
+{
+    QStringList out;
+    for (const QAction* action : menu.actions())
+        out.append(action->isSeparator() ? QStringLiteral("|") : action->text());
+    return out;
+}
 } // namespace
 
 class QtPlatformTest : public QObject
@@ -52,11 +78,32 @@ private Q_SLOTS:
         if (QSystemTrayIcon::isSystemTrayAvailable())
             QSKIP("this desktop has a tray");
         QVERIFY_THROWS_EXCEPTION(TrayError, icon.setIcon(TrayService::iconAsset));
-        // The rest of the set-up still works without an icon on screen.
-        icon.setToolTip("Zorvel Travik");
-        icon.setContextMenu(TrayService::menuEntries());
+    }
+
+    void menuEntriesReportTheirIdsToTheListener()
+    {
+        QtTrayIcon icon;
+        TrayRecord record;
+        icon.setListener(&record);
+        const QList<TrayMenuEntry> entries = {{4, "show", "Show", false},
+                                              {5, QString(), QString(), true},
+                                              {6, "quit", "Quit", false}};
+        icon.setContextMenu(entries);
+        // Set again, as after a change of language: the entries are replaced, not added.
+        icon.setContextMenu(entries);
+        QMenu* menu = trayMenu();
+        QVERIFY(menu);
+        QCOMPARE(entryTexts(*menu), (QStringList{"Show", "|", "Quit"}));
+        // Without an icon there is nothing to open it beside.
         icon.popUpContextMenu();
-        icon.destroy();
+        QVERIFY(!menu->isVisible());
+
+        menu->actions().at(2)->trigger();
+        menu->actions().at(0)->trigger();
+        QCOMPARE(record.entries, (QList<int>{6, 4}));
+        icon.setListener(nullptr);
+        menu->actions().at(0)->trigger();
+        QCOMPARE(record.entries.size(), 2);
     }
 };
 

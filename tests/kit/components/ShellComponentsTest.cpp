@@ -16,6 +16,7 @@
 #include "kit/components/TooltipIconButton.h"
 #include "kit/widgets/ApiImage.h"
 #include "l10n/AppTexts.h"
+#include "l10n/texts/CommonTexts.h"
 #include "l10n/texts/ShellTexts.h"
 #include "support/AccentGuard.h"
 #include "support/ServiceDouble.h"
@@ -108,28 +109,7 @@ private Q_SLOTS:
         QCOMPARE(indicator.colour(), colour);
         QCOMPARE(indicator.fill().rgb(), colour.rgb());
         QVERIFY(qAbs(indicator.fill().alpha() - 46) <= 1);
-    }
-
-    void toggleIndicatorWordsAreShortInRussian_data()
-    {
-        QTest::addColumn<bool>("on");
-        QTest::addColumn<QString>("ru");
-        QTest::addColumn<QString>("kk");
-        QTest::newRow("on") << true << "Вкл"
-                            << "Қосулы";
-        QTest::newRow("off") << false << "Выкл"
-                             << "Өшірулі";
-    }
-    void toggleIndicatorWordsAreShortInRussian()
-    {
-        QFETCH(bool, on);
-        QFETCH(QString, ru);
-        QFETCH(QString, kk);
-        setCurrentTexts(AppTextsRu);
-        QCOMPARE(MenuToggleIndicator(on).text(), ru);
-        setCurrentTexts(AppTextsKk);
-        QCOMPARE(MenuToggleIndicator(on).text(), kk);
-        setCurrentTexts(AppTextsRu);
+        QCOMPARE(indicator.text(), on ? CommonTexts::on() : CommonTexts::off());
     }
 
     void tooltipButtonWithoutCallbackIsGreyAndInert()

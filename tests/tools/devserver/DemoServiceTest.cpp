@@ -2,6 +2,7 @@
 #include "TestClient.h"
 #include "devserver/DevPki.h"
 #include "devserver/DevServer.h"
+#include "support/DemoAccounts.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QJsonArray>
@@ -11,13 +12,13 @@
 #include <memory>
 
 using namespace zt::dev;
+using zt::testing::kOperator;
+using zt::testing::kOwner;
 using namespace std::chrono_literals;
 
 namespace {
 
 const QByteArray kSigningKey = "demo-service-test-key";
-const QString kOperator = QStringLiteral("operator@zorvel.test");
-const QString kOwner = QStringLiteral("owner@zorvel.test");
 const QString kHead = QStringLiteral("head@zorvel.test");
 const QString kDisabled = QStringLiteral("off@zorvel.test");
 

@@ -11,6 +11,7 @@
 #include "kit/widgets/AppIcon.h"
 #include "l10n/AppTexts.h"
 #include "support/Await.h"
+#include "support/DemoAccounts.h"
 #include "support/ServiceDouble.h"
 #include "support/TestMain.h"
 
@@ -27,8 +28,6 @@ using namespace zt::testing;
 
 namespace {
 
-const QString kOperator = QStringLiteral("operator@zorvel.test");
-const QString kOwner = QStringLiteral("owner@zorvel.test");
 const QString kLoginPath = QStringLiteral("account-management/login-employee");
 const QString kCodePath = QStringLiteral("account-management/login/2fa");
 const QString kBadCode =

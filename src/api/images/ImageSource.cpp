@@ -1,4 +1,4 @@
-#include "kit/widgets/ImageSource.h"
+#include "api/images/ImageSource.h"
 
 #include "api/config/ServiceConfig.h"
 
