@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Enumeration.h"
+#include "base/EnumCodes.h"
 
 #include <QtCore/QString>
 
@@ -11,6 +11,13 @@ namespace zt {
 ZT_ENUM(AppPrivilege, arm = 2, disarm = 3, exportJournal = 4, exportObjects = 5)
 
 // The authority code found in the user's privilege set, plain or after "ROLE_".
+inline constexpr auto privilegeCodes = enumCodes<AppPrivilege>({
+    {AppPrivilege::arm, "ARM_OBJECT"},
+    {AppPrivilege::disarm, "DISARM_OBJECT"},
+    {AppPrivilege::exportJournal, "EXPORT_EVENT_LOG_RECORDS"},
+    {AppPrivilege::exportObjects, "EXPORT_OBJECT_DATA"},
+});
+
 QString privilegeCode(AppPrivilege privilege);
 
 } // namespace zt

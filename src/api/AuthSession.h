@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QtCore/QHash>
+#include "base/ValueType.h"
+
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -20,12 +21,9 @@ struct AuthSession
     std::optional<QString> companyId;
     bool personal = false;
 
-    bool operator==(const AuthSession&) const = default;
-
     // Both tokens are masked: this text goes to log lines.
-    QString toString() const;
+    ZT_VALUE(AuthSession, accessToken, refreshToken, roles, privileges, userId, companyId,
+             personal);
 };
-
-size_t qHash(const AuthSession& session, size_t seed = 0);
 
 } // namespace zt

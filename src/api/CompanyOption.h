@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QtCore/QHash>
+#include "base/ValueType.h"
+
 #include <QtCore/QString>
 
 #include <optional>
@@ -18,11 +19,7 @@ struct CompanyOption
     // The user's personal space rather than a company.
     bool personal = false;
 
-    bool operator==(const CompanyOption&) const = default;
-
-    QString toString() const;
+    ZT_VALUE(CompanyOption, companyId, companyName, companyLogoUrl, current, personal);
 };
-
-size_t qHash(const CompanyOption& option, size_t seed = 0);
 
 } // namespace zt

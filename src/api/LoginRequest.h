@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QtCore/QHash>
+#include "base/ValueType.h"
+
 #include <QtCore/QString>
 
 namespace zt {
@@ -11,12 +12,8 @@ struct LoginRequest
     QString username;
     QString password;
 
-    bool operator==(const LoginRequest&) const = default;
-
     // The password is masked.
-    QString toString() const;
+    ZT_VALUE(LoginRequest, username, password);
 };
-
-size_t qHash(const LoginRequest& request, size_t seed = 0);
 
 } // namespace zt

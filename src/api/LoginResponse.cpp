@@ -6,12 +6,7 @@ namespace zt {
 
 QString LoginResponse::toString() const
 {
-    return TextForm("LoginResponse").secret("accessToken").secret("refreshToken").str();
-}
-
-size_t qHash(const LoginResponse& response, size_t seed)
-{
-    return qHashMulti(seed, response.accessToken, response.refreshToken);
+    return TextForm(*this).secret("accessToken").secret("refreshToken").str();
 }
 
 } // namespace zt

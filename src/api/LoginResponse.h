@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QtCore/QHash>
+#include "base/ValueType.h"
+
 #include <QtCore/QString>
 
 namespace zt {
@@ -12,12 +13,8 @@ struct LoginResponse
     QString accessToken;
     QString refreshToken;
 
-    bool operator==(const LoginResponse&) const = default;
-
     // Both tokens are masked.
-    QString toString() const;
+    ZT_VALUE(LoginResponse, accessToken, refreshToken);
 };
-
-size_t qHash(const LoginResponse& response, size_t seed = 0);
 
 } // namespace zt

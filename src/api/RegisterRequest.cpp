@@ -6,20 +6,7 @@ namespace zt {
 
 QString RegisterRequest::toString() const
 {
-    return TextForm("RegisterRequest")
-        .field("firstName", firstName)
-        .field("lastName", lastName)
-        .field("iin", iin)
-        .field("email", email)
-        .field("phoneNumber", phoneNumber)
-        .secret("password")
-        .str();
-}
-
-size_t qHash(const RegisterRequest& request, size_t seed)
-{
-    return qHashMulti(seed, request.firstName, request.lastName, request.iin, request.email,
-                      request.phoneNumber, request.password);
+    return TextForm(*this).secret("password").str();
 }
 
 } // namespace zt

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QtCore/QHash>
+#include "base/ValueType.h"
+
 #include <QtCore/QString>
 
 namespace zt {
@@ -15,12 +16,8 @@ struct RegisterRequest
     QString phoneNumber;
     QString password;
 
-    bool operator==(const RegisterRequest&) const = default;
-
     // The password is masked.
-    QString toString() const;
+    ZT_VALUE(RegisterRequest, firstName, lastName, iin, email, phoneNumber, password);
 };
-
-size_t qHash(const RegisterRequest& request, size_t seed = 0);
 
 } // namespace zt

@@ -5,6 +5,7 @@
 #include <QtCore/QStringView>
 
 #include <optional>
+#include <string_view>
 
 namespace zt {
 
@@ -69,6 +70,10 @@ template <class E> std::optional<E> enumFromName(QStringView name)
     {                                                                                              \
         static const ::zt::EnumInfo info(TextName, #__VA_ARGS__);                                  \
         return info;                                                                               \
+    }                                                                                              \
+    constexpr std::string_view ztEnumDeclaration(Type)                                             \
+    {                                                                                              \
+        return #__VA_ARGS__;                                                                       \
     }
 
 #define ZT_ENUM(Type, ...) ZT_ENUM_AS(Type, #Type, __VA_ARGS__)

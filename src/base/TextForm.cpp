@@ -74,7 +74,35 @@ QString textValue(const QJsonArray& list)
     return u'[' + parts.join(u", ") + u']';
 }
 
-TextForm::TextForm(const char* className) : m_text(QString::fromLatin1(className) + u'(') {}
+QString textValue(const QByteArray& bytes)
+{
+    return QString::fromLatin1(bytes.toHex(' '));
+}
+
+QString textValue(std::chrono::milliseconds duration)
+{
+    return QString::number(duration.count()) + QStringLiteral(" ms");
+}
+
+TextForm::TextForm(const char* className) : m_className(QString::fromLatin1(className)) {}
+
+TextForm::TextForm(std::string_view className)
+    : m_className(QString::fromLatin1(className.data(), qsizetype(className.size())))
+{
+}
+
+QStringList TextForm::fieldNames(std::string_view list)
+{
+    QStringList names;
+    for (const QString& entry :
+         QString::fromLatin1(list.data(), qsizetype(list.size())).split(u',')) {
+        QString name = entry.trimmed();
+        if (name.startsWith(QStringLiteral("m_")))
+            name.remove(0, 2);
+        names.append(name);
+    }
+    return names;
+}
 
 TextForm& TextForm::secret(const char* name)
 {
@@ -83,16 +111,29 @@ TextForm& TextForm::secret(const char* name)
 
 TextForm& TextForm::raw(const char* name, const QString& text)
 {
-    if (!m_first)
-        m_text += QStringLiteral(", ");
-    m_first = false;
-    m_text += QString::fromLatin1(name) + QStringLiteral(": ") + text;
+    return raw(QString::fromLatin1(name), text);
+}
+
+TextForm& TextForm::raw(const QString& name, const QString& text)
+{
+    for (auto& [known, value] : m_fields) {
+        if (known == name) {
+            value = text;
+            return *this;
+        }
+    }
+    m_fields.append({name, text});
     return *this;
 }
 
 QString TextForm::str() const
 {
-    return m_text + u')';
+    QStringList parts;
+    for (const auto& [name, text] : m_fields) {
+        Q_ASSERT_X(text, "TextForm", "a field without a textValue() needs raw()");
+        parts.append(name + QStringLiteral(": ") + text.value_or(QStringLiteral("?")));
+    }
+    return m_className + u'(' + parts.join(QStringLiteral(", ")) + u')';
 }
 
 } // namespace zt

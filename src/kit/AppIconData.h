@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QtCore/QHashFunctions>
 #include <QtCore/QString>
 
 namespace zt {
@@ -13,10 +12,5 @@ struct AppIconData
     QString file() const { return QStringLiteral("assets/icons/") + name + QStringLiteral(".svg"); }
     bool operator==(const AppIconData&) const = default;
 };
-
-inline size_t qHash(const AppIconData& icon, size_t seed = 0)
-{
-    return qHash(icon.name, seed);
-}
 
 } // namespace zt

@@ -33,6 +33,18 @@ private Q_SLOTS:
             << textValue(
                    QJsonDocument::fromJson(R"({"a": [1, 2.5, null], "b": {"c": true}})").object())
             << "{a: [1, 2.5, null], b: {c: true}}";
+        QTest::newRow("bytes") << textValue(QByteArray("\x06\x14", 2)) << "06 14";
+        QTest::newRow("no bytes") << textValue(QByteArray()) << "";
+        QTest::newRow("duration") << textValue(std::chrono::seconds(10)) << "10000 ms";
+        QTest::newRow("set, sorted") << textValue(QSet<QString>{"b", "a", "B"}) << "[B, a, b]";
+        QTest::newRow("hash map, sorted by key rather than by line")
+            << textValue(QHash<QString, QString>{{"h1#2", "Y"}, {"h1", "X"}}) << "{h1: X, h1#2: Y}";
+        QTest::newRow("map keyed by an enumeration")
+            << textValue(QMap<Sample, double>{{Sample::fourth, 2}, {Sample::first, 0.5}})
+            << "{Sample.first: 0.5, Sample.fourth: 2.0}";
+        QTest::newRow("absent list") << textValue(std::optional<QList<int>>()) << "null";
+        QTest::newRow("list of maps")
+            << textValue(QList<QMap<QString, int>>{{{"a", 1}}, {}}) << "[{a: 1}, {}]";
     }
     void valuesPrintInTheirTextForm()
     {

@@ -50,10 +50,13 @@ inline void checkPair()
         QVERIFY(sameHash);
 }
 
+// Only types that something hashes have a qHash; equal values of those must hash alike.
 template <class T> void addPair(const char* name, const T& left, const T& right, bool expected)
 {
-    QTest::newRow(name) << (left == right) << (left != right) << (qHash(left) == qHash(right))
-                        << expected;
+    bool sameHash = true;
+    if constexpr (requires { qHash(left); })
+        sameHash = qHash(left) == qHash(right);
+    QTest::newRow(name) << (left == right) << (left != right) << sameHash << expected;
 }
 
 } // namespace zt::testing

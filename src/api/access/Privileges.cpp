@@ -23,14 +23,7 @@ const NotifierProvider<PrivilegesNotifier> privilegesProvider{"privilegesProvide
 
 QString PrivilegesState::toString() const
 {
-    QStringList sorted(privileges.begin(), privileges.end());
-    sorted.sort();
-    return TextForm("PrivilegesState")
-        .field("privileges", sorted)
-        .field("loaded", loaded)
-        .field("companyScoped", companyScoped)
-        .field("readonlyOperator", readonlyOperator)
-        .str();
+    return TextForm(*this).str();
 }
 
 PrivilegesApi::PrivilegesApi(HttpClient& client) : m_client(client) {}

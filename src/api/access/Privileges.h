@@ -2,6 +2,7 @@
 
 #include "api/AppPrivilege.h"
 #include "app/state/Provider.h"
+#include "base/ValueType.h"
 
 #include <QtCore/QFuture>
 #include <QtCore/QSet>
@@ -21,8 +22,7 @@ struct PrivilegesState
     bool companyScoped = true;
     bool readonlyOperator = false;
 
-    bool operator==(const PrivilegesState&) const = default;
-    QString toString() const;
+    ZT_VALUE(PrivilegesState, privileges, loaded, companyScoped, readonlyOperator);
 };
 
 struct FetchedPrivileges

@@ -1,15 +1,12 @@
 #include "api/envelope/ErrorTextForm.h"
 
-#include "api/ApiException.h"
-#include "api/http/HttpFailure.h"
+#include "base/Failure.h"
 
 namespace zt {
 
 QString errorTextForm(const std::exception& error)
 {
-    if (const auto* failure = dynamic_cast<const HttpFailure*>(&error))
-        return failure->toString();
-    if (const auto* failure = dynamic_cast<const ApiException*>(&error))
+    if (const auto* failure = dynamic_cast<const Failure*>(&error))
         return failure->toString();
     return QString::fromUtf8(error.what());
 }

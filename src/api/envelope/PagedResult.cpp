@@ -3,22 +3,11 @@
 #include "api/envelope/JsonValues.h"
 #include "base/TextForm.h"
 
-#include <QtCore/QHashFunctions>
-
 namespace zt {
 
 QString PagedResult::toString() const
 {
-    return TextForm("PagedResult")
-        .field("items", items)
-        .field("hasNext", hasNext)
-        .field("totalPage", totalPage)
-        .str();
-}
-
-size_t qHash(const PagedResult& page, size_t seed)
-{
-    return qHashMulti(seed, page.items, page.hasNext, page.totalPage);
+    return TextForm(*this).str();
 }
 
 PagedResult parsePagedResult(const QJsonValue& body)

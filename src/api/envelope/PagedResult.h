@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/ValueType.h"
+
 #include <QtCore/QJsonObject>
 #include <QtCore/QJsonValue>
 #include <QtCore/QList>
@@ -14,13 +16,9 @@ struct PagedResult
     bool hasNext = false;
     int totalPage = 0;
 
-    bool operator==(const PagedResult& other) const = default;
-
     // "PagedResult(items: [{id: 1}], hasNext: true, totalPage: 3)"
-    QString toString() const;
+    ZT_VALUE(PagedResult, items, hasNext, totalPage);
 };
-
-size_t qHash(const PagedResult& page, size_t seed = 0);
 
 // Reads the envelope's "data" of a paged call. A body that is not an object gives the empty
 // page. hasNext needs the boolean true (a text "true" does not count), so a malformed page

@@ -110,7 +110,7 @@ void HttpClient::runHooks(size_t index, std::shared_ptr<Outcome> outcome,
         if (outcome->response)
             promise->addResult(*outcome->response);
         else
-            promise->setException(*outcome->failure);
+            promise->setException(std::make_exception_ptr(*outcome->failure));
         promise->finish();
         return;
     }

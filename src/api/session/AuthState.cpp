@@ -14,12 +14,7 @@ AuthState AuthState::withSession(AuthSession next) const
 
 QString AuthState::toString() const
 {
-    return TextForm("AuthState")
-        .field("session", session)
-        .field("initialised", initialised)
-        .field("rememberMe", rememberMe)
-        .field("error", error)
-        .str();
+    return TextForm(*this).str();
 }
 
 } // namespace zt

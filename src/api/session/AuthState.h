@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/AuthSession.h"
+#include "base/ValueType.h"
 
 #include <optional>
 
@@ -21,8 +22,7 @@ struct AuthState
     // Keeps rememberMe and error.
     AuthState withSession(AuthSession next) const;
 
-    bool operator==(const AuthState&) const = default;
-    QString toString() const;
+    ZT_VALUE(AuthState, session, initialised, rememberMe, error);
 };
 
 } // namespace zt

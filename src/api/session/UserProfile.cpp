@@ -14,13 +14,7 @@ QString text(const QJsonObject& json, const char* key)
 
 QString UserProfile::toString() const
 {
-    return TextForm("UserProfile")
-        .field("email", email)
-        .field("firstName", firstName)
-        .field("lastName", lastName)
-        .field("iin", iin)
-        .field("phoneNumber", phoneNumber)
-        .str();
+    return TextForm(*this).str();
 }
 
 UserProfile parseUserProfile(const QJsonObject& json)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/ValueType.h"
+
 #include <QtCore/QJsonObject>
 #include <QtCore/QString>
 
@@ -14,8 +16,7 @@ struct UserProfile
     QString iin;
     QString phoneNumber;
 
-    bool operator==(const UserProfile&) const = default;
-    QString toString() const;
+    ZT_VALUE(UserProfile, email, firstName, lastName, iin, phoneNumber);
 };
 
 // Each field is the value's text, or "" when absent.

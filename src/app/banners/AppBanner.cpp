@@ -16,13 +16,9 @@ QString AppBanner::toString() const
     QStringList labels;
     for (const BannerAction& action : actions)
         labels << action.label;
-    return TextForm("AppBanner")
-        .field("id", id)
-        .field("title", title)
-        .field("text", text)
+    return TextForm(*this)
         .raw("color", color ? QStringLiteral("#%1").arg(*color, 8, 16, QLatin1Char('0'))
                             : QStringLiteral("null"))
-        .field("variant", variant)
         .field("actions", labels)
         .str();
 }

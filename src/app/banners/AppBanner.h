@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/WsToastVariant.h"
+#include "base/ValueType.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -30,8 +31,8 @@ struct AppBanner
     // The buttons of a modal card, in order; quiet cards show none.
     QList<BannerAction> actions;
 
-    bool operator==(const AppBanner&) const = default;
-    QString toString() const;
+    // The colour prints as #AARRGGBB, the actions by their labels.
+    ZT_VALUE(AppBanner, id, title, text, color, variant, actions);
 };
 
 struct BannerState

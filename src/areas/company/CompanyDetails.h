@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QtCore/QHash>
+#include "base/ValueType.h"
+
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -37,11 +38,9 @@ struct CompanyDetails
     QStringList serviceRegions;
     std::optional<QString> logoUrl;
 
-    bool operator==(const CompanyDetails&) const = default;
-
-    QString toString() const;
+    ZT_VALUE(CompanyDetails, id, biniin, name, fullName, firstName, lastName, surName, email,
+             clientEmail, techEmail, contactPhone, phones, address, website, regNumber,
+             employeeCount, companyType, companyTypeLabelRaw, country, serviceRegions, logoUrl);
 };
-
-size_t qHash(const CompanyDetails& details, size_t seed = 0);
 
 } // namespace zt

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QtCore/QHash>
+#include "base/ValueType.h"
+
 #include <QtCore/QString>
 
 namespace zt {
@@ -20,11 +21,7 @@ struct CompanyPrivilege
     // The privilege applies to the role and is shown.
     bool enforced = true;
 
-    bool operator==(const CompanyPrivilege&) const = default;
-
-    QString toString() const;
+    ZT_VALUE(CompanyPrivilege, id, authority, title, type, typeCode, enabled, enforced);
 };
-
-size_t qHash(const CompanyPrivilege& privilege, size_t seed = 0);
 
 } // namespace zt

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "areas/company/CompanyPrivilege.h"
+#include "base/ValueType.h"
 
-#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QString>
 
@@ -17,11 +17,7 @@ struct CompanyRole
     QString description;
     QList<CompanyPrivilege> privileges;
 
-    bool operator==(const CompanyRole&) const = default;
-
-    QString toString() const;
+    ZT_VALUE(CompanyRole, id, name, description, privileges);
 };
-
-size_t qHash(const CompanyRole& role, size_t seed = 0);
 
 } // namespace zt

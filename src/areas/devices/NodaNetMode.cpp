@@ -4,17 +4,7 @@ namespace zt {
 
 QString netModeCode(NodaNetMode mode)
 {
-    switch (mode) {
-    case NodaNetMode::auto_:
-        return QStringLiteral("AUTO");
-    case NodaNetMode::g2:
-        return QStringLiteral("G2");
-    case NodaNetMode::lte:
-        return QStringLiteral("LTE");
-    case NodaNetMode::g2lte:
-        return QStringLiteral("G2_LTE");
-    }
-    return {};
+    return netModeCodes.code(mode);
 }
 
 QString netModeStoredLabel(NodaNetMode mode)

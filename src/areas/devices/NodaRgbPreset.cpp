@@ -4,17 +4,7 @@ namespace zt {
 
 QString rgbPresetCode(NodaRgbPreset preset)
 {
-    switch (preset) {
-    case NodaRgbPreset::coldWhite:
-        return QStringLiteral("COLD_WHITE");
-    case NodaRgbPreset::warmWhite:
-        return QStringLiteral("WARM_WHITE");
-    case NodaRgbPreset::amber:
-        return QStringLiteral("AMBER");
-    case NodaRgbPreset::green:
-        return QStringLiteral("GREEN");
-    }
-    return {};
+    return rgbPresetCodes.code(preset);
 }
 
 quint32 rgbPresetColour(NodaRgbPreset preset)

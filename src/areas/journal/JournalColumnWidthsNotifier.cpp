@@ -16,13 +16,7 @@ const NotifierProvider<JournalColumnWidthsNotifier> journalColumnWidthsProvider{
 
 QString JournalColumnWidths::toString() const
 {
-    QStringList parts;
-    for (auto it = widths.constBegin(); it != widths.constEnd(); ++it)
-        parts.append(enumText(it.key()) + QStringLiteral(": ") + textValue(it.value()));
-    // TextForm prints JSON maps only; this one is keyed by an enumeration.
-    return TextForm("JournalColumnWidths")
-        .raw("widths", u'{' + parts.join(QStringLiteral(", ")) + u'}')
-        .str();
+    return TextForm(*this).str();
 }
 
 JournalColumnWidths JournalColumnWidthsNotifier::build()

@@ -2,6 +2,7 @@
 
 #include "app/state/Provider.h"
 #include "areas/journal/JournalColumn.h"
+#include "base/ValueType.h"
 
 #include <QtCore/QMap>
 
@@ -16,8 +17,7 @@ struct JournalColumnWidths
 
     QMap<JournalColumn, double> widths;
 
-    bool operator==(const JournalColumnWidths&) const = default;
-    QString toString() const;
+    ZT_VALUE(JournalColumnWidths, widths);
 };
 
 // Starts from the widths remembered under "journal.column_widths" (a JSON object from column

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QtCore/QHash>
+#include "base/ValueType.h"
+
 #include <QtCore/QString>
 
 #include <optional>
@@ -31,11 +32,9 @@ struct JournalEvent
     std::optional<QString> incidentId;
     std::optional<QString> eventDate;
 
-    bool operator==(const JournalEvent&) const = default;
-
-    QString toString() const;
+    ZT_VALUE(JournalEvent, id, event, user, address, createDate, hubNumber, hubId, typeName,
+             typeDescription, alarmType, latitude, longitude, eventCode, severity, objectName,
+             incidentId, eventDate);
 };
-
-size_t qHash(const JournalEvent& event, size_t seed = 0);
 
 } // namespace zt

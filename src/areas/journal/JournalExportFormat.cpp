@@ -6,8 +6,6 @@ namespace {
 
 struct FormatInfo
 {
-    // The server's codes happen to equal the extensions; they are still a wire contract.
-    const char* code;
     const char* extension;
     const char* label;
 };
@@ -18,22 +16,22 @@ FormatInfo info(JournalExportFormat format)
 {
     switch (format) {
     case JournalExportFormat::xlsx:
-        return {"xlsx", "xlsx", "Excel (.xlsx)"};
+        return {"xlsx", "Excel (.xlsx)"};
     case JournalExportFormat::csv:
-        return {"csv", "csv", "CSV (.csv)"};
+        return {"csv", "CSV (.csv)"};
     case JournalExportFormat::pdf:
-        return {"pdf", "pdf", "PDF (.pdf)"};
+        return {"pdf", "PDF (.pdf)"};
     case JournalExportFormat::docx:
-        return {"docx", "docx", "Word (.docx)"};
+        return {"docx", "Word (.docx)"};
     }
-    return {"", "", ""};
+    return {"", ""};
 }
 
 } // namespace
 
 QString journalExportCode(JournalExportFormat format)
 {
-    return QString::fromLatin1(info(format).code);
+    return journalExportCodes.code(format);
 }
 
 QString journalExportExtension(JournalExportFormat format)

@@ -6,16 +6,7 @@ namespace zt {
 
 QString JournalType::toString() const
 {
-    return TextForm("JournalType")
-        .field("id", id)
-        .field("name", name)
-        .field("description", description)
-        .str();
-}
-
-size_t qHash(const JournalType& type, size_t seed)
-{
-    return qHashMulti(seed, type.id, type.name, type.description);
+    return TextForm(*this).str();
 }
 
 } // namespace zt

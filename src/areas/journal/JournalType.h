@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QtCore/QHash>
+#include "base/ValueType.h"
+
 #include <QtCore/QString>
 
 namespace zt {
@@ -13,11 +14,7 @@ struct JournalType
     // The empty text when the server gives none.
     QString description;
 
-    bool operator==(const JournalType&) const = default;
-
-    QString toString() const;
+    ZT_VALUE(JournalType, id, name, description);
 };
-
-size_t qHash(const JournalType& type, size_t seed = 0);
 
 } // namespace zt

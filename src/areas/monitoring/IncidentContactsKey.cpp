@@ -1,14 +1,12 @@
 #include "areas/monitoring/IncidentContactsKey.h"
 
-#include "base/OptionalHash.h"
+#include "base/TextForm.h"
+
 namespace zt {
 
-size_t qHash(const IncidentContactsKey& key, size_t seed)
+QString IncidentContactsKey::toString() const
 {
-    // Qt has no hash for std::optional; the presence flag keeps an absent value apart from a
-    // zero or empty one, as equality does.
-    return qHashMulti(seed, key.kind, key.deviceId, optionalHashKey(key.partitionNum),
-                      optionalHashKey(key.virtualObjectId));
+    return TextForm(*this).str();
 }
 
 } // namespace zt

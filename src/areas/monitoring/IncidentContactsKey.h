@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QtCore/QHash>
+#include "base/FieldHash.h"
+#include "base/ValueType.h"
+
 #include <QtCore/QString>
 
 #include <optional>
@@ -17,9 +19,12 @@ struct IncidentContactsKey
     std::optional<int> partitionNum;
     std::optional<QString> virtualObjectId;
 
-    bool operator==(const IncidentContactsKey&) const = default;
+    ZT_VALUE(IncidentContactsKey, kind, deviceId, partitionNum, virtualObjectId);
 };
 
-size_t qHash(const IncidentContactsKey& key, size_t seed = 0);
+inline size_t qHash(const IncidentContactsKey& key, size_t seed = 0)
+{
+    return hashFields(key, seed);
+}
 
 } // namespace zt

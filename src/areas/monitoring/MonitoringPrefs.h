@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/ValueType.h"
+
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -15,10 +17,7 @@ struct MonitoringPrefs
     // The operator's own audio files: at most five, no duplicates, in the order added.
     QStringList customSounds;
 
-    bool operator==(const MonitoringPrefs&) const = default;
-    QString toString() const;
+    ZT_VALUE(MonitoringPrefs, vestaDesktopHandling, sound, customSounds);
 };
-
-size_t qHash(const MonitoringPrefs& prefs, size_t seed = 0);
 
 } // namespace zt

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/OptionalHash.h"
+#include "base/FieldHash.h"
+#include "base/ValueType.h"
 
-#include <QtCore/QHash>
 #include <QtCore/QString>
 
 #include <optional>
@@ -19,12 +19,12 @@ struct EventFeedSource
     // The partition; only a virtual object has one.
     std::optional<int> number;
 
-    bool operator==(const EventFeedSource&) const = default;
+    ZT_VALUE(EventFeedSource, kind, id, number);
 };
 
 inline size_t qHash(const EventFeedSource& source, size_t seed = 0)
 {
-    return qHashMulti(seed, source.kind, source.id, optionalHashKey(source.number));
+    return hashFields(source, seed);
 }
 
 } // namespace zt

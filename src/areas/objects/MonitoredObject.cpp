@@ -23,29 +23,7 @@ QString linkText(const std::shared_ptr<const MonitoringLink>& link)
 
 QString MonitoredObject::toString() const
 {
-    return TextForm("MonitoredObject")
-        .field("id", id)
-        .field("type", type)
-        .field("number", number)
-        .field("name", name)
-        .field("address", address)
-        .field("contract", contract)
-        .field("techId", techId)
-        .field("online", online)
-        .field("statusName", statusName)
-        .field("statusNameRus", statusNameRus)
-        .field("onMonitoring", onMonitoring)
-        .field("raw", raw)
-        .raw("monitoring", linkText(monitoring))
-        .str();
-}
-
-size_t qHash(const MonitoredObject& object, size_t seed)
-{
-    return qHashMulti(seed, object.id, enumIndex(object.type), object.number, object.name,
-                      object.address, object.contract, object.techId, object.online,
-                      object.statusName, object.statusNameRus, object.onMonitoring, object.raw,
-                      object.monitoring.get());
+    return TextForm(*this).raw("monitoring", linkText(monitoring)).str();
 }
 
 } // namespace zt

@@ -2,8 +2,8 @@
 
 #include "areas/objects/MonitoredObjectType.h"
 #include "areas/objects/MonitoringLink.h"
+#include "base/ValueType.h"
 
-#include <QtCore/QHash>
 #include <QtCore/QJsonObject>
 #include <QtCore/QString>
 
@@ -33,11 +33,8 @@ struct MonitoredObject
     // always counts as a change. Null when the row has none.
     std::shared_ptr<const MonitoringLink> monitoring;
 
-    bool operator==(const MonitoredObject&) const = default;
-
-    QString toString() const;
+    ZT_VALUE(MonitoredObject, id, type, number, name, address, contract, techId, online, statusName,
+             statusNameRus, onMonitoring, raw, monitoring);
 };
-
-size_t qHash(const MonitoredObject& object, size_t seed = 0);
 
 } // namespace zt

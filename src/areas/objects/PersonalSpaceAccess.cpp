@@ -4,21 +4,14 @@ namespace zt {
 
 QString personalSpaceAccessCode(PersonalSpaceAccess access)
 {
-    switch (access) {
-    case PersonalSpaceAccess::owner:
-        return QStringLiteral("OWNER");
-    case PersonalSpaceAccess::invited:
-        return QStringLiteral("INVITED");
-    }
-    return {};
+    return personalSpaceAccessCodes.code(access);
 }
 
 PersonalSpaceAccess personalSpaceAccessFromCode(QStringView code)
 {
     // Deliberately not trimmed: " owner" is not an owner.
-    return code.toString().toUpper() == personalSpaceAccessCode(PersonalSpaceAccess::owner)
-               ? PersonalSpaceAccess::owner
-               : PersonalSpaceAccess::invited;
+    return personalSpaceAccessCodes.fromCode(code.toString().toUpper())
+        .value_or(PersonalSpaceAccess::invited);
 }
 
 } // namespace zt

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Enumeration.h"
+#include "base/EnumCodes.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringView>
@@ -8,6 +8,11 @@
 namespace zt {
 
 ZT_ENUM(PersonalSpaceAccess, owner, invited)
+
+inline constexpr auto personalSpaceAccessCodes = enumCodes<PersonalSpaceAccess>({
+    {PersonalSpaceAccess::owner, "OWNER"},
+    {PersonalSpaceAccess::invited, "INVITED"},
+});
 
 QString personalSpaceAccessCode(PersonalSpaceAccess access);
 // Only an exact "OWNER", in any letter case, grants ownership; anything else, including a

@@ -21,11 +21,7 @@ CidCatalogEntry CidCatalogEntry::fromJson(const QJsonObject& json)
 
 QString CidCatalogEntry::toString() const
 {
-    return TextForm("CidCatalogEntry")
-        .field("code", code)
-        .field("label", label)
-        .field("severity", severity)
-        .str();
+    return TextForm(*this).str();
 }
 
 } // namespace zt

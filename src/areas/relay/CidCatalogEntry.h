@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QtCore/QHash>
+#include "base/ValueType.h"
+
 #include <QtCore/QJsonObject>
 #include <QtCore/QString>
 
@@ -14,18 +15,11 @@ struct CidCatalogEntry
     QString label;
     QString severity;
 
-    bool operator==(const CidCatalogEntry&) const = default;
-
     QJsonObject toJson() const;
     // Never fails: each field is the value's text form, empty when missing or null.
     static CidCatalogEntry fromJson(const QJsonObject& json);
 
-    QString toString() const;
+    ZT_VALUE(CidCatalogEntry, code, label, severity);
 };
-
-inline size_t qHash(const CidCatalogEntry& entry, size_t seed = 0)
-{
-    return qHashMulti(seed, entry.code, entry.label, entry.severity);
-}
 
 } // namespace zt

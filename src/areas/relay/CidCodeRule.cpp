@@ -28,11 +28,7 @@ CidCodeRule CidCodeRule::fromJson(const QJsonObject& json)
 
 QString CidCodeRule::toString() const
 {
-    return TextForm("CidCodeRule")
-        .field("code", code)
-        .field("restore", restore)
-        .field("enabled", enabled)
-        .str();
+    return TextForm(*this).str();
 }
 
 } // namespace zt

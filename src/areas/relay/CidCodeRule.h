@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QtCore/QHash>
+#include "base/ValueType.h"
+
 #include <QtCore/QJsonObject>
 #include <QtCore/QString>
 
@@ -15,8 +16,6 @@ struct CidCodeRule
     // A disabled rule keeps events of this kind from being forwarded at all.
     bool enabled = true;
 
-    bool operator==(const CidCodeRule&) const = default;
-
     // "E" or "R" and the code padded to three digits: E132, R001, E1234. The screens show rules
     // this way and the built-in CID table is keyed by it.
     QString key() const;
@@ -27,12 +26,7 @@ struct CidCodeRule
     // RelayRecordException.
     static CidCodeRule fromJson(const QJsonObject& json);
 
-    QString toString() const;
+    ZT_VALUE(CidCodeRule, code, restore, enabled);
 };
-
-inline size_t qHash(const CidCodeRule& rule, size_t seed = 0)
-{
-    return qHashMulti(seed, rule.code, rule.restore, rule.enabled);
-}
 
 } // namespace zt

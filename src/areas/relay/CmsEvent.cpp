@@ -3,7 +3,6 @@
 #include "areas/relay/CidCodeRule.h"
 #include "areas/relay/DateTimeText.h"
 #include "areas/relay/RecordFields.h"
-#include "base/OptionalHash.h"
 #include "base/TextForm.h"
 
 namespace zt {
@@ -60,15 +59,6 @@ CmsEvent CmsEvent::fromJson(const QJsonObject& json)
     event.description = optionalString(json, QLatin1StringView("description"));
     event.linkTest = boolean(json, QLatin1StringView("linkTest"), false);
     return event;
-}
-
-size_t qHash(const CmsEvent& event, size_t seed)
-{
-    seed = qHashMulti(seed, event.id, event.createdAt, optionalHashKey(event.eventAt),
-                      event.objectNumber, event.code, event.restore, event.partition, event.zone);
-    for (const auto* text : {&event.hubId, &event.sourceCode, &event.description})
-        seed = qHashMulti(seed, optionalHashKey(*text));
-    return qHashMulti(seed, event.linkTest);
 }
 
 } // namespace zt

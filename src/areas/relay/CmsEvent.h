@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QtCore/QDateTime>
-#include <QtCore/QHash>
 #include <QtCore/QJsonObject>
 #include <QtCore/QString>
 
@@ -49,7 +48,5 @@ struct CmsEvent
     // Throws RelayRecordException on a broken record; the spool drops such a record.
     static CmsEvent fromJson(const QJsonObject& json);
 };
-
-size_t qHash(const CmsEvent& event, size_t seed = 0);
 
 } // namespace zt

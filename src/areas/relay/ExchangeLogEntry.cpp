@@ -11,9 +11,4 @@ QString ExchangeLogEntry::toString() const
     return line;
 }
 
-size_t qHash(const ExchangeLogEntry& entry, size_t seed)
-{
-    return qHashMulti(seed, entry.time, entry.receiver, entry.text, entry.error, entry.repeatCount);
-}
-
 } // namespace zt

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QtCore/QDateTime>
-#include <QtCore/QHash>
 #include <QtCore/QString>
 
 namespace zt {
@@ -25,7 +24,5 @@ struct ExchangeLogEntry
     // out of it.
     QString toString() const;
 };
-
-size_t qHash(const ExchangeLogEntry& entry, size_t seed = 0);
 
 } // namespace zt

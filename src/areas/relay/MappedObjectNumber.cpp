@@ -6,10 +6,7 @@ namespace zt {
 
 QString MappedObjectNumber::toString() const
 {
-    return TextForm("MappedObjectNumber")
-        .field("objectNumber", objectNumber)
-        .field("partition", partition)
-        .str();
+    return TextForm(*this).str();
 }
 
 } // namespace zt

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QtCore/QHash>
+#include "base/ValueType.h"
+
 #include <QtCore/QString>
 
 namespace zt {
@@ -11,13 +12,7 @@ struct MappedObjectNumber
     QString objectNumber;
     int partition = 0;
 
-    bool operator==(const MappedObjectNumber&) const = default;
-    QString toString() const;
+    ZT_VALUE(MappedObjectNumber, objectNumber, partition);
 };
-
-inline size_t qHash(const MappedObjectNumber& mapped, size_t seed = 0)
-{
-    return qHashMulti(seed, mapped.objectNumber, mapped.partition);
-}
 
 } // namespace zt

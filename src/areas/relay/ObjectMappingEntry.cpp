@@ -1,7 +1,6 @@
 #include "areas/relay/ObjectMappingEntry.h"
 
 #include "areas/relay/RecordFields.h"
-#include "base/OptionalHash.h"
 #include "base/TextForm.h"
 
 namespace zt {
@@ -24,16 +23,7 @@ ObjectMappingEntry ObjectMappingEntry::fromJson(const QJsonObject& json)
 
 QString ObjectMappingEntry::toString() const
 {
-    return TextForm("ObjectMappingEntry")
-        .field("hubId", hubId)
-        .field("objectNumber", objectNumber)
-        .field("partitionNum", partitionNum)
-        .str();
-}
-
-size_t qHash(const ObjectMappingEntry& entry, size_t seed)
-{
-    return qHashMulti(seed, entry.hubId, entry.objectNumber, optionalHashKey(entry.partitionNum));
+    return TextForm(*this).str();
 }
 
 } // namespace zt

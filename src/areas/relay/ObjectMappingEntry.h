@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QtCore/QHash>
+#include "base/ValueType.h"
+
 #include <QtCore/QJsonObject>
 #include <QtCore/QString>
 
@@ -16,17 +17,13 @@ struct ObjectMappingEntry
     // Absent: the entry stands for the whole hub.
     std::optional<int> partitionNum;
 
-    bool operator==(const ObjectMappingEntry&) const = default;
-
     // "partitionNum" only when present.
     QJsonObject toJson() const;
     // Texts read in their text form; a partition that is not a number throws
     // RelayRecordException.
     static ObjectMappingEntry fromJson(const QJsonObject& json);
 
-    QString toString() const;
+    ZT_VALUE(ObjectMappingEntry, hubId, objectNumber, partitionNum);
 };
-
-size_t qHash(const ObjectMappingEntry& entry, size_t seed = 0);
 
 } // namespace zt

@@ -11,16 +11,6 @@ QString partitionKey(const QString& hubId, int partition)
     return hubId + u'#' + QString::number(partition);
 }
 
-QString mapText(const QHash<QString, QString>& map)
-{
-    QStringList keys = map.keys();
-    keys.sort();
-    QStringList parts;
-    for (const QString& key : keys)
-        parts.append(key + QStringLiteral(": ") + map.value(key));
-    return u'{' + parts.join(QStringLiteral(", ")) + u'}';
-}
-
 } // namespace
 
 ObjectMappingIndex::ObjectMappingIndex(const QList<ObjectMappingEntry>& entries)
@@ -49,10 +39,7 @@ std::optional<MappedObjectNumber> ObjectMappingIndex::lookup(const std::optional
 
 QString ObjectMappingIndex::toString() const
 {
-    return TextForm("ObjectMappingIndex")
-        .raw("byHub", mapText(m_byHub))
-        .raw("byHubAndPartition", mapText(m_byHubAndPartition))
-        .str();
+    return TextForm(*this).str();
 }
 
 } // namespace zt

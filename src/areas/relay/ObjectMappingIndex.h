@@ -2,6 +2,7 @@
 
 #include "areas/relay/MappedObjectNumber.h"
 #include "areas/relay/ObjectMappingEntry.h"
+#include "base/ValueType.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -25,8 +26,7 @@ public:
     std::optional<MappedObjectNumber> lookup(const std::optional<QString>& hubId,
                                              int partition) const;
 
-    bool operator==(const ObjectMappingIndex&) const = default;
-    QString toString() const;
+    ZT_VALUE(ObjectMappingIndex, m_byHub, m_byHubAndPartition);
 
 private:
     QHash<QString, QString> m_byHub;

@@ -1,7 +1,6 @@
 #include "areas/relay/ReceiverCodeTable.h"
 
 #include "areas/relay/BuiltInCidTables.h"
-#include "base/OptionalHash.h"
 #include "base/TextForm.h"
 
 namespace zt {
@@ -55,20 +54,7 @@ ReceiverCodeTable::ruleForEventCode(const std::optional<QString>& eventCode) con
 
 QString ReceiverCodeTable::toString() const
 {
-    QStringList rules;
-    for (auto it = overrides.constBegin(); it != overrides.constEnd(); ++it)
-        rules.append(it.key() + QStringLiteral(": ") + it->toString());
-    return TextForm("ReceiverCodeTable")
-        .raw("overrides", u'{' + rules.join(QStringLiteral(", ")) + u'}')
-        .field("fallback", fallback)
-        .str();
-}
-
-size_t qHash(const ReceiverCodeTable& table, size_t seed)
-{
-    for (auto it = table.overrides.constBegin(); it != table.overrides.constEnd(); ++it)
-        seed = qHashMulti(seed, it.key(), *it);
-    return qHashMulti(seed, optionalHashKey(table.fallback));
+    return TextForm(*this).str();
 }
 
 } // namespace zt

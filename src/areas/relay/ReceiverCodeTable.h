@@ -1,8 +1,8 @@
 #pragma once
 
 #include "areas/relay/CidCodeRule.h"
+#include "base/ValueType.h"
 
-#include <QtCore/QHash>
 #include <QtCore/QMap>
 #include <QtCore/QString>
 
@@ -30,10 +30,7 @@ struct ReceiverCodeTable
     // its own enabled flag says: it is the operator's catch-all.
     std::optional<CidCodeRule> ruleForEventCode(const std::optional<QString>& eventCode) const;
 
-    bool operator==(const ReceiverCodeTable&) const = default;
-    QString toString() const;
+    ZT_VALUE(ReceiverCodeTable, overrides, fallback);
 };
-
-size_t qHash(const ReceiverCodeTable& table, size_t seed = 0);
 
 } // namespace zt

@@ -35,11 +35,6 @@ qint64 wholeMinutes(ReceiverConfig::Duration duration)
     return std::chrono::duration_cast<std::chrono::minutes>(duration).count();
 }
 
-QString durationText(ReceiverConfig::Duration duration)
-{
-    return QString::number(duration.count()) + QStringLiteral(" ms");
-}
-
 } // namespace
 
 ReceiverConfig ReceiverConfig::copyWith(const std::function<void(ReceiverConfig&)>& edit) const
@@ -172,44 +167,7 @@ ReceiverConfig ReceiverConfig::fromJson(const QJsonObject& json)
 
 QString ReceiverConfig::toString() const
 {
-    return TextForm("ReceiverConfig")
-        .field("id", id)
-        .field("name", name)
-        .field("enabled", enabled)
-        .field("transport", transport)
-        .field("host", host)
-        .field("port", port)
-        .field("backupHost", backupHost)
-        .field("backupPort", backupPort)
-        .field("serial", serial)
-        .field("protocolId", protocolId)
-        .field("receiverNumber", receiverNumber)
-        .field("lineNumber", lineNumber)
-        .field("objectNumberLength", objectNumberLength)
-        .field("waitForAck", waitForAck)
-        .raw("ackTimeout", durationText(ackTimeout))
-        .field("keepaliveEnabled", keepaliveEnabled)
-        .raw("keepaliveInterval", durationText(keepaliveInterval))
-        .field("keepaliveHex", keepaliveHex)
-        .field("testEnabled", testEnabled)
-        .raw("testInterval", durationText(testInterval))
-        .field("testObjectNumber", testObjectNumber)
-        .field("testEventCode", testEventCode)
-        .field("surgardSpaceBeforeType", surgardSpaceBeforeType)
-        .field("surgardTerminator", surgardTerminator)
-        .field("onlyMappedObjects", onlyMappedObjects)
-        .str();
-}
-
-size_t qHash(const ReceiverConfig& r, size_t seed)
-{
-    seed = qHashMulti(seed, r.id, r.name, r.enabled, enumIndex(r.transport), r.host, r.port,
-                      r.backupHost, r.backupPort, r.serial, r.protocolId);
-    seed = qHashMulti(seed, r.receiverNumber, r.lineNumber, r.objectNumberLength, r.waitForAck,
-                      r.ackTimeout.count(), r.keepaliveEnabled, r.keepaliveInterval.count(),
-                      r.keepaliveHex, r.testEnabled, r.testInterval.count());
-    return qHashMulti(seed, r.testObjectNumber, r.testEventCode, r.surgardSpaceBeforeType,
-                      enumIndex(r.surgardTerminator), r.onlyMappedObjects);
+    return TextForm(*this).str();
 }
 
 } // namespace zt

@@ -3,9 +3,9 @@
 #include "areas/relay/RelayTransportKind.h"
 #include "areas/relay/SerialPortSettings.h"
 #include "areas/relay/SurgardTerminator.h"
+#include "base/ValueType.h"
 
 #include <QtCore/QByteArray>
-#include <QtCore/QHash>
 #include <QtCore/QJsonObject>
 #include <QtCore/QString>
 
@@ -55,8 +55,6 @@ struct ReceiverConfig
     // Kept and exchanged with the server; the engine's own routing does not look at it.
     bool onlyMappedObjects = false;
 
-    bool operator==(const ReceiverConfig&) const = default;
-
     // A copy changed by the given edit, except that id and onlyMappedObjects always stay those
     // of this receiver: an edit in the console must not re-key a receiver or take over a
     // server-side option.
@@ -82,9 +80,11 @@ struct ReceiverConfig
     // RelayRecordException. An unknown enumeration name reads as the enumeration's default.
     static ReceiverConfig fromJson(const QJsonObject& json);
 
-    QString toString() const;
+    ZT_VALUE(ReceiverConfig, id, name, enabled, transport, host, port, backupHost, backupPort,
+             serial, protocolId, receiverNumber, lineNumber, objectNumberLength, waitForAck,
+             ackTimeout, keepaliveEnabled, keepaliveInterval, keepaliveHex, testEnabled,
+             testInterval, testObjectNumber, testEventCode, surgardSpaceBeforeType,
+             surgardTerminator, onlyMappedObjects);
 };
-
-size_t qHash(const ReceiverConfig& receiver, size_t seed = 0);
 
 } // namespace zt

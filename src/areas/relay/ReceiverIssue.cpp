@@ -34,12 +34,7 @@ QString ReceiverIssue::message() const
 
 QString ReceiverIssue::toString() const
 {
-    return TextForm("ReceiverIssue").field("problem", problem).field("detail", detail).str();
-}
-
-size_t qHash(const ReceiverIssue& issue, size_t seed)
-{
-    return qHashMulti(seed, enumIndex(issue.problem), issue.detail);
+    return TextForm(*this).str();
 }
 
 } // namespace zt

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "areas/relay/ReceiverProblem.h"
+#include "base/ValueType.h"
 
-#include <QtCore/QHash>
 #include <QtCore/QString>
 
 namespace zt {
@@ -14,13 +14,10 @@ struct ReceiverIssue
     // The offending character ("Ж", "U+0014") or number; empty when the message needs none.
     QString detail;
 
-    bool operator==(const ReceiverIssue&) const = default;
-
     // In the current language.
     QString message() const;
-    QString toString() const;
-};
 
-size_t qHash(const ReceiverIssue& issue, size_t seed = 0);
+    ZT_VALUE(ReceiverIssue, problem, detail);
+};
 
 } // namespace zt

@@ -35,16 +35,7 @@ RegisteredObject RegisteredObject::fromJson(const QJsonObject& json)
 
 QString RegisteredObject::toString() const
 {
-    return TextForm("RegisteredObject")
-        .field("keys", keys)
-        .field("title", title)
-        .field("number", number)
-        .str();
-}
-
-size_t qHash(const RegisteredObject& object, size_t seed)
-{
-    return qHashMulti(seed, object.keys, object.title, object.number);
+    return TextForm(*this).str();
 }
 
 } // namespace zt

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QtCore/QHash>
+#include "base/ValueType.h"
+
 #include <QtCore/QJsonObject>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -16,15 +17,11 @@ struct RegisteredObject
     // The object's number at the receiver.
     QString number;
 
-    bool operator==(const RegisteredObject&) const = default;
-
     QJsonObject toJson() const;
     // Empty keys are dropped; "keys" that is not an array throws RelayRecordException.
     static RegisteredObject fromJson(const QJsonObject& json);
 
-    QString toString() const;
+    ZT_VALUE(RegisteredObject, keys, title, number);
 };
-
-size_t qHash(const RegisteredObject& object, size_t seed = 0);
 
 } // namespace zt

@@ -46,14 +46,7 @@ bool RegisteredObjects::contains(const std::optional<QString>& hubId,
 
 QString RegisteredObjects::toString() const
 {
-    return TextForm("RegisteredObjects").field("objects", m_objects).str();
-}
-
-size_t qHash(const RegisteredObjects& objects, size_t seed)
-{
-    for (const RegisteredObject& object : objects.objects())
-        seed = qHash(object, seed);
-    return seed;
+    return TextForm(*this).str();
 }
 
 } // namespace zt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "areas/relay/RegisteredObject.h"
+#include "base/ValueType.h"
 
 #include <QtCore/QList>
 #include <QtCore/QSet>
@@ -32,14 +33,12 @@ public:
     static QStringList registrationKeys(const std::optional<QString>& hubId,
                                         const std::optional<QString>& objectNumber, int partition);
 
-    bool operator==(const RegisteredObjects& other) const { return m_objects == other.m_objects; }
-    QString toString() const;
+    // The keys follow from the objects, so they are left out.
+    ZT_VALUE(RegisteredObjects, m_objects);
 
 private:
     QList<RegisteredObject> m_objects;
     QSet<QString> m_keys;
 };
-
-size_t qHash(const RegisteredObjects& objects, size_t seed = 0);
 
 } // namespace zt

@@ -1,18 +1,16 @@
 #pragma once
 
 #include "areas/relay/RecordProblem.h"
+#include "base/Failure.h"
 
-#include <QtCore/QByteArray>
-#include <QtCore/QHash>
 #include <QtCore/QString>
-
-#include <exception>
 
 namespace zt {
 
 // A stored record (a receiver, a code rule, a spooled event...) that cannot be read back. The
-// caller decides what that costs: one skipped entry, or a spool record dropped.
-class RelayRecordException : public std::exception
+// caller decides what that costs: one skipped entry, or a spool record dropped. It has no message
+// for the user; it is logged as "RelayRecordException(port: RecordProblem.notNumber)".
+class RelayRecordException : public Failure
 {
 public:
     RelayRecordException(QString key, RecordProblem problem);
@@ -20,18 +18,11 @@ public:
     const QString& key() const { return m_key; }
     RecordProblem problem() const { return m_problem; }
 
-    // "RelayRecordException(port: RecordProblem.notNumber)", as logged.
-    QString toString() const;
-    const char* what() const noexcept override;
-
-    bool operator==(const RelayRecordException& other) const;
+    bool operator==(const RelayRecordException&) const = default;
 
 private:
     QString m_key;
     RecordProblem m_problem;
-    QByteArray m_what;
 };
-
-size_t qHash(const RelayRecordException& failure, size_t seed = 0);
 
 } // namespace zt

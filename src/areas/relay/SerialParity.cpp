@@ -4,15 +4,7 @@ namespace zt {
 
 QString parityCode(SerialParity parity)
 {
-    switch (parity) {
-    case SerialParity::none:
-        return QStringLiteral("N");
-    case SerialParity::even:
-        return QStringLiteral("E");
-    case SerialParity::odd:
-        return QStringLiteral("O");
-    }
-    return {};
+    return parityCodes.code(parity);
 }
 
 } // namespace zt

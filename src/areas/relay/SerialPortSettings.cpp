@@ -34,19 +34,7 @@ SerialPortSettings SerialPortSettings::fromJson(const QJsonObject& json)
 
 QString SerialPortSettings::toString() const
 {
-    return TextForm("SerialPortSettings")
-        .field("portName", portName)
-        .field("baudRate", baudRate)
-        .field("dataBits", dataBits)
-        .field("stopBits", stopBits)
-        .field("parity", parity)
-        .str();
-}
-
-size_t qHash(const SerialPortSettings& settings, size_t seed)
-{
-    return qHashMulti(seed, settings.portName, settings.baudRate, settings.dataBits,
-                      settings.stopBits, enumIndex(settings.parity));
+    return TextForm(*this).str();
 }
 
 } // namespace zt

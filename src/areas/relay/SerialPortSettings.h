@@ -1,8 +1,8 @@
 #pragma once
 
 #include "areas/relay/SerialParity.h"
+#include "base/ValueType.h"
 
-#include <QtCore/QHash>
 #include <QtCore/QJsonObject>
 #include <QtCore/QString>
 
@@ -18,8 +18,6 @@ struct SerialPortSettings
     int stopBits = 1;
     SerialParity parity = SerialParity::none;
 
-    bool operator==(const SerialPortSettings&) const = default;
-
     // "COM3 · 9600-8-N-1".
     QString label() const;
 
@@ -27,9 +25,7 @@ struct SerialPortSettings
     // Throws RelayRecordException for a value of the wrong type.
     static SerialPortSettings fromJson(const QJsonObject& json);
 
-    QString toString() const;
+    ZT_VALUE(SerialPortSettings, portName, baudRate, dataBits, stopBits, parity);
 };
-
-size_t qHash(const SerialPortSettings& settings, size_t seed = 0);
 
 } // namespace zt

@@ -6,13 +6,7 @@ namespace zt {
 
 QString TranslationResult::toString() const
 {
-    return TextForm("TranslationResult")
-        .field("event", event)
-        .field("refusal", refusal)
-        .field("refusalText", refusalText)
-        .field("sourceCode", sourceCode)
-        .field("matchedKey", matchedKey)
-        .str();
+    return TextForm(*this).str();
 }
 
 } // namespace zt

@@ -2,6 +2,7 @@
 
 #include "areas/relay/CmsEvent.h"
 #include "areas/relay/TranslationRefusal.h"
+#include "base/ValueType.h"
 
 #include <QtCore/QString>
 
@@ -22,8 +23,7 @@ struct TranslationResult
     // The upper-case "cid" key, else the upper-case event code: what the code rules matched on.
     std::optional<QString> matchedKey;
 
-    bool operator==(const TranslationResult&) const = default;
-    QString toString() const;
+    ZT_VALUE(TranslationResult, event, refusal, refusalText, sourceCode, matchedKey);
 };
 
 } // namespace zt

@@ -65,22 +65,7 @@ std::optional<ReceiverIssue> FrameSettings::framingIssue() const
 
 QString FrameSettings::toString() const
 {
-    return TextForm("FrameSettings")
-        .field("receiverNumber", receiverNumber)
-        .field("lineNumber", lineNumber)
-        .field("objectNumberLength", objectNumberLength)
-        .field("surgardSpaceBeforeType", surgardSpaceBeforeType)
-        .field("surgardTerminator", surgardTerminator)
-        .raw("keepaliveBytes", QString::fromLatin1(keepaliveBytes.toHex(' ')))
-        .field("testObjectNumber", testObjectNumber)
-        .str();
-}
-
-size_t qHash(const FrameSettings& s, size_t seed)
-{
-    return qHashMulti(seed, s.receiverNumber, s.lineNumber, s.objectNumberLength,
-                      s.surgardSpaceBeforeType, enumIndex(s.surgardTerminator), s.keepaliveBytes,
-                      s.testObjectNumber);
+    return TextForm(*this).str();
 }
 
 } // namespace zt

@@ -2,9 +2,9 @@
 
 #include "areas/relay/ReceiverIssue.h"
 #include "areas/relay/SurgardTerminator.h"
+#include "base/ValueType.h"
 
 #include <QtCore/QByteArray>
-#include <QtCore/QHash>
 #include <QtCore/QString>
 
 #include <optional>
@@ -34,10 +34,8 @@ struct FrameSettings
     // such settings rather than send a frame with a character replaced or dropped.
     std::optional<ReceiverIssue> framingIssue() const;
 
-    bool operator==(const FrameSettings&) const = default;
-    QString toString() const;
+    ZT_VALUE(FrameSettings, receiverNumber, lineNumber, objectNumberLength, surgardSpaceBeforeType,
+             surgardTerminator, keepaliveBytes, testObjectNumber);
 };
-
-size_t qHash(const FrameSettings& settings, size_t seed = 0);
 
 } // namespace zt

@@ -5,19 +5,9 @@
 namespace zt {
 
 FrameSettingsException::FrameSettingsException(ReceiverIssue issue)
-    : m_issue(std::move(issue)), m_message(m_issue.message()), m_what(toString().toUtf8())
+    : Failure("FrameSettingsException", enumText(issue.problem), issue.message()),
+      m_issue(std::move(issue))
 {
-}
-
-QString FrameSettingsException::toString() const
-{
-    return QStringLiteral("FrameSettingsException(") + enumText(m_issue.problem) +
-           QStringLiteral("): ") + m_message;
-}
-
-const char* FrameSettingsException::what() const noexcept
-{
-    return m_what.constData();
 }
 
 } // namespace zt

@@ -1,0 +1,12 @@
+#include "areas/objects/EventFeedSource.h"
+
+#include "base/TextForm.h"
+
+namespace zt {
+
+QString EventFeedSource::toString() const
+{
+    return TextForm(*this).str();
+}
+
+} // namespace zt
