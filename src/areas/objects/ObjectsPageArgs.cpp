@@ -7,7 +7,7 @@ namespace zt {
 
 QString ObjectsPageArgs::toString() const
 {
-    return TextForm("ObjectsPageArgs").field("hubId", hubId).field("partition", partition).str();
+    return TextForm(*this).str();
 }
 
 ObjectsPageArgs objectsPageArgs(const RouterState& state)

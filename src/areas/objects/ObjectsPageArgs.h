@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/router/Router.h"
+#include "base/ValueType.h"
 
 #include <optional>
 
@@ -13,8 +14,7 @@ struct ObjectsPageArgs
     std::optional<QString> hubId;
     std::optional<int> partition;
 
-    bool operator==(const ObjectsPageArgs&) const = default;
-    QString toString() const;
+    ZT_VALUE(ObjectsPageArgs, hubId, partition);
 };
 
 ObjectsPageArgs objectsPageArgs(const RouterState& state);

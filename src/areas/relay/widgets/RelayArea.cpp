@@ -1,7 +1,7 @@
 #include "areas/relay/widgets/RelayArea.h"
 
 #include "areas/relay/RelayRoutes.h"
-#include "areas/relay/widgets/ForwardingConsoleScreen.h"
+#include "areas/relay/widgets/RelayScreen.h"
 
 namespace zt {
 
@@ -10,7 +10,7 @@ AreaRegistration relayArea()
     AreaRoute relay{.pattern = routes::relay,
                     .area = AppArea::relay,
                     .screen = [](ProviderScope&, const RouterState&) -> QWidget* {
-                        return new ForwardingConsoleScreen;
+                        return new RelayScreen;
                     }};
     return {.name = QStringLiteral("relay"), .routes = {relay}};
 }
