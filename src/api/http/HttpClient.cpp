@@ -75,6 +75,27 @@ void HttpClient::addInterceptor(std::shared_ptr<HttpInterceptor> interceptor)
     m_interceptors.push_back(std::move(interceptor));
 }
 
+std::optional<QString> HttpClient::unsafeRequest(const HttpRequest& request)
+{
+    // An id of "." or ".." walks the path up however it is encoded: URLs are decoded and their
+    // dot segments folded on the way out (and by many servers), so "noda/../reboot" would reach
+    // "reboot". No id is a dot segment, so such a request is never sent.
+    for (const QString& segment : request.path.split(u'/')) {
+        const QString decoded = QUrl::fromPercentEncoding(segment.toUtf8());
+        if (decoded == u"." || decoded == u"..")
+            return QStringLiteral("the path holds a dot segment");
+    }
+    // A line break in a header value would end that header and start another.
+    for (const auto& header : request.headers) {
+        if (header.first.contains('\r') || header.first.contains('\n') ||
+            header.second.contains('\r') || header.second.contains('\n') ||
+            header.second.contains('\0'))
+            return QStringLiteral("header %1 holds a line break")
+                .arg(QString::fromLatin1(header.first));
+    }
+    return std::nullopt;
+}
+
 QUrl HttpClient::urlFor(const HttpRequest& request) const
 {
     // Appended as text: resolving would swallow "." segments and re-read encoded ones.
@@ -138,6 +159,12 @@ void HttpClient::transport(const HttpRequest& request, std::function<void(Outcom
         Outcome refused;
         refused.failure =
             HttpFailure(HttpFailureKind::connectionError, *m_options.refusal, request);
+        done(std::move(refused));
+        return;
+    }
+    if (const auto unsafe = unsafeRequest(request)) {
+        Outcome refused;
+        refused.failure = HttpFailure(HttpFailureKind::unknown, *unsafe, request);
         done(std::move(refused));
         return;
     }

@@ -50,6 +50,9 @@ public:
 
     // The full address of a request path on this client.
     QUrl urlFor(const HttpRequest& request) const;
+    // Why a request must not leave: a path that climbs out of its segments, a header that
+    // would split into two. None for a request that may go.
+    static std::optional<QString> unsafeRequest(const HttpRequest& request);
 
 private:
     struct Outcome;

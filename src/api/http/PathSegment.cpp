@@ -6,10 +6,8 @@ namespace zt {
 
 QString pathSegment(const QString& id)
 {
-    // "." and ".." would still walk the path, percent-encoded or not once decoded by a
-    // normaliser; encoding their dots keeps them an ordinary segment.
-    if (id == u"." || id == u"..")
-        return QString(id).replace(u'.', QStringLiteral("%2E"));
+    // "." and ".." stay as they are: no encoding keeps them from walking the path once it is
+    // decoded, so the client refuses to send a path that holds one.
     return QString::fromLatin1(QUrl::toPercentEncoding(id));
 }
 

@@ -8,6 +8,8 @@ AuthHeaderInterceptor::AuthHeaderInterceptor(ProviderScope& scope) : m_scope(sco
 
 void AuthHeaderInterceptor::onRequest(HttpRequest& request)
 {
+    if (request.hasFlag(kNoBearerExtra))
+        return;
     const auto& session = m_scope.read(authProvider).session;
     if (session)
         request.setHeader("Authorization", "Bearer " + session->accessToken.toUtf8());

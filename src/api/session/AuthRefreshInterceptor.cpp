@@ -54,16 +54,17 @@ QFuture<HttpResponse> AuthRefreshInterceptor::onResponse(const HttpResponse& res
 {
     if (response.status != 401 || skipsAuthRefresh(response.request))
         return readyFuture(response);
+    // The logout of a sign-out is answered 401 once the session is gone. Whatever that answer
+    // says, it starts neither a sign-out of its own nor a refresh: a forced sign-out runs while
+    // the failed refresh waits for it, so a refresh started here would wait on itself.
+    if (response.request.hasFlag(kSignOutRequestExtra))
+        return readyFuture(response);
     return handle401(response);
 }
 
 QFuture<HttpResponse> AuthRefreshInterceptor::handle401(const HttpResponse& response)
 {
     if (const auto reason = authErrorFromResponse(response)) {
-        // The logout of a sign-out is answered 401 too once the session is gone: that answer
-        // must not start a sign-out of its own.
-        if (response.request.hasFlag(kSignOutRequestExtra))
-            return readyFuture(response);
         return m_scope.notifier(authProvider)
             .forceSignOut(*reason)
             .then(guarded(this, [response](QFuture<void>) { return response; }));

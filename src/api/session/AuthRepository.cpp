@@ -2,6 +2,7 @@
 
 #include "api/envelope/AccountApiError.h"
 #include "api/envelope/JsonValues.h"
+#include "api/session/AuthHeaderInterceptor.h"
 #include "api/session/AuthRefreshInterceptor.h"
 #include "api/session/Jwt.h"
 #include "api/session/SignInErrors.h"
@@ -9,6 +10,7 @@
 
 #include <QtCore/QJsonObject>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zt {
@@ -37,14 +39,34 @@ QString loginText(const HttpResponse& response, const QString& fallback)
     return fallback;
 }
 
-// Both tokens as texts, or nothing.
+// A token travels in a header line: a line break in it would end that header and start one
+// of the sender's choosing. Tokens are printable ASCII; anything else is refused.
+bool fitsAHeader(const QString& token)
+{
+    return std::all_of(token.cbegin(), token.cend(),
+                       [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
+}
+
+// Both tokens as texts that a header can carry, or nothing.
 std::optional<LoginResponse> tokensIn(const QJsonObject& object)
 {
     const QJsonValue access = object.value(QStringLiteral("accessToken"));
     const QJsonValue refresh = object.value(QStringLiteral("refreshToken"));
     if (!access.isString() || !refresh.isString())
         return std::nullopt;
+    if (!fitsAHeader(access.toString()) || !fitsAHeader(refresh.toString()))
+        return std::nullopt;
     return LoginResponse{access.toString(), refresh.toString()};
+}
+
+// A sign-in of any kind: an old session's bearer stays at home, and a 401 is the call's own
+// refusal (a wrong password or code), never a reason to refresh and send the password again.
+HttpRequest signInRequest(const QString& path, const QJsonObject& body)
+{
+    HttpRequest request = HttpRequest::post(path, body);
+    request.extra.insert(kNoBearerExtra, true);
+    request.extra.insert(kSkipAuthRefreshExtra, true);
+    return request;
 }
 
 template <class T, class F> QFuture<T> sendAndRead(HttpClient& client, HttpRequest request, F read)
@@ -80,7 +102,7 @@ AuthSession AuthRepository::sessionFromLoginResponse(const LoginResponse& respon
 QFuture<LoginResult> AuthRepository::loginWithPassword(const QString& login,
                                                        const QString& password)
 {
-    HttpRequest request = HttpRequest::post(
+    HttpRequest request = signInRequest(
         QStringLiteral("account-management/login-employee"),
         QJsonObject{{QStringLiteral("username"), login}, {QStringLiteral("password"), password}});
     return sendAndRead<LoginResult>(m_client.main(), request, [](const HttpResponse& response) {
@@ -102,11 +124,9 @@ QFuture<LoginResult> AuthRepository::loginWithPassword(const QString& login,
 
 QFuture<AuthSession> AuthRepository::confirmCode(const QString& code, const QString& mfaToken)
 {
-    HttpRequest request = HttpRequest::post(
+    HttpRequest request = signInRequest(
         QStringLiteral("account-management/login/2fa"),
         QJsonObject{{QStringLiteral("mfaToken"), mfaToken}, {QStringLiteral("code"), code}});
-    // A wrong code answers 401: that is this call's own refusal, not an expired session.
-    request.extra.insert(kSkipAuthRefreshExtra, true);
     return sendAndRead<AuthSession>(m_client.main(), request, [](const HttpResponse& response) {
         return sessionFromLoginResponse(readTokenResponse(response, QStringLiteral("login/2fa"),
                                                           AuthTexts::codeNotConfirmed()));
@@ -116,13 +136,13 @@ QFuture<AuthSession> AuthRepository::confirmCode(const QString& code, const QStr
 QFuture<AuthSession> AuthRepository::registerEngineer(const RegisterRequest& form)
 {
     HttpRequest request =
-        HttpRequest::post(QStringLiteral("account-management/engineer-register"),
-                          QJsonObject{{QStringLiteral("firstName"), form.firstName},
-                                      {QStringLiteral("lastName"), form.lastName},
-                                      {QStringLiteral("iin"), form.iin},
-                                      {QStringLiteral("email"), form.email},
-                                      {QStringLiteral("phoneNumber"), form.phoneNumber},
-                                      {QStringLiteral("password"), form.password}});
+        signInRequest(QStringLiteral("account-management/engineer-register"),
+                      QJsonObject{{QStringLiteral("firstName"), form.firstName},
+                                  {QStringLiteral("lastName"), form.lastName},
+                                  {QStringLiteral("iin"), form.iin},
+                                  {QStringLiteral("email"), form.email},
+                                  {QStringLiteral("phoneNumber"), form.phoneNumber},
+                                  {QStringLiteral("password"), form.password}});
     return sendAndRead<AuthSession>(m_client.main(), request, [](const HttpResponse& response) {
         const QString operation = QStringLiteral("engineer-register");
         const QJsonValue body = response.json();

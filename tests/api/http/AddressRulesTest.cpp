@@ -24,10 +24,6 @@ private Q_SLOTS:
                                  << "100%25";
         QTest::newRow("blank") << "a b"
                                << "a%20b";
-        QTest::newRow("dot") << "."
-                             << "%2E";
-        QTest::newRow("dot dot") << ".."
-                                 << "%2E%2E";
         QTest::newRow("cyrillic") << "объект"
                                   << "%D0%BE%D0%B1%D1%8A%D0%B5%D0%BA%D1%82";
     }

@@ -138,6 +138,18 @@ private Q_SLOTS:
             << QVariant::fromValue(
                    CannedReply::json(200, QJsonObject{{"accessToken", 5}, {"refreshToken", "r"}}))
             << "Authorisation error";
+        // A header value cannot carry it: it would add a header of its own to later requests.
+        QTest::newRow("token with a line break")
+            << kOperator << "operator"
+            << QVariant::fromValue(
+                   CannedReply::json(200, QJsonObject{{"accessToken", "A1\r\nX-Injected: yes"},
+                                                      {"refreshToken", "r"}}))
+            << "Authorisation error";
+        QTest::newRow("refresh token with a line break")
+            << kOperator << "operator"
+            << QVariant::fromValue(CannedReply::json(
+                   200, QJsonObject{{"accessToken", "A1"}, {"refreshToken", "r\nX-Injected: yes"}}))
+            << "Authorisation error";
     }
     void refusedSignInsSayWhy()
     {
@@ -152,6 +164,81 @@ private Q_SLOTS:
                                      scripted.value<CannedReply>());
         QCOMPARE(refusalText(auth(*scope).signIn(login, password, true)), text);
         QVERIFY(!auth(*scope).state().session);
+    }
+
+    void aRefreshedTokenWithALineBreakIsRefused()
+    {
+        ServiceDouble service;
+        auto scope = service.start();
+        signIn(*scope, kOperator, "operator");
+        const QString before = auth(*scope).state().session->accessToken;
+        service.server().enqueue("GET", "/api/v1/web/user/get",
+                                 CannedReply::envelope({}, 401, "Unauthorized", 401));
+        service.server().enqueue(
+            "POST", "/api/v1/account-management/refresh",
+            CannedReply::envelope(
+                QJsonObject{{"accessToken", "A1\r\nX-Injected: yes"}, {"refreshToken", "r2"}}));
+        auto answer = get(*scope, "web/user/get");
+        QVERIFY(await(answer));
+        QCOMPARE(answer.result().status, 401);
+        QCOMPARE(auth(*scope).state().session->accessToken, before);
+        auto next = get(*scope, "privileges/me");
+        QVERIFY(await(next));
+        for (const auto& request : service.server().received())
+            QVERIFY(!request.hasHeader("X-Injected"));
+    }
+
+    // Signing in again while a session is held: the password goes once, without the old
+    // session's bearer, and its refusal is the answer.
+    void aSignInCarriesNoBearerAndIsNeverRefreshed()
+    {
+        ServiceDouble service;
+        auto scope = service.start();
+        signIn(*scope, kOperator, "operator");
+        QCOMPARE(refusalText(auth(*scope).signIn(kOperator, "wrong", true)),
+                 QString("Invalid login or password"));
+        const auto logins = service.requestsTo("account-management/login-employee");
+        QCOMPARE(logins.size(), 2);
+        QVERIFY(!logins.last().hasHeader("Authorization"));
+        QVERIFY(service.requestsTo("account-management/refresh").isEmpty());
+    }
+
+    // Two consoles share one remembered pair; the second refreshes it and the service rotates
+    // the pair. The first then holds two dead tokens: whatever it does must end, signed out.
+    void bothTokensDeadEndTheSession_data()
+    {
+        QTest::addColumn<bool>("userSignsOut");
+        QTest::newRow("any call") << false;
+        QTest::newRow("a sign-out by the user") << true;
+    }
+    void bothTokensDeadEndTheSession()
+    {
+        QFETCH(bool, userSignsOut);
+        ServiceDouble service;
+        QDateTime now = QDateTime::currentDateTimeUtc();
+        service.service().setClock([&now] { return now; });
+        auto first = service.start();
+        signIn(*first, kOperator, "operator");
+        auto second = service.start();
+        QVERIFY(auth(*second).state().session);
+        now = now.addSecs(3600);
+        auto rotated = get(*second, "web/user/get");
+        QVERIFY(await(rotated));
+        QCOMPARE(rotated.result().status, 200);
+
+        const int deadline = ServiceDouble::receiveTimeoutMs * 4;
+        if (userSignsOut) {
+            QVERIFY(await(auth(*first).forceSignOut(), deadline));
+        } else {
+            auto answer = get(*first, "privileges/me");
+            QVERIFY(await(answer, deadline));
+            QCOMPARE(answer.result().status, 401);
+        }
+        QTRY_VERIFY(!auth(*first).state().session);
+        // Later calls get their answer too instead of joining a refresh that never ends.
+        auto later = get(*first, "web/user/get");
+        QVERIFY(await(later, deadline));
+        QCOMPARE(later.result().status, 401);
     }
 
     void tokenThatIsNoJwtStillSignsIn()

@@ -88,6 +88,30 @@ private Q_SLOTS:
         QCOMPARE(failure->message(), QString("Embrix command failed: HTTP 409"));
     }
 
+    // Whatever encoding an id gets, "." and ".." would be folded out of the address on the way:
+    // such a command is never sent anywhere.
+    void dotIdsReachNoOtherPath_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("makerLine");
+        QTest::newRow("dot dot, maker's line") << ".." << true;
+        QTest::newRow("dot, maker's line") << "." << true;
+        QTest::newRow("dot dot, other device") << ".." << false;
+    }
+    void dotIdsReachNoOtherPath()
+    {
+        QFETCH(QString, id);
+        QFETCH(bool, makerLine);
+        ServiceDouble service;
+        auto scope = service.start();
+        const qsizetype before = service.server().received().size();
+        auto sent = rebootDevice(scope->read(deviceApiClientsProvider), id, makerLine);
+        QVERIFY(await(sent));
+        QVERIFY(failureOf<HttpFailure>(sent));
+        QTest::qWait(50);
+        QCOMPARE(service.server().received().size(), before);
+    }
+
     void sleepIsRefusedInTheUsersLanguage_data()
     {
         QTest::addColumn<int>("status");
