@@ -1,6 +1,7 @@
 #include "api/envelope/AccountApiError.h"
 
 #include "api/envelope/JsonValues.h"
+#include "api/http/LoggableBody.h"
 #include "app/log/AppLogger.h"
 
 #include <QtCore/QJsonArray>
@@ -19,7 +20,7 @@ ApiException accountApiError(const HttpResponse& response, const QString& operat
     appLogger().warning(QStringLiteral("✗ ") + QString::number(response.status) +
                         QStringLiteral(" account-management/") + operation +
                         QStringLiteral(" code=") + compactJson(code) + QStringLiteral(" :: ") +
-                        server.value_or(QString::fromUtf8(response.body)));
+                        server.value_or(loggableBody(response.body)));
     return ApiException(response.status, text, apiErrorCode(code), server);
 }
 

@@ -1,10 +1,13 @@
 #include "api/envelope/JsonValues.h"
 
+#include <QtCore/QRegularExpression>
+
 #include <QtCore/QJsonDocument>
 #include <QtCore/QLocale>
 
 #include <QtCore/QJsonArray>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -48,18 +51,27 @@ std::optional<int> looseInt(const QJsonValue& value)
     if (value.isDouble()) {
         const double whole = std::trunc(value.toDouble());
         // Checked before the cast: converting a NaN or out-of-range double to int is undefined.
-        if (!std::isfinite(whole) || whole < double(INT_MIN) || whole > double(INT_MAX))
+        if (std::isnan(whole))
             return std::nullopt;
+        if (whole <= double(INT_MIN))
+            return INT_MIN;
+        if (whole >= double(INT_MAX))
+            return INT_MAX;
         return static_cast<int>(whole);
     }
     // Null, booleans, lists and objects never spell a decimal integer, so only texts are parsed.
     if (!value.isString())
         return std::nullopt;
-    bool ok = false;
-    const int number = value.toString().toInt(&ok, 10);
-    if (!ok)
+    static const QRegularExpression decimal(QStringLiteral("^[+-]?[0-9]+$"));
+    const QString text = value.toString();
+    if (!decimal.match(text).hasMatch())
         return std::nullopt;
-    return number;
+    bool ok = false;
+    const qlonglong number = text.toLongLong(&ok, 10);
+    // Beyond even a long long: only the sign is left to read.
+    if (!ok)
+        return text.startsWith(u'-') ? INT_MIN : INT_MAX;
+    return int(std::clamp<qlonglong>(number, INT_MIN, INT_MAX));
 }
 
 QString jsonText(const QJsonValue& value)

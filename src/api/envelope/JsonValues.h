@@ -23,8 +23,8 @@ std::optional<QString> trimToNull(const std::optional<QString>& text);
 // The envelope's "message" when it is a text; a number or an object there is not a message.
 std::optional<QString> serverMessage(const QJsonValue& body);
 
-// A number truncated towards zero, or a text holding a decimal integer; anything else, and any
-// value outside the int range, gives null.
+// A number truncated towards zero, or a text holding a decimal integer, saturated at the int
+// range's bounds; anything else (a NaN, a fraction in a text, a word) gives null.
 std::optional<int> looseInt(const QJsonValue& value);
 
 // The envelope's "code" as an integer, whether the service sent it as a number or a text.

@@ -1,5 +1,6 @@
 #include "api/http/LoggingInterceptor.h"
 
+#include "api/http/LoggableBody.h"
 #include "app/async/Futures.h"
 #include "app/log/AppLogger.h"
 #include "base/TextForm.h"
@@ -9,13 +10,6 @@
 namespace zt {
 
 namespace {
-bool isSecretKey(const QString& key)
-{
-    static const QStringList secrets = {"token",    "accesstoken", "refreshtoken",
-                                        "mfatoken", "password",    "code"};
-    return secrets.contains(key.toLower());
-}
-
 QString describe(const HttpRequest& request)
 {
     return QString::fromLatin1(request.method) + u' ' + loggableUrl(request.url);

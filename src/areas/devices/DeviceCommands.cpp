@@ -3,6 +3,7 @@
 #include "api/ApiException.h"
 #include "api/envelope/JsonValues.h"
 #include "api/http/HttpClient.h"
+#include "api/http/LoggableBody.h"
 #include "api/http/PathSegment.h"
 #include "app/log/AppLogger.h"
 #include "app/time/Clock.h"
@@ -61,7 +62,7 @@ void checkDeviceResponse(const HttpResponse& response)
     const std::optional<QString> server = serverMessage(body);
     appLogger().warning(QStringLiteral("✗ ") + QString::number(response.status) + u' ' +
                         response.request.url.path() + QStringLiteral(" :: ") +
-                        server.value_or(QString::fromUtf8(response.body)));
+                        server.value_or(loggableBody(response.body)));
     const QString text = response.status == 403
                              ? MessageTexts::requestForbidden()
                              : MessageTexts::errorPrefix() + QString::number(response.status);

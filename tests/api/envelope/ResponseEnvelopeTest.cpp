@@ -71,7 +71,7 @@ class ResponseEnvelopeTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void looseIntegersReadOnlyWhatFits_data()
+    void looseIntegersSaturate_data()
     {
         QTest::addColumn<QJsonValue>("value");
         QTest::addColumn<std::optional<int>>("expected");
@@ -79,13 +79,20 @@ private Q_SLOTS:
         QTest::newRow("fraction cut") << QJsonValue(3.7) << std::optional<int>(3);
         QTest::newRow("text") << QJsonValue("12") << std::optional<int>(12);
         QTest::newRow("not a number") << QJsonValue("x") << std::optional<int>();
-        QTest::newRow("too large") << QJsonValue(1e12) << std::optional<int>();
+        QTest::newRow("too large saturates") << QJsonValue(1e12) << std::optional<int>(INT_MAX);
+        QTest::newRow("far too large saturates")
+            << QJsonValue(1e300) << std::optional<int>(INT_MAX);
+        QTest::newRow("too small saturates") << QJsonValue(-1e300) << std::optional<int>(INT_MIN);
+        QTest::newRow("a text beyond int saturates")
+            << QJsonValue("99999999999") << std::optional<int>(INT_MAX);
+        QTest::newRow("a text beyond long long saturates")
+            << QJsonValue("-99999999999999999999999") << std::optional<int>(INT_MIN);
         QTest::newRow("NaN") << QJsonValue(qQNaN()) << std::optional<int>();
-        QTest::newRow("infinite") << QJsonValue(qInf()) << std::optional<int>();
+        QTest::newRow("infinite") << QJsonValue(qInf()) << std::optional<int>(INT_MAX);
         QTest::newRow("boolean") << QJsonValue(true) << std::optional<int>();
     }
 
-    void looseIntegersReadOnlyWhatFits()
+    void looseIntegersSaturate()
     {
         QFETCH(QJsonValue, value);
         QFETCH(std::optional<int>, expected);
@@ -205,7 +212,10 @@ private Q_SLOTS:
             << QByteArray(R"({"totalPage":"-1"})") << page({}, false, -1);
         QTest::newRow("totalPage null") << QByteArray(R"({"totalPage":null})") << empty;
         QTest::newRow("totalPage a boolean") << QByteArray(R"({"totalPage":true})") << empty;
-        QTest::newRow("totalPage beyond int") << QByteArray(R"({"totalPage":1e12})") << empty;
+        QTest::newRow("totalPage beyond int saturates")
+            << QByteArray(R"({"totalPage":1e12})") << page({}, false, INT_MAX);
+        QTest::newRow("totalPage a text beyond int saturates")
+            << QByteArray(R"({"totalPage":"99999999999"})") << page({}, false, INT_MAX);
         QTest::newRow("hasNext 1 is not true") << QByteArray(R"({"hasNext":1})") << empty;
         QTest::newRow("hasNext false")
             << QByteArray(R"({"hasNext":false,"totalPage":1})") << page({}, false, 1);
@@ -343,8 +353,9 @@ private Q_SLOTS:
         QTest::newRow("a non-numeric text") << QJsonValue("E_AUTH") << none;
         QTest::newRow("a decimal text") << QJsonValue("3.0") << none;
         QTest::newRow("an empty text") << QJsonValue("") << none;
-        QTest::newRow("a text beyond int") << QJsonValue("99999999999") << none;
-        QTest::newRow("a number beyond int") << QJsonValue(1e10) << none;
+        QTest::newRow("a text beyond int")
+            << QJsonValue("99999999999") << std::optional<int>(INT_MAX);
+        QTest::newRow("a number beyond int") << QJsonValue(1e10) << std::optional<int>(INT_MAX);
         QTest::newRow("null") << QJsonValue(QJsonValue::Null) << none;
         QTest::newRow("absent") << QJsonValue(QJsonValue::Undefined) << none;
         QTest::newRow("a boolean") << QJsonValue(true) << none;

@@ -1,4 +1,5 @@
 #include "api/config/ServiceConfig.h"
+#include "api/http/LoggableBody.h"
 #include "api/http/LoggingInterceptor.h"
 #include "api/http/PathSegment.h"
 #include "support/TestMain.h"
@@ -50,6 +51,44 @@ private Q_SLOTS:
         QVERIFY2(line.contains(key + "="), qPrintable(line));
         QVERIFY(line.contains("companyId=c-1"));
         QVERIFY(line.contains("x=1"));
+    }
+
+    void loggedBodiesHideCredentials_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("tokens inside data")
+            << QByteArray(
+                   R"({"data":{"accessToken":"eyJ.secret-77","refreshToken":"eyJ.secret-77"},"code":0})")
+            << QStringList{"\"code\":0", "accessToken"};
+        QTest::newRow("a password in a list")
+            << QByteArray(R"([{"username":"op","password":"secret-77"}])")
+            << QStringList{"\"username\":\"op\""};
+        QTest::newRow("a token beside a result code")
+            << QByteArray(R"({"mfaToken":"secret-77","code":"C-12"})") << QStringList{"C-12"};
+        QTest::newRow("json cut short")
+            << QByteArray("{\"data\":{\"accessToken\":\"secret-77\",\"refreshToken\":\"secret-77")
+            << QStringList{"accessToken"};
+        QTest::newRow("a form body")
+            << QByteArray("user=op&password=secret-77&x=1") << QStringList{"user=op", "x=1"};
+    }
+    void loggedBodiesHideCredentials()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QStringList, shown);
+        const QString line = loggableBody(body);
+        QVERIFY2(!line.contains("secret-77"), qPrintable(line));
+        for (const QString& part : shown)
+            QVERIFY2(line.contains(part), qPrintable(line));
+    }
+
+    void loggedBodiesAreCut()
+    {
+        const QByteArray body = QByteArray(R"({"message":")") + QByteArray(100000, 'x') + "\"}";
+        const QString line = loggableBody(body);
+        QVERIFY(line.size() < kLoggedBodyLimit + 64);
+        QVERIFY2(line.endsWith(QString("(%1 bytes in all)").arg(body.size())),
+                 qPrintable(line.right(40)));
     }
 
     void logLinesDropUserInfo()

@@ -188,6 +188,26 @@ private Q_SLOTS:
             QVERIFY(!request.hasHeader("X-Injected"));
     }
 
+    void aRefusedRefreshLogsNoTokens()
+    {
+        ServiceDouble service;
+        auto scope = service.start();
+        signIn(*scope, kOperator, "operator");
+        service.server().enqueue("GET", "/api/v1/web/user/get",
+                                 CannedReply::envelope({}, 401, "Unauthorized", 401));
+        // Not 200, so refused, and without a message, so the body is what the line shows.
+        service.server().enqueue(
+            "POST", "/api/v1/account-management/refresh",
+            CannedReply::envelope(
+                QJsonObject{{"accessToken", "eyJ.secret-77"}, {"refreshToken", "eyJ.secret-77"}}, 0,
+                {}, 201));
+        LogRecorder log;
+        auto answer = get(*scope, "web/user/get");
+        QVERIFY(await(answer));
+        QCOMPARE(log.matching("account-management/refresh").size(), 1);
+        QVERIFY(log.matching("secret-77").isEmpty());
+    }
+
     // Signing in again while a session is held: the password goes once, without the old
     // session's bearer, and its refusal is the answer.
     void aSignInCarriesNoBearerAndIsNeverRefreshed()
