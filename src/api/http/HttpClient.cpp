@@ -79,10 +79,13 @@ std::optional<QString> HttpClient::unsafeRequest(const HttpRequest& request)
 {
     // An id of "." or ".." walks the path up however it is encoded: URLs are decoded and their
     // dot segments folded on the way out (and by many servers), so "noda/../reboot" would reach
-    // "reboot". No id is a dot segment, so such a request is never sent.
+    // "reboot". No id is a dot segment, so such a request is never sent. Leading ".." segments
+    // are no id: they climb from the base address on purpose (images beside the API).
+    bool climbing = true;
     for (const QString& segment : request.path.split(u'/')) {
         const QString decoded = QUrl::fromPercentEncoding(segment.toUtf8());
-        if (decoded == u"." || decoded == u"..")
+        climbing = climbing && decoded == u"..";
+        if (!climbing && (decoded == u"." || decoded == u".."))
             return QStringLiteral("the path holds a dot segment");
     }
     // A line break in a header value would end that header and start another.
