@@ -25,4 +25,16 @@ WindowOptions computeWindowOptions(QSize basis)
     return options;
 }
 
+QPoint placeInWorkArea(QSize window, const QRect& workArea)
+{
+    QRect frame(QPoint(), window);
+    frame.moveCenter(workArea.center());
+    // The far edge gives way first: past it the window merely runs off the screen.
+    const int x =
+        std::max(workArea.left(), std::min(frame.left(), workArea.right() + 1 - window.width()));
+    const int y =
+        std::max(workArea.top(), std::min(frame.top(), workArea.bottom() + 1 - window.height()));
+    return {x, y};
+}
+
 } // namespace zt

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtCore/QPoint>
+#include <QtCore/QRect>
 #include <QtCore/QSize>
 #include <QtCore/QString>
 
@@ -30,5 +32,10 @@ QSize displayBasis(const DisplayInfo& display);
 
 // Minimum 70 % of the basis; initial size 70 % but at least 1280 × 800, each side on its own.
 WindowOptions computeWindowOptions(QSize basis);
+
+// Where a window of the given size opens: centred in the work area, but never with its top or
+// left outside it. The sizes above may exceed a short work area; such a window is aligned with
+// the work area's top (and left), so its title bar can still be grabbed.
+QPoint placeInWorkArea(QSize window, const QRect& workArea);
 
 } // namespace zt

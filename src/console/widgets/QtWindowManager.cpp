@@ -57,11 +57,8 @@ void QtWindowManager::apply(const WindowOptions& options)
         QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
         if (!screen)
             screen = QGuiApplication::primaryScreen();
-        if (screen) {
-            QRect frame(QPoint(), options.initialSize);
-            frame.moveCenter(screen->availableGeometry().center());
-            m_window->move(frame.topLeft());
-        }
+        if (screen)
+            m_window->move(placeInWorkArea(options.initialSize, screen->availableGeometry()));
     }
     m_window->setMinimumSize(options.minimumSize);
     m_window->setWindowTitle(options.title);

@@ -31,6 +31,36 @@ private Q_SLOTS:
         QVERIFY(options.centred);
     }
 
+    void windowsOpenWithTheirTopInTheWorkArea_data()
+    {
+        QTest::addColumn<QRect>("workArea");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QPoint>("place");
+        QTest::newRow("fits, centred")
+            << QRect(0, 0, 1600, 900) << QSize(1280, 800) << QPoint(160, 50);
+        QTest::newRow("taller, top aligned")
+            << QRect(0, 0, 1366, 768) << QSize(1280, 800) << QPoint(43, 0);
+        QTest::newRow("taller, under a top panel")
+            << QRect(0, 28, 1366, 740) << QSize(1280, 800) << QPoint(43, 28);
+        QTest::newRow("minimum size, centred under a panel")
+            << QRect(0, 28, 1366, 740) << QSize(956, 518) << QPoint(205, 139);
+        QTest::newRow("second display, taller")
+            << QRect(1920, 0, 1366, 768) << QSize(1280, 800) << QPoint(1963, 0);
+        QTest::newRow("tiny, wider and taller")
+            << QRect(0, 0, 800, 600) << QSize(1280, 800) << QPoint(0, 0);
+        QTest::newRow("tiny with offsets")
+            << QRect(100, 30, 640, 480) << QSize(1280, 800) << QPoint(100, 30);
+        QTest::newRow("wider only, left aligned")
+            << QRect(0, 0, 1024, 900) << QSize(1280, 800) << QPoint(0, 50);
+    }
+    void windowsOpenWithTheirTopInTheWorkArea()
+    {
+        QFETCH(QRect, workArea);
+        QFETCH(QSize, window);
+        QFETCH(QPoint, place);
+        QCOMPARE(placeInWorkArea(window, workArea), place);
+    }
+
     void basisIsTheWorkAreaWhenReported()
     {
         QCOMPARE(displayBasis({QSize(1920, 1080), QSize(1920, 1040)}), QSize(1920, 1040));

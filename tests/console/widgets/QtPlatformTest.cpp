@@ -6,6 +6,7 @@
 
 #include <QtGui/QCloseEvent>
 #include <QtGui/QImageReader>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QSystemTrayIcon>
@@ -69,6 +70,20 @@ private Q_SLOTS:
         manager.setPreventClose(false);
         QVERIFY(window.close());
         QCOMPARE(record.requests, 1);
+    }
+
+    void aWindowTallerThanTheScreenOpensWithItsTopOnIt()
+    {
+        const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
+        QWidget window;
+        QtWindowManager manager(&window);
+        const QSize size = workArea.size() + QSize(200, 200);
+        bool ready = false;
+        manager.waitUntilReadyToShow({QSize(), size, QStringLiteral("t"), true},
+                                     [&ready] { ready = true; });
+        QTRY_VERIFY(ready);
+        QCOMPARE(window.size(), size);
+        QCOMPARE(window.pos(), workArea.topLeft());
     }
 
     void theTrayIconIsReadableAndAMissingTrayIsAnError()
