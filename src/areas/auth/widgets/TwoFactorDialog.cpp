@@ -143,7 +143,26 @@ TwoFactorDialog::TwoFactorDialog(ProviderScope& scope, QString mfaToken, bool re
 void TwoFactorDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    centreOnHost();
     m_code->setFocus(Qt::OtherFocusReason);
+}
+
+void TwoFactorDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    // The error line grows the dialog; a window manager (or none, under a bare X server) would
+    // otherwise keep its corner where it was or put it at the screen's origin.
+    if (isVisible())
+        centreOnHost();
+}
+
+void TwoFactorDialog::centreOnHost()
+{
+    const QWidget* host = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!host)
+        return;
+    const QPoint centre = host->mapToGlobal(QPoint(host->width() / 2, host->height() / 2));
+    move(centre - QPoint(width() / 2, height() / 2));
 }
 
 QString TwoFactorDialog::errorText() const

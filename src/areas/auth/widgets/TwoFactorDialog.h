@@ -38,9 +38,12 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void render();
+    // Puts the dialog's centre on the centre of the window it belongs to.
+    void centreOnHost();
 
     ProviderScope& m_scope;
     QString m_mfaToken;
