@@ -87,8 +87,9 @@ void AuthScreen::arrange(AuthWidthClass widthClass)
     if (QWidget* old = m_body->takeWidget())
         old->deleteLater();
     m_content = new AuthLayout(m_class.medium, m_class.wide, m_form);
-    m_content->setAutoFillBackground(false);
     m_body->setWidget(m_content);
+    // Only after setWidget(), which turns the fill on: the ground and the glow show through.
+    m_content->setAutoFillBackground(false);
     if (formHadFocus)
         focused->setFocus(Qt::OtherFocusReason);
     update();

@@ -169,6 +169,41 @@ private Q_SLOTS:
         QCOMPARE(brand.left(), (1700 - AuthLayout::kMaxWidth) / 2);
     }
 
+    void wideFramesGlowWithTheAccentOnTheRight_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("glows");
+        QTest::newRow("wide, 1280") << 1280 << true;
+        QTest::newRow("medium, 1000") << 1000 << false;
+    }
+    void wideFramesGlowWithTheAccentOnTheRight()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, glows);
+        ServiceDouble service;
+        Frame frame(service);
+        frame.showAt(width, 800);
+        const QImage shot = frame.screen->grab().toImage();
+        // In the content's top margin, clear of every widget: by the right edge and just left
+        // of the middle, where the glow has faded out.
+        const int y = frame.placeOf(frame.screen->body()).top() + 12;
+        const int x = width - 12;
+        const QColor right = shot.pixelColor(x, y);
+        const QColor ground = shot.pixelColor(width / 2 - 12, y);
+        if (!glows) {
+            QCOMPARE(right, ground);
+            return;
+        }
+        QVERIFY2(right != ground, qPrintable(right.name()));
+        const QColor accent = QColor::fromRgba(accentColour());
+        const double share = 0.04 * (x + 0.5 - width / 2) / (width - width / 2);
+        auto towardAccent = [&](int from, int to) { return from + (to - from) * share; };
+        QVERIFY2(qAbs(right.red() - towardAccent(ground.red(), accent.red())) <= 2 &&
+                     qAbs(right.green() - towardAccent(ground.green(), accent.green())) <= 2 &&
+                     qAbs(right.blue() - towardAccent(ground.blue(), accent.blue())) <= 2,
+                 qPrintable(right.name() + " over " + ground.name()));
+    }
+
     void bodyScrollsOnlyWhenTallerThanItsRoom()
     {
         ServiceDouble service;
