@@ -3,6 +3,7 @@
 #include "api/session/AccountProviders.h"
 #include "app/async/Futures.h"
 #include "console/widgets/ConsoleApp.h"
+#include "console/widgets/ConsoleTheme.h"
 
 #include <QtWidgets/QMainWindow>
 
@@ -16,6 +17,11 @@ void showConsoleWhenReady(ProviderScope& root, QMainWindow& window)
     root.read(tokenStorageProvider).load().then(guarded(host, [scope, host] {
         host->setCentralWidget(new ConsoleApp(*scope));
     }));
+}
+
+void prepareConsoleWindow(QMainWindow& window)
+{
+    applyConsoleTheme(&window);
 }
 
 } // namespace zt

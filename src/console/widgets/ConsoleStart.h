@@ -10,4 +10,9 @@ class ProviderScope;
 // storage: the first page must already know whether a user is signed in.
 void showConsoleWhenReady(ProviderScope& root, QMainWindow& window);
 
+// Gives the still empty window the console's ground before it is first shown: the page
+// arrives only once the preferences and the session have been read, and until then the
+// window's first frames would be the platform's light grey.
+void prepareConsoleWindow(QMainWindow& window);
+
 } // namespace zt

@@ -6,6 +6,7 @@
 
 #include <QtGui/QFont>
 #include <QtGui/QPalette>
+#include <QtWidgets/QToolTip>
 #include <QtWidgets/QWidget>
 
 namespace zt {
@@ -38,9 +39,13 @@ QPalette consoleThemePalette()
 
 void applyConsoleTheme(QWidget* root)
 {
-    root->setPalette(consoleThemePalette());
+    const QPalette theme = consoleThemePalette();
+    root->setPalette(theme);
     root->setAutoFillBackground(true);
     root->setFont(consoleFont());
+    // Qt's own tooltip palette is pale yellow; the frame drawn around a tip takes the text's
+    // colour.
+    QToolTip::setPalette(theme);
 }
 
 QFont consoleFont()

@@ -12,6 +12,8 @@ QPalette consoleThemePalette();
 // Roboto at 14 px; the program gives it to the whole application, so that top-level menus and
 // dialogs outside the root view share it.
 QFont consoleFont();
+// The root's palette, ground and font; tooltips, which are windows of their own, take the
+// palette application-wide.
 void applyConsoleTheme(QWidget* root);
 
 } // namespace zt

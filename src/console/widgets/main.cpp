@@ -27,6 +27,7 @@ int main(int argc, char** argv)
 
     std::unique_ptr<ProviderScope> root;
     QMainWindow window;
+    prepareConsoleWindow(window);
     auto windowManager = std::make_shared<QtWindowManager>(&window);
     DesktopEntryRegistrar registrar(QStringLiteral("zorvel-travik"),
                                     QCoreApplication::applicationFilePath(),

@@ -7,9 +7,12 @@
 #include "areas/auth/widgets/TwoFactorDialog.h"
 #include "console/widgets/ConsoleAreas.h"
 #include "console/widgets/ConsoleStart.h"
+#include "console/widgets/ConsoleTheme.h"
 #include "console/widgets/NavigationShell.h"
 #include "console/widgets/SectionNavBar.h"
+#include "kit/Palette.h"
 #include "kit/components/NavigationRailItem.h"
+#include "kit/components/Surface.h"
 #include "l10n/AppTexts.h"
 #include "support/Await.h"
 #include "support/FakeDesktop.h"
@@ -21,6 +24,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMainWindow>
+#include <QtWidgets/QToolTip>
 
 using namespace zt;
 using namespace zt::testing;
@@ -36,6 +40,16 @@ QString pageTitle(const ConsoleApp& app)
             return label->text();
     }
     return {};
+}
+
+// The tooltip on show: a window of Qt's own class, outside the console's tree.
+QWidget* shownTooltip()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+            return widget;
+    }
+    return nullptr;
 }
 } // namespace
 
@@ -128,6 +142,47 @@ private Q_SLOTS:
         QCOMPARE(scope->read(routerProvider).state().location.path, QString("/monitoring"));
         QTRY_COMPARE(service.service().language(login), QString("ru"));
         QVERIFY(desktop.window->preventClose);
+    }
+
+    void theWindowIsDarkBeforeItsFirstPage()
+    {
+        QMainWindow window;
+        prepareConsoleWindow(window);
+        const QColor ground = colourAt(palette::pageBackground);
+        QCOMPARE(window.palette().color(QPalette::Window), ground);
+        window.resize(640, 400);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!window.centralWidget());
+        const QImage frame = window.grab().toImage();
+        QCOMPARE(frame.pixelColor(320, 200), ground);
+        QCOMPARE(frame.pixelColor(2, 2), ground);
+    }
+
+    void tooltipsFollowTheTheme()
+    {
+        ServiceDouble service;
+        FakeDesktop desktop;
+        auto scope = service.start(desktop.overrides() << consoleAreas().routesOverride());
+        ConsoleApp app(*scope);
+        const QPalette theme = consoleThemePalette();
+        const QPalette tips = QToolTip::palette();
+        QCOMPARE(tips.color(QPalette::ToolTipBase), theme.color(QPalette::ToolTipBase));
+        QCOMPARE(tips.color(QPalette::ToolTipText), theme.color(QPalette::ToolTipText));
+        QVERIFY(tips.color(QPalette::ToolTipBase).lightness() < 64);
+        QVERIFY(tips.color(QPalette::ToolTipText).lightness() > 192);
+
+        app.resize(800, 600);
+        app.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&app));
+        QToolTip::showText(app.mapToGlobal(QPoint(100, 100)), QStringLiteral("Language"), &app);
+        QWidget* tip = nullptr;
+        QTRY_VERIFY((tip = shownTooltip()));
+        const QImage shot = tip->grab().toImage();
+        // A frame of the text's colour around the tip's own dark ground.
+        QCOMPARE(shot.pixelColor(0, shot.height() / 2), theme.color(QPalette::ToolTipText));
+        QCOMPARE(shot.pixelColor(1, shot.height() / 2), theme.color(QPalette::ToolTipBase));
+        QToolTip::hideText();
     }
 
     void aRestartOpensWhereTheRememberedSessionLeadsTo_data()
