@@ -2,6 +2,7 @@
 
 #include "kit/widgets/AppIcon.h"
 
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -58,6 +59,13 @@ void Surface::setPressable(bool pressable)
     refreshCursor();
 }
 
+void Surface::setKeyboardFocusRing(const QColor& ring)
+{
+    m_focusRing = ring;
+    setFocusPolicy(Qt::TabFocus);
+    update();
+}
+
 void Surface::refreshCursor()
 {
     if (isPressable())
@@ -90,6 +98,12 @@ void Surface::paintEvent(QPaintEvent*)
     if (m_borderWidth > 0 && m_borderColour.alpha() > 0) {
         painter.setPen(QPen(m_borderColour, m_borderWidth));
         painter.drawPath(path);
+    }
+    if (hasFocus() && m_focusRing.alpha() > 0) {
+        const QRectF ring = QRectF(rect()).adjusted(1, 1, -1, -1);
+        painter.setPen(QPen(m_focusRing, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(ring, m_radius, m_radius);
     }
     if (m_underlineHeight > 0)
         painter.fillRect(QRect(0, height() - m_underlineHeight, width(), m_underlineHeight),
@@ -130,6 +144,30 @@ void Surface::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     QWidget::mouseReleaseEvent(event);
+}
+
+void Surface::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (isPressable() && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        press();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Surface::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void Surface::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 QColor colourAt(quint32 argb, qreal opacity)

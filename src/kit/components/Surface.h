@@ -27,11 +27,15 @@ public:
     // Without a callback the box ignores the mouse altogether.
     void setOnPress(std::function<void()> onPress);
     void setPressable(bool pressable);
+    // Takes Tab and shows a ring of the colour while focused; Space and Enter then press it
+    // as a click does. A click itself leaves the focus where it was.
+    void setKeyboardFocusRing(const QColor& ring);
 
     QColor fill() const { return m_fill; }
     QColor borderColour() const { return m_borderColour; }
     int borderWidth() const { return m_borderWidth; }
     qreal radius() const { return m_radius; }
+    QColor focusRing() const { return m_focusRing; }
     QColor underline() const { return m_underline; }
     bool isPressable() const { return m_pressable && bool(m_onPress); }
     bool isHovered() const { return m_hovered; }
@@ -45,6 +49,9 @@ protected:
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void refreshCursor();
@@ -55,6 +62,7 @@ private:
     qreal m_radius = 0;
     QColor m_hoverOverlay = Qt::transparent;
     QColor m_underline = Qt::transparent;
+    QColor m_focusRing = Qt::transparent;
     int m_underlineHeight = 0;
     std::function<void()> m_onPress;
     bool m_pressable = true;

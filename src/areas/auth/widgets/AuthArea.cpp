@@ -2,6 +2,7 @@
 
 #include "areas/auth/AuthRoutes.h"
 #include "areas/auth/widgets/AuthScreen.h"
+#include "areas/auth/widgets/RegistrationPending.h"
 #include "areas/auth/widgets/SignInForm.h"
 
 namespace zt {
@@ -12,10 +13,10 @@ AreaRegistration authArea()
                      .screen = [](ProviderScope& scope, const RouterState&) -> QWidget* {
                          return new AuthScreen(scope, new SignInForm(scope));
                      }};
-    // The engineer registration form arrives with its own screen.
+    // Until the engineer registration form is built the page says so and leads back.
     AreaRoute registration{.pattern = routes::registration,
                            .screen = [](ProviderScope& scope, const RouterState&) -> QWidget* {
-                               return new AuthScreen(scope, nullptr);
+                               return new AuthScreen(scope, new RegistrationPending(scope));
                            }};
     return {.name = QStringLiteral("auth"), .routes = {signIn, registration}};
 }

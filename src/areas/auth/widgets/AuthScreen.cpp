@@ -6,6 +6,7 @@
 #include "areas/update/widgets/UpdateBanner.h"
 #include "kit/AlarmAccent.h"
 #include "kit/Palette.h"
+#include "kit/components/LanguagePickerChip.h"
 #include "kit/components/Surface.h"
 
 #include <QtGui/QLinearGradient>
@@ -44,17 +45,34 @@ AuthScreen::AuthScreen(ProviderScope& scope, QWidget* form, QWidget* parent)
     m_body->setFrameShape(QFrame::NoFrame);
     m_body->setWidgetResizable(true);
     m_body->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_body->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The body is no stop of its own: Tab and clicks go to the controls inside it.
+    m_body->setFocusPolicy(Qt::NoFocus);
     // The page's ground and the glow show through.
     m_body->setAutoFillBackground(false);
     m_body->viewport()->setAutoFillBackground(false);
-    m_body->verticalScrollBar()->setStyleSheet(
+    // The body's own bar would take its width from the viewport when it appears and move the
+    // centred content sideways; this one lies over the body's right edge instead.
+    m_body->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollBar = new QScrollBar(Qt::Vertical, this);
+    m_scrollBar->setStyleSheet(
         QStringLiteral("QScrollBar:vertical { background: transparent; width: 8px; margin: 0; }"
                        " QScrollBar::handle:vertical { background: %1; border-radius: 4px;"
                        " min-height: 32px; }"
                        " QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
                        " QScrollBar::add-page, QScrollBar::sub-page { background: none; }")
             .arg(colourAt(palette::white, 0.15).name(QColor::HexArgb)));
+    m_scrollBar->hide();
+    QScrollBar* inner = m_body->verticalScrollBar();
+    connect(inner, &QScrollBar::rangeChanged, m_scrollBar, [this, inner](int min, int max) {
+        m_scrollBar->setRange(min, max);
+        m_scrollBar->setPageStep(inner->pageStep());
+        m_scrollBar->setSingleStep(inner->singleStep());
+        m_scrollBar->setVisible(max > min);
+        placeScrollBar();
+    });
+    connect(inner, &QScrollBar::valueChanged, m_scrollBar, &QScrollBar::setValue);
+    connect(m_scrollBar, &QScrollBar::valueChanged, inner, &QScrollBar::setValue);
+    m_body->installEventFilter(this);
     column->addWidget(m_body, 1);
 
     arrange(AuthWidthClass::of(width()));
@@ -66,6 +84,21 @@ void AuthScreen::resizeEvent(QResizeEvent* event)
     const AuthWidthClass next = AuthWidthClass::of(width());
     if (next != m_class)
         arrange(next);
+}
+
+bool AuthScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_body && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        placeScrollBar();
+    return Screen::eventFilter(watched, event);
+}
+
+void AuthScreen::placeScrollBar()
+{
+    constexpr int kWidth = 8;
+    const QRect body = m_body->geometry();
+    m_scrollBar->setGeometry(body.right() + 1 - kWidth, body.top(), kWidth, body.height());
+    m_scrollBar->raise();
 }
 
 void AuthScreen::arrange(AuthWidthClass widthClass)
@@ -92,7 +125,23 @@ void AuthScreen::arrange(AuthWidthClass widthClass)
     m_content->setAutoFillBackground(false);
     if (formHadFocus)
         focused->setFocus(Qt::OtherFocusReason);
+    placeChipAfterForm();
     update();
+}
+
+void AuthScreen::placeChipAfterForm()
+{
+    // Reparenting moves the form's stops to the end of the chain; the chip, at the top, is
+    // still the last stop, so that Tab starts in the form.
+    if (!m_form)
+        return;
+    QWidget* last = nullptr;
+    for (QWidget* w = m_form->nextInFocusChain(); w && w != m_form; w = w->nextInFocusChain()) {
+        if (m_form->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus))
+            last = w;
+    }
+    if (last)
+        setTabOrder(last, m_topBar->languageChip());
 }
 
 void AuthScreen::paintEvent(QPaintEvent*)

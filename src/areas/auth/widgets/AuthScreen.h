@@ -5,6 +5,7 @@
 #include <QtCore/QPointer>
 
 class QScrollArea;
+class QScrollBar;
 
 namespace zt {
 
@@ -39,15 +40,20 @@ public:
     AuthTopBar* topBar() const { return m_topBar; }
     AuthLayout* content() const { return m_content; }
     QScrollArea* body() const { return m_body; }
+    // Over the body's right edge, shown while the body scrolls.
+    QScrollBar* scrollBar() const { return m_scrollBar; }
     // The accent's faint glow over the right half, on wide windows only.
     bool showsAccentGlow() const { return m_class.wide; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void arrange(AuthWidthClass widthClass);
+    void placeChipAfterForm();
+    void placeScrollBar();
 
     ProviderScope& m_scope;
     QPointer<QWidget> m_form;
@@ -56,6 +62,7 @@ private:
     QWidget* m_topBarSlot;
     AuthTopBar* m_topBar = nullptr;
     QScrollArea* m_body;
+    QScrollBar* m_scrollBar;
     AuthLayout* m_content = nullptr;
 };
 

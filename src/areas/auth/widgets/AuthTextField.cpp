@@ -5,6 +5,7 @@
 #include "kit/components/Surface.h"
 
 #include <QtCore/QEvent>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -43,10 +44,10 @@ AuthTextField::AuthTextField(const QString& caption, QWidget* parent) : QWidget(
     p.setColor(QPalette::PlaceholderText, colourAt(palette::mutedText));
     m_edit->setPalette(p);
     m_edit->installEventFilter(this);
+    // The edit fills the box's height, so a click anywhere in it places the cursor.
+    m_edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_row->addWidget(m_edit, 1);
     column->addWidget(m_box);
-    // A click on the box's padding still lands in the field.
-    m_box->setFocusProxy(m_edit);
     showFocus(false);
 }
 
@@ -59,6 +60,18 @@ void AuthTextField::addTrailing(QWidget* widget)
 {
     widget->setParent(m_box);
     m_row->addWidget(widget, 0, Qt::AlignVCenter);
+}
+
+void AuthTextField::mousePressEvent(QMouseEvent* event)
+{
+    // A click on the caption or the box's padding still lands in the field. No focus proxy
+    // does this: a proxied widget would be a Tab stop of its own.
+    if (event->button() == Qt::LeftButton) {
+        m_edit->setFocus(Qt::MouseFocusReason);
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
 }
 
 bool AuthTextField::eventFilter(QObject* watched, QEvent* event)

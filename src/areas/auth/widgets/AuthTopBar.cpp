@@ -35,6 +35,7 @@ AuthTopBar::AuthTopBar(ProviderScope& scope, bool medium, QWidget* parent) : QWi
         row->addStretch(1);
     }
     m_chip = new LanguagePickerChip(scope, this);
+    m_chip->setKeyboardFocusRing(colourAt(accentColour()));
     row->addWidget(m_chip, 0, Qt::AlignVCenter);
 }
 

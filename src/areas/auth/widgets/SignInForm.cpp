@@ -3,8 +3,8 @@
 #include "api/session/AccountProviders.h"
 #include "api/session/AuthNotifier.h"
 #include "api/session/SignInErrors.h"
-#include "app/time/TimeSourceProvider.h"
 #include "app/router/RouterProviders.h"
+#include "app/time/TimeSourceProvider.h"
 #include "areas/auth/AuthRoutes.h"
 #include "areas/auth/widgets/AuthFixedTexts.h"
 #include "areas/auth/widgets/AuthTextField.h"
@@ -16,10 +16,12 @@
 #include "kit/widgets/AppIcon.h"
 #include "l10n/texts/AuthTexts.h"
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
 
 namespace zt {
 
@@ -75,6 +77,7 @@ SignInForm::SignInForm(ProviderScope& scope, QWidget* parent)
         makeIcon(QStringLiteral("eye"), 18, colourAt(palette::secondaryText), m_passwordToggle);
     toggleRow->addWidget(m_passwordToggleIcon);
     m_passwordToggle->setOnPress([this] { setPasswordVisible(!m_passwordVisible); });
+    m_passwordToggle->setKeyboardFocusRing(colourAt(accentColour()));
     m_password->addTrailing(m_passwordToggle);
     column->addWidget(m_password);
     column->addSpacing(18);
@@ -115,15 +118,21 @@ SignInForm::SignInForm(ProviderScope& scope, QWidget* parent)
     m_registrationLink->setStyleSheet(
         QStringLiteral("QPushButton { border: none; background: transparent; color: %1;"
                        " font-size: 13px; font-weight: 500; padding: 6px; }"
-                       " QPushButton:hover { color: %2; }")
-            .arg(colourAt(palette::secondaryText).name(), colourAt(palette::white).name()));
+                       " QPushButton:hover { color: %2; }"
+                       " QPushButton:focus { border: 2px solid %3; border-radius: 6px;"
+                       " padding: 4px; }")
+            .arg(colourAt(palette::secondaryText).name(), colourAt(palette::white).name(),
+                 colourAt(accentColour()).name()));
     connect(m_registrationLink, &QPushButton::clicked, this, [this] {
         m_scope.read(routerProvider).go(Location::make(routes::registration).toString());
     });
     column->addWidget(m_registrationLink, 0, Qt::AlignHCenter);
 
     setTabOrder(login, password);
-    setTabOrder(password, m_button);
+    setTabOrder(password, m_passwordToggle);
+    setTabOrder(m_passwordToggle, m_rememberRow);
+    setTabOrder(m_rememberRow, m_button);
+    setTabOrder(m_button, m_registrationLink);
     render();
 }
 
@@ -174,7 +183,16 @@ QWidget* SignInForm::buildRememberRow()
                              m_rememberRow),
                    1);
     m_rememberRow->setOnPress([this] { setRememberMe(!m_rememberMe); });
+    m_rememberRow->setKeyboardFocusRing(colourAt(accentColour()));
     return m_rememberRow;
+}
+
+void SignInForm::showEvent(QShowEvent* event)
+{
+    Screen::showEvent(event);
+    // The user starts typing the login at once, unless the window already has a focus.
+    if (!window()->focusWidget())
+        m_login->edit()->setFocus(Qt::OtherFocusReason);
 }
 
 void SignInForm::start()
@@ -280,11 +298,30 @@ void SignInForm::render()
     if (!message && isStarted())
         message = m_scope.read(authProvider).error;
     const bool showError = message && !message->isEmpty();
+    const bool errorAppears = showError && m_errorBox->isHidden();
     m_errorText->setText(showError ? *message : QString());
     m_errorBox->setVisible(showError);
     m_errorGap->setVisible(showError);
 
     m_button->setBusy(m_busy);
+    // The error pushes the button down; on a short window it would slip out of sight.
+    if (errorAppears)
+        QMetaObject::invokeMethod(
+            this, [this] { bringControlsIntoView(); }, Qt::QueuedConnection);
+}
+
+void SignInForm::bringControlsIntoView()
+{
+    QScrollArea* area = nullptr;
+    for (QWidget* w = parentWidget(); w && !area; w = w->parentWidget())
+        area = qobject_cast<QScrollArea*>(w);
+    if (!area)
+        return;
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // Down to the last control first, then back up to the login should that have left it.
+    constexpr int kRoom = 8;
+    area->ensureWidgetVisible(m_registrationLink, 0, kRoom);
+    area->ensureWidgetVisible(m_login, 0, kRoom);
 }
 
 } // namespace zt

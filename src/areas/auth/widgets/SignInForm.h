@@ -48,11 +48,13 @@ public:
 
 protected:
     void start() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* buildTitle();
     QWidget* buildRememberRow();
     void finishAttempt();
+    void bringControlsIntoView();
     void render();
 
     ProviderScope& m_scope;

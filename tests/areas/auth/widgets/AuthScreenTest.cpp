@@ -1,24 +1,31 @@
 #include "areas/auth/widgets/AuthScreen.h"
 #include "app/LocaleNotifier.h"
 #include "app/prefs/PreferenceKeys.h"
+#include "app/router/RouterProviders.h"
+#include "areas/auth/AuthRoutes.h"
+#include "areas/auth/widgets/AuthArea.h"
 #include "areas/auth/widgets/AuthFormCard.h"
 #include "areas/auth/widgets/AuthLayout.h"
 #include "areas/auth/widgets/AuthTopBar.h"
 #include "areas/auth/widgets/BrandPanel.h"
 #include "areas/auth/widgets/ElidedLabel.h"
 #include "areas/auth/widgets/LoginStatBadge.h"
+#include "areas/auth/widgets/SignInButton.h"
 #include "areas/auth/widgets/SignInForm.h"
 #include "areas/update/widgets/UpdateBanner.h"
 #include "kit/AlarmAccent.h"
 #include "kit/components/LanguagePickerChip.h"
+#include "kit/screen/AreaCatalogue.h"
 #include "kit/widgets/AppIcon.h"
 #include "l10n/AppTexts.h"
+#include "support/DemoAccounts.h"
 #include "support/ServiceDouble.h"
 #include "support/TestMain.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 
@@ -47,6 +54,13 @@ public:
         screen->show();
         settle();
     }
+    // Shown as the window a user types into.
+    bool activeAt(int width, int height)
+    {
+        showAt(width, height);
+        screen->activateWindow();
+        return QTest::qWaitForWindowActive(screen.get());
+    }
     void settle()
     {
         for (int i = 0; i < 3; ++i) {
@@ -68,6 +82,29 @@ public:
 private:
     std::unique_ptr<ProviderScope> m_scope;
 };
+
+// The public pages alone, so that the router knows "/" and "/register".
+const AreaCatalogue& publicPages()
+{
+    static const AreaCatalogue areas({authArea()});
+    return areas;
+}
+
+// A click where the user points: the window finds the widget under the point, as it does for
+// the mouse, and moves the focus as a real click would.
+void clickAt(QWidget* window, QPoint point)
+{
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, point);
+    QApplication::processEvents();
+}
+
+// Where the keyboard types; keys sent to nothing would fail the test, not crash it.
+QWidget* focused()
+{
+    static QWidget nowhere;
+    QWidget* widget = QApplication::focusWidget();
+    return widget ? widget : &nowhere;
+}
 
 // AppIcon has no meta-object of its own, so findChild cannot tell it from other widgets.
 AppIcon* iconIn(QWidget* parent)
@@ -279,6 +316,171 @@ private Q_SLOTS:
         QCOMPARE(service.preferences()->getString(prefkeys::locale), std::optional<QString>("ru"));
         QCOMPARE(chip->codeText(), QString("RU"));
         QVERIFY(!chip->isMenuOpen());
+    }
+
+    void fieldsTakeClicksAcrossTheirBox_data()
+    {
+        QTest::addColumn<bool>("password");
+        QTest::addColumn<int>("fromTop");
+        QTest::newRow("login, top edge") << false << 3;
+        QTest::newRow("login, bottom edge") << false << 46;
+        QTest::newRow("login, left padding") << false << -1;
+        QTest::newRow("password, top edge") << true << 3;
+        QTest::newRow("password, bottom edge") << true << 46;
+    }
+    void fieldsTakeClicksAcrossTheirBox()
+    {
+        QFETCH(bool, password);
+        QFETCH(int, fromTop);
+        ServiceDouble service;
+        Frame frame(service);
+        QVERIFY(frame.activeAt(1600, 900));
+        QLineEdit* field = password ? frame.form->passwordField() : frame.form->loginField();
+        QLineEdit* other = password ? frame.form->loginField() : frame.form->passwordField();
+        other->setFocus();
+        // The box the user sees around the line edit.
+        QWidget* box = field->parentWidget();
+        QCOMPARE(box->height(), 50);
+        const QRect place = frame.placeOf(box);
+        const QPoint point = fromTop < 0 ? QPoint(place.left() + 6, place.center().y())
+                                         : QPoint(place.center().x(), place.top() + fromTop);
+        clickAt(frame.screen.get(), point);
+        QCOMPARE(QApplication::focusWidget(), field);
+        QTest::keyClicks(focused(), "abc");
+        QCOMPARE(field->text(), QString("abc"));
+        QCOMPARE(other->text(), QString());
+    }
+
+    void formFitsTheSmallestWindowWithAnError_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("1366x768 display") << QSize(956, 538);
+        QTest::newRow("1600x900 display") << QSize(1120, 630);
+        QTest::newRow("the error makes the page scroll") << QSize(1120, 740);
+    }
+    void formFitsTheSmallestWindowWithAnError()
+    {
+        QFETCH(QSize, window);
+        ServiceDouble service;
+        Frame frame(service);
+        frame.showAt(window.width(), window.height());
+        const int cardLeft = frame.placeOf(frame.card()).left();
+        QTest::keyClicks(frame.form->loginField(), kOperator);
+        QTest::keyClicks(frame.form->passwordField(), "nope");
+        QTest::mouseClick(frame.form->signInButton(), Qt::LeftButton);
+        SignInForm* form = frame.form;
+        QVERIFY(QTest::qWaitFor([form] { return !form->isBusy(); }, 10000));
+        frame.settle();
+        QCOMPARE(frame.form->shownError(), QString("Invalid login or password"));
+
+        QWidget* viewport = frame.screen->body()->viewport();
+        const QRect visible = frame.placeOf(viewport);
+        QCOMPARE(frame.placeOf(frame.card()).left(), cardLeft);
+        const QList<QWidget*> controls{
+            frame.form->loginField()->parentWidget(), frame.form->passwordField()->parentWidget(),
+            frame.form->rememberRow(), frame.form->signInButton(), frame.form->registrationLink()};
+        for (QWidget* control : controls) {
+            const QRect place = frame.placeOf(control);
+            QVERIFY2(visible.contains(place), qPrintable(control->metaObject()->className()));
+            // Whole, not squeezed by its neighbours: as tall as it asks to be.
+            QVERIFY(control->height() >= control->minimumSizeHint().height());
+            QVERIFY(control->height() >= control->sizeHint().height() ||
+                    control->sizeHint().height() <= 0);
+        }
+        const QRect login = frame.placeOf(controls[0]);
+        const QRect password = frame.placeOf(controls[1]);
+        const QRect button = frame.placeOf(frame.form->signInButton());
+        QVERIFY(login.bottom() < password.top());
+        QVERIFY(password.bottom() < frame.placeOf(frame.form->rememberRow()).top());
+        QCOMPARE(button.height(), SignInButton::kHeight);
+        QVERIFY(frame.placeOf(frame.card()->card()).contains(frame.placeOf(frame.form)));
+    }
+
+    void tabWalksEveryControlFromTheLogin()
+    {
+        ServiceDouble service;
+        Frame frame(service);
+        QVERIFY(frame.activeAt(1366, 900));
+        SignInForm* form = frame.form;
+        const QList<QWidget*> stops{form->loginField(),
+                                    form->passwordField(),
+                                    form->passwordToggle(),
+                                    form->rememberRow(),
+                                    form->signInButton(),
+                                    form->registrationLink(),
+                                    frame.screen->topBar()->languageChip()};
+        // Each stop looks otherwise while it has the focus; a field shows it on its box.
+        auto look = [](QWidget* stop) {
+            QWidget* seen = qobject_cast<QLineEdit*>(stop) ? stop->parentWidget() : stop;
+            return seen->grab().toImage();
+        };
+        QImage focusedLook;
+        for (int i = 0; i < stops.size(); ++i) {
+            QVERIFY2(QApplication::focusWidget() == stops[i], qPrintable(QString::number(i)));
+            if (i > 0)
+                QVERIFY2(look(stops[i - 1]) != focusedLook, qPrintable(QString::number(i - 1)));
+            focusedLook = look(stops[i]);
+            QTest::keyClick(focused(), Qt::Key_Tab);
+        }
+        QVERIFY(look(stops.last()) != focusedLook);
+        QCOMPARE(QApplication::focusWidget(), stops.first());
+        QTest::keyClick(focused(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), stops.last());
+    }
+
+    void keysPressTheFocusedToggles()
+    {
+        ServiceDouble service;
+        Frame frame(service);
+        QVERIFY(frame.activeAt(1366, 900));
+        frame.form->passwordToggle()->setFocus();
+        QTest::keyClick(focused(), Qt::Key_Space);
+        QVERIFY(frame.form->isPasswordVisible());
+        frame.form->rememberRow()->setFocus();
+        QTest::keyClick(focused(), Qt::Key_Space);
+        QVERIFY(frame.form->remembersMe());
+        LanguagePickerChip* chip = frame.screen->topBar()->languageChip();
+        chip->setFocus();
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QVERIFY(chip->isMenuOpen());
+    }
+
+    void registrationLeadsBackToSignIn_data()
+    {
+        QTest::addColumn<int>("locale");
+        QTest::addColumn<QString>("back");
+        QTest::newRow("en") << int(AppLocale::en) << "Back to sign-in";
+        QTest::newRow("ru") << int(AppLocale::ru) << "Вернуться ко входу";
+        QTest::newRow("kk") << int(AppLocale::kk) << "Кіруге оралу";
+    }
+    void registrationLeadsBackToSignIn()
+    {
+        QFETCH(int, locale);
+        QFETCH(QString, back);
+        ServiceDouble service;
+        std::unique_ptr<ProviderScope> scope = service.start({publicPages().routesOverride()});
+        const AppLocale shown = static_cast<AppLocale>(locale);
+        setCurrentTexts(shown == AppLocale::ru   ? AppTextsRu
+                        : shown == AppLocale::kk ? AppTextsKk
+                                                 : AppTextsEn);
+        Router& router = scope->read(routerProvider);
+        router.go(routes::registration);
+        QCOMPARE(router.state().location.path, routes::registration);
+        const AreaRoute& route = authArea().routes.at(1);
+        QCOMPARE(route.pattern, routes::registration);
+        std::unique_ptr<QWidget> page(route.screen(*scope, router.state()));
+        page->resize(1366, 768);
+        page->show();
+        QApplication::processEvents();
+
+        QPushButton* way = nullptr;
+        for (QPushButton* button : page->findChildren<QPushButton*>()) {
+            if (button->isVisible() && button->text() == back)
+                way = button;
+        }
+        QVERIFY(way);
+        QTest::mouseClick(way, Qt::LeftButton);
+        QCOMPARE(router.state().location.path, routes::signIn);
     }
 };
 
