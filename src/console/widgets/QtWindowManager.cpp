@@ -76,7 +76,11 @@ void QtWindowManager::show()
 void QtWindowManager::focus()
 {
     m_window->activateWindow();
-    m_window->setFocus(Qt::ActiveWindowFocusReason);
+    // A field of the page may hold the focus already (the sign-in form's login): the window
+    // takes it only when nothing inside does.
+    QWidget* current = m_window->focusWidget();
+    if (!current || current == m_window)
+        m_window->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void QtWindowManager::hide()

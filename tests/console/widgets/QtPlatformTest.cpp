@@ -8,6 +8,7 @@
 #include <QtGui/QImageReader>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QSystemTrayIcon>
 #include <QtWidgets/QWidget>
@@ -84,6 +85,22 @@ private Q_SLOTS:
         QTRY_VERIFY(ready);
         QCOMPARE(window.size(), size);
         QCOMPARE(window.pos(), workArea.topLeft());
+    }
+
+    // Start-up focuses the window after the first page has put the focus in its login field;
+    // the field must keep it, or what the user types first is lost.
+    void focusingTheWindowLeavesTheFocusedFieldAlone()
+    {
+        QWidget window;
+        auto* field = new QLineEdit(&window);
+        QtWindowManager manager(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        field->setFocus(Qt::OtherFocusReason);
+        manager.focus();
+        QCOMPARE(QApplication::focusWidget(), field);
+        QTest::keyClicks(QApplication::focusWidget(), "op");
+        QCOMPARE(field->text(), QString("op"));
     }
 
     void theTrayIconIsReadableAndAMissingTrayIsAnError()

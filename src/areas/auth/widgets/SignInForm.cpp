@@ -190,8 +190,10 @@ QWidget* SignInForm::buildRememberRow()
 void SignInForm::showEvent(QShowEvent* event)
 {
     Screen::showEvent(event);
-    // The user starts typing the login at once, unless the window already has a focus.
-    if (!window()->focusWidget())
+    // The user starts typing the login at once, unless a control of the page already has the
+    // focus (the window itself holding it counts as none).
+    QWidget* current = window()->focusWidget();
+    if (!current || current == window())
         m_login->edit()->setFocus(Qt::OtherFocusReason);
 }
 
