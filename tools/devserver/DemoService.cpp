@@ -130,6 +130,7 @@ DemoService& DemoService::withDemoData()
     const QHash<QString, QStringList> privileges = demoRolePrivileges();
     for (auto it = privileges.cbegin(); it != privileges.cend(); ++it)
         setRolePrivileges(it.key(), it.value());
+    m_incidents.addDemoData();
     return *this;
 }
 
@@ -211,6 +212,9 @@ void DemoService::install(DevServer& server)
     server.route("PUT", m_prefix + QStringLiteral("web/user/language"),
                  call(&DemoService::setLanguage));
     server.route("GET", m_prefix + QStringLiteral("privileges/me"), call(&DemoService::privileges));
+    m_incidents.install(server, m_prefix, [this](const ReceivedRequest& request) {
+        return authenticate(request).refusal;
+    });
 }
 
 CannedReply DemoService::signIn(const ReceivedRequest& request)

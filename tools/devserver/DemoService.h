@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/CannedReply.h"
+#include "devserver/DemoIncidents.h"
 #include "devserver/ReceivedRequest.h"
 
 #include <QtCore/QByteArray>
@@ -22,7 +23,7 @@ class DevServer;
 
 // The service's account calls with their real answer shapes, over accounts held in memory:
 // sign-in with and without the second factor, token refresh, engineer registration, company
-// switch, sign-out, profile, language and privileges.
+// switch, sign-out, profile, language and privileges; and the incident queues.
 //
 // Tokens look like JWTs (HS256 over the claims, signed with the key given here) because the
 // console reads their claims; it does not check the signature. The service keeps its own record
@@ -88,6 +89,9 @@ public:
     // "X-Auth-Error: SESSION_REVOKED"; a new sign-in works.
     void revokeSessions(const QString& login);
 
+    // The incident queues, behind the same sign-in as the account calls.
+    DemoIncidents& incidents() { return m_incidents; }
+
     void install(DevServer& server);
 
 private:
@@ -131,6 +135,7 @@ private:
     QString token(const QJsonObject& claims) const;
     QStringList privilegesOf(const Account& account) const;
 
+    DemoIncidents m_incidents;
     QByteArray m_signingKey;
     QString m_prefix;
     std::chrono::milliseconds m_accessLifetime = std::chrono::minutes(15);

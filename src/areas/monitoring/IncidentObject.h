@@ -1,0 +1,34 @@
+#pragma once
+
+#include "areas/monitoring/IncidentContactsKey.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <optional>
+
+namespace zt {
+
+struct Incident;
+
+// What an incident tells about the object that raised it.
+
+// Number and name joined by " / ", the description standing in for a missing name; "—" when
+// there is neither.
+QString objectLabel(const Incident& incident);
+
+// "hub", "noda-device", "virtual-object" or "unknown".
+QString incidentSourceKind(const Incident& incident);
+
+// The device the incident's object runs on.
+std::optional<QString> incidentDeviceId(const Incident& incident);
+
+std::optional<int> incidentPartitionNumber(const Incident& incident);
+
+// Only noda devices and virtual objects have contacts of their own; a hub has none.
+std::optional<IncidentContactsKey> incidentContactsKey(const Incident& incident);
+
+// Newest first by createDate; a date that does not read counts as the epoch.
+QList<Incident> sortIncidentsNewestFirst(QList<Incident> incidents);
+
+} // namespace zt

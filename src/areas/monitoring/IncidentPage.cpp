@@ -1,0 +1,94 @@
+#include "areas/monitoring/IncidentPage.h"
+
+#include "api/envelope/JsonValues.h"
+#include "areas/monitoring/IncidentFormatException.h"
+#include "areas/monitoring/IncidentJson.h"
+#include "base/TextForm.h"
+
+#include <QtCore/QJsonArray>
+
+#include <cmath>
+#include <initializer_list>
+
+namespace zt {
+
+using namespace incident_json;
+
+namespace {
+
+QList<Incident> readIncidents(const QJsonValue& list, const QString& key)
+{
+    QList<Incident> incidents;
+    const QJsonArray array = list.toArray();
+    incidents.reserve(array.size());
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        if (!array.at(i).isObject())
+            throw IncidentFormatException(key + u'[' + QString::number(i) + u']');
+        incidents.append(Incident::fromJson(array.at(i).toObject()));
+    }
+    return incidents;
+}
+
+// The first present of the keys as a number truncated towards zero; absent when none is present.
+std::optional<qint64> pageNumber(const QJsonObject& page, std::initializer_list<const char*> keys)
+{
+    for (const char* key : keys) {
+        const QJsonValue value = page.value(QLatin1String(key));
+        if (!isPresent(value))
+            continue;
+        if (!value.isDouble())
+            throw IncidentFormatException(QLatin1String(key));
+        return static_cast<qint64>(std::trunc(value.toDouble()));
+    }
+    return std::nullopt;
+}
+
+IncidentPage readPageObject(const QJsonObject& object, int requestedPage)
+{
+    IncidentPage page;
+    for (const char* key : {"data", "content"}) {
+        const QJsonValue list = object.value(QLatin1String(key));
+        if (!isPresent(list))
+            continue;
+        if (!list.isArray())
+            throw IncidentFormatException(QLatin1String(key));
+        page.items = readIncidents(list, QLatin1String(key));
+        break;
+    }
+    const qint64 pageCount = pageNumber(object, {"totalPage", "totalPages"}).value_or(0);
+    const qint64 number = pageNumber(object, {"page", "number"}).value_or(requestedPage);
+    const QJsonValue hasNext = object.value(QStringLiteral("hasNext"));
+    if (hasNext.isBool())
+        page.hasNext = hasNext.toBool();
+    else if (isPresent(hasNext))
+        throw IncidentFormatException(QStringLiteral("hasNext"));
+    else if (pageCount > 0)
+        page.hasNext = number + 1 < pageCount;
+    else
+        page.hasNext = page.items.size() >= IncidentPage::pageSize;
+    page.total = static_cast<int>(
+        pageNumber(object, {"elementsSize", "totalElements", "total"}).value_or(page.items.size()));
+    return page;
+}
+
+} // namespace
+
+QString IncidentPage::toString() const
+{
+    return TextForm(*this).str();
+}
+
+IncidentPage parseIncidentPage(const QJsonValue& data, int requestedPage)
+{
+    if (data.isArray()) {
+        IncidentPage page;
+        page.items = readIncidents(data, QStringLiteral("data"));
+        page.total = static_cast<int>(page.items.size());
+        return page;
+    }
+    if (data.isObject())
+        return readPageObject(data.toObject(), requestedPage);
+    return {};
+}
+
+} // namespace zt

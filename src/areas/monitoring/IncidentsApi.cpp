@@ -1,0 +1,148 @@
+#include "areas/monitoring/IncidentsApi.h"
+
+#include "api/ApiClients.h"
+#include "api/http/HttpClient.h"
+#include "app/log/AppLogger.h"
+#include "areas/monitoring/IncidentCause.h"
+#include "areas/monitoring/IncidentFormatException.h"
+#include "areas/monitoring/IncidentHistoryEntry.h"
+#include "areas/monitoring/IncidentJson.h"
+#include "areas/monitoring/IncidentPage.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonObject>
+
+namespace zt {
+
+const Provider<IncidentsApi> incidentsApiProvider{
+    "incidentsApiProvider",
+    [](Ref& ref) { return std::make_shared<IncidentsApi>(ref.read(httpClientProvider)); }};
+
+namespace {
+
+const QString kIncidents = QStringLiteral("web/incidents/");
+
+// The answer's body; an empty body reads as an object without members.
+QJsonObject bodyObject(const HttpResponse& response)
+{
+    if (response.body.trimmed().isEmpty())
+        return {};
+    const QJsonValue json = response.json();
+    if (!json.isObject())
+        throw IncidentFormatException(QStringLiteral("body"));
+    return json.toObject();
+}
+
+QString dataSummary(const QJsonValue& data)
+{
+    if (data.isArray())
+        return QStringLiteral("List(%1)").arg(data.toArray().size());
+    if (data.isObject())
+        return QStringLiteral("Map{") + data.toObject().keys().join(u',') + u'}';
+    switch (data.type()) {
+    case QJsonValue::Null:
+        return QStringLiteral("Null");
+    case QJsonValue::Bool:
+        return QStringLiteral("bool");
+    case QJsonValue::Double:
+        return QStringLiteral("double");
+    case QJsonValue::String:
+        return QStringLiteral("String");
+    default:
+        return QStringLiteral("Undefined");
+    }
+}
+
+template <class Record> QList<Record> readRecords(const HttpResponse& response)
+{
+    QList<Record> records;
+    const QJsonObject body = bodyObject(response);
+    for (const QJsonObject& element : incident_json::objectList(body, QStringLiteral("data")))
+        records.append(Record::fromJson(element));
+    return records;
+}
+
+QJsonObject causeBody(const QString& causeId)
+{
+    return {{QStringLiteral("incidentCauseId"), causeId}};
+}
+
+} // namespace
+
+IncidentsApi::IncidentsApi(HttpClient& client) : m_client(client) {}
+
+QFuture<IncidentPage> IncidentsApi::fetchNewIncidentsPage(int page)
+{
+    return fetchPage(kIncidents + QStringLiteral("status/new"), page);
+}
+
+QFuture<IncidentPage> IncidentsApi::fetchInWorkIncidentsPage(int page)
+{
+    return fetchPage(kIncidents + QStringLiteral("status/work"), page);
+}
+
+QFuture<void> IncidentsApi::takeIncidentIntoWork(const QString& incidentId)
+{
+    return post(kIncidents + incidentId + QStringLiteral("/take/work"));
+}
+
+QFuture<void> IncidentsApi::takeAllIncidentsIntoWork()
+{
+    return post(kIncidents + QStringLiteral("bulk-take/work"));
+}
+
+QFuture<void> IncidentsApi::completeIncident(const QString& incidentId, const QString& causeId)
+{
+    return post(kIncidents + incidentId + QStringLiteral("/processing/complete"),
+                causeBody(causeId));
+}
+
+QFuture<void> IncidentsApi::completeAllInWork(const QString& causeId)
+{
+    return post(kIncidents + QStringLiteral("bulk-processing/complete"), causeBody(causeId));
+}
+
+QFuture<void> IncidentsApi::setResponderStatus(const QString& incidentId, const QString& kind,
+                                               const QString& entityId, const QString& status)
+{
+    const QString path = kIncidents + incidentId + QStringLiteral("/responders/") + kind + u'/' +
+                         entityId + QStringLiteral("/status");
+    return post(path, QJsonObject{{QStringLiteral("status"), status}});
+}
+
+QFuture<QList<IncidentHistoryEntry>> IncidentsApi::fetchIncidentHistory(const QString& incidentId)
+{
+    return m_client.send(HttpRequest::get(kIncidents + incidentId + QStringLiteral("/history")))
+        .then([](HttpResponse response) { return readRecords<IncidentHistoryEntry>(response); });
+}
+
+QFuture<QList<IncidentCause>> IncidentsApi::fetchIncidentCauses()
+{
+    return m_client.send(HttpRequest::get(kIncidents + QStringLiteral("dictionary/causes")))
+        .then([](HttpResponse response) { return readRecords<IncidentCause>(response); });
+}
+
+QFuture<IncidentPage> IncidentsApi::fetchPage(const QString& path, int page)
+{
+    HttpRequest request = HttpRequest::get(path);
+    request.query.addQueryItem(QStringLiteral("page"), QString::number(page));
+    request.query.addQueryItem(QStringLiteral("size"), QString::number(IncidentPage::pageSize));
+    return m_client.send(request).then([path, page](HttpResponse response) {
+        const QJsonObject body = bodyObject(response);
+        const QJsonValue data = body.value(QStringLiteral("data"));
+        IncidentPage parsed = parseIncidentPage(data, page);
+        appLogger().debug(u'[' + path + QStringLiteral("] body keys=") +
+                          body.keys().join(QStringLiteral(", ")) + QStringLiteral(" · data=") +
+                          dataSummary(data) + QStringLiteral(" · parsed=") +
+                          QString::number(parsed.items.size()) +
+                          QStringLiteral(" · elementsSize=") + QString::number(parsed.total));
+        return parsed;
+    });
+}
+
+QFuture<void> IncidentsApi::post(const QString& path, const QJsonValue& body)
+{
+    return m_client.send(HttpRequest::post(path, body)).then([](HttpResponse) {});
+}
+
+} // namespace zt

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/state/Provider.h"
+
+#include <QtCore/QFuture>
+#include <QtCore/QJsonValue>
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+namespace zt {
+
+class HttpClient;
+struct IncidentCause;
+struct IncidentHistoryEntry;
+struct IncidentPage;
+
+// The incident calls on the main client. It keeps no state: the queues live with their callers.
+// Every answer below 500 counts as done for the calls that change something, so a refusal is
+// for the live updates and the next reload to show, not for an error toast.
+class IncidentsApi
+{
+public:
+    explicit IncidentsApi(HttpClient& client);
+
+    // GET "web/incidents/status/new", 20 per page, pages from 0.
+    QFuture<IncidentPage> fetchNewIncidentsPage(int page);
+    // GET "web/incidents/status/work".
+    QFuture<IncidentPage> fetchInWorkIncidentsPage(int page);
+    QFuture<void> takeIncidentIntoWork(const QString& incidentId);
+    QFuture<void> takeAllIncidentsIntoWork();
+    QFuture<void> completeIncident(const QString& incidentId, const QString& causeId);
+    QFuture<void> completeAllInWork(const QString& causeId);
+    // kind is "contact" or "group".
+    QFuture<void> setResponderStatus(const QString& incidentId, const QString& kind,
+                                     const QString& entityId, const QString& status);
+    QFuture<QList<IncidentHistoryEntry>> fetchIncidentHistory(const QString& incidentId);
+    QFuture<QList<IncidentCause>> fetchIncidentCauses();
+
+private:
+    QFuture<IncidentPage> fetchPage(const QString& path, int page);
+    QFuture<void> post(const QString& path, const QJsonValue& body = QJsonValue::Undefined);
+
+    HttpClient& m_client;
+};
+
+extern const Provider<IncidentsApi> incidentsApiProvider;
+
+} // namespace zt

@@ -1,0 +1,274 @@
+#include "devserver/DemoIncidents.h"
+
+#include "devserver/DevServer.h"
+
+#include <QtCore/QDateTime>
+
+#include <algorithm>
+
+namespace zt::dev {
+
+namespace {
+
+CannedReply failure(int status, const QString& message)
+{
+    return CannedReply::envelope(QJsonValue::Undefined, status, message, status);
+}
+
+CannedReply done()
+{
+    return CannedReply::envelope(QJsonValue::Null);
+}
+
+qsizetype indexOf(const QList<QJsonObject>& list, const QString& id)
+{
+    const auto found = std::find_if(list.cbegin(), list.cend(), [&](const QJsonObject& item) {
+        return item.value(QStringLiteral("id")).toString() == id;
+    });
+    return found == list.cend() ? -1 : found - list.cbegin();
+}
+
+QString now()
+{
+    return QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+}
+
+std::optional<QString> causeOf(const ReceivedRequest& request)
+{
+    const QJsonValue cause = request.json()[QStringLiteral("incidentCauseId")];
+    if (!cause.isString() || cause.toString().isEmpty())
+        return std::nullopt;
+    return cause.toString();
+}
+
+} // namespace
+
+QList<QJsonObject> DemoIncidents::demoIncidents()
+{
+    return {
+        QJsonObject{{"id", "inc-1"},
+                    {"createDate", "2026-12-01T08:15:00Z"},
+                    {"description", "Panic button"},
+                    {"alarmLevel", "HIGH"},
+                    {"events", QJsonArray{QJsonObject{{"eventCode", "ALARM_PANIC"},
+                                                      {"occurredAt", "2026-12-01T08:14:58Z"},
+                                                      {"journalId", "j-1"}}}},
+                    {"hub", QJsonObject{{"hubId", "h-10"},
+                                        {"hubNumber", "1001"},
+                                        {"facilityName", "Central bank"},
+                                        {"address", "Abay 10"}}}},
+        QJsonObject{{"id", "inc-2"},
+                    {"createDate", "2026-12-01T08:20:00Z"},
+                    {"description", "Fire in the store room"},
+                    {"events", QJsonArray{QJsonObject{{"code", "ALARM_FIRE"}}}},
+                    {"noda", QJsonObject{{"deviceId", "n-20"},
+                                         {"nodaNumber", "2002"},
+                                         {"displayName", "Pharmacy"}}},
+                    {"responderStatuses",
+                     QJsonArray{QJsonObject{{"kind", "group"}, {"entityId", "team-1"}},
+                                QJsonObject{{"kind", "contact"}, {"entityId", "c-7"}}}}},
+    };
+}
+
+QJsonArray DemoIncidents::demoCauses()
+{
+    return {QJsonObject{{"id", "1"}, {"name", "False alarm"}, {"description", "No threat"}},
+            QJsonObject{{"id", "7"}, {"name", "Real alarm"}, {"description", "Team sent"}}};
+}
+
+void DemoIncidents::addDemoData()
+{
+    for (const QJsonObject& incident : demoIncidents())
+        addIncident(incident);
+    setCauses(demoCauses());
+}
+
+void DemoIncidents::addIncident(QJsonObject incident)
+{
+    incident.insert(QStringLiteral("status"), QStringLiteral("NEW"));
+    m_new.append(incident);
+    record(incident.value(QStringLiteral("id")).toString(), QStringLiteral("Created"));
+    if (m_server)
+        installIncidentRoutes(incident);
+}
+
+void DemoIncidents::setCauses(QJsonArray causes)
+{
+    m_causes = std::move(causes);
+}
+
+std::optional<QJsonObject> DemoIncidents::incident(const QString& id) const
+{
+    for (const QList<QJsonObject>* list : {&m_new, &m_inWork}) {
+        const qsizetype at = indexOf(*list, id);
+        if (at >= 0)
+            return list->at(at);
+    }
+    return std::nullopt;
+}
+
+void DemoIncidents::install(DevServer& server, const QString& prefix, Gate gate)
+{
+    m_server = &server;
+    m_prefix = prefix + QStringLiteral("web/incidents/");
+    m_gate = std::move(gate);
+    server.route("GET", m_prefix + QStringLiteral("status/new"),
+                 guarded([this](const ReceivedRequest& r) { return page(m_new, r); }));
+    server.route("GET", m_prefix + QStringLiteral("status/work"),
+                 guarded([this](const ReceivedRequest& r) { return page(m_inWork, r); }));
+    server.route("POST", m_prefix + QStringLiteral("bulk-take/work"),
+                 guarded([this](const ReceivedRequest&) { return takeAll(); }));
+    server.route("POST", m_prefix + QStringLiteral("bulk-processing/complete"),
+                 guarded([this](const ReceivedRequest& r) { return completeAll(r); }));
+    server.route(
+        "GET", m_prefix + QStringLiteral("dictionary/causes"),
+        guarded([this](const ReceivedRequest&) { return CannedReply::envelope(m_causes); }));
+    for (const QList<QJsonObject>* list : {&m_new, &m_inWork}) {
+        for (const QJsonObject& incident : *list)
+            installIncidentRoutes(incident);
+    }
+}
+
+DemoIncidents::Handler DemoIncidents::guarded(Handler handler) const
+{
+    return [this, handler = std::move(handler)](const ReceivedRequest& request) {
+        if (auto refusal = m_gate(request))
+            return *refusal;
+        return handler(request);
+    };
+}
+
+void DemoIncidents::installIncidentRoutes(const QJsonObject& incident)
+{
+    const QString id = incident.value(QStringLiteral("id")).toString();
+    const QString base = m_prefix + id;
+    m_server->route("POST", base + QStringLiteral("/take/work"),
+                    guarded([this, id](const ReceivedRequest&) { return take(id); }));
+    m_server->route("POST", base + QStringLiteral("/processing/complete"),
+                    guarded([this, id](const ReceivedRequest& r) { return complete(id, r); }));
+    m_server->route("GET", base + QStringLiteral("/history"),
+                    guarded([this, id](const ReceivedRequest&) { return history(id); }));
+    for (const QJsonValue& responder :
+         incident.value(QStringLiteral("responderStatuses")).toArray()) {
+        const QString kind = responder[QStringLiteral("kind")].toString();
+        const QString entityId = responder[QStringLiteral("entityId")].toString();
+        m_server->route("POST",
+                        base + QStringLiteral("/responders/") + kind + u'/' + entityId +
+                            QStringLiteral("/status"),
+                        guarded([this, id, kind, entityId](const ReceivedRequest& r) {
+                            return setResponderStatus(id, kind, entityId, r);
+                        }));
+    }
+}
+
+void DemoIncidents::record(const QString& id, const QString& label, const QString& comment)
+{
+    QJsonObject entry{{QStringLiteral("createDate"), now()},
+                      {QStringLiteral("label"), label},
+                      {QStringLiteral("severity"), QStringLiteral("info")},
+                      {QStringLiteral("employee"),
+                       QJsonObject{{QStringLiteral("name"), QStringLiteral("Operator")}}}};
+    if (!comment.isEmpty())
+        entry.insert(QStringLiteral("comment"), comment);
+    m_history[id].append(entry);
+}
+
+CannedReply DemoIncidents::page(const QList<QJsonObject>& list,
+                                const ReceivedRequest& request) const
+{
+    bool pageOk = false;
+    bool sizeOk = false;
+    const int number = request.query.queryItemValue(QStringLiteral("page")).toInt(&pageOk);
+    const int size = request.query.queryItemValue(QStringLiteral("size")).toInt(&sizeOk);
+    if (!pageOk || !sizeOk || number < 0 || size <= 0)
+        return failure(400, QStringLiteral("Bad request"));
+    const qsizetype total = list.size();
+    const int pageCount = static_cast<int>((total + size - 1) / size);
+    QJsonArray items;
+    for (qsizetype i = qsizetype(number) * size;
+         i < std::min<qsizetype>(total, (number + 1) * qsizetype(size)); ++i)
+        items.append(list.at(i));
+    return CannedReply::envelope(QJsonObject{{QStringLiteral("data"), items},
+                                             {QStringLiteral("page"), number},
+                                             {QStringLiteral("totalPage"), pageCount},
+                                             {QStringLiteral("elementsSize"), total}});
+}
+
+CannedReply DemoIncidents::take(const QString& id)
+{
+    const qsizetype at = indexOf(m_new, id);
+    if (at < 0)
+        return failure(404, QStringLiteral("Incident is not new"));
+    QJsonObject incident = m_new.takeAt(at);
+    incident.insert(QStringLiteral("status"), QStringLiteral("TAKE_INTO_WORK"));
+    incident.insert(QStringLiteral("takenIntoWorkAt"), now());
+    m_inWork.append(incident);
+    record(id, QStringLiteral("Taken into work"));
+    return done();
+}
+
+CannedReply DemoIncidents::takeAll()
+{
+    while (!m_new.isEmpty())
+        take(m_new.first().value(QStringLiteral("id")).toString());
+    return done();
+}
+
+CannedReply DemoIncidents::complete(const QString& id, const ReceivedRequest& request)
+{
+    const std::optional<QString> cause = causeOf(request);
+    if (!cause)
+        return failure(400, QStringLiteral("Bad request"));
+    const qsizetype at = indexOf(m_inWork, id);
+    if (at < 0)
+        return failure(404, QStringLiteral("Incident is not in work"));
+    m_inWork.removeAt(at);
+    record(id, QStringLiteral("Completed"), *cause);
+    return done();
+}
+
+CannedReply DemoIncidents::completeAll(const ReceivedRequest& request)
+{
+    const std::optional<QString> cause = causeOf(request);
+    if (!cause)
+        return failure(400, QStringLiteral("Bad request"));
+    for (const QJsonObject& incident : std::exchange(m_inWork, {}))
+        record(incident.value(QStringLiteral("id")).toString(), QStringLiteral("Completed"),
+               *cause);
+    return done();
+}
+
+CannedReply DemoIncidents::setResponderStatus(const QString& id, const QString& kind,
+                                              const QString& entityId,
+                                              const ReceivedRequest& request)
+{
+    const QJsonValue status = request.json()[QStringLiteral("status")];
+    if (!status.isString())
+        return failure(400, QStringLiteral("Bad request"));
+    for (QList<QJsonObject>* list : {&m_new, &m_inWork}) {
+        const qsizetype at = indexOf(*list, id);
+        if (at < 0)
+            continue;
+        QJsonObject& incident = (*list)[at];
+        QJsonArray responders = incident.value(QStringLiteral("responderStatuses")).toArray();
+        for (qsizetype i = 0; i < responders.size(); ++i) {
+            QJsonObject responder = responders.at(i).toObject();
+            if (responder.value(QStringLiteral("kind")) == kind &&
+                responder.value(QStringLiteral("entityId")) == entityId) {
+                responder.insert(QStringLiteral("status"), status);
+                responders.replace(i, responder);
+            }
+        }
+        incident.insert(QStringLiteral("responderStatuses"), responders);
+        record(id, QStringLiteral("Responder status"), status.toString());
+        return done();
+    }
+    return failure(404, QStringLiteral("Not found"));
+}
+
+CannedReply DemoIncidents::history(const QString& id) const
+{
+    return CannedReply::envelope(m_history.value(id));
+}
+
+} // namespace zt::dev
