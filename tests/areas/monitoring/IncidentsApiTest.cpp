@@ -1,0 +1,293 @@
+#include "areas/monitoring/IncidentsApi.h"
+#include "api/session/AuthNotifier.h"
+#include "areas/monitoring/IncidentCause.h"
+#include "areas/monitoring/IncidentHistoryEntry.h"
+#include "areas/monitoring/IncidentPage.h"
+#include "base/Failure.h"
+#include "support/Await.h"
+#include "support/DemoAccounts.h"
+#include "support/ServiceDouble.h"
+#include "support/TestMain.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+
+using namespace zt;
+using namespace zt::testing;
+using dev::CannedReply;
+
+namespace {
+
+const QString kApi = QStringLiteral("/api/v1/");
+const QString kNewPath = QStringLiteral("web/incidents/status/new");
+
+// The double with the operator signed in.
+struct SignedIn
+{
+    ServiceDouble service;
+    std::unique_ptr<ProviderScope> scope = service.start();
+
+    SignedIn()
+    {
+        const QString password = service.service().account(kOperator)->password;
+        if (!await(scope->notifier(authProvider).signIn(kOperator, password, false)))
+            qFatal("sign-in did not finish");
+    }
+
+    IncidentsApi& api() { return scope->read(incidentsApiProvider); }
+};
+
+QStringList idsOf(const QList<Incident>& incidents)
+{
+    QStringList ids;
+    for (const Incident& incident : incidents)
+        ids.append(incident.id);
+    return ids;
+}
+
+// The type of a failure as its text form names it; empty when the call succeeded.
+template <class T> QString failureType(const QFuture<T>& future)
+{
+    const auto failure = failureOf<Failure>(future);
+    return failure ? failure->toString().section(u'(', 0, 0) : QString();
+}
+
+QJsonArray fiveIncidents()
+{
+    QJsonArray list;
+    for (int i = 0; i < 5; ++i)
+        list.append(QJsonObject{{"id", QStringLiteral("b%1").arg(i)}});
+    return list;
+}
+
+enum class Mutation
+{
+    take,
+    takeAll,
+    complete,
+    completeAll,
+    responder,
+};
+
+QFuture<void> mutate(IncidentsApi& api, Mutation mutation)
+{
+    switch (mutation) {
+    case Mutation::take:
+        return api.takeIncidentIntoWork("inc-1");
+    case Mutation::takeAll:
+        return api.takeAllIncidentsIntoWork();
+    case Mutation::complete:
+        return api.completeIncident("inc-1", "7");
+    case Mutation::completeAll:
+        return api.completeAllInWork("1");
+    case Mutation::responder:
+        return api.setResponderStatus("inc-2", "group", "team-1", "arrived");
+    }
+    return {};
+}
+
+} // namespace
+
+class IncidentsApiTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void readsAPageOfNewIncidents_data()
+    {
+        QTest::addColumn<QVariant>("reply");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<bool>("hasNext");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<QString>("failure");
+
+        QTest::newRow("the double's queue")
+            << QVariant() << 0 << QStringList{"inc-1", "inc-2"} << false << 2 << "";
+        QTest::newRow("a page past the end")
+            << QVariant() << 3 << QStringList{} << false << 2 << "";
+        QTest::newRow("a bare list of five")
+            << QVariant::fromValue(CannedReply::envelope(fiveIncidents())) << 0
+            << QStringList{"b0", "b1", "b2", "b3", "b4"} << false << 5 << "";
+        QTest::newRow("no data: the empty page")
+            << QVariant::fromValue(CannedReply::json(200, QJsonObject{{"code", 0}})) << 0
+            << QStringList{} << false << 0 << "";
+        QTest::newRow("a refusal without data: the empty page")
+            << QVariant::fromValue(CannedReply::envelope(QJsonValue::Undefined, 403, "No", 403))
+            << 0 << QStringList{} << false << 0 << "";
+        QTest::newRow("server error fails with the client's error")
+            << QVariant::fromValue(CannedReply::text(503, "busy")) << 0 << QStringList{} << false
+            << 0 << "HttpFailure";
+        QTest::newRow("a body that is no object")
+            << QVariant::fromValue(CannedReply::json(200, fiveIncidents())) << 0 << QStringList{}
+            << false << 0 << "IncidentFormatException";
+        QTest::newRow("data of the wrong shape: no partial page")
+            << QVariant::fromValue(CannedReply::envelope(
+                   QJsonObject{{"data", QJsonArray{QJsonObject{{"id", "ok"}}, 3}}}))
+            << 0 << QStringList{} << false << 0 << "IncidentFormatException";
+    }
+    void readsAPageOfNewIncidents()
+    {
+        QFETCH(QVariant, reply);
+        QFETCH(int, page);
+        QFETCH(QStringList, ids);
+        QFETCH(bool, hasNext);
+        QFETCH(int, total);
+        QFETCH(QString, failure);
+        SignedIn session;
+        if (reply.isValid())
+            session.service.server().enqueue("GET", kApi + kNewPath, reply.value<CannedReply>());
+
+        const QFuture<IncidentPage> future = session.api().fetchNewIncidentsPage(page);
+        QVERIFY(await(future));
+        QCOMPARE(failureType(future), failure);
+        const auto requests = session.service.requestsTo(kNewPath);
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().query.queryItemValue("page"), QString::number(page));
+        QCOMPARE(requests.first().query.queryItemValue("size"), "20");
+        if (!failure.isEmpty())
+            return;
+        QCOMPARE(idsOf(future.result().items), ids);
+        QCOMPARE(future.result().hasNext, hasNext);
+        QCOMPARE(future.result().total, total);
+    }
+
+    void aTakenIncidentMovesToTheInWorkList()
+    {
+        SignedIn session;
+        QVERIFY(await(session.api().takeIncidentIntoWork("inc-2")));
+
+        const auto inWork = session.api().fetchInWorkIncidentsPage(0);
+        QVERIFY(await(inWork));
+        QCOMPARE(idsOf(inWork.result().items), QStringList{"inc-2"});
+        QCOMPARE(inWork.result().items.first().status, "TAKE_INTO_WORK");
+        QVERIFY(inWork.result().items.first().takenIntoWorkAt);
+        const auto requests = session.service.requestsTo("web/incidents/status/work");
+        QCOMPARE(requests.first().query.queryItemValue("page"), "0");
+        QCOMPARE(requests.first().query.queryItemValue("size"), "20");
+
+        const auto waiting = session.api().fetchNewIncidentsPage(0);
+        QVERIFY(await(waiting));
+        QCOMPARE(idsOf(waiting.result().items), QStringList{"inc-1"});
+        QCOMPARE(waiting.result().items.first().status, "NEW");
+    }
+
+    void changesPostTheirPathAndBody_data()
+    {
+        QTest::addColumn<Mutation>("mutation");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("take") << Mutation::take << "web/incidents/inc-1/take/work" << QByteArray();
+        QTest::newRow("take all") << Mutation::takeAll << "web/incidents/bulk-take/work"
+                                  << QByteArray();
+        QTest::newRow("complete with a cause")
+            << Mutation::complete << "web/incidents/inc-1/processing/complete"
+            << QByteArray(R"({"incidentCauseId":"7"})");
+        QTest::newRow("complete all")
+            << Mutation::completeAll << "web/incidents/bulk-processing/complete"
+            << QByteArray(R"({"incidentCauseId":"1"})");
+        QTest::newRow("a response team's status")
+            << Mutation::responder << "web/incidents/inc-2/responders/group/team-1/status"
+            << QByteArray(R"({"status":"arrived"})");
+    }
+    void changesPostTheirPathAndBody()
+    {
+        QFETCH(Mutation, mutation);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, body);
+        SignedIn session;
+        QVERIFY(await(session.api().takeAllIncidentsIntoWork()));
+        session.service.server().clearReceived();
+
+        const QFuture<void> future = mutate(session.api(), mutation);
+        QVERIFY(await(future));
+        QCOMPARE(failureType(future), "");
+        const auto requests = session.service.requestsTo(path);
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().method, "POST");
+        if (body.isEmpty())
+            QVERIFY(requests.first().body.isEmpty());
+        else
+            QCOMPARE(requests.first().json(), QJsonDocument::fromJson(body).object());
+    }
+
+    void aRefusedChangeCountsAsDoneAndAServerErrorFails_data()
+    {
+        QTest::addColumn<QVariant>("reply");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("403") << QVariant::fromValue(
+                                    CannedReply::envelope(QJsonValue::Undefined, 403, "No", 403))
+                             << "";
+        QTest::newRow("a refusal inside a 200")
+            << QVariant::fromValue(CannedReply::envelope(QJsonValue::Null, 5, "Taken already"))
+            << "";
+        QTest::newRow("500") << QVariant::fromValue(CannedReply::text(500, "down"))
+                             << "HttpFailure";
+    }
+    void aRefusedChangeCountsAsDoneAndAServerErrorFails()
+    {
+        QFETCH(QVariant, reply);
+        QFETCH(QString, failure);
+        SignedIn session;
+        session.service.server().enqueue("POST", kApi + "web/incidents/inc-1/take/work",
+                                         reply.value<CannedReply>());
+        const QFuture<void> future = session.api().takeIncidentIntoWork("inc-1");
+        QVERIFY(await(future));
+        QCOMPARE(failureType(future), failure);
+    }
+
+    void readsTheHistoryAndTheCauses()
+    {
+        SignedIn session;
+        QVERIFY(await(session.api().takeIncidentIntoWork("inc-1")));
+        QVERIFY(await(session.api().completeIncident("inc-1", "7")));
+
+        const auto history = session.api().fetchIncidentHistory("inc-1");
+        QVERIFY(await(history));
+        QStringList labels;
+        for (const IncidentHistoryEntry& entry : history.result())
+            labels.append(entry.label);
+        QCOMPARE(labels, (QStringList{"Created", "Taken into work", "Completed"}));
+        QCOMPARE(history.result().last().comment, "7");
+        QCOMPARE(history.result().last().severity, "INFO");
+        QCOMPARE(history.result().last().employeeName, "Operator");
+
+        const auto causes = session.api().fetchIncidentCauses();
+        QVERIFY(await(causes));
+        QCOMPARE(causes.result().size(), 2);
+        QCOMPARE(causes.result().at(1), (IncidentCause{"7", "Real alarm", "Team sent"}));
+    }
+
+    void aDictionaryWithoutDataIsEmptyAndOneOfTheWrongShapeFails_data()
+    {
+        QTest::addColumn<QVariant>("reply");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("no data") << QVariant::fromValue(CannedReply::json(200, QJsonObject{})) << 0
+                                 << "";
+        QTest::newRow("data not a list")
+            << QVariant::fromValue(CannedReply::envelope(QJsonObject{{"id", "1"}})) << 0
+            << "IncidentFormatException";
+        QTest::newRow("an element that is no object")
+            << QVariant::fromValue(CannedReply::envelope(QJsonArray{QJsonObject{}, "x"})) << 0
+            << "IncidentFormatException";
+    }
+    void aDictionaryWithoutDataIsEmptyAndOneOfTheWrongShapeFails()
+    {
+        QFETCH(QVariant, reply);
+        QFETCH(int, count);
+        QFETCH(QString, failure);
+        SignedIn session;
+        session.service.server().enqueue("GET", kApi + "web/incidents/dictionary/causes",
+                                         reply.value<CannedReply>());
+        const auto causes = session.api().fetchIncidentCauses();
+        QVERIFY(await(causes));
+        QCOMPARE(failureType(causes), failure);
+        if (failure.isEmpty())
+            QCOMPARE(causes.result().size(), count);
+    }
+};
+
+ZT_TEST_MAIN(IncidentsApiTest)
+
+#include "IncidentsApiTest.moc"
