@@ -90,7 +90,7 @@ void DeviceLiveStatesNotifier::onPartitionsStateMessage(const QJsonObject& messa
 
 void DeviceLiveStatesNotifier::onDeviceStateMessage(const QJsonObject& message)
 {
-    const QJsonObject payload = readPayloadMap(message).value_or(message);
+    const QJsonObject payload = deviceStatusPayload(message);
     const QString device = payloadDeviceId(payload, message);
     if (device.isEmpty())
         return;

@@ -39,6 +39,11 @@ std::optional<QJsonObject> readPayloadMap(const QJsonObject& message)
     return payload.toObject();
 }
 
+QJsonObject deviceStatusPayload(const QJsonObject& message)
+{
+    return readPayloadMap(message).value_or(message);
+}
+
 QList<QJsonObject> readPayloadList(const QJsonObject& message)
 {
     return asMapList(message.value(QLatin1String("payload")));

@@ -14,6 +14,10 @@ namespace zt {
 // The "payload" when it is a JSON object.
 std::optional<QJsonObject> readPayloadMap(const QJsonObject& message);
 
+// What a device-status message reports: its "payload" object, or else the message itself,
+// whose top level then carries the status keys.
+QJsonObject deviceStatusPayload(const QJsonObject& message);
+
 // The JSON-object items of the "payload" when it is a list; other items are skipped.
 QList<QJsonObject> readPayloadList(const QJsonObject& message);
 
