@@ -33,6 +33,11 @@ bool isOnlineStatus(const QString& status)
     return status.isEmpty() || !isOfflineWord(status.toLower());
 }
 
+bool deviceItemOnline(const QString& status, bool wasOnline)
+{
+    return status.isEmpty() ? wasOnline : !isOfflineWord(normaliseStatus(status));
+}
+
 QJsonObject mergeLiveState(const QJsonObject& old, const QJsonObject& incoming)
 {
     QJsonObject result = old;

@@ -15,6 +15,10 @@ QString normaliseStatus(const QJsonValue& value);
 // An empty status counts as online.
 bool isOnlineStatus(const QString& status);
 
+// The device card's online flag after a reported status: trimmed, unlike the objects list's
+// rule, and an empty report keeps what the card knew.
+bool deviceItemOnline(const QString& status, bool wasOnline);
+
 // True for the three words that mean the device is gone (after normalising).
 bool isOfflineWord(const QString& normalised);
 

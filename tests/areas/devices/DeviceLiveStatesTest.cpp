@@ -347,30 +347,38 @@ private Q_SLOTS:
         QCOMPARE(after.deviceState.size(), 2);
     }
 
-    // The objects list and the device card read the same status differently.
+    // The objects list and the device card read the same status differently; the card's
+    // column is its flag after the report when it was offline, then when it was online.
     void statusRules_data()
     {
         QTest::addColumn<QJsonValue>("status");
         QTest::addColumn<QString>("normalised");
         QTest::addColumn<bool>("objectOnline");
-        QTest::addColumn<bool>("deviceItemOffline");
-        QTest::newRow("upper-case offline") << QJsonValue("OFFLINE") << "offline" << false << true;
-        QTest::newRow("padded lost") << QJsonValue("  lost ") << "lost" << true << true;
+        QTest::addColumn<QList<bool>>("deviceItemOnline");
+        const QList<bool> offline{false, false};
+        const QList<bool> online{true, true};
+        const QList<bool> kept{false, true};
+        QTest::newRow("upper-case offline")
+            << QJsonValue("OFFLINE") << "offline" << false << offline;
+        QTest::newRow("padded lost") << QJsonValue("  lost ") << "lost" << true << offline;
         QTest::newRow("offline_lost")
-            << QJsonValue("Offline_Lost") << "offline_lost" << false << true;
-        QTest::newRow("absent") << QJsonValue(QJsonValue::Undefined) << "" << true << false;
-        QTest::newRow("armed") << QJsonValue("ARMED") << "armed" << true << false;
-        QTest::newRow("number") << QJsonValue(3) << "3" << true << false;
+            << QJsonValue("Offline_Lost") << "offline_lost" << false << offline;
+        QTest::newRow("absent") << QJsonValue(QJsonValue::Undefined) << "" << true << kept;
+        QTest::newRow("blank") << QJsonValue("  ") << "" << true << online;
+        QTest::newRow("armed") << QJsonValue("ARMED") << "armed" << true << online;
+        QTest::newRow("number") << QJsonValue(3) << "3" << true << online;
     }
     void statusRules()
     {
         QFETCH(QJsonValue, status);
         QFETCH(QString, normalised);
         QFETCH(bool, objectOnline);
-        QFETCH(bool, deviceItemOffline);
+        QFETCH(QList<bool>, deviceItemOnline);
         QCOMPARE(normaliseStatus(status), normalised);
         QCOMPARE(isOnlineStatus(jsonText(status)), objectOnline);
-        QCOMPARE(isOfflineWord(normaliseStatus(status)), deviceItemOffline);
+        const QList<bool> card{zt::deviceItemOnline(jsonText(status), false),
+                               zt::deviceItemOnline(jsonText(status), true)};
+        QCOMPARE(card, deviceItemOnline);
     }
 };
 
