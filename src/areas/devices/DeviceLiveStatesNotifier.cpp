@@ -36,7 +36,8 @@ std::optional<int> messageEntryNumber(const QJsonObject& entry, const NumberedKi
     return std::nullopt;
 }
 
-// Returns false when the message carries no list at all.
+// False when the payload holds no object items: such a message is not a zone or partition
+// list at all. A list without one usable entry still counts as news.
 bool mergeNumbered(const QJsonObject& message, const NumberedKind& kind, NumberedEntries& config,
                    NumberedEntries& runtime)
 {
@@ -112,7 +113,7 @@ void DeviceLiveStatesNotifier::onDeviceEventCreated(const QJsonObject& message)
     const auto sameId = [&](const QJsonObject& listed) {
         return jsonText(listed.value(QLatin1String("id"))) == id;
     };
-    // The server repeats an event after a reconnect; the list must not show it twice.
+    // The same event may be delivered more than once; the device's log shows it once.
     if (!id.isEmpty() && std::any_of(list.cbegin(), list.cend(), sameId))
         return;
     list.prepend(*event);

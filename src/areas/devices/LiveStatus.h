@@ -23,7 +23,7 @@ bool deviceItemOnline(const QString& status, bool wasOnline);
 bool isOfflineWord(const QString& normalised);
 
 // The incoming keys written over the old state, except that a bare liveness report ("online",
-// "alive", ...) in "status" or "state" keeps the last specific status: a device that only says
+// "alive", ...) in "status" or "state" keeps the last particular status: a device that only says
 // it is alive is still, say, armed. Coming back from offline takes the liveness word.
 QJsonObject mergeLiveState(const QJsonObject& old, const QJsonObject& incoming);
 

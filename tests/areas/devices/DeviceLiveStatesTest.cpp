@@ -167,7 +167,7 @@ private Q_SLOTS:
             "partitionConfig", "{}", 1);
 
         // Device state.
-        row("specific status kept against a liveness report", R"(
+        row("particular status kept against a liveness report", R"(
               {"type":"NODA_DEVICE_STATE","payload":{"deviceId":"d1","status":"ARMED","v":1}},
               {"type":"NODA_DEVICE_STATUS","payload":{"deviceId":"d1","status":"online","v":2}})",
             "deviceState", R"({"d1":{"deviceId":"d1","status":"ARMED","v":2}})", 2);
@@ -184,7 +184,7 @@ private Q_SLOTS:
               {"type":"NODA_DEVICE_STATE","payload":{"deviceId":"d1","status":"boot"}},
               {"type":"NODA_DEVICE_STATE","payload":{"deviceId":"d1","status":"alive"}})",
             "deviceState", R"({"d1":{"deviceId":"d1","status":"alive"}})", 2);
-        row("specific status replaces a specific one", R"(
+        row("particular status replaces a particular one", R"(
               {"type":"NODA_DEVICE_STATE","payload":{"deviceId":"d1","status":"ARMED"}},
               {"type":"NODA_DEVICE_STATE","payload":{"deviceId":"d1","status":"OFFLINE"}})",
             "deviceState", R"({"d1":{"deviceId":"d1","status":"OFFLINE"}})", 2);

@@ -62,7 +62,7 @@ private Q_SLOTS:
         QTest::newRow("no status is online, names kept")
             << R"({"payload":{"deviceId":"d2","signal":3}})"
             << QStringList{"o1 on ARMED ARMED", "d1 on DISARMED DISARMED", "o2 on ARMED ARMED"};
-        QTest::newRow("liveness keeps the specific status")
+        QTest::newRow("liveness keeps the particular status")
             << R"({"type":"NODA_DEVICE_STATUS","deviceId":"d2","status":"online"})"
             << QStringList{"o1 on ARMED ARMED", "d1 on DISARMED DISARMED", "o2 on ARMED ARMED"};
         QTest::newRow("no device named")
