@@ -1,0 +1,36 @@
+#pragma once
+
+#include "base/ValueType.h"
+
+#include <QtCore/QJsonObject>
+#include <QtCore/QList>
+#include <QtCore/QMap>
+#include <QtCore/QString>
+
+namespace zt {
+
+// Per device id: its numbered entries (zones or partitions), ascending by number.
+using NumberedEntries = QMap<QString, QList<QJsonObject>>;
+
+// What the alerts channel has told about the subscribed devices. Maps are implicitly shared, so
+// a new value that touches one map leaves the others shared with the previous value.
+struct DeviceLiveStates
+{
+    NumberedEntries zoneConfig;
+    NumberedEntries zoneRuntime;
+    NumberedEntries partitionConfig;
+    NumberedEntries partitionRuntime;
+    // The merged live state of each device.
+    QMap<QString, QJsonObject> deviceState;
+    // Newest first, at most maxEventsPerDevice per device.
+    QMap<QString, QList<QJsonObject>> deviceEvents;
+    // One more than the previous value's: watchers compare it instead of the maps.
+    qint64 revision = 0;
+
+    static constexpr int maxEventsPerDevice = 200;
+
+    ZT_VALUE(DeviceLiveStates, zoneConfig, zoneRuntime, partitionConfig, partitionRuntime,
+             deviceState, deviceEvents, revision);
+};
+
+} // namespace zt

@@ -1,0 +1,127 @@
+#include "areas/devices/DeviceLiveStatesNotifier.h"
+
+#include "api/envelope/JsonValues.h"
+#include "areas/devices/LiveMessageReading.h"
+#include "areas/devices/LiveStatus.h"
+#include "areas/devices/NumberedEntryMerge.h"
+
+#include <algorithm>
+
+namespace zt {
+
+const NotifierProvider<DeviceLiveStatesNotifier> deviceLiveStatesProvider{
+    "deviceLiveStatesProvider"};
+
+namespace {
+
+struct NumberedKind
+{
+    const char* idKey;
+    const char* numKey;
+    EntryNumberOf numberOf;
+};
+
+constexpr NumberedKind zones{"zoneId", "zoneNum", &zoneNumberOf};
+constexpr NumberedKind partitions{"partitionId", "partitionNum", &partitionNumberOf};
+
+// A message entry is named by its id first; a stored entry is read by its number first
+// (numberOf), so the two orders differ on purpose.
+std::optional<int> messageEntryNumber(const QJsonObject& entry, const NumberedKind& kind)
+{
+    for (const char* key : {kind.idKey, kind.numKey}) {
+        const QJsonValue value = entry.value(QLatin1String(key));
+        if (!value.isNull() && !value.isUndefined())
+            return entryNumber(value);
+    }
+    return std::nullopt;
+}
+
+// False when the payload holds no object items: such a message is not a zone or partition
+// list at all. A list without one usable entry still counts as news.
+bool mergeNumbered(const QJsonObject& message, const NumberedKind& kind, NumberedEntries& config,
+                   NumberedEntries& runtime)
+{
+    const QList<QJsonObject> entries = readPayloadList(message);
+    if (entries.isEmpty())
+        return false;
+    const QString numberKey = QLatin1String(kind.numKey);
+    for (const QJsonObject& entry : entries) {
+        const QString device = payloadDeviceId(entry, message);
+        const std::optional<int> number = messageEntryNumber(entry, kind);
+        if (device.isEmpty() || !number)
+            continue;
+        const QJsonValue configPart = entry.value(QLatin1String("config"));
+        if (configPart.isObject())
+            config = upsertNumberedEntry(std::move(config), device, *number, configPart.toObject(),
+                                         kind.numberOf, numberKey);
+        const QJsonValue runtimePart = entry.value(QLatin1String("runtime"));
+        if (runtimePart.isObject())
+            runtime = upsertNumberedEntry(std::move(runtime), device, *number,
+                                          runtimePart.toObject(), kind.numberOf, numberKey);
+    }
+    return true;
+}
+
+} // namespace
+
+DeviceLiveStates DeviceLiveStatesNotifier::build()
+{
+    return {};
+}
+
+void DeviceLiveStatesNotifier::publish(DeviceLiveStates next)
+{
+    next.revision = state().revision + 1;
+    setState(std::move(next));
+}
+
+void DeviceLiveStatesNotifier::onZonesStateMessage(const QJsonObject& message)
+{
+    DeviceLiveStates next = state();
+    if (mergeNumbered(message, zones, next.zoneConfig, next.zoneRuntime))
+        publish(std::move(next));
+}
+
+void DeviceLiveStatesNotifier::onPartitionsStateMessage(const QJsonObject& message)
+{
+    DeviceLiveStates next = state();
+    if (mergeNumbered(message, partitions, next.partitionConfig, next.partitionRuntime))
+        publish(std::move(next));
+}
+
+void DeviceLiveStatesNotifier::onDeviceStateMessage(const QJsonObject& message)
+{
+    const QJsonObject payload = deviceStatusPayload(message);
+    const QString device = payloadDeviceId(payload, message);
+    if (device.isEmpty())
+        return;
+    DeviceLiveStates next = state();
+    next.deviceState.insert(device, mergeLiveState(next.deviceState.value(device), payload));
+    publish(std::move(next));
+}
+
+void DeviceLiveStatesNotifier::onDeviceEventCreated(const QJsonObject& message)
+{
+    const std::optional<QJsonObject> event = readPayloadMap(message);
+    if (!event)
+        return;
+    const QString device = payloadDeviceId(*event, message);
+    if (device.isEmpty())
+        return;
+    QList<QJsonObject> list = state().deviceEvents.value(device);
+    const QString id = jsonText(event->value(QLatin1String("id")));
+    const auto sameId = [&](const QJsonObject& listed) {
+        return jsonText(listed.value(QLatin1String("id"))) == id;
+    };
+    // The same event may be delivered more than once; the device's log shows it once.
+    if (!id.isEmpty() && std::any_of(list.cbegin(), list.cend(), sameId))
+        return;
+    list.prepend(*event);
+    if (list.size() > DeviceLiveStates::maxEventsPerDevice)
+        list.resize(DeviceLiveStates::maxEventsPerDevice);
+    DeviceLiveStates next = state();
+    next.deviceEvents.insert(device, list);
+    publish(std::move(next));
+}
+
+} // namespace zt
