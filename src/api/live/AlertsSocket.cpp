@@ -6,7 +6,6 @@
 #include "app/time/RepeatingTimer.h"
 #include "app/time/TimeSource.h"
 
-#include <QtCore/QJsonDocument>
 #include <QtCore/QPointer>
 #include <QtCore/QPromise>
 #include <QtWebSockets/QWebSocket>
@@ -109,8 +108,9 @@ void AlertsSocket::adopt(QWebSocket* socket)
     m_connectedAtMs = m_time.nowMs();
     startAlertsPing();
     startAlertsHourlyRefresh();
-    sendAlertsMessage(
-        QJsonObject{{QStringLiteral("type"), QStringLiteral("SUBSCRIBE_OBJECTS_CHANGED")}});
+    sendAlertsMessage({{QStringLiteral("type"), QStringLiteral("SUBSCRIBE_OBJECTS_CHANGED")}});
+    for (const QString& deviceId : std::as_const(m_subscribedDevices))
+        requestDeviceSnapshot(deviceId);
     Q_EMIT opened();
 }
 
@@ -203,11 +203,48 @@ void AlertsSocket::received(const QString& text)
         m_hooks.dispatch(text);
 }
 
-void AlertsSocket::sendAlertsMessage(const QJsonObject& message)
+void AlertsSocket::sendAlertsMessage(const AlertsMessage& message)
 {
     if (isOpen())
-        m_socket->sendTextMessage(
-            QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
+        m_socket->sendTextMessage(alertsMessageText(message));
+}
+
+void AlertsSocket::subscribeDevice(const QString& deviceId)
+{
+    const QString id = deviceId.trimmed();
+    if (id.isEmpty())
+        return;
+    if (!m_subscribedDevices.contains(id))
+        m_subscribedDevices.append(id);
+    requestDeviceSnapshot(id);
+}
+
+void AlertsSocket::unsubscribeDevice(const QString& deviceId)
+{
+    const QString id = deviceId.trimmed();
+    if (id.isEmpty())
+        return;
+    m_subscribedDevices.removeOne(id);
+    sendAlertsMessage({{QStringLiteral("type"), QStringLiteral("UNSUBSCRIBE_NODA_DEVICE")},
+                       {QStringLiteral("deviceId"), id},
+                       {QStringLiteral("requestId"), QStringLiteral("req-unsub-") + id}});
+}
+
+void AlertsSocket::requestDeviceSnapshot(const QString& deviceId)
+{
+    if (!isOpen())
+        return;
+    // The subscription and the state request share one request id, as the answers are matched
+    // to the device screen by it.
+    const std::pair<const char*, const char*> requests[] = {{"SUBSCRIBE_NODA_DEVICE", "req-state-"},
+                                                            {"GET_DEVICE_STATE", "req-state-"},
+                                                            {"GET_ZONES", "req-zones-"},
+                                                            {"GET_PARTITIONS", "req-parts-"}};
+    for (const auto& [type, prefix] : requests) {
+        sendAlertsMessage({{QStringLiteral("type"), QString::fromLatin1(type)},
+                           {QStringLiteral("deviceId"), deviceId},
+                           {QStringLiteral("requestId"), QString::fromLatin1(prefix) + deviceId}});
+    }
 }
 
 void AlertsSocket::dispose()

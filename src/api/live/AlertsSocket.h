@@ -1,9 +1,11 @@
 #pragma once
 
+#include "api/live/AlertsMessageText.h"
 #include <QtCore/QFuture>
-#include <QtCore/QJsonObject>
+
 #include <QtCore/QObject>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <functional>
 #include <memory>
@@ -58,7 +60,14 @@ public:
     // A silent disconnect is one the channel makes itself on the way to a reconnect.
     void disconnectAlertsSocket(bool silent = false);
     void scheduleAlertsReconnect(bool resetAttempts = false);
-    void sendAlertsMessage(const QJsonObject& message);
+    // Written only while the channel is open; a failed write is let go.
+    void sendAlertsMessage(const AlertsMessage& message);
+    // Live state for a device from now on, asked for again after every reopen.
+    void subscribeDevice(const QString& deviceId);
+    void unsubscribeDevice(const QString& deviceId);
+    void requestDeviceSnapshot(const QString& deviceId);
+    // In subscription order; they outlive disconnects.
+    const QStringList& subscribedDevices() const { return m_subscribedDevices; }
     // Ends the channel for good, as the end of the root scope does.
     void dispose();
 
@@ -92,6 +101,7 @@ private:
     std::unique_ptr<RepeatingTimer> m_pingTimer;
     std::unique_ptr<PendingTimer> m_pongTimer;
     std::unique_ptr<RepeatingTimer> m_hourlyTimer;
+    QStringList m_subscribedDevices;
     int m_reconnectAttempts = 0;
     bool m_disposed = false;
     int m_connectionGeneration = 0;

@@ -22,6 +22,15 @@ namespace {
 
 const QString kSubscribeObjects = QStringLiteral("{\"type\":\"SUBSCRIBE_OBJECTS_CHANGED\"}");
 
+QStringList snapshotFrames(const QString& id)
+{
+    const QString tail = QStringLiteral("\",\"deviceId\":\"%1\",\"requestId\":\"").arg(id);
+    return {"{\"type\":\"SUBSCRIBE_NODA_DEVICE" + tail + "req-state-" + id + "\"}",
+            "{\"type\":\"GET_DEVICE_STATE" + tail + "req-state-" + id + "\"}",
+            "{\"type\":\"GET_ZONES" + tail + "req-zones-" + id + "\"}",
+            "{\"type\":\"GET_PARTITIONS" + tail + "req-parts-" + id + "\"}"};
+}
+
 QString operatorToken(ServiceDouble& service)
 {
     zt::dev::TestClient client({zt::dev::DevPki::forTests().trusted().caCertificate});
@@ -274,6 +283,52 @@ private Q_SLOTS:
             QCOMPARE(m_time->msUntilNextTimer(), std::optional<qint64>(3000));
             QTRY_COMPARE(channel().openCount(), 0);
         }
+    }
+
+    void messageKeepsKeyOrderAndEscapes()
+    {
+        QCOMPARE(zt::alertsMessageText({{QStringLiteral("type"), QStringLiteral("X")},
+                                        {QStringLiteral("deviceId"), QStringLiteral("a\"b")},
+                                        {QStringLiteral("n"), 7}}),
+                 u"{\"type\":\"X\",\"deviceId\":\"a\\\"b\",\"n\":7}");
+    }
+
+    void devicesSubscribedWhileClosedAreAskedForAfterTheOpen()
+    {
+        m_socket->subscribeDevice(QStringLiteral(" d-2 "));
+        m_socket->subscribeDevice(QStringLiteral("d-1"));
+        m_socket->subscribeDevice(QStringLiteral("   "));
+        m_socket->subscribeDevice(QStringLiteral("gone"));
+        // Forgotten while closed: nothing of it is sent, now or later.
+        m_socket->unsubscribeDevice(QStringLiteral("gone "));
+        QCOMPARE(m_socket->subscribedDevices(), (QStringList{"d-2", "d-1"}));
+
+        m_socket->connectAlertsSocket();
+        QVERIFY(waitOpen());
+        const QStringList expected =
+            QStringList{kSubscribeObjects} + snapshotFrames("d-2") + snapshotFrames("d-1");
+        QTRY_COMPARE(channel().received(), expected);
+    }
+
+    void devicesWhileOpenAreAskedForAtOnceAndAgainAfterAReopen()
+    {
+        m_socket->connectAlertsSocket();
+        QVERIFY(waitOpen());
+        m_socket->subscribeDevice(QStringLiteral("d-7"));
+        m_socket->subscribeDevice(QStringLiteral("d-8"));
+        m_socket->unsubscribeDevice(QStringLiteral("d-8"));
+        const QStringList first = QStringList{kSubscribeObjects} + snapshotFrames("d-7") +
+                                  snapshotFrames("d-8") +
+                                  QStringList{"{\"type\":\"UNSUBSCRIBE_NODA_DEVICE\",\"deviceId\":"
+                                              "\"d-8\",\"requestId\":\"req-unsub-d-8\"}"};
+        QTRY_COMPARE(channel().received(), first);
+
+        channel().dropAll();
+        QTRY_VERIFY(!m_socket->isOpen());
+        m_time->advanceMs(3000);
+        QVERIFY(waitOpen(2));
+        QTRY_COMPARE(channel().received(),
+                     first + QStringList{kSubscribeObjects} + snapshotFrames("d-7"));
     }
 
     void answeredPingsKeepTheChannelUntilTheHourlyReopen()
