@@ -2,9 +2,11 @@
 
 #include "api/live/AlertsBackoff.h"
 #include "api/live/AlertsSocketFactory.h"
+#include "app/banners/BannerNotifier.h"
 #include "app/time/PendingTimer.h"
 #include "app/time/RepeatingTimer.h"
 #include "app/time/TimeSource.h"
+#include "l10n/texts/RealtimeTexts.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QPromise>
@@ -111,6 +113,7 @@ void AlertsSocket::adopt(QWebSocket* socket)
     sendAlertsMessage({{QStringLiteral("type"), QStringLiteral("SUBSCRIBE_OBJECTS_CHANGED")}});
     for (const QString& deviceId : std::as_const(m_subscribedDevices))
         requestDeviceSnapshot(deviceId);
+    showBannerFor(connectedBanner(), connectedBannerMs);
     Q_EMIT opened();
 }
 
@@ -130,6 +133,7 @@ void AlertsSocket::disconnectAlertsSocket(bool silent)
     m_pingTimer.reset();
     m_pongTimer.reset();
     m_hourlyTimer.reset();
+    m_bannerTimers.clear();
     if (m_socket)
         discard(std::exchange(m_socket, nullptr));
 }
@@ -245,6 +249,32 @@ void AlertsSocket::requestDeviceSnapshot(const QString& deviceId)
                            {QStringLiteral("deviceId"), deviceId},
                            {QStringLiteral("requestId"), QString::fromLatin1(prefix) + deviceId}});
     }
+}
+
+AppBanner AlertsSocket::connectedBanner()
+{
+    AppBanner banner;
+    banner.id = QStringLiteral("alerts-connected");
+    banner.title = RealtimeTexts::connected();
+    banner.text = RealtimeTexts::connectedDetail();
+    banner.color = 0xFF002FA7;
+    banner.variant = WsToastVariant::quiet;
+    return banner;
+}
+
+void AlertsSocket::showBannerFor(const AppBanner& banner, int durationMs)
+{
+    if (!m_hooks.banners)
+        return;
+    m_hooks.banners->show(banner);
+    const QString id = banner.id;
+    m_bannerTimers.erase(id);
+    m_bannerTimers[id] = m_time.startOneShot(durationMs, [this, id] {
+        // A copy: erasing the entry ends the timer whose callback holds id.
+        const QString expired = id;
+        m_bannerTimers.erase(expired);
+        m_hooks.banners->dismiss(expired);
+    });
 }
 
 void AlertsSocket::dispose()

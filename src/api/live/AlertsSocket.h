@@ -8,6 +8,7 @@
 #include <QtCore/QStringList>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -16,6 +17,8 @@ class QWebSocket;
 namespace zt {
 
 class AlertsSocketFactory;
+class BannerNotifier;
+struct AppBanner;
 class PendingTimer;
 class RepeatingTimer;
 class TimeSource;
@@ -44,11 +47,17 @@ public:
         std::function<void(std::function<void(bool refreshed)> done)> refreshSession;
         // Every text that arrives, "PONG" included.
         std::function<void(const QString& text)> dispatch;
+        // Where the channel posts its banners; none posts nothing.
+        BannerNotifier* banners = nullptr;
     };
 
     static constexpr int pingIntervalMs = 15000;
     static constexpr int pongDeadlineMs = 10000;
     static constexpr int refreshIntervalMs = 60 * 60 * 1000;
+    static constexpr int connectedBannerMs = 6000;
+
+    // Built anew for each use, so it speaks the language of the moment.
+    static AppBanner connectedBanner();
 
     AlertsSocket(TimeSource& time, const AlertsSocketFactory& factory, Hooks hooks,
                  QObject* parent = nullptr);
@@ -68,6 +77,9 @@ public:
     void requestDeviceSnapshot(const QString& deviceId);
     // In subscription order; they outlive disconnects.
     const QStringList& subscribedDevices() const { return m_subscribedDevices; }
+    // Posts the banner and dismisses it after durationMs; a banner with the same id posted
+    // meanwhile restarts that time. A disconnect stops the timers and leaves the banners shown.
+    void showBannerFor(const AppBanner& banner, int durationMs);
     // Ends the channel for good, as the end of the root scope does.
     void dispose();
 
@@ -101,6 +113,7 @@ private:
     std::unique_ptr<RepeatingTimer> m_pingTimer;
     std::unique_ptr<PendingTimer> m_pongTimer;
     std::unique_ptr<RepeatingTimer> m_hourlyTimer;
+    std::map<QString, std::unique_ptr<PendingTimer>> m_bannerTimers;
     QStringList m_subscribedDevices;
     int m_reconnectAttempts = 0;
     bool m_disposed = false;

@@ -3,6 +3,7 @@
 #include "api/live/AlertsAddress.h"
 #include "api/live/AlertsBackoff.h"
 #include "api/live/AlertsSocketFactory.h"
+#include "app/banners/BannerNotifier.h"
 #include "support/DemoAccounts.h"
 #include "support/FakeTime.h"
 #include "support/ServiceDouble.h"
@@ -53,12 +54,21 @@ class AlertsSocketTest : public QObject
 private:
     std::unique_ptr<ServiceDouble> m_double;
     std::unique_ptr<FakeTime> m_time;
+    std::unique_ptr<zt::ProviderScope> m_scope;
     std::unique_ptr<AlertsSocketFactory> m_factory;
     std::unique_ptr<AlertsSocket> m_socket;
     std::optional<AlertsSocket::Session> m_session;
     QStringList m_dispatched;
     int m_opened = 0;
     int m_refreshes = 0;
+
+    QStringList bannerIds() const
+    {
+        QStringList out;
+        for (const zt::AppBanner& banner : m_scope->read(zt::bannerProvider).items)
+            out.append(banner.id);
+        return out;
+    }
 
     zt::dev::AlertsChannel& channel() { return m_double->service().alerts(); }
 
@@ -89,6 +99,8 @@ private Q_SLOTS:
             done(true);
         };
         hooks.dispatch = [this](const QString& text) { m_dispatched.append(text); };
+        m_scope = std::make_unique<zt::ProviderScope>();
+        hooks.banners = &m_scope->notifier(zt::bannerProvider);
         m_socket = std::make_unique<AlertsSocket>(*m_time, *m_factory, hooks);
         connect(m_socket.get(), &AlertsSocket::opened, this, [this] { ++m_opened; });
     }
@@ -98,6 +110,7 @@ private Q_SLOTS:
         m_socket.reset();
         m_factory.reset();
         m_double.reset();
+        m_scope.reset();
         m_time.reset();
     }
 
@@ -155,9 +168,9 @@ private Q_SLOTS:
         QCOMPARE(query.queryItemValue(QStringLiteral("token")), m_session->accessToken);
         QCOMPARE(query.queryItemValue(QStringLiteral("companyId")), u"c-100");
         QCOMPARE(m_socket->connectedAtMs(), m_time->nowMs());
-        // The keepalive and the hourly refresh run, nothing else.
+        // The keepalive and the hourly refresh run, and the Connected banner's expiry.
         QCOMPARE(m_time->repeatingCount(), 2);
-        QCOMPARE(m_time->pendingCount(), 2);
+        QCOMPARE(m_time->pendingCount(), 3);
     }
 
     void twoConnectsShareOneOpen()
@@ -329,6 +342,41 @@ private Q_SLOTS:
         QVERIFY(waitOpen(2));
         QTRY_COMPARE(channel().received(),
                      first + QStringList{kSubscribeObjects} + snapshotFrames("d-7"));
+    }
+
+    void everyOpenPostsTheConnectedBannerForSixSeconds()
+    {
+        m_socket->connectAlertsSocket();
+        QVERIFY(waitOpen());
+        const auto items = m_scope->read(zt::bannerProvider).items;
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(items.first(), AlertsSocket::connectedBanner());
+        QCOMPARE(items.first().color, std::optional<quint32>(0xFF002FA7));
+
+        m_time->advanceMs(AlertsSocket::connectedBannerMs - 1);
+        QCOMPARE(bannerIds(), QStringList{"alerts-connected"});
+        // Posted again, it lives six seconds from now.
+        m_socket->showBannerFor(AlertsSocket::connectedBanner(), AlertsSocket::connectedBannerMs);
+        m_time->advanceMs(AlertsSocket::connectedBannerMs - 1);
+        QCOMPARE(bannerIds(), QStringList{"alerts-connected"});
+        m_time->advanceMs(1);
+        QVERIFY(bannerIds().isEmpty());
+    }
+
+    void aBannerPostedBeforeAReconnectStaysShown()
+    {
+        m_socket->connectAlertsSocket();
+        QVERIFY(waitOpen());
+        zt::AppBanner deviceError;
+        deviceError.id = QStringLiteral("device-error");
+        m_socket->showBannerFor(deviceError, 8000);
+        m_socket->reconnectAlertsSocket();
+        QVERIFY(waitOpen(2));
+        m_time->advanceMs(AlertsSocket::connectedBannerMs);
+        // The reopen's own banner went after its six seconds; the earlier one's timer is gone.
+        QCOMPARE(bannerIds(), QStringList{"device-error"});
+        m_time->advanceMs(60000);
+        QCOMPARE(bannerIds(), QStringList{"device-error"});
     }
 
     void answeredPingsKeepTheChannelUntilTheHourlyReopen()
