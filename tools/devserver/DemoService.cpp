@@ -215,6 +215,12 @@ void DemoService::install(DevServer& server)
     m_incidents.install(server, m_prefix, [this](const ReceivedRequest& request) {
         return authenticate(request).refusal;
     });
+    m_alerts.setAdmission([this](const ReceivedRequest& request) {
+        const QString token =
+            request.query.queryItemValue(QStringLiteral("token"), QUrl::FullyDecoded);
+        return !authenticateToken(token).refusal.has_value();
+    });
+    m_alerts.install(server);
 }
 
 CannedReply DemoService::signIn(const ReceivedRequest& request)
@@ -369,8 +375,12 @@ DemoService::Caller DemoService::authenticate(const ReceivedRequest& request) co
     const QByteArray authorization = request.header("Authorization");
     if (!authorization.startsWith(scheme))
         return {0, unauthorized()};
-    const auto grant =
-        m_accessTokens.constFind(QString::fromLatin1(authorization.mid(scheme.size())));
+    return authenticateToken(QString::fromLatin1(authorization.mid(scheme.size())));
+}
+
+DemoService::Caller DemoService::authenticateToken(const QString& accessToken) const
+{
+    const auto grant = m_accessTokens.constFind(accessToken);
     if (grant == m_accessTokens.constEnd())
         return {0, unauthorized()};
     const Session session = m_sessions.value(grant->sessionId);

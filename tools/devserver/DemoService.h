@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/AlertsChannel.h"
 #include "devserver/CannedReply.h"
 #include "devserver/DemoIncidents.h"
 #include "devserver/ReceivedRequest.h"
@@ -91,6 +92,8 @@ public:
 
     // The incident queues, behind the same sign-in as the account calls.
     DemoIncidents& incidents() { return m_incidents; }
+    // The live alerts websocket on "/alerts", open to the same access tokens as the calls.
+    AlertsChannel& alerts() { return m_alerts; }
 
     void install(DevServer& server);
 
@@ -129,6 +132,7 @@ private:
     CannedReply privileges(const ReceivedRequest& request);
 
     Caller authenticate(const ReceivedRequest& request) const;
+    Caller authenticateToken(const QString& accessToken) const;
     int openSession(const QString& login, const QString& companyId);
     // A new token pair for the session; its previous refresh token stops working.
     QJsonObject issueTokens(int sessionId);
@@ -136,6 +140,7 @@ private:
     QStringList privilegesOf(const Account& account) const;
 
     DemoIncidents m_incidents;
+    AlertsChannel m_alerts;
     QByteArray m_signingKey;
     QString m_prefix;
     std::chrono::milliseconds m_accessLifetime = std::chrono::minutes(15);

@@ -1,0 +1,293 @@
+#include "api/live/AlertsSocket.h"
+
+#include "api/live/AlertsBackoff.h"
+#include "api/live/AlertsSocketFactory.h"
+#include "app/banners/BannerNotifier.h"
+#include "app/time/PendingTimer.h"
+#include "app/time/RepeatingTimer.h"
+#include "app/time/TimeSource.h"
+#include "l10n/texts/RealtimeTexts.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QPromise>
+#include <QtWebSockets/QWebSocket>
+
+namespace zt {
+
+AlertsSocket::AlertsSocket(TimeSource& time, const AlertsSocketFactory& factory, Hooks hooks,
+                           QObject* parent)
+    : QObject(parent), m_time(time), m_factory(factory), m_hooks(std::move(hooks))
+{
+}
+
+AlertsSocket::~AlertsSocket()
+{
+    dispose();
+}
+
+QFuture<void> AlertsSocket::connectAlertsSocket()
+{
+    if (m_pendingConnect)
+        return *m_pendingConnect;
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    const int connectId = ++m_lastConnectId;
+    m_pendingConnect = promise->future();
+    const QFuture<void> future = *m_pendingConnect;
+    openAlertsSocket([this, promise, connectId] {
+        // Cleared only when no disconnect and no later connect has replaced it meanwhile.
+        if (m_lastConnectId == connectId)
+            m_pendingConnect.reset();
+        promise->finish();
+    });
+    return future;
+}
+
+QFuture<void> AlertsSocket::reconnectAlertsSocket()
+{
+    if (m_disposed)
+        return QtFuture::makeReadyFuture();
+    disconnectAlertsSocket(true);
+    m_reconnectAttempts = 0;
+    return connectAlertsSocket();
+}
+
+void AlertsSocket::openAlertsSocket(std::function<void()> done)
+{
+    const int generation = m_connectionGeneration;
+    const std::optional<Session> session = m_hooks.session ? m_hooks.session() : std::nullopt;
+    if (!session || session->accessToken.isEmpty()) {
+        done();
+        return;
+    }
+    if (session->companyId.isEmpty()) {
+        scheduleAlertsReconnect();
+        done();
+        return;
+    }
+
+    QWebSocket* socket = m_factory.open(session->accessToken, session->companyId).release();
+    socket->setParent(this);
+    auto settled = std::make_shared<bool>(false);
+    connect(socket, &QWebSocket::connected, this, [this, socket, settled, generation, done] {
+        if (std::exchange(*settled, true))
+            return;
+        socket->disconnect(this);
+        if (m_disposed || generation != m_connectionGeneration)
+            discard(socket);
+        else
+            adopt(socket);
+        done();
+    });
+    const auto failed = [this, socket, settled, generation, done] {
+        if (std::exchange(*settled, true))
+            return;
+        socket->disconnect(this);
+        discard(socket);
+        // After a disconnect the failure of an open it outran must not bring the channel back.
+        if (!m_disposed && generation == m_connectionGeneration)
+            scheduleAlertsReconnect();
+        done();
+    };
+    connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, failed);
+    connect(socket, &QWebSocket::disconnected, this, failed);
+}
+
+void AlertsSocket::adopt(QWebSocket* socket)
+{
+    if (m_socket)
+        discard(std::exchange(m_socket, nullptr));
+    m_socket = socket;
+    connect(socket, &QWebSocket::textMessageReceived, this, &AlertsSocket::received);
+    const auto broken = [this, socket] {
+        if (socket == m_socket)
+            scheduleAlertsReconnect();
+    };
+    connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, broken);
+    connect(socket, &QWebSocket::disconnected, this, broken);
+
+    m_reconnectAttempts = 0;
+    m_connectedAtMs = m_time.nowMs();
+    startAlertsPing();
+    startAlertsHourlyRefresh();
+    sendAlertsMessage({{QStringLiteral("type"), QStringLiteral("SUBSCRIBE_OBJECTS_CHANGED")}});
+    for (const QString& deviceId : std::as_const(m_subscribedDevices))
+        requestDeviceSnapshot(deviceId);
+    showBannerFor(connectedBanner(), connectedBannerMs);
+    Q_EMIT opened();
+}
+
+void AlertsSocket::discard(QWebSocket* socket)
+{
+    socket->disconnect();
+    socket->close();
+    socket->deleteLater();
+}
+
+void AlertsSocket::disconnectAlertsSocket(bool silent)
+{
+    Q_UNUSED(silent);
+    ++m_connectionGeneration;
+    m_pendingConnect.reset();
+    m_reconnectTimer.reset();
+    m_pingTimer.reset();
+    m_pongTimer.reset();
+    m_hourlyTimer.reset();
+    m_bannerTimers.clear();
+    if (m_socket)
+        discard(std::exchange(m_socket, nullptr));
+}
+
+void AlertsSocket::scheduleAlertsReconnect(bool resetAttempts)
+{
+    if (m_disposed)
+        return;
+    disconnectAlertsSocket(true);
+    if (resetAttempts)
+        m_reconnectAttempts = 0;
+    const int delayMs = alertsReconnectDelayMs(m_reconnectAttempts);
+    ++m_reconnectAttempts;
+    m_reconnectTimer = m_time.startOneShot(delayMs, [this] {
+        if (m_disposed)
+            return;
+        const QPointer<AlertsSocket> self(this);
+        const auto reopen = [self](bool) {
+            // A failed refresh still reopens: the token may well have been good.
+            if (self && !self->m_disposed && self->m_hooks.session && self->m_hooks.session())
+                self->connectAlertsSocket();
+        };
+        if (m_hooks.refreshSession)
+            m_hooks.refreshSession(reopen);
+        else
+            reopen(true);
+    });
+}
+
+void AlertsSocket::startAlertsPing()
+{
+    m_pingTimer.reset();
+    m_pongTimer.reset();
+    m_pingTimer = m_time.startRepeating(pingIntervalMs, [this] { sendAlertsPing(); });
+}
+
+void AlertsSocket::sendAlertsPing()
+{
+    if (!isOpen())
+        return;
+    if (m_socket->sendTextMessage(QStringLiteral("PING")) <= 0) {
+        scheduleAlertsReconnect();
+        return;
+    }
+    m_pongTimer.reset();
+    m_pongTimer = m_time.startOneShot(pongDeadlineMs, [this] { scheduleAlertsReconnect(); });
+}
+
+void AlertsSocket::startAlertsHourlyRefresh()
+{
+    m_hourlyTimer.reset();
+    m_hourlyTimer = m_time.startRepeating(refreshIntervalMs, [this] {
+        const QPointer<AlertsSocket> self(this);
+        const auto reopen = [self](bool refreshed) {
+            if (self && refreshed)
+                self->scheduleAlertsReconnect(true);
+        };
+        if (m_hooks.refreshSession)
+            m_hooks.refreshSession(reopen);
+        else
+            reopen(true);
+    });
+}
+
+void AlertsSocket::received(const QString& text)
+{
+    // The service answers the keepalive bare or as a JSON string.
+    if (text == u"PONG" || text == u"\"PONG\"")
+        m_pongTimer.reset();
+    if (m_hooks.dispatch)
+        m_hooks.dispatch(text);
+}
+
+void AlertsSocket::sendAlertsMessage(const AlertsMessage& message)
+{
+    if (isOpen())
+        m_socket->sendTextMessage(alertsMessageText(message));
+}
+
+void AlertsSocket::subscribeDevice(const QString& deviceId)
+{
+    const QString id = deviceId.trimmed();
+    if (id.isEmpty())
+        return;
+    if (!m_subscribedDevices.contains(id))
+        m_subscribedDevices.append(id);
+    requestDeviceSnapshot(id);
+}
+
+void AlertsSocket::unsubscribeDevice(const QString& deviceId)
+{
+    const QString id = deviceId.trimmed();
+    if (id.isEmpty())
+        return;
+    m_subscribedDevices.removeOne(id);
+    sendAlertsMessage({{QStringLiteral("type"), QStringLiteral("UNSUBSCRIBE_NODA_DEVICE")},
+                       {QStringLiteral("deviceId"), id},
+                       {QStringLiteral("requestId"), QStringLiteral("req-unsub-") + id}});
+}
+
+void AlertsSocket::requestDeviceSnapshot(const QString& deviceId)
+{
+    if (!isOpen())
+        return;
+    // The subscription and the state request share one request id, as the answers are matched
+    // to the device screen by it.
+    const std::pair<const char*, const char*> requests[] = {{"SUBSCRIBE_NODA_DEVICE", "req-state-"},
+                                                            {"GET_DEVICE_STATE", "req-state-"},
+                                                            {"GET_ZONES", "req-zones-"},
+                                                            {"GET_PARTITIONS", "req-parts-"}};
+    for (const auto& [type, prefix] : requests) {
+        sendAlertsMessage({{QStringLiteral("type"), QString::fromLatin1(type)},
+                           {QStringLiteral("deviceId"), deviceId},
+                           {QStringLiteral("requestId"), QString::fromLatin1(prefix) + deviceId}});
+    }
+}
+
+AppBanner AlertsSocket::connectedBanner()
+{
+    AppBanner banner;
+    banner.id = QStringLiteral("alerts-connected");
+    banner.title = RealtimeTexts::connected();
+    banner.text = RealtimeTexts::connectedDetail();
+    banner.color = 0xFF002FA7;
+    banner.variant = WsToastVariant::quiet;
+    return banner;
+}
+
+void AlertsSocket::showBannerFor(const AppBanner& banner, int durationMs)
+{
+    if (!m_hooks.banners)
+        return;
+    m_hooks.banners->show(banner);
+    const QString id = banner.id;
+    m_bannerTimers.erase(id);
+    m_bannerTimers[id] = m_time.startOneShot(durationMs, [this, id] {
+        // A copy: erasing the entry ends the timer whose callback holds id.
+        const QString expired = id;
+        m_bannerTimers.erase(expired);
+        m_hooks.banners->dismiss(expired);
+    });
+}
+
+void AlertsSocket::dispose()
+{
+    if (m_disposed)
+        return;
+    m_disposed = true;
+    disconnectAlertsSocket();
+}
+
+bool AlertsSocket::isOpen() const
+{
+    return m_socket && m_socket->state() == QAbstractSocket::ConnectedState;
+}
+
+} // namespace zt

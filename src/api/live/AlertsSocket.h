@@ -1,0 +1,124 @@
+#pragma once
+
+#include "api/live/AlertsMessageText.h"
+#include <QtCore/QFuture>
+
+#include <QtCore/QObject>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+class QWebSocket;
+
+namespace zt {
+
+class AlertsSocketFactory;
+class BannerNotifier;
+struct AppBanner;
+class PendingTimer;
+class RepeatingTimer;
+class TimeSource;
+
+// The console's end of the live alerts websocket: one channel per signed-in company, kept alive
+// with "PING", reopened with a bounded back-off when it breaks, and refreshed every hour.
+//
+// A disconnect always wins over an open that is still waiting for its handshake: every
+// disconnect moves the generation on, and a handshake that completes for an older one is closed.
+class AlertsSocket : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Session
+    {
+        QString accessToken;
+        QString companyId;
+    };
+
+    struct Hooks
+    {
+        // The session now signed in; none when signed out.
+        std::function<std::optional<Session>()> session;
+        // Refreshes the session and reports whether that worked; none counts as worked.
+        std::function<void(std::function<void(bool refreshed)> done)> refreshSession;
+        // Every text that arrives, "PONG" included.
+        std::function<void(const QString& text)> dispatch;
+        // Where the channel posts its banners; none posts nothing.
+        BannerNotifier* banners = nullptr;
+    };
+
+    static constexpr int pingIntervalMs = 15000;
+    static constexpr int pongDeadlineMs = 10000;
+    static constexpr int refreshIntervalMs = 60 * 60 * 1000;
+    static constexpr int connectedBannerMs = 6000;
+
+    // Built anew for each use, so it speaks the language of the moment.
+    static AppBanner connectedBanner();
+
+    AlertsSocket(TimeSource& time, const AlertsSocketFactory& factory, Hooks hooks,
+                 QObject* parent = nullptr);
+    ~AlertsSocket() override;
+
+    // Single-flight: a second call while one opens shares its future.
+    QFuture<void> connectAlertsSocket();
+    QFuture<void> reconnectAlertsSocket();
+    // A silent disconnect is one the channel makes itself on the way to a reconnect.
+    void disconnectAlertsSocket(bool silent = false);
+    void scheduleAlertsReconnect(bool resetAttempts = false);
+    // Written only while the channel is open; a failed write is let go.
+    void sendAlertsMessage(const AlertsMessage& message);
+    // Live state for a device from now on, asked for again after every reopen.
+    void subscribeDevice(const QString& deviceId);
+    void unsubscribeDevice(const QString& deviceId);
+    void requestDeviceSnapshot(const QString& deviceId);
+    // In subscription order; they outlive disconnects.
+    const QStringList& subscribedDevices() const { return m_subscribedDevices; }
+    // Posts the banner and dismisses it after durationMs; a banner with the same id posted
+    // meanwhile restarts that time. A disconnect stops the timers and leaves the banners shown.
+    void showBannerFor(const AppBanner& banner, int durationMs);
+    // Ends the channel for good, as the end of the root scope does.
+    void dispose();
+
+    bool isOpen() const;
+    int reconnectAttempts() const { return m_reconnectAttempts; }
+    int connectionGeneration() const { return m_connectionGeneration; }
+    qint64 connectedAtMs() const { return m_connectedAtMs; }
+
+Q_SIGNALS:
+    // After every successful open, once the opening frames are written.
+    void opened();
+
+private:
+    void openAlertsSocket(std::function<void()> done);
+    void adopt(QWebSocket* socket);
+    static void discard(QWebSocket* socket);
+    void startAlertsPing();
+    void sendAlertsPing();
+    void startAlertsHourlyRefresh();
+    void received(const QString& text);
+
+    TimeSource& m_time;
+    const AlertsSocketFactory& m_factory;
+    Hooks m_hooks;
+
+    // A child of this object, as is every socket still opening.
+    QWebSocket* m_socket = nullptr;
+    std::optional<QFuture<void>> m_pendingConnect;
+    int m_lastConnectId = 0;
+    std::unique_ptr<PendingTimer> m_reconnectTimer;
+    std::unique_ptr<RepeatingTimer> m_pingTimer;
+    std::unique_ptr<PendingTimer> m_pongTimer;
+    std::unique_ptr<RepeatingTimer> m_hourlyTimer;
+    std::map<QString, std::unique_ptr<PendingTimer>> m_bannerTimers;
+    QStringList m_subscribedDevices;
+    int m_reconnectAttempts = 0;
+    bool m_disposed = false;
+    int m_connectionGeneration = 0;
+    qint64 m_connectedAtMs = 0;
+};
+
+} // namespace zt

@@ -1,0 +1,25 @@
+#include "api/live/AlertsSocketFactory.h"
+
+#include "api/live/AlertsAddress.h"
+
+#include <QtNetwork/QSslConfiguration>
+#include <QtWebSockets/QWebSocket>
+
+namespace zt {
+
+AlertsSocketFactory::AlertsSocketFactory(Options options) : m_options(std::move(options)) {}
+
+std::unique_ptr<QWebSocket> AlertsSocketFactory::open(const QString& accessToken,
+                                                      const QString& companyId) const
+{
+    auto socket = std::make_unique<QWebSocket>();
+    if (!m_options.extraCaCertificates.isEmpty()) {
+        QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+        ssl.addCaCertificates(m_options.extraCaCertificates);
+        socket->setSslConfiguration(ssl);
+    }
+    socket->open(alertsAddress(m_options.endpoint, accessToken, companyId));
+    return socket;
+}
+
+} // namespace zt

@@ -1,0 +1,404 @@
+#include "api/live/AlertsSocket.h"
+#include "TestClient.h"
+#include "api/live/AlertsAddress.h"
+#include "api/live/AlertsBackoff.h"
+#include "api/live/AlertsSocketFactory.h"
+#include "app/banners/BannerNotifier.h"
+#include "support/DemoAccounts.h"
+#include "support/FakeTime.h"
+#include "support/ServiceDouble.h"
+#include "support/TestMain.h"
+
+#include <QtCore/QJsonDocument>
+#include <QtTest/QSignalSpy>
+
+#include <memory>
+
+using zt::AlertsSocket;
+using zt::AlertsSocketFactory;
+using zt::testing::FakeTime;
+using zt::testing::ServiceDouble;
+
+namespace {
+
+const QString kSubscribeObjects = QStringLiteral("{\"type\":\"SUBSCRIBE_OBJECTS_CHANGED\"}");
+
+QStringList snapshotFrames(const QString& id)
+{
+    const QString tail = QStringLiteral("\",\"deviceId\":\"%1\",\"requestId\":\"").arg(id);
+    return {"{\"type\":\"SUBSCRIBE_NODA_DEVICE" + tail + "req-state-" + id + "\"}",
+            "{\"type\":\"GET_DEVICE_STATE" + tail + "req-state-" + id + "\"}",
+            "{\"type\":\"GET_ZONES" + tail + "req-zones-" + id + "\"}",
+            "{\"type\":\"GET_PARTITIONS" + tail + "req-parts-" + id + "\"}"};
+}
+
+QString operatorToken(ServiceDouble& service)
+{
+    zt::dev::TestClient client({zt::dev::DevPki::forTests().trusted().caCertificate});
+    const auto account = service.service().account(zt::testing::kOperator);
+    return client
+        .sendJson("POST",
+                  service.server().url(QStringLiteral("api/v1/account-management/login-employee")),
+                  QJsonObject{{QStringLiteral("username"), account->login},
+                              {QStringLiteral("password"), account->password}})
+        .json()[u"accessToken"]
+        .toString();
+}
+
+} // namespace
+
+class AlertsSocketTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ServiceDouble> m_double;
+    std::unique_ptr<FakeTime> m_time;
+    std::unique_ptr<zt::ProviderScope> m_scope;
+    std::unique_ptr<AlertsSocketFactory> m_factory;
+    std::unique_ptr<AlertsSocket> m_socket;
+    std::optional<AlertsSocket::Session> m_session;
+    QStringList m_dispatched;
+    int m_opened = 0;
+    int m_refreshes = 0;
+
+    QStringList bannerIds() const
+    {
+        QStringList out;
+        for (const zt::AppBanner& banner : m_scope->read(zt::bannerProvider).items)
+            out.append(banner.id);
+        return out;
+    }
+
+    zt::dev::AlertsChannel& channel() { return m_double->service().alerts(); }
+
+    bool waitOpen(int times = 1)
+    {
+        return QTest::qWaitFor([&] { return m_opened == times && channel().openCount() == 1; });
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_double = std::make_unique<ServiceDouble>();
+        m_time = std::make_unique<FakeTime>();
+        QUrl endpoint = m_double->address();
+        endpoint.setScheme(QStringLiteral("wss"));
+        endpoint.setPath(QStringLiteral("/alerts"));
+        m_factory = std::make_unique<AlertsSocketFactory>(AlertsSocketFactory::Options{
+            endpoint, {zt::dev::DevPki::forTests().trusted().caCertificate}});
+        m_session = AlertsSocket::Session{operatorToken(*m_double), QStringLiteral("c-100")};
+        QVERIFY(!m_session->accessToken.isEmpty());
+        m_dispatched.clear();
+        m_opened = 0;
+        m_refreshes = 0;
+        AlertsSocket::Hooks hooks;
+        hooks.session = [this] { return m_session; };
+        hooks.refreshSession = [this](std::function<void(bool)> done) {
+            ++m_refreshes;
+            done(true);
+        };
+        hooks.dispatch = [this](const QString& text) { m_dispatched.append(text); };
+        m_scope = std::make_unique<zt::ProviderScope>();
+        hooks.banners = &m_scope->notifier(zt::bannerProvider);
+        m_socket = std::make_unique<AlertsSocket>(*m_time, *m_factory, hooks);
+        connect(m_socket.get(), &AlertsSocket::opened, this, [this] { ++m_opened; });
+    }
+
+    void cleanup()
+    {
+        m_socket.reset();
+        m_factory.reset();
+        m_double.reset();
+        m_scope.reset();
+        m_time.reset();
+    }
+
+    void addressEncodesEachComponent_data()
+    {
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QString>("companyId");
+        QTest::addColumn<QByteArray>("address");
+        QTest::newRow("plain, port written out")
+            << "wss://alerts.zorvel.test/alerts"
+            << "a.b-c_d"
+            << "c-100"
+            << QByteArray("wss://alerts.zorvel.test:443/alerts?token=a.b-c_d&companyId=c-100");
+        QTest::newRow("reserved and non-ASCII encoded, marks kept")
+            << "wss://127.0.0.1:8443/alerts"
+            << "a b+/?=&é"
+            << "!~*'()"
+            << QByteArray("wss://127.0.0.1:8443/alerts?token=a%20b%2B%2F%3F%3D%26%C3%A9"
+                          "&companyId=!~*'()");
+    }
+
+    void addressEncodesEachComponent()
+    {
+        QFETCH(QString, endpoint);
+        QFETCH(QString, token);
+        QFETCH(QString, companyId);
+        QFETCH(QByteArray, address);
+        QCOMPARE(zt::alertsAddress(QUrl(endpoint), token, companyId).toEncoded(), address);
+    }
+
+    void reconnectDelayGrowsAndIsBounded_data()
+    {
+        QTest::addColumn<int>("attempt");
+        QTest::addColumn<int>("delayMs");
+        const QList<int> delays{3000, 4500, 6750, 10125, 15187, 22781, 30000, 30000};
+        for (int n = 0; n < delays.size(); ++n)
+            QTest::addRow("n=%d", n) << n << delays[n];
+        QTest::newRow("far on") << 1000 << 30000;
+    }
+
+    void reconnectDelayGrowsAndIsBounded()
+    {
+        QFETCH(int, attempt);
+        QFETCH(int, delayMs);
+        QCOMPARE(zt::alertsReconnectDelayMs(attempt), delayMs);
+    }
+
+    void openSendsTheObjectsSubscriptionFirst()
+    {
+        m_socket->connectAlertsSocket();
+        QVERIFY(waitOpen());
+        QTRY_COMPARE(channel().received(), QStringList{kSubscribeObjects});
+        const QUrlQuery query = channel().handshakes().first().query;
+        QCOMPARE(query.queryItemValue(QStringLiteral("token")), m_session->accessToken);
+        QCOMPARE(query.queryItemValue(QStringLiteral("companyId")), u"c-100");
+        QCOMPARE(m_socket->connectedAtMs(), m_time->nowMs());
+        // The keepalive and the hourly refresh run, and the Connected banner's expiry.
+        QCOMPARE(m_time->repeatingCount(), 2);
+        QCOMPARE(m_time->pendingCount(), 3);
+    }
+
+    void twoConnectsShareOneOpen()
+    {
+        const QFuture<void> first = m_socket->connectAlertsSocket();
+        const QFuture<void> second = m_socket->connectAlertsSocket();
+        QVERIFY(!first.isFinished());
+        QTRY_VERIFY(first.isFinished() && second.isFinished());
+        QVERIFY(waitOpen());
+        QCOMPARE(channel().handshakes().size(), 1);
+        QCOMPARE(m_opened, 1);
+    }
+
+    void noSessionOpensNothing_data()
+    {
+        QTest::addColumn<bool>("signedIn");
+        QTest::newRow("signed out") << false;
+        QTest::newRow("empty token") << true;
+    }
+
+    void noSessionOpensNothing()
+    {
+        QFETCH(bool, signedIn);
+        if (signedIn)
+            m_session->accessToken.clear();
+        else
+            m_session.reset();
+        QTRY_VERIFY(m_socket->connectAlertsSocket().isFinished());
+        QTest::qWait(50);
+        QVERIFY(channel().handshakes().isEmpty());
+        QCOMPARE(m_time->pendingCount(), 0);
+    }
+
+    void emptyCompanyKeepsRetryingWithRefreshes()
+    {
+        m_session->companyId.clear();
+        m_socket->connectAlertsSocket();
+        for (int delay : {3000, 4500, 6750}) {
+            QCOMPARE(m_time->msUntilNextTimer(), std::optional<qint64>(delay));
+            m_time->advanceMs(delay);
+        }
+        QCOMPARE(m_refreshes, 3);
+        QVERIFY(channel().handshakes().isEmpty());
+    }
+
+    void disconnectWhileOpeningWins()
+    {
+        QSignalSpy closed(&channel(), &zt::dev::AlertsChannel::closed);
+        const QFuture<void> opening = m_socket->connectAlertsSocket();
+        m_socket->disconnectAlertsSocket();
+        QTRY_VERIFY(opening.isFinished());
+        // The handshake completed at the double, and the console closed what it got.
+        QTRY_COMPARE(closed.count(), 1);
+        QCOMPARE(channel().handshakes().size(), 1);
+        QCOMPARE(m_opened, 0);
+        QVERIFY(!m_socket->isOpen());
+        QVERIFY(channel().received().isEmpty());
+        QCOMPARE(m_time->pendingCount(), 0);
+    }
+
+    void refusedOpensBackOff()
+    {
+        channel().setRefusing(true);
+        m_socket->connectAlertsSocket();
+        int refused = 0;
+        for (int delay : {3000, 4500, 6750, 10125, 15187}) {
+            ++refused;
+            QTRY_COMPARE(channel().refusedCount(), refused);
+            QTRY_COMPARE(m_time->msUntilNextTimer(), std::optional<qint64>(delay));
+            QCOMPARE(m_time->pendingCount(), 1);
+            m_time->advanceMs(delay);
+        }
+        channel().setRefusing(false);
+        QVERIFY(waitOpen());
+        QCOMPARE(m_socket->reconnectAttempts(), 0);
+        QCOMPARE(m_refreshes, 5);
+    }
+
+    void droppedStreamReopensAfterBackOff()
+    {
+        m_socket->connectAlertsSocket();
+        QVERIFY(waitOpen());
+        QTRY_COMPARE(channel().received(), QStringList{kSubscribeObjects});
+        channel().dropAll();
+        QTRY_VERIFY(!m_socket->isOpen());
+        QCOMPARE(m_time->msUntilNextTimer(), std::optional<qint64>(3000));
+        QCOMPARE(m_time->repeatingCount(), 0);
+        m_time->advanceMs(3000);
+        QVERIFY(waitOpen(2));
+        QTRY_COMPARE(channel().received(), (QStringList{kSubscribeObjects, kSubscribeObjects}));
+    }
+
+    void pingDeadline_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<bool>("staysOpen");
+        QTest::newRow("bare PONG") << "PONG" << true;
+        QTest::newRow("PONG as a JSON string") << "\"PONG\"" << true;
+        QTest::newRow("another message") << "{\"type\":\"CONNECTED\"}" << false;
+        QTest::newRow("nothing") << QString() << false;
+    }
+
+    void pingDeadline()
+    {
+        QFETCH(QString, reply);
+        QFETCH(bool, staysOpen);
+        channel().setAnswersPing(false);
+        m_socket->connectAlertsSocket();
+        QVERIFY(waitOpen());
+
+        m_time->advanceMs(AlertsSocket::pingIntervalMs);
+        QTRY_COMPARE(channel().received(), (QStringList{kSubscribeObjects, "PING"}));
+        if (!reply.isEmpty()) {
+            channel().push(reply);
+            QTRY_COMPARE(m_dispatched, QStringList{reply});
+        }
+        m_time->advanceMs(AlertsSocket::pongDeadlineMs - 1);
+        QVERIFY(m_socket->isOpen());
+        m_time->advanceMs(1);
+        QCOMPARE(m_socket->isOpen(), staysOpen);
+        if (!staysOpen) {
+            // The open had reset the attempts, so the first wait is the shortest.
+            QCOMPARE(m_time->msUntilNextTimer(), std::optional<qint64>(3000));
+            QTRY_COMPARE(channel().openCount(), 0);
+        }
+    }
+
+    void messageKeepsKeyOrderAndEscapes()
+    {
+        QCOMPARE(zt::alertsMessageText({{QStringLiteral("type"), QStringLiteral("X")},
+                                        {QStringLiteral("deviceId"), QStringLiteral("a\"b")},
+                                        {QStringLiteral("n"), 7}}),
+                 u"{\"type\":\"X\",\"deviceId\":\"a\\\"b\",\"n\":7}");
+    }
+
+    void devicesSubscribedWhileClosedAreAskedForAfterTheOpen()
+    {
+        m_socket->subscribeDevice(QStringLiteral(" d-2 "));
+        m_socket->subscribeDevice(QStringLiteral("d-1"));
+        m_socket->subscribeDevice(QStringLiteral("   "));
+        m_socket->subscribeDevice(QStringLiteral("gone"));
+        // Forgotten while closed: nothing of it is sent, now or later.
+        m_socket->unsubscribeDevice(QStringLiteral("gone "));
+        QCOMPARE(m_socket->subscribedDevices(), (QStringList{"d-2", "d-1"}));
+
+        m_socket->connectAlertsSocket();
+        QVERIFY(waitOpen());
+        const QStringList expected =
+            QStringList{kSubscribeObjects} + snapshotFrames("d-2") + snapshotFrames("d-1");
+        QTRY_COMPARE(channel().received(), expected);
+    }
+
+    void devicesWhileOpenAreAskedForAtOnceAndAgainAfterAReopen()
+    {
+        m_socket->connectAlertsSocket();
+        QVERIFY(waitOpen());
+        m_socket->subscribeDevice(QStringLiteral("d-7"));
+        m_socket->subscribeDevice(QStringLiteral("d-8"));
+        m_socket->unsubscribeDevice(QStringLiteral("d-8"));
+        const QStringList first = QStringList{kSubscribeObjects} + snapshotFrames("d-7") +
+                                  snapshotFrames("d-8") +
+                                  QStringList{"{\"type\":\"UNSUBSCRIBE_NODA_DEVICE\",\"deviceId\":"
+                                              "\"d-8\",\"requestId\":\"req-unsub-d-8\"}"};
+        QTRY_COMPARE(channel().received(), first);
+
+        channel().dropAll();
+        QTRY_VERIFY(!m_socket->isOpen());
+        m_time->advanceMs(3000);
+        QVERIFY(waitOpen(2));
+        QTRY_COMPARE(channel().received(),
+                     first + QStringList{kSubscribeObjects} + snapshotFrames("d-7"));
+    }
+
+    void everyOpenPostsTheConnectedBannerForSixSeconds()
+    {
+        m_socket->connectAlertsSocket();
+        QVERIFY(waitOpen());
+        const auto items = m_scope->read(zt::bannerProvider).items;
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(items.first(), AlertsSocket::connectedBanner());
+        QCOMPARE(items.first().color, std::optional<quint32>(0xFF002FA7));
+
+        m_time->advanceMs(AlertsSocket::connectedBannerMs - 1);
+        QCOMPARE(bannerIds(), QStringList{"alerts-connected"});
+        // Posted again, it lives six seconds from now.
+        m_socket->showBannerFor(AlertsSocket::connectedBanner(), AlertsSocket::connectedBannerMs);
+        m_time->advanceMs(AlertsSocket::connectedBannerMs - 1);
+        QCOMPARE(bannerIds(), QStringList{"alerts-connected"});
+        m_time->advanceMs(1);
+        QVERIFY(bannerIds().isEmpty());
+    }
+
+    void aBannerPostedBeforeAReconnectStaysShown()
+    {
+        m_socket->connectAlertsSocket();
+        QVERIFY(waitOpen());
+        zt::AppBanner deviceError;
+        deviceError.id = QStringLiteral("device-error");
+        m_socket->showBannerFor(deviceError, 8000);
+        m_socket->reconnectAlertsSocket();
+        QVERIFY(waitOpen(2));
+        m_time->advanceMs(AlertsSocket::connectedBannerMs);
+        // The reopen's own banner went after its six seconds; the earlier one's timer is gone.
+        QCOMPARE(bannerIds(), QStringList{"device-error"});
+        m_time->advanceMs(60000);
+        QCOMPARE(bannerIds(), QStringList{"device-error"});
+    }
+
+    void answeredPingsKeepTheChannelUntilTheHourlyReopen()
+    {
+        m_socket->connectAlertsSocket();
+        QVERIFY(waitOpen());
+        const int pings = AlertsSocket::refreshIntervalMs / AlertsSocket::pingIntervalMs;
+        for (int i = 1; i < pings; ++i) {
+            m_time->advanceMs(AlertsSocket::pingIntervalMs);
+            QTRY_COMPARE(m_dispatched.size(), i);
+        }
+        QCOMPARE(m_refreshes, 0);
+        QCOMPARE(m_opened, 1);
+        m_time->advanceMs(AlertsSocket::pingIntervalMs);
+        QCOMPARE(m_refreshes, 1);
+        QVERIFY(!m_socket->isOpen());
+        QCOMPARE(m_time->msUntilNextTimer(), std::optional<qint64>(3000));
+        m_time->advanceMs(3000);
+        QVERIFY(waitOpen(2));
+        QCOMPARE(m_refreshes, 2);
+    }
+};
+
+ZT_TEST_MAIN(AlertsSocketTest)
+#include "AlertsSocketTest.moc"

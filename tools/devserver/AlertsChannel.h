@@ -1,0 +1,75 @@
+#pragma once
+
+#include "devserver/ReceivedRequest.h"
+
+#include <QtCore/QList>
+#include <QtCore/QObject>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <functional>
+#include <memory>
+
+class QTcpSocket;
+class QWebSocket;
+class QWebSocketServer;
+
+namespace zt::dev {
+
+class DevServer;
+
+// The live alerts websocket of the service, upgraded from a DevServer connection on the same
+// port and certificate. It answers "PING" with "PONG", remembers every text frame, and lets a
+// test refuse the handshake, drop the streams, stay silent on "PING" and push frames of its own.
+class AlertsChannel : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Decides from the upgrade request whether its "?token=" opens the channel.
+    using Admission = std::function<bool(const ReceivedRequest& request)>;
+
+    explicit AlertsChannel(QObject* parent = nullptr);
+    ~AlertsChannel() override;
+
+    // Takes the upgrades of path on the server; the server has to outlive that use.
+    void install(DevServer& server, const QString& path = QStringLiteral("/alerts"));
+    // Every token is admitted until this is set.
+    void setAdmission(Admission admission);
+
+    // Refused handshakes answer 401 and close, whatever the token.
+    void setRefusing(bool refusing);
+    void setAnswersPing(bool answers);
+    // Aborts every open stream without a closing frame, as a broken network would.
+    void dropAll();
+    // Sends the text to every open stream.
+    void push(const QString& frame);
+
+    int openCount() const;
+    // Text frames from every stream in arrival order, "PING" included.
+    const QStringList& received() const;
+    void clearReceived();
+    // Upgrade requests that were admitted, in order.
+    const QList<ReceivedRequest>& handshakes() const;
+    int refusedCount() const;
+
+Q_SIGNALS:
+    void opened();
+    void frameReceived(const QString& frame);
+    void closed();
+
+private:
+    void upgrade(QTcpSocket* socket, const ReceivedRequest& request);
+    void acceptStreams();
+
+    std::unique_ptr<QWebSocketServer> m_server;
+    Admission m_admission;
+    QList<QWebSocket*> m_streams;
+    QStringList m_received;
+    QList<ReceivedRequest> m_handshakes;
+    bool m_refusing = false;
+    bool m_answersPing = true;
+    int m_refused = 0;
+};
+
+} // namespace zt::dev
