@@ -1,4 +1,6 @@
+#include "api/access/Privileges.h"
 #include "api/session/AuthNotifier.h"
+#include "api/session/UserProfileNotifier.h"
 #include "app/state/ProviderRegistry.h"
 #include "console/widgets/ConsoleAreas.h"
 #include "support/Await.h"
@@ -39,11 +41,13 @@ struct SignedInConsole
     std::unique_ptr<ProviderScope> scope;
 };
 
-int positionOf(const char* name)
+// Named by the provider itself rather than by its name: the reference links the provider's
+// definition into this test, so it is registered whatever else the test happens to pull in.
+int positionOf(const ProviderBase& provider)
 {
     const auto order = ProviderRegistry::resetBy(SessionChange::signOut);
-    const auto found = std::find_if(order.begin(), order.end(), [name](const auto& entry) {
-        return QByteArray(entry.name()) == name;
+    const auto found = std::find_if(order.begin(), order.end(), [&provider](const auto& entry) {
+        return entry.provider == &provider;
     });
     return found == order.end() ? -1 : int(found - order.begin());
 }
@@ -123,8 +127,8 @@ private Q_SLOTS:
 
     void theProfileIsStillResetBeforeThePrivileges()
     {
-        const int profile = positionOf("userProfileProvider");
-        const int privileges = positionOf("privilegesProvider");
+        const int profile = positionOf(userProfileProvider);
+        const int privileges = positionOf(privilegesProvider);
         QVERIFY(profile >= 0);
         QVERIFY(profile < privileges);
     }
