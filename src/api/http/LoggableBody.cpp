@@ -12,6 +12,22 @@ namespace zt {
 
 namespace {
 
+// The credential keys in lower case; "code" is a second-factor code in a request only.
+const QStringList& secretKeys()
+{
+    static const QStringList keys = {"token",    "accesstoken", "refreshtoken",
+                                     "mfatoken", "password",    "code"};
+    return keys;
+}
+
+// The keys a body masks, as one alternation of a pattern.
+QString bodySecretPattern()
+{
+    QStringList keys = secretKeys();
+    keys.removeAll(QStringLiteral("code"));
+    return keys.join(u'|');
+}
+
 // In an answer, "code" is the service's result code, not a second-factor code.
 bool isBodySecretKey(const QString& key)
 {
@@ -46,11 +62,10 @@ QJsonValue masked(const QJsonValue& value, bool& changed)
 QString maskedText(QString text)
 {
     static const QRegularExpression quoted(
-        QStringLiteral(R"re(("(?:token|accesstoken|refreshtoken|mfatoken|password)"\s*:\s*)")re"
-                       R"re((?:[^"\\]|\\.)*"?)re"),
+        QStringLiteral(R"re(("(?:%1)"\s*:\s*)"(?:[^"\\]|\\.)*"?)re").arg(bodySecretPattern()),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression assigned(
-        QStringLiteral(R"re(\b((?:token|accesstoken|refreshtoken|mfatoken|password)=)[^&\s]*)re"),
+        QStringLiteral(R"re(\b((?:%1)=)[^&\s]*)re").arg(bodySecretPattern()),
         QRegularExpression::CaseInsensitiveOption);
     const QString mask = kSecretMask.toString();
     text.replace(quoted, QStringLiteral("\\1\"") + mask + u'"');
@@ -62,9 +77,7 @@ QString maskedText(QString text)
 
 bool isSecretKey(const QString& key)
 {
-    static const QStringList secrets = {"token",    "accesstoken", "refreshtoken",
-                                        "mfatoken", "password",    "code"};
-    return secrets.contains(key.toLower());
+    return secretKeys().contains(key.toLower());
 }
 
 QString loggableBody(const QByteArray& body)
