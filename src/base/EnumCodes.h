@@ -110,8 +110,6 @@ public:
         return std::nullopt;
     }
 
-    const std::array<EnumCode<E>, N>& entries() const { return m_entries; }
-
 private:
     std::array<EnumCode<E>, N> m_entries{};
 };

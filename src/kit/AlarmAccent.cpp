@@ -1,6 +1,6 @@
 #include "kit/AlarmAccent.h"
 
-#include "kit/Palette.h"
+#include "base/Palette.h"
 
 #include <map>
 

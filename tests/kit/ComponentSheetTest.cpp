@@ -1,4 +1,4 @@
-#include "kit/Palette.h"
+#include "base/Palette.h"
 #include "kit/SvgIconNames.h"
 #include "kit/widgets/AnimatedStatusIcon.h"
 #include "kit/widgets/AppIcon.h"

@@ -6,6 +6,7 @@
 #include "app/time/PendingTimer.h"
 #include "app/time/RepeatingTimer.h"
 #include "app/time/TimeSource.h"
+#include "base/Palette.h"
 #include "l10n/texts/RealtimeTexts.h"
 
 #include <QtCore/QPointer>
@@ -257,7 +258,7 @@ AppBanner AlertsSocket::connectedBanner()
     banner.id = QStringLiteral("alerts-connected");
     banner.title = RealtimeTexts::connected();
     banner.text = RealtimeTexts::connectedDetail();
-    banner.color = 0xFF002FA7;
+    banner.color = palette::accentBlue;
     banner.variant = WsToastVariant::quiet;
     return banner;
 }

@@ -1,6 +1,6 @@
 #include "console/widgets/CloseAppDialog.h"
 
-#include "kit/Palette.h"
+#include "base/Palette.h"
 #include "kit/components/DialogActionButton.h"
 #include "kit/components/Surface.h"
 #include "l10n/texts/AuthTexts.h"

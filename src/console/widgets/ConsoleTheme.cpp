@@ -1,7 +1,7 @@
 #include "console/widgets/ConsoleTheme.h"
 
+#include "base/Palette.h"
 #include "kit/AlarmAccent.h"
-#include "kit/Palette.h"
 #include "kit/components/Surface.h"
 
 #include <QtGui/QFont>

@@ -1,6 +1,6 @@
 #include "kit/components/AccountMenuItem.h"
 
-#include "kit/Palette.h"
+#include "base/Palette.h"
 #include "kit/widgets/AppIcon.h"
 
 #include <QtCore/QPointer>

@@ -1,6 +1,6 @@
 #include "kit/components/AppVersionLabel.h"
 
-#include "kit/Palette.h"
+#include "base/Palette.h"
 #include "kit/components/Surface.h"
 #include "l10n/AppTexts.h"
 #include "l10n/texts/ShellTexts.h"

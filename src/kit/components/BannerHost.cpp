@@ -2,8 +2,8 @@
 
 #include "app/banners/BannerNotifier.h"
 #include "app/time/TimeSourceProvider.h"
+#include "base/Palette.h"
 #include "kit/AlarmAccent.h"
-#include "kit/Palette.h"
 #include "kit/components/CardLook.h"
 #include "kit/components/LineHeight.h"
 #include "kit/widgets/AppIcon.h"

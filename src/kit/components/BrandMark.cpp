@@ -1,6 +1,6 @@
 #include "kit/components/BrandMark.h"
 
-#include "kit/Palette.h"
+#include "base/Palette.h"
 #include "kit/components/Surface.h"
 #include "kit/widgets/LogoImage.h"
 

@@ -1,6 +1,6 @@
 #include "kit/components/CardLook.h"
 
-#include "kit/Palette.h"
+#include "base/Palette.h"
 #include "kit/components/Surface.h"
 
 #include <QtWidgets/QGraphicsDropShadowEffect>

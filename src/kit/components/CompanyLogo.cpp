@@ -1,6 +1,6 @@
 #include "kit/components/CompanyLogo.h"
 
-#include "kit/Palette.h"
+#include "base/Palette.h"
 #include "kit/components/Surface.h"
 #include "kit/widgets/ApiImage.h"
 #include "kit/widgets/AppIcon.h"

@@ -1,7 +1,7 @@
 #include "kit/components/DismissibleInfoBanner.h"
 
+#include "base/Palette.h"
 #include "kit/AlarmAccent.h"
-#include "kit/Palette.h"
 #include "kit/components/CardLook.h"
 #include "kit/components/LineHeight.h"
 #include "kit/widgets/AppIcon.h"

@@ -1,8 +1,8 @@
 #include "kit/components/LanguagePickerChip.h"
 
 #include "app/LocaleNotifier.h"
+#include "base/Palette.h"
 #include "kit/AlarmAccent.h"
-#include "kit/Palette.h"
 #include "kit/widgets/AppIcon.h"
 #include "l10n/texts/ShellTexts.h"
 

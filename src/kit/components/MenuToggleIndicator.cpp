@@ -1,6 +1,6 @@
 #include "kit/components/MenuToggleIndicator.h"
 
-#include "kit/Palette.h"
+#include "base/Palette.h"
 #include "l10n/texts/CommonTexts.h"
 
 #include <QtWidgets/QBoxLayout>

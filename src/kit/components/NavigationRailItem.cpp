@@ -1,7 +1,7 @@
 #include "kit/components/NavigationRailItem.h"
 
+#include "base/Palette.h"
 #include "kit/AlarmAccent.h"
-#include "kit/Palette.h"
 #include "kit/components/LineHeight.h"
 #include "kit/widgets/SvgIcon.h"
 

@@ -1,7 +1,7 @@
 #include "kit/components/SnackBar.h"
 
 #include "app/time/TimeSource.h"
-#include "kit/Palette.h"
+#include "base/Palette.h"
 
 #include <QtCore/QEvent>
 #include <QtWidgets/QBoxLayout>

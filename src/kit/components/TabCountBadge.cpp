@@ -1,6 +1,6 @@
 #include "kit/components/TabCountBadge.h"
 
-#include "kit/Palette.h"
+#include "base/Palette.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>

@@ -1,6 +1,6 @@
 #include "kit/components/TabStrip.h"
 
-#include "kit/Palette.h"
+#include "base/Palette.h"
 #include "kit/components/Surface.h"
 #include "kit/components/TabStripItem.h"
 

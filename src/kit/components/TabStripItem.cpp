@@ -1,7 +1,7 @@
 #include "kit/components/TabStripItem.h"
 
+#include "base/Palette.h"
 #include "kit/AlarmAccent.h"
-#include "kit/Palette.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>

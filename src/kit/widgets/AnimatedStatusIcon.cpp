@@ -1,7 +1,7 @@
 #include "kit/widgets/AnimatedStatusIcon.h"
 
 #include "app/time/TimeSource.h"
-#include "kit/Palette.h"
+#include "base/Palette.h"
 
 #include <QtGui/QPainter>
 

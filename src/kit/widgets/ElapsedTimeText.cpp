@@ -1,7 +1,7 @@
 #include "kit/widgets/ElapsedTimeText.h"
 
 #include "app/time/TimeSource.h"
-#include "kit/Palette.h"
+#include "base/Palette.h"
 
 namespace zt {
 

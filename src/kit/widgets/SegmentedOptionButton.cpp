@@ -1,7 +1,7 @@
 #include "kit/widgets/SegmentedOptionButton.h"
 
+#include "base/Palette.h"
 #include "kit/AlarmAccent.h"
-#include "kit/Palette.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QMouseEvent>

@@ -1,8 +1,8 @@
 #include "kit/widgets/SleepCountdownText.h"
 
 #include "app/time/TimeSource.h"
+#include "base/Palette.h"
 #include "base/TimeTexts.h"
-#include "kit/Palette.h"
 
 namespace zt {
 

@@ -1,5 +1,5 @@
 #include "app/banners/BannerNotifier.h"
-#include "kit/Palette.h"
+#include "base/Palette.h"
 #include "kit/components/BannerHost.h"
 #include "kit/components/DismissibleInfoBanner.h"
 #include "kit/components/SnackBar.h"

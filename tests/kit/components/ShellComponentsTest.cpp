@@ -1,5 +1,5 @@
 #include "areas/journal/widgets/JournalFilterSwitch.h"
-#include "kit/Palette.h"
+#include "base/Palette.h"
 #include "kit/components/AccountMenuItem.h"
 #include "kit/components/AppVersionLabel.h"
 #include "kit/components/BannerHost.h"

@@ -3,7 +3,7 @@
 #include "api/session/TerminalAccessId.h"
 #include "areas/auth/widgets/AuthFixedTexts.h"
 #include "areas/auth/widgets/ElidedLabel.h"
-#include "kit/Palette.h"
+#include "base/Palette.h"
 #include "kit/components/Surface.h"
 
 #include <QtWidgets/QBoxLayout>

@@ -4,8 +4,8 @@
 #include "areas/auth/widgets/AuthLayout.h"
 #include "areas/auth/widgets/AuthTopBar.h"
 #include "areas/update/widgets/UpdateBanner.h"
+#include "base/Palette.h"
 #include "kit/AlarmAccent.h"
-#include "kit/Palette.h"
 #include "kit/components/LanguagePickerChip.h"
 #include "kit/components/Surface.h"
 

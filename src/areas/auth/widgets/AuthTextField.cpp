@@ -1,7 +1,7 @@
 #include "areas/auth/widgets/AuthTextField.h"
 
+#include "base/Palette.h"
 #include "kit/AlarmAccent.h"
-#include "kit/Palette.h"
 #include "kit/components/Surface.h"
 
 #include <QtCore/QEvent>

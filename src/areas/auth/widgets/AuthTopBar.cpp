@@ -2,8 +2,8 @@
 
 #include "areas/auth/widgets/AuthFixedTexts.h"
 #include "areas/auth/widgets/ElidedLabel.h"
+#include "base/Palette.h"
 #include "kit/AlarmAccent.h"
-#include "kit/Palette.h"
 #include "kit/components/LanguagePickerChip.h"
 #include "kit/components/Surface.h"
 #include "kit/widgets/LogoImage.h"

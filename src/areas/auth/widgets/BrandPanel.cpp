@@ -2,8 +2,8 @@
 
 #include "areas/auth/widgets/AuthFixedTexts.h"
 #include "areas/auth/widgets/LoginStatBadge.h"
+#include "base/Palette.h"
 #include "kit/AlarmAccent.h"
-#include "kit/Palette.h"
 #include "kit/components/Surface.h"
 #include "l10n/texts/AuthTexts.h"
 

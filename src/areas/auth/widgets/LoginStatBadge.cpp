@@ -1,6 +1,6 @@
 #include "areas/auth/widgets/LoginStatBadge.h"
 
-#include "kit/Palette.h"
+#include "base/Palette.h"
 #include "kit/components/Surface.h"
 
 #include <QtWidgets/QBoxLayout>

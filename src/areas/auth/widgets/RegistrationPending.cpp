@@ -2,8 +2,8 @@
 
 #include "app/router/RouterProviders.h"
 #include "areas/auth/AuthRoutes.h"
+#include "base/Palette.h"
 #include "kit/AlarmAccent.h"
-#include "kit/Palette.h"
 #include "kit/components/Surface.h"
 #include "l10n/texts/AuthTexts.h"
 

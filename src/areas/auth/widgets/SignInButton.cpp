@@ -2,8 +2,8 @@
 
 #include "app/time/RepeatingTimer.h"
 #include "app/time/TimeSource.h"
+#include "base/Palette.h"
 #include "kit/AlarmAccent.h"
-#include "kit/Palette.h"
 #include "kit/components/Surface.h"
 #include "kit/widgets/AppIcon.h"
 

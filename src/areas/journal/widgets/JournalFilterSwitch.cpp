@@ -1,7 +1,7 @@
 #include "areas/journal/widgets/JournalFilterSwitch.h"
 
+#include "base/Palette.h"
 #include "kit/AlarmAccent.h"
-#include "kit/Palette.h"
 #include "kit/widgets/AppIcon.h"
 
 #include <QtWidgets/QBoxLayout>
