@@ -46,6 +46,16 @@ std::optional<QString> serverMessage(const QJsonValue& body)
     return message.toString();
 }
 
+QJsonValue firstPresent(const QJsonObject& object, std::initializer_list<const char*> keys)
+{
+    for (const char* key : keys) {
+        const QJsonValue value = object.value(QLatin1String(key));
+        if (isPresent(value))
+            return value;
+    }
+    return QJsonValue::Undefined;
+}
+
 std::optional<int> looseInt(const QJsonValue& value)
 {
     if (value.isDouble()) {

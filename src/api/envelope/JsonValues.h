@@ -5,6 +5,7 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
+#include <initializer_list>
 #include <optional>
 
 namespace zt {
@@ -16,6 +17,15 @@ namespace zt {
 // The JSON-object elements of a list, in order; anything else in it is dropped. A value that
 // is not a list gives an empty list.
 QList<QJsonObject> asMapList(const QJsonValue& value);
+
+// Missing and null are the same to the lenient readers: the service writes null for "not known".
+inline bool isPresent(const QJsonValue& value)
+{
+    return !value.isUndefined() && !value.isNull();
+}
+
+// The first of the keys whose value is present; undefined when none is.
+QJsonValue firstPresent(const QJsonObject& object, std::initializer_list<const char*> keys);
 
 // Null stays null; a text that is blank after trimming becomes null.
 std::optional<QString> trimToNull(const std::optional<QString>& text);

@@ -28,12 +28,8 @@ constexpr NumberedKind partitions{"partitionId", "partitionNum", &partitionNumbe
 // (numberOf), so the two orders differ on purpose.
 std::optional<int> messageEntryNumber(const QJsonObject& entry, const NumberedKind& kind)
 {
-    for (const char* key : {kind.idKey, kind.numKey}) {
-        const QJsonValue value = entry.value(QLatin1String(key));
-        if (!value.isNull() && !value.isUndefined())
-            return entryNumber(value);
-    }
-    return std::nullopt;
+    const QJsonValue value = firstPresent(entry, {kind.idKey, kind.numKey});
+    return isPresent(value) ? entryNumber(value) : std::nullopt;
 }
 
 // False when the payload holds no object items: such a message is not a zone or partition

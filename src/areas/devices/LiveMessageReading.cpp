@@ -11,22 +11,10 @@ namespace zt {
 
 namespace {
 
-// A key holding null is as good as absent: the server writes null for "not known".
-std::optional<QJsonValue> firstPresent(const QJsonObject& entry,
-                                       std::initializer_list<const char*> keys)
-{
-    for (const char* key : keys) {
-        const QJsonValue value = entry.value(QLatin1String(key));
-        if (!value.isNull() && !value.isUndefined())
-            return value;
-    }
-    return std::nullopt;
-}
-
 std::optional<int> numberOfFirst(const QJsonObject& entry, std::initializer_list<const char*> keys)
 {
-    const std::optional<QJsonValue> value = firstPresent(entry, keys);
-    return value ? entryNumber(*value) : std::nullopt;
+    const QJsonValue value = firstPresent(entry, keys);
+    return isPresent(value) ? entryNumber(value) : std::nullopt;
 }
 
 } // namespace
@@ -51,11 +39,10 @@ QList<QJsonObject> readPayloadList(const QJsonObject& message)
 
 QString payloadDeviceId(const QJsonObject& entry, const QJsonObject& message)
 {
-    const char* key = "deviceId";
-    std::optional<QJsonValue> value = firstPresent(entry, {key});
-    if (!value)
-        value = firstPresent(message, {key});
-    return value ? jsonText(*value) : QString();
+    QJsonValue value = firstPresent(entry, {"deviceId"});
+    if (!isPresent(value))
+        value = firstPresent(message, {"deviceId"});
+    return jsonText(value);
 }
 
 std::optional<int> entryNumber(const QJsonValue& value)

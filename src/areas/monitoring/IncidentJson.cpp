@@ -7,16 +7,6 @@
 
 namespace zt::incident_json {
 
-QJsonValue firstPresent(const QJsonObject& object, std::initializer_list<const char*> keys)
-{
-    for (const char* key : keys) {
-        const QJsonValue value = object.value(QLatin1String(key));
-        if (isPresent(value))
-            return value;
-    }
-    return QJsonValue::Undefined;
-}
-
 std::optional<QString> optionalText(const QJsonValue& value)
 {
     if (!isPresent(value))

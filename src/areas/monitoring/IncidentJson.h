@@ -1,5 +1,7 @@
 #pragma once
 
+#include "api/envelope/JsonValues.h"
+
 #include <QtCore/QJsonObject>
 #include <QtCore/QJsonValue>
 #include <QtCore/QList>
@@ -9,15 +11,6 @@
 #include <optional>
 
 namespace zt::incident_json {
-
-// Missing and null are the same to the incident readers.
-inline bool isPresent(const QJsonValue& value)
-{
-    return !value.isUndefined() && !value.isNull();
-}
-
-// The first of the keys whose value is present; undefined when none is.
-QJsonValue firstPresent(const QJsonObject& object, std::initializer_list<const char*> keys);
 
 // The value's text form, absent when the value is.
 std::optional<QString> optionalText(const QJsonValue& value);
