@@ -2,6 +2,7 @@
 
 #include "api/images/ImageLoader.h"
 #include "kit/VectorImage.h"
+#include "kit/widgets/SvgDrawing.h"
 
 #include <QtGui/QPainter>
 #include <QtSvg/QSvgRenderer>
@@ -120,8 +121,11 @@ void ApiImage::decode()
         while (start < m_bytes.size() && QChar::isSpace(static_cast<uchar>(m_bytes.at(start))))
             ++start;
         auto renderer = std::make_unique<QSvgRenderer>(m_bytes.mid(start));
-        if (renderer->isValid())
+        if (renderer->isValid()) {
+            // The fitted rectangle already keeps the proportions.
+            renderer->setAspectRatioMode(Qt::IgnoreAspectRatio);
             m_vector = std::move(renderer);
+        }
         return;
     }
     m_raster = QImage::fromData(m_bytes);
@@ -171,11 +175,7 @@ void ApiImage::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setClipRect(rect());
     if (now == Showing::vector) {
-        QSizeF natural = m_vector->viewBoxF().size();
-        if (natural.isEmpty())
-            natural = m_vector->defaultSize();
-        m_vector->setAspectRatioMode(Qt::IgnoreAspectRatio);
-        m_vector->render(&painter, fittedRect(natural, QRectF(rect()), m_fit));
+        m_vector->render(&painter, fittedRect(svg::naturalSize(*m_vector), QRectF(rect()), m_fit));
         return;
     }
     painter.drawImage(fittedRect(m_raster.deviceIndependentSize(), QRectF(rect()), m_fit),
