@@ -1,14 +1,17 @@
 #include "api/live/AlertsSocket.h"
 
+#include "api/http/LoggingInterceptor.h"
 #include "api/live/AlertsBackoff.h"
 #include "api/live/AlertsSocketFactory.h"
 #include "app/banners/BannerNotifier.h"
+#include "app/log/AppLogger.h"
 #include "app/time/PendingTimer.h"
 #include "app/time/RepeatingTimer.h"
 #include "app/time/TimeSource.h"
 #include "base/Palette.h"
 #include "l10n/texts/RealtimeTexts.h"
 
+#include <QtCore/QJsonDocument>
 #include <QtCore/QPointer>
 #include <QtCore/QPromise>
 #include <QtWebSockets/QWebSocket>
@@ -53,9 +56,38 @@ QFuture<void> AlertsSocket::reconnectAlertsSocket()
     return connectAlertsSocket();
 }
 
+QFuture<void> AlertsSocket::connectAlertsIfAllowed()
+{
+    if (m_socket || !m_hooks.session || !m_hooks.session() || !m_hooks.mayMonitor ||
+        !m_hooks.mayMonitor())
+        return QtFuture::makeReadyFuture();
+    return connectAlertsSocket();
+}
+
 void AlertsSocket::openAlertsSocket(std::function<void()> done)
 {
     const int generation = m_connectionGeneration;
+    const std::optional<Session> session = m_hooks.session ? m_hooks.session() : std::nullopt;
+    if (!session || session->accessToken.isEmpty()) {
+        done();
+        return;
+    }
+    if (!session->companyId.isEmpty() || !m_hooks.loadCompany) {
+        openWithCompany(generation, std::move(done));
+        return;
+    }
+    const QPointer<AlertsSocket> self(this);
+    m_hooks.loadCompany([self, generation, done] {
+        // A disconnect while the company loaded wins, as it does over a handshake.
+        if (self && !self->m_disposed && generation == self->m_connectionGeneration)
+            self->openWithCompany(generation, done);
+        else
+            done();
+    });
+}
+
+void AlertsSocket::openWithCompany(int generation, std::function<void()> done)
+{
     const std::optional<Session> session = m_hooks.session ? m_hooks.session() : std::nullopt;
     if (!session || session->accessToken.isEmpty()) {
         done();
@@ -66,8 +98,17 @@ void AlertsSocket::openAlertsSocket(std::function<void()> done)
         done();
         return;
     }
+    openChannel(generation, *session, std::move(done));
+}
 
-    QWebSocket* socket = m_factory.open(session->accessToken, session->companyId).release();
+void AlertsSocket::openChannel(int generation, const Session& session, std::function<void()> done)
+{
+    QWebSocket* socket = m_factory.open(session.accessToken, session.companyId).release();
+    if (!socket) {
+        scheduleAlertsReconnect();
+        done();
+        return;
+    }
     socket->setParent(this);
     auto settled = std::make_shared<bool>(false);
     connect(socket, &QWebSocket::connected, this, [this, socket, settled, generation, done] {
@@ -84,6 +125,9 @@ void AlertsSocket::openAlertsSocket(std::function<void()> done)
         if (std::exchange(*settled, true))
             return;
         socket->disconnect(this);
+        appLogger().warning(QStringLiteral("Канал тревог не открылся (") +
+                            loggableUrl(socket->requestUrl()) + QStringLiteral("): ") +
+                            socket->errorString());
         discard(socket);
         // After a disconnect the failure of an open it outran must not bring the channel back.
         if (!m_disposed && generation == m_connectionGeneration)
@@ -101,8 +145,10 @@ void AlertsSocket::adopt(QWebSocket* socket)
     m_socket = socket;
     connect(socket, &QWebSocket::textMessageReceived, this, &AlertsSocket::received);
     const auto broken = [this, socket] {
-        if (socket == m_socket)
-            scheduleAlertsReconnect();
+        if (socket != m_socket)
+            return;
+        appLogger().warning(QStringLiteral("Канал тревог прервался: ") + socket->errorString());
+        scheduleAlertsReconnect();
     };
     connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, broken);
     connect(socket, &QWebSocket::disconnected, this, broken);
@@ -127,7 +173,6 @@ void AlertsSocket::discard(QWebSocket* socket)
 
 void AlertsSocket::disconnectAlertsSocket(bool silent)
 {
-    Q_UNUSED(silent);
     ++m_connectionGeneration;
     m_pendingConnect.reset();
     m_reconnectTimer.reset();
@@ -137,6 +182,10 @@ void AlertsSocket::disconnectAlertsSocket(bool silent)
     m_bannerTimers.clear();
     if (m_socket)
         discard(std::exchange(m_socket, nullptr));
+    if (!m_disposed && m_hooks.objectsSubscriptionLost)
+        m_hooks.objectsSubscriptionLost();
+    if (!silent && m_hooks.stopAlarm)
+        m_hooks.stopAlarm();
 }
 
 void AlertsSocket::scheduleAlertsReconnect(bool resetAttempts)
@@ -180,7 +229,10 @@ void AlertsSocket::sendAlertsPing()
         return;
     }
     m_pongTimer.reset();
-    m_pongTimer = m_time.startOneShot(pongDeadlineMs, [this] { scheduleAlertsReconnect(); });
+    m_pongTimer = m_time.startOneShot(pongDeadlineMs, [this] {
+        appLogger().warning(QStringLiteral("Канал тревог не ответил на PING"));
+        scheduleAlertsReconnect();
+    });
 }
 
 void AlertsSocket::startAlertsHourlyRefresh()
@@ -199,13 +251,25 @@ void AlertsSocket::startAlertsHourlyRefresh()
     });
 }
 
-void AlertsSocket::received(const QString& text)
+void AlertsSocket::received(const QString& frame)
 {
-    // The service answers the keepalive bare or as a JSON string.
-    if (text == u"PONG" || text == u"\"PONG\"")
+    const QString text = frame.trimmed();
+    if (text.isEmpty())
+        return;
+    // The service answers the keepalive bare or as a JSON string; nothing else touches the
+    // deadline.
+    if (text == u"PONG" || text == u"\"PONG\"") {
         m_pongTimer.reset();
+        return;
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return;
+    const QString messageKey =
+        QString::number(m_time.nowMs()) + u'-' + QString::number(m_messageCounter++);
     if (m_hooks.dispatch)
-        m_hooks.dispatch(text);
+        m_hooks.dispatch(document.object(), messageKey);
 }
 
 void AlertsSocket::sendAlertsMessage(const AlertsMessage& message)

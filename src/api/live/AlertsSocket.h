@@ -3,6 +3,7 @@
 #include "api/live/AlertsMessageText.h"
 #include <QtCore/QFuture>
 
+#include <QtCore/QJsonObject>
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -41,12 +42,22 @@ public:
 
     struct Hooks
     {
-        // The session now signed in; none when signed out.
+        // The session now signed in; none when signed out. An empty company id means the
+        // company is not known yet.
         std::function<std::optional<Session>()> session;
+        // Loads the current company when the session names none yet; done when the load has
+        // ended, whether it found one or not. None: the company stays unknown.
+        std::function<void(std::function<void()> done)> loadCompany;
         // Refreshes the session and reports whether that worked; none counts as worked.
         std::function<void(std::function<void(bool refreshed)> done)> refreshSession;
-        // Every text that arrives, "PONG" included.
-        std::function<void(const QString& text)> dispatch;
+        // Whether the signed-in user may open the monitoring section; none counts as no.
+        std::function<bool()> mayMonitor;
+        // Every decoded message, with its key: the time in ms, "-" and the message counter.
+        std::function<void(const QJsonObject& message, const QString& messageKey)> dispatch;
+        // The server's objects subscription ended with the channel.
+        std::function<void()> objectsSubscriptionLost;
+        // A disconnect that is not the channel's own stops the alarm.
+        std::function<void()> stopAlarm;
         // Where the channel posts its banners; none posts nothing.
         BannerNotifier* banners = nullptr;
     };
@@ -66,6 +77,8 @@ public:
     // Single-flight: a second call while one opens shares its future.
     QFuture<void> connectAlertsSocket();
     QFuture<void> reconnectAlertsSocket();
+    // Opens the channel when none is there and the signed-in user may monitor.
+    QFuture<void> connectAlertsIfAllowed();
     // A silent disconnect is one the channel makes itself on the way to a reconnect.
     void disconnectAlertsSocket(bool silent = false);
     void scheduleAlertsReconnect(bool resetAttempts = false);
@@ -84,6 +97,10 @@ public:
     void dispose();
 
     bool isOpen() const;
+    // The channel is there, open or closing; none while closed or still opening.
+    bool hasSocket() const { return m_socket != nullptr; }
+    // JSON messages decoded since the channel was created; reconnects do not reset it.
+    qint64 messageCounter() const { return m_messageCounter; }
     int reconnectAttempts() const { return m_reconnectAttempts; }
     int connectionGeneration() const { return m_connectionGeneration; }
     qint64 connectedAtMs() const { return m_connectedAtMs; }
@@ -94,12 +111,14 @@ Q_SIGNALS:
 
 private:
     void openAlertsSocket(std::function<void()> done);
+    void openWithCompany(int generation, std::function<void()> done);
+    void openChannel(int generation, const Session& session, std::function<void()> done);
     void adopt(QWebSocket* socket);
     static void discard(QWebSocket* socket);
     void startAlertsPing();
     void sendAlertsPing();
     void startAlertsHourlyRefresh();
-    void received(const QString& text);
+    void received(const QString& frame);
 
     TimeSource& m_time;
     const AlertsSocketFactory& m_factory;
@@ -116,6 +135,7 @@ private:
     std::map<QString, std::unique_ptr<PendingTimer>> m_bannerTimers;
     QStringList m_subscribedDevices;
     int m_reconnectAttempts = 0;
+    qint64 m_messageCounter = 0;
     bool m_disposed = false;
     int m_connectionGeneration = 0;
     qint64 m_connectedAtMs = 0;

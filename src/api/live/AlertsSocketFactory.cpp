@@ -12,6 +12,8 @@ AlertsSocketFactory::AlertsSocketFactory(Options options) : m_options(std::move(
 std::unique_ptr<QWebSocket> AlertsSocketFactory::open(const QString& accessToken,
                                                       const QString& companyId) const
 {
+    if (m_options.refusal)
+        return nullptr;
     auto socket = std::make_unique<QWebSocket>();
     if (!m_options.extraCaCertificates.isEmpty()) {
         QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();

@@ -5,6 +5,7 @@
 #include <QtNetwork/QSslCertificate>
 
 #include <memory>
+#include <optional>
 
 class QWebSocket;
 
@@ -21,11 +22,14 @@ public:
         QUrl endpoint;
         // Trusted besides the system's authorities.
         QList<QSslCertificate> extraCaCertificates;
+        // Set when the address must not be used: nothing is opened.
+        std::optional<QString> refusal;
     };
 
     explicit AlertsSocketFactory(Options options);
     virtual ~AlertsSocketFactory() = default;
 
+    // None when the address is refused.
     virtual std::unique_ptr<QWebSocket> open(const QString& accessToken,
                                              const QString& companyId) const;
 

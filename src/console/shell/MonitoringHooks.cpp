@@ -1,9 +1,25 @@
 #include "console/shell/MonitoringHooks.h"
 
+#include "api/live/AlertsProviders.h"
+
 namespace zt {
 
 const Provider<MonitoringHooks> monitoringHooksProvider{
-    "monitoringHooksProvider", [](Ref&) { return std::make_shared<MonitoringHooks>(); }};
+    "monitoringHooksProvider", [](Ref& ref) {
+        ProviderScope& scope = ref.scope();
+        auto hooks = std::make_shared<MonitoringHooks>();
+        // The channel is read when first used, so a console that never monitors never makes one.
+        hooks->connectAlertsIfAllowed = [&scope] {
+            scope.read(alertsSocketProvider).connectAlertsIfAllowed();
+        };
+        hooks->disconnectAlerts = [&scope] {
+            scope.read(alertsSocketProvider).disconnectAlertsSocket();
+        };
+        hooks->reconnectAlerts = [&scope] {
+            scope.read(alertsSocketProvider).reconnectAlertsSocket();
+        };
+        return hooks;
+    }};
 
 const NotifierProvider<NewIncidentsNotifier> newIncidentsWaitingProvider{
     "newIncidentsWaitingProvider"};

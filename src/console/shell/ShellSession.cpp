@@ -7,10 +7,10 @@
 #include "app/async/Futures.h"
 #include "app/log/AppLogger.h"
 #include "app/platform/PlatformProviders.h"
+#include "app/router/RouterProviders.h"
 #include "app/time/PendingTimer.h"
 #include "app/time/TimeSource.h"
 #include "app/time/TimeSourceProvider.h"
-#include "app/router/RouterProviders.h"
 #include "areas/monitoring/MonitoringRoutes.h"
 #include "console/shell/ConsoleWindow.h"
 #include "console/shell/MonitoringHooks.h"
@@ -20,6 +20,17 @@
 #include <QtCore/QTimer>
 
 namespace zt {
+
+namespace {
+
+bool isCompanySwitch(const AuthState& before, const AuthState& after)
+{
+    return before.session && after.session &&
+           (before.session->companyId != after.session->companyId ||
+            before.session->personal != after.session->personal);
+}
+
+} // namespace
 
 ShellSession::ShellSession(ProviderScope& scope, AskCloseChoice askCloseChoice)
     : m_scope(scope), m_askCloseChoice(std::move(askCloseChoice))
@@ -68,8 +79,16 @@ void ShellSession::start()
         m_hooks->setNotificationClickHandler(
             [this](const QString& incidentId) { openIncidentFromNotification(incidentId); });
 
-    m_authListener = m_scope.listen(
-        authProvider, [this](const AuthState&, const AuthState&) { syncAlertsWithSession(); });
+    m_authListener =
+        m_scope.listen(authProvider, [this](const AuthState& before, const AuthState& after) {
+            if (isCompanySwitch(before, after)) {
+                // On the next turn: the switch resets what belonged to the old company right
+                // after the new session is in place, and the channel must read the new one.
+                QTimer::singleShot(0, this, [this] { restartAlertsAfterCompanySwitch(); });
+                return;
+            }
+            syncAlertsWithSession();
+        });
     m_localeListener = m_scope.listen(localeProvider, [this](const AppLocale&, const AppLocale&) {
         m_scope.read(trayServiceProvider).refreshMenu();
         sendUiLanguage();
@@ -107,6 +126,16 @@ void ShellSession::syncAlertsWithSession()
     if (mayMonitor()) {
         if (m_hooks->connectAlertsIfAllowed)
             m_hooks->connectAlertsIfAllowed();
+    } else if (m_hooks->disconnectAlerts) {
+        m_hooks->disconnectAlerts();
+    }
+}
+
+void ShellSession::restartAlertsAfterCompanySwitch()
+{
+    if (mayMonitor()) {
+        if (m_hooks->reconnectAlerts)
+            m_hooks->reconnectAlerts();
     } else if (m_hooks->disconnectAlerts) {
         m_hooks->disconnectAlerts();
     }

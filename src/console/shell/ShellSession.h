@@ -47,6 +47,8 @@ public:
 private:
     void afterFirstBuild();
     void syncAlertsWithSession();
+    // The channel of the company left behind goes; the new company's opens when allowed.
+    void restartAlertsAfterCompanySwitch();
     void sendUiLanguage();
     void onResumed();
     void onResumeTimeout();

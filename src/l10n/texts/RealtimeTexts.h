@@ -13,6 +13,17 @@ struct RealtimeTexts
     static constexpr Text connectedDetail{"Тревоги и события приходят в реальном времени.",
                                           "Дабылдар мен оқиғалар нақты уақытта келеді.",
                                           "Alarms and events arrive in real time."};
+    static constexpr Text serverError{"Ошибка сервера", "Сервер қатесі", "Server error"};
+    static constexpr Text serverErrorDetail{"Перезагрузите страницу или переподключитесь.",
+                                            "Бетті қайта жүктеңіз немесе қайта қосылыңыз.",
+                                            "Reload the page or reconnect."};
+    static constexpr Text deviceError{"Ошибка устройства", "Құрылғы қатесі", "Device error"};
+    static constexpr Text deviceErrorDetail{
+        "Прибор не выполнил запрос. Повторите действие позже.",
+        "Құрылғы сұрауды орындамады. Кейінірек қайталаңыз.",
+        "The device did not complete the request. Try again later."};
+    // Put before the device's error code.
+    static constexpr Text codePrefix{"код: ", "код: ", "code: "};
 };
 
 } // namespace zt

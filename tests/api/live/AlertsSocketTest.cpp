@@ -1,7 +1,9 @@
 #include "api/live/AlertsSocket.h"
 #include "TestClient.h"
+#include "api/config/ServiceConfig.h"
 #include "api/live/AlertsAddress.h"
 #include "api/live/AlertsBackoff.h"
+#include "api/live/AlertsProviders.h"
 #include "api/live/AlertsSocketFactory.h"
 #include "app/banners/BannerNotifier.h"
 #include "support/DemoAccounts.h"
@@ -10,6 +12,7 @@
 #include "support/TestMain.h"
 
 #include <QtCore/QJsonDocument>
+#include <QtCore/QUrlQuery>
 #include <QtTest/QSignalSpy>
 
 #include <memory>
@@ -22,6 +25,7 @@ using zt::testing::ServiceDouble;
 namespace {
 
 const QString kSubscribeObjects = QStringLiteral("{\"type\":\"SUBSCRIBE_OBJECTS_CHANGED\"}");
+const QString kMarker = QStringLiteral("{\"type\":\"MARK\"}");
 
 QStringList snapshotFrames(const QString& id)
 {
@@ -59,8 +63,15 @@ private:
     std::unique_ptr<AlertsSocket> m_socket;
     std::optional<AlertsSocket::Session> m_session;
     QStringList m_dispatched;
+    QStringList m_keys;
+    // What the channel told the rest of the console on its disconnects, in order.
+    QStringList m_events;
     int m_opened = 0;
     int m_refreshes = 0;
+    int m_companyLoads = 0;
+    // Ends the company load that the channel waits for.
+    std::function<void()> m_companyLoaded;
+    bool m_mayMonitor = true;
 
     QStringList bannerIds() const
     {
@@ -85,20 +96,38 @@ private Q_SLOTS:
         QUrl endpoint = m_double->address();
         endpoint.setScheme(QStringLiteral("wss"));
         endpoint.setPath(QStringLiteral("/alerts"));
-        m_factory = std::make_unique<AlertsSocketFactory>(AlertsSocketFactory::Options{
-            endpoint, {zt::dev::DevPki::forTests().trusted().caCertificate}});
+        AlertsSocketFactory::Options options;
+        options.endpoint = endpoint;
+        options.extraCaCertificates = {zt::dev::DevPki::forTests().trusted().caCertificate};
+        m_factory = std::make_unique<AlertsSocketFactory>(options);
         m_session = AlertsSocket::Session{operatorToken(*m_double), QStringLiteral("c-100")};
         QVERIFY(!m_session->accessToken.isEmpty());
         m_dispatched.clear();
+        m_keys.clear();
+        m_events.clear();
         m_opened = 0;
         m_refreshes = 0;
+        m_companyLoads = 0;
+        m_companyLoaded = nullptr;
+        m_mayMonitor = true;
         AlertsSocket::Hooks hooks;
         hooks.session = [this] { return m_session; };
         hooks.refreshSession = [this](std::function<void(bool)> done) {
             ++m_refreshes;
             done(true);
         };
-        hooks.dispatch = [this](const QString& text) { m_dispatched.append(text); };
+        hooks.dispatch = [this](const QJsonObject& message, const QString& key) {
+            m_dispatched.append(
+                QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
+            m_keys.append(key);
+        };
+        hooks.loadCompany = [this](std::function<void()> done) {
+            ++m_companyLoads;
+            m_companyLoaded = std::move(done);
+        };
+        hooks.mayMonitor = [this] { return m_mayMonitor; };
+        hooks.objectsSubscriptionLost = [this] { m_events.append(QStringLiteral("objects lost")); };
+        hooks.stopAlarm = [this] { m_events.append(QStringLiteral("alarm stopped")); };
         m_scope = std::make_unique<zt::ProviderScope>();
         hooks.banners = &m_scope->notifier(zt::bannerProvider);
         m_socket = std::make_unique<AlertsSocket>(*m_time, *m_factory, hooks);
@@ -140,6 +169,41 @@ private Q_SLOTS:
         QFETCH(QString, companyId);
         QFETCH(QByteArray, address);
         QCOMPARE(zt::alertsAddress(QUrl(endpoint), token, companyId).toEncoded(), address);
+    }
+
+    void endpointFollowsTheServiceAddress_data()
+    {
+        QTest::addColumn<QString>("service");
+        QTest::addColumn<QString>("endpoint");
+        QTest::newRow("https") << "https://api.example/"
+                               << "wss://api.example/alerts";
+        QTest::newRow("with a port and path") << "https://api.example:8443/base/?x=1"
+                                              << "wss://api.example:8443/alerts";
+        QTest::newRow("plain loopback double") << "http://127.0.0.1:9000/"
+                                               << "ws://127.0.0.1:9000/alerts";
+    }
+
+    void endpointFollowsTheServiceAddress()
+    {
+        QFETCH(QString, service);
+        QFETCH(QString, endpoint);
+        zt::ServiceConfig config;
+        config.serviceUrl = QUrl(service);
+        QCOMPARE(zt::alertsEndpoint(config).toString(), endpoint);
+    }
+
+    void aRefusedAddressOpensNothingAndBacksOff()
+    {
+        AlertsSocketFactory::Options options;
+        options.endpoint = QUrl(QStringLiteral("ws://api.example/alerts"));
+        options.refusal = QStringLiteral("plain channel to a remote host");
+        const AlertsSocketFactory refused(options);
+        AlertsSocket::Hooks hooks;
+        hooks.session = [this] { return m_session; };
+        AlertsSocket socket(*m_time, refused, hooks);
+        socket.connectAlertsSocket();
+        QCOMPARE(m_time->msUntilNextTimer(), std::optional<qint64>(3000));
+        QVERIFY(!socket.hasSocket());
     }
 
     void reconnectDelayGrowsAndIsBounded_data()
@@ -209,11 +273,111 @@ private Q_SLOTS:
         m_session->companyId.clear();
         m_socket->connectAlertsSocket();
         for (int delay : {3000, 4500, 6750}) {
+            QCOMPARE(m_companyLoads, m_refreshes + 1);
+            m_companyLoaded();
             QCOMPARE(m_time->msUntilNextTimer(), std::optional<qint64>(delay));
             m_time->advanceMs(delay);
         }
         QCOMPARE(m_refreshes, 3);
         QVERIFY(channel().handshakes().isEmpty());
+    }
+
+    void theCompanyIsLoadedWhenTheSessionNamesNone()
+    {
+        m_session->companyId.clear();
+        m_socket->connectAlertsSocket();
+        QCOMPARE(m_companyLoads, 1);
+        m_session->companyId = QStringLiteral("c-100");
+        m_companyLoaded();
+        QVERIFY(waitOpen());
+        QCOMPARE(channel().handshakes().first().query.queryItemValue(QStringLiteral("companyId")),
+                 u"c-100");
+    }
+
+    void aDisconnectWhileTheCompanyLoadsWins()
+    {
+        m_session->companyId.clear();
+        m_socket->connectAlertsSocket();
+        m_socket->disconnectAlertsSocket();
+        m_session->companyId = QStringLiteral("c-100");
+        m_companyLoaded();
+        QTest::qWait(50);
+        QVERIFY(channel().handshakes().isEmpty());
+        QCOMPARE(m_time->pendingCount(), 0);
+    }
+
+    void connectsOnlyWhenAllowedAndClosed_data()
+    {
+        QTest::addColumn<bool>("mayMonitor");
+        QTest::addColumn<bool>("alreadyOpen");
+        QTest::addColumn<int>("handshakes");
+        QTest::newRow("may monitor") << true << false << 1;
+        QTest::newRow("may not monitor") << false << false << 0;
+        QTest::newRow("already open") << true << true << 1;
+    }
+
+    void connectsOnlyWhenAllowedAndClosed()
+    {
+        QFETCH(bool, mayMonitor);
+        QFETCH(bool, alreadyOpen);
+        QFETCH(int, handshakes);
+        if (alreadyOpen) {
+            m_socket->connectAlertsSocket();
+            QVERIFY(waitOpen());
+        }
+        m_mayMonitor = mayMonitor;
+        m_socket->connectAlertsIfAllowed();
+        QTest::qWait(100);
+        QCOMPARE(channel().handshakes().size(), handshakes);
+    }
+
+    void disconnectsEndTheObjectsSubscriptionAndOnlyOutsideOnesTheAlarm()
+    {
+        m_socket->connectAlertsSocket();
+        QVERIFY(waitOpen());
+        m_socket->reconnectAlertsSocket();
+        QCOMPARE(m_events, QStringList{"objects lost"});
+        QVERIFY(waitOpen(2));
+        m_socket->disconnectAlertsSocket();
+        QCOMPARE(m_events, (QStringList{"objects lost", "objects lost", "alarm stopped"}));
+        m_events.clear();
+        // At the end of the scope the objects flag goes with everything else.
+        m_socket->dispose();
+        QCOMPARE(m_events, QStringList{"alarm stopped"});
+    }
+
+    void framesReachTheDispatcherAsObjects_data()
+    {
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QString>("dispatched");
+        QTest::newRow("an object") << "{\"type\":\"CONNECTED\"}"
+                                   << "{\"type\":\"CONNECTED\"}";
+        QTest::newRow("an unknown type") << "{\"type\":\"NEW_THING\",\"n\":1}"
+                                         << "{\"n\":1,\"type\":\"NEW_THING\"}";
+        QTest::newRow("no type, padded") << "  {\"n\":2}\n"
+                                         << "{\"n\":2}";
+        QTest::newRow("padded PONG") << " PONG " << QString();
+        QTest::newRow("lower-case pong") << "pong" << QString();
+        QTest::newRow("not JSON") << "{\"type\":" << QString();
+        QTest::newRow("a list") << "[{\"type\":\"CONNECTED\"}]" << QString();
+        QTest::newRow("a JSON string") << "\"CONNECTED\"" << QString();
+        QTest::newRow("blank") << "   " << QString();
+    }
+
+    void framesReachTheDispatcherAsObjects()
+    {
+        QFETCH(QString, frame);
+        QFETCH(QString, dispatched);
+        m_socket->connectAlertsSocket();
+        QVERIFY(waitOpen());
+        channel().push(frame);
+        channel().push(kMarker);
+        const QStringList expected =
+            dispatched.isEmpty() ? QStringList{kMarker} : QStringList{dispatched, kMarker};
+        QTRY_COMPARE(m_dispatched, expected);
+        // The key counts decoded messages only.
+        const QString now = QString::number(m_time->nowMs());
+        QCOMPARE(m_keys.last(), now + u'-' + QString::number(expected.size() - 1));
     }
 
     void disconnectWhileOpeningWins()
@@ -269,6 +433,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("staysOpen");
         QTest::newRow("bare PONG") << "PONG" << true;
         QTest::newRow("PONG as a JSON string") << "\"PONG\"" << true;
+        QTest::newRow("PONG with spaces around") << "  PONG\n" << true;
+        QTest::newRow("pong in lower case") << "pong" << false;
         QTest::newRow("another message") << "{\"type\":\"CONNECTED\"}" << false;
         QTest::newRow("nothing") << QString() << false;
     }
@@ -283,10 +449,11 @@ private Q_SLOTS:
 
         m_time->advanceMs(AlertsSocket::pingIntervalMs);
         QTRY_COMPARE(channel().received(), (QStringList{kSubscribeObjects, "PING"}));
-        if (!reply.isEmpty()) {
+        if (!reply.isEmpty())
             channel().push(reply);
-            QTRY_COMPARE(m_dispatched, QStringList{reply});
-        }
+        // Frames arrive in order: once the marker is here, the reply has been handled.
+        channel().push(kMarker);
+        QTRY_COMPARE(m_dispatched.size(), reply.startsWith(u'{') ? 2 : 1);
         m_time->advanceMs(AlertsSocket::pongDeadlineMs - 1);
         QVERIFY(m_socket->isOpen());
         m_time->advanceMs(1);
@@ -386,7 +553,8 @@ private Q_SLOTS:
         const int pings = AlertsSocket::refreshIntervalMs / AlertsSocket::pingIntervalMs;
         for (int i = 1; i < pings; ++i) {
             m_time->advanceMs(AlertsSocket::pingIntervalMs);
-            QTRY_COMPARE(m_dispatched.size(), i);
+            // The answered ping leaves only the keepalive and the hourly timers.
+            QTRY_COMPARE(m_time->pendingCount(), 2);
         }
         QCOMPARE(m_refreshes, 0);
         QCOMPARE(m_opened, 1);
