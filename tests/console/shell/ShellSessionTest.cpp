@@ -205,6 +205,35 @@ private Q_SLOTS:
         QVERIFY(f.record.calls.contains("disconnect"));
     }
 
+    void aCompanySwitchReopensTheChannelOnceTheOldCompanyIsGone_data()
+    {
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("operator") << "OPERATOR"
+                                  << "reconnect";
+        QTest::newRow("engineer") << "INSTALLATION_ENGINEER"
+                                  << "disconnect";
+    }
+
+    void aCompanySwitchReopensTheChannelOnceTheOldCompanyIsGone()
+    {
+        QFETCH(QString, role);
+        QFETCH(QString, expected);
+        ShellFixture f(kOperator, "operator");
+        auto account = *f.service.service().account(kOperator);
+        account.role = role;
+        account.companyIds = {QStringLiteral("c-100"), QStringLiteral("c-200")};
+        f.service.service().addAccount(account);
+        f.session->start();
+        QCoreApplication::processEvents();
+        f.record.calls.clear();
+
+        QVERIFY(await(f.scope->notifier(authProvider).switchCompany(QStringLiteral("c-200"))));
+        // Not while the old company's state is still in place.
+        QVERIFY(f.record.calls.isEmpty());
+        QTRY_COMPARE(f.record.calls, QStringList{expected});
+    }
+
     void theAlarmAccentFollowsNewIncidentsAndEndsWithTheShell()
     {
         ShellFixture f(kOperator, "operator");
