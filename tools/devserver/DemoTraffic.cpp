@@ -347,16 +347,6 @@ void DemoTraffic::start()
     m_timer.start();
 }
 
-void DemoTraffic::stop()
-{
-    m_timer.stop();
-}
-
-bool DemoTraffic::isRunning() const
-{
-    return m_timer.isActive();
-}
-
 void DemoTraffic::tick()
 {
     if (m_incidents.newIncidents().size() < m_settings.newIncidentCap)

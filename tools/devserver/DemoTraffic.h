@@ -48,8 +48,6 @@ public:
 
     // A step every interval from now on.
     void start();
-    void stop();
-    bool isRunning() const;
 
     // One step, as the timer takes it.
     void tick();
