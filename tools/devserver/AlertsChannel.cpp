@@ -2,6 +2,7 @@
 
 #include "devserver/DevServer.h"
 
+#include <QtCore/QUrlQuery>
 #include <QtNetwork/QTcpSocket>
 #include <QtWebSockets/QWebSocket>
 #include <QtWebSockets/QWebSocketServer>
@@ -20,10 +21,10 @@ AlertsChannel::AlertsChannel(QObject* parent)
 
 AlertsChannel::~AlertsChannel()
 {
-    for (QWebSocket* stream : std::as_const(m_streams)) {
-        stream->disconnect(this);
-        stream->abort();
-        delete stream;
+    for (const Stream& stream : std::as_const(m_streams)) {
+        stream.socket->disconnect(this);
+        stream.socket->abort();
+        delete stream.socket;
     }
 }
 
@@ -51,20 +52,40 @@ void AlertsChannel::setAnswersPing(bool answers)
 
 void AlertsChannel::dropAll()
 {
-    const QList<QWebSocket*> streams = m_streams;
-    for (QWebSocket* stream : streams)
-        stream->abort();
+    const QList<Stream> streams = m_streams;
+    for (const Stream& stream : streams)
+        stream.socket->abort();
 }
 
 void AlertsChannel::push(const QString& frame)
 {
-    for (QWebSocket* stream : std::as_const(m_streams))
-        stream->sendTextMessage(frame);
+    for (const Stream& stream : std::as_const(m_streams))
+        stream.socket->sendTextMessage(frame);
+}
+
+void AlertsChannel::pushToCompany(const QString& companyId, const QString& frame)
+{
+    for (const Stream& stream : std::as_const(m_streams)) {
+        if (stream.companyId == companyId)
+            stream.socket->sendTextMessage(frame);
+    }
+}
+
+void AlertsChannel::sendTo(int stream, const QString& frame)
+{
+    if (const Stream* open = find(stream))
+        open->socket->sendTextMessage(frame);
 }
 
 int AlertsChannel::openCount() const
 {
     return int(m_streams.size());
+}
+
+QString AlertsChannel::companyOf(int stream) const
+{
+    const Stream* open = find(stream);
+    return open ? open->companyId : QString();
 }
 
 const QStringList& AlertsChannel::received() const
@@ -105,23 +126,41 @@ void AlertsChannel::upgrade(QTcpSocket* socket, const ReceivedRequest& request)
 
 void AlertsChannel::acceptStreams()
 {
-    while (QWebSocket* stream = m_server->nextPendingConnection()) {
-        m_streams.append(stream);
-        connect(stream, &QWebSocket::textMessageReceived, this,
-                [this, stream](const QString& text) {
+    while (QWebSocket* socket = m_server->nextPendingConnection()) {
+        // The socket keeps the URL of its own handshake, so the company cannot be mixed up with
+        // that of another upgrade still in progress.
+        const int id = ++m_lastStreamId;
+        m_streams.append(
+            Stream{id,
+                   QUrlQuery(socket->requestUrl())
+                       .queryItemValue(QStringLiteral("companyId"), QUrl::FullyDecoded),
+                   socket});
+        connect(socket, &QWebSocket::textMessageReceived, this,
+                [this, socket, id](const QString& text) {
                     m_received.append(text);
-                    Q_EMIT frameReceived(text);
+                    Q_EMIT frameReceived(id, text);
                     if (text == u"PING" && m_answersPing)
-                        stream->sendTextMessage(QStringLiteral("PONG"));
+                        socket->sendTextMessage(QStringLiteral("PONG"));
                 });
-        connect(stream, &QWebSocket::disconnected, this, [this, stream] {
-            if (m_streams.removeOne(stream)) {
-                stream->deleteLater();
-                Q_EMIT closed();
+        connect(socket, &QWebSocket::disconnected, this, [this, socket, id] {
+            const qsizetype removed = m_streams.removeIf(
+                [socket](const Stream& stream) { return stream.socket == socket; });
+            if (removed > 0) {
+                socket->deleteLater();
+                Q_EMIT closed(id);
             }
         });
-        Q_EMIT opened();
+        Q_EMIT opened(id);
     }
+}
+
+const AlertsChannel::Stream* AlertsChannel::find(int stream) const
+{
+    for (const Stream& open : m_streams) {
+        if (open.id == stream)
+            return &open;
+    }
+    return nullptr;
 }
 
 } // namespace zt::dev

@@ -21,12 +21,17 @@ class DevServer;
 // The live alerts websocket of the service, upgraded from a DevServer connection on the same
 // port and certificate. It answers "PING" with "PONG", remembers every text frame, and lets a
 // test refuse the handshake, drop the streams, stay silent on "PING" and push frames of its own.
+//
+// Each open stream has a number and belongs to the company its handshake named in "?companyId="
+// (the admission decides whether the token may ask for that company), so that one company's
+// traffic reaches only its own streams.
 class AlertsChannel : public QObject
 {
     Q_OBJECT
 
 public:
-    // Decides from the upgrade request whether its "?token=" opens the channel.
+    // Decides from the upgrade request whether its "?token=" opens a stream of its
+    // "?companyId=".
     using Admission = std::function<bool(const ReceivedRequest& request)>;
 
     explicit AlertsChannel(QObject* parent = nullptr);
@@ -44,8 +49,14 @@ public:
     void dropAll();
     // Sends the text to every open stream.
     void push(const QString& frame);
+    // Sends the text to the open streams of that company only.
+    void pushToCompany(const QString& companyId, const QString& frame);
+    // Sends the text to one stream; nothing when it has closed.
+    void sendTo(int stream, const QString& frame);
 
     int openCount() const;
+    // The company of an open stream; empty when the stream has closed.
+    QString companyOf(int stream) const;
     // Text frames from every stream in arrival order, "PING" included.
     const QStringList& received() const;
     void clearReceived();
@@ -54,22 +65,31 @@ public:
     int refusedCount() const;
 
 Q_SIGNALS:
-    void opened();
-    void frameReceived(const QString& frame);
-    void closed();
+    void opened(int stream);
+    void frameReceived(int stream, const QString& frame);
+    void closed(int stream);
 
 private:
+    struct Stream
+    {
+        int id = 0;
+        QString companyId;
+        QWebSocket* socket = nullptr;
+    };
+
     void upgrade(QTcpSocket* socket, const ReceivedRequest& request);
     void acceptStreams();
+    const Stream* find(int stream) const;
 
     std::unique_ptr<QWebSocketServer> m_server;
     Admission m_admission;
-    QList<QWebSocket*> m_streams;
+    QList<Stream> m_streams;
     QStringList m_received;
     QList<ReceivedRequest> m_handshakes;
     bool m_refusing = false;
     bool m_answersPing = true;
     int m_refused = 0;
+    int m_lastStreamId = 0;
 };
 
 } // namespace zt::dev

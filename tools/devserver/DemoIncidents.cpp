@@ -107,6 +107,23 @@ std::optional<QJsonObject> DemoIncidents::incident(const QString& id) const
     return std::nullopt;
 }
 
+std::optional<QJsonObject> DemoIncidents::addEvent(const QString& id, const QJsonObject& event)
+{
+    for (QList<QJsonObject>* list : {&m_new, &m_inWork}) {
+        const qsizetype at = indexOf(*list, id);
+        if (at < 0)
+            continue;
+        QJsonObject& incident = (*list)[at];
+        QJsonArray events = incident.value(QStringLiteral("events")).toArray();
+        events.append(event);
+        incident.insert(QStringLiteral("events"), events);
+        record(id, QStringLiteral("Event added"),
+               event.value(QStringLiteral("eventCode")).toString());
+        return incident;
+    }
+    return std::nullopt;
+}
+
 void DemoIncidents::install(DevServer& server, const QString& prefix, Gate gate)
 {
     m_server = &server;

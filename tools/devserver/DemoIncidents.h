@@ -41,6 +41,9 @@ public:
     QList<QJsonObject> newIncidents() const { return m_new; }
     QList<QJsonObject> inWorkIncidents() const { return m_inWork; }
     std::optional<QJsonObject> incident(const QString& id) const;
+    // Appends the event to the "events" of a new or in-work incident and writes it to the
+    // history; the incident as it now stands, or nothing when there is no such incident.
+    std::optional<QJsonObject> addEvent(const QString& id, const QJsonObject& event);
 
     void install(DevServer& server, const QString& prefix, Gate gate);
 

@@ -218,7 +218,13 @@ void DemoService::install(DevServer& server)
     m_alerts.setAdmission([this](const ReceivedRequest& request) {
         const QString token =
             request.query.queryItemValue(QStringLiteral("token"), QUrl::FullyDecoded);
-        return !authenticateToken(token).refusal.has_value();
+        const Caller caller = authenticateToken(token);
+        if (caller.refusal)
+            return false;
+        // A token opens the stream of its own session's company only, or it would hear the
+        // alarms of a company its user does not work for.
+        return request.query.queryItemValue(QStringLiteral("companyId"), QUrl::FullyDecoded) ==
+               m_sessions.value(caller.sessionId).companyId;
     });
     m_alerts.install(server);
 }

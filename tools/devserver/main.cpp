@@ -1,7 +1,10 @@
 // zt-devserver: the local double of the monitoring service, for the demo and for trying the
-// console by hand. It answers the account calls with demo data over HTTPS on 127.0.0.1.
+// console by hand. It answers the account calls with demo data over HTTPS on 127.0.0.1, and on
+// the alerts websocket it answers the console's requests and sends live demo traffic.
 
+#include "devserver/DemoLiveState.h"
 #include "devserver/DemoService.h"
+#include "devserver/DemoTraffic.h"
 #include "devserver/DevPki.h"
 #include "devserver/DevServer.h"
 
@@ -11,11 +14,13 @@
 #include <QtCore/QStandardPaths>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
 constexpr quint16 kDefaultPort = 18443;
 constexpr int kDefaultAccessLifetimeSeconds = 15 * 60;
+constexpr int kDefaultTrafficSeconds = 20;
 // The console does not check token signatures, so a fixed key costs nothing and keeps tokens
 // readable in a debugger the same way from one run to the next.
 constexpr char kSigningKey[] = "zt-devserver-demo-signing-key";
@@ -57,7 +62,15 @@ int main(int argc, char** argv)
         QStringLiteral("Access token lifetime in seconds (default %1).")
             .arg(kDefaultAccessLifetimeSeconds),
         QStringLiteral("SECONDS"), QString::number(kDefaultAccessLifetimeSeconds));
-    parser.addOptions({portOption, pkiOption, lifetimeOption});
+    const QCommandLineOption trafficOption(
+        QStringLiteral("traffic-interval"),
+        QStringLiteral(
+            "Seconds between two steps of the live demo traffic: a new incident with its "
+            "journal entry, now and then an event on a waiting one, a change of the "
+            "demo device (default %1; 0 sends none).")
+            .arg(kDefaultTrafficSeconds),
+        QStringLiteral("SECONDS"), QString::number(kDefaultTrafficSeconds));
+    parser.addOptions({portOption, pkiOption, lifetimeOption, trafficOption});
     parser.process(app);
 
     bool portOk = false;
@@ -68,6 +81,10 @@ int main(int argc, char** argv)
     const int lifetime = parser.value(lifetimeOption).toInt(&lifetimeOk);
     if (!lifetimeOk || lifetime <= 0)
         return fail(QStringLiteral("--access-lifetime wants a positive number of seconds"));
+    bool trafficOk = false;
+    const int trafficSeconds = parser.value(trafficOption).toInt(&trafficOk);
+    if (!trafficOk || trafficSeconds < 0)
+        return fail(QStringLiteral("--traffic-interval wants a number of seconds, 0 or more"));
 
     const QString pkiDir = QDir(parser.value(pkiOption)).absolutePath();
     const zt::dev::DevPki pki = zt::dev::DevPki::loadOrGenerate(pkiDir);
@@ -79,6 +96,16 @@ int main(int argc, char** argv)
     zt::dev::DemoService demo(kSigningKey);
     demo.withDemoData().setAccessLifetime(std::chrono::seconds(lifetime));
     demo.install(server);
+    zt::dev::DemoLiveState live(demo.alerts());
+    live.withDemoData();
+    zt::dev::DemoTrafficSettings trafficSettings;
+    trafficSettings.interval = std::chrono::seconds(trafficSeconds);
+    std::unique_ptr<zt::dev::DemoTraffic> traffic;
+    if (trafficSeconds > 0) {
+        traffic = std::make_unique<zt::dev::DemoTraffic>(demo.incidents(), demo.alerts(), live,
+                                                         trafficSettings);
+        traffic->start();
+    }
     QObject::connect(&server, &zt::dev::DevServer::requestReceived,
                      [](const zt::dev::ReceivedRequest& request) {
                          say(QStringLiteral("%1 %2").arg(QString::fromLatin1(request.method),
@@ -100,6 +127,14 @@ int main(int argc, char** argv)
         if (!account.secondFactorCode.isEmpty())
             line += QStringLiteral(", second factor code ") + account.secondFactorCode;
         say(line);
+    }
+    if (traffic) {
+        say(QStringLiteral("Live traffic: a new incident every %1 s for company %2 (at most %3 "
+                           "waiting); device %4 changes as it goes")
+                .arg(trafficSeconds)
+                .arg(trafficSettings.companyId)
+                .arg(trafficSettings.newIncidentCap)
+                .arg(trafficSettings.deviceId));
     }
     return app.exec();
 }

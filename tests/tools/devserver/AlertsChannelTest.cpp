@@ -1,109 +1,47 @@
 #include "devserver/AlertsChannel.h"
-#include "TestClient.h"
-#include "devserver/DemoService.h"
+#include "AlertsTestBed.h"
 #include "devserver/DevPki.h"
-#include "devserver/DevServer.h"
 #include "support/DemoAccounts.h"
 #include "support/TestMain.h"
-
-#include <QtNetwork/QSslConfiguration>
-#include <QtWebSockets/QWebSocket>
 
 #include <memory>
 
 using namespace zt::dev;
 using zt::testing::kOperator;
 
-namespace {
-
-const QByteArray kAlertsSigningKey = "alerts-channel-test-key";
-
-// A websocket client that trusts only the double's authority, as the console's does.
-struct AlertsClient
-{
-    QWebSocket socket;
-    QStringList messages;
-    bool everConnected = false;
-    bool errored = false;
-
-    AlertsClient()
-    {
-        QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
-        ssl.setCaCertificates({DevPki::forTests().trusted().caCertificate});
-        socket.setSslConfiguration(ssl);
-        QObject::connect(&socket, &QWebSocket::textMessageReceived,
-                         [this](const QString& text) { messages.append(text); });
-        QObject::connect(&socket, &QWebSocket::connected, [this] { everConnected = true; });
-        QObject::connect(&socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error),
-                         [this](QAbstractSocket::SocketError) { errored = true; });
-    }
-};
-
-} // namespace
-
 class AlertsChannelTest : public QObject
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<DevServer> m_server;
-    std::unique_ptr<DemoService> m_demo;
-    std::unique_ptr<TestClient> m_client;
+    std::unique_ptr<AlertsTestBed> m_bed;
+    DevServer* m_server = nullptr;
+    DemoService* m_demo = nullptr;
 
-    QString accessTokenOf(const QString& login)
-    {
-        const auto account = m_demo->account(login);
-        QJsonObject body =
-            m_client
-                ->sendJson(
-                    "POST",
-                    m_server->url(QStringLiteral("api/v1/account-management/login-employee")),
-                    QJsonObject{{QStringLiteral("username"), login},
-                                {QStringLiteral("password"), account->password}})
-                .json();
-        return body[u"accessToken"].toString();
-    }
+    QString accessTokenOf(const QString& login) { return m_bed->accessTokenOf(login); }
 
-    QUrl alertsUrl(const QString& token) const
+    QUrl alertsUrl(const QString& token, const QString& companyId = QStringLiteral("c-100")) const
     {
-        QUrl url = m_server->baseUrl();
-        url.setScheme(QStringLiteral("wss"));
-        url.setPath(QStringLiteral("/alerts"));
-        url.setQuery(QStringLiteral("token=") +
-                     QString::fromLatin1(QUrl::toPercentEncoding(token)) +
-                     QStringLiteral("&companyId=c-100"));
-        return url;
+        return m_bed->alertsUrl(token, companyId);
     }
 
     // Opens a client with the operator's token and waits until both ends see the stream.
     bool openOperator(AlertsClient& client)
     {
-        client.socket.open(alertsUrl(accessTokenOf(kOperator)));
-        return QTest::qWaitFor([&] {
-            return client.socket.state() == QAbstractSocket::ConnectedState &&
-                   m_demo->alerts().openCount() == 1;
-        });
+        return m_bed->open(client, kOperator, QStringLiteral("c-100")) != 0;
     }
 
 private Q_SLOTS:
     void init()
     {
         QVERIFY2(DevPki::forTests().isValid(), qPrintable(DevPki::forTests().errorString()));
-        m_server = std::make_unique<DevServer>(DevPki::forTests().trusted().serverIdentity());
-        m_demo = std::make_unique<DemoService>(kAlertsSigningKey);
-        m_demo->withDemoData();
-        m_demo->install(*m_server);
-        QVERIFY(m_server->listen());
-        m_client = std::make_unique<TestClient>(
-            QList<QSslCertificate>{DevPki::forTests().trusted().caCertificate});
+        m_bed = std::make_unique<AlertsTestBed>();
+        QVERIFY(m_bed->isListening());
+        m_server = &m_bed->server();
+        m_demo = &m_bed->demo();
     }
 
-    void cleanup()
-    {
-        m_client.reset();
-        m_server.reset();
-        m_demo.reset();
-    }
+    void cleanup() { m_bed.reset(); }
 
     void admittedStreamRecordsFramesAndAnswersPing()
     {
@@ -125,23 +63,34 @@ private Q_SLOTS:
 
     void handshakeIsRefused_data()
     {
+        // "operator" and "steppe" stand for a fresh token of the first and the second company.
         QTest::addColumn<QString>("token");
+        QTest::addColumn<QString>("companyId");
         QTest::addColumn<bool>("scriptedRefusal");
-        QTest::newRow("no token") << QString() << false;
-        QTest::newRow("token never issued") << QStringLiteral("made.up.token") << false;
-        QTest::newRow("scripted refusal of a good token") << QStringLiteral("operator") << true;
+        QTest::newRow("no token") << QString() << "c-100" << false;
+        QTest::newRow("token never issued") << QStringLiteral("made.up.token") << "c-100" << false;
+        QTest::newRow("scripted refusal of a good token") << "operator"
+                                                          << "c-100" << true;
+        QTest::newRow("token asking for another company") << "operator"
+                                                          << "c-200" << false;
+        QTest::newRow("second company's token asking for the first") << "steppe"
+                                                                     << "c-100" << false;
+        QTest::newRow("token asking for no company") << "operator" << QString() << false;
     }
 
     void handshakeIsRefused()
     {
         QFETCH(QString, token);
+        QFETCH(QString, companyId);
         QFETCH(bool, scriptedRefusal);
         if (token == u"operator")
             token = accessTokenOf(kOperator);
+        else if (token == u"steppe")
+            token = accessTokenOf(AlertsTestBed::secondCompanyOperator);
         m_demo->alerts().setRefusing(scriptedRefusal);
 
         AlertsClient client;
-        client.socket.open(alertsUrl(token));
+        client.socket.open(alertsUrl(token, companyId));
         QTRY_VERIFY(client.errored);
         QVERIFY(!client.everConnected);
         QCOMPARE(m_demo->alerts().refusedCount(), 1);
@@ -152,9 +101,9 @@ private Q_SLOTS:
     void loggedOutTokenIsRefused()
     {
         const QString token = accessTokenOf(kOperator);
-        m_client->sendJson("POST",
-                           m_server->url(QStringLiteral("api/v1/account-management/logout")),
-                           QJsonObject{}, token);
+        m_bed->client().sendJson("POST",
+                                 m_server->url(QStringLiteral("api/v1/account-management/logout")),
+                                 QJsonObject{}, token);
 
         AlertsClient client;
         client.socket.open(alertsUrl(token));
@@ -192,6 +141,30 @@ private Q_SLOTS:
         QTRY_COMPARE(first.socket.state(), QAbstractSocket::UnconnectedState);
         QTRY_COMPARE(second.socket.state(), QAbstractSocket::UnconnectedState);
         QCOMPARE(m_demo->alerts().openCount(), 0);
+    }
+
+    void companyPushReachesOnlyThatCompanysStreams()
+    {
+        AlertsClient first;
+        const int firstStream = m_bed->open(first, kOperator, QStringLiteral("c-100"));
+        QVERIFY(firstStream != 0);
+        AlertsClient second;
+        const int secondStream =
+            m_bed->open(second, AlertsTestBed::secondCompanyOperator, QStringLiteral("c-200"));
+        QVERIFY(secondStream != 0);
+        QCOMPARE(m_demo->alerts().companyOf(firstStream), u"c-100");
+        QCOMPARE(m_demo->alerts().companyOf(secondStream), u"c-200");
+
+        m_demo->alerts().pushToCompany(QStringLiteral("c-100"), QStringLiteral("first only"));
+        m_demo->alerts().sendTo(secondStream, QStringLiteral("second only"));
+        // A frame to every stream after them shows that neither reached the other stream.
+        m_demo->alerts().push(QStringLiteral("everyone"));
+        QTRY_COMPARE(first.messages, (QStringList{"first only", "everyone"}));
+        QTRY_COMPARE(second.messages, (QStringList{"second only", "everyone"}));
+
+        first.socket.close();
+        QTRY_COMPARE(m_demo->alerts().openCount(), 1);
+        QVERIFY(m_demo->alerts().companyOf(firstStream).isEmpty());
     }
 };
 
