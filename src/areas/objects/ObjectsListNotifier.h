@@ -23,7 +23,6 @@ public:
 
     // Set while the objects page is shown. Clearing it drops an owed live reload.
     void setActive(bool active);
-    bool isActive() const { return m_active; }
 
     // "OBJECTS_CHANGED": nothing while inactive; otherwise a reload at once, or one owed while
     // a load is running.
