@@ -1,5 +1,6 @@
 #include "devserver/DemoService.h"
 
+#include "devserver/DemoObjects.h"
 #include "devserver/DevServer.h"
 
 #include <QtCore/QJsonArray>
@@ -213,6 +214,9 @@ void DemoService::install(DevServer& server)
                  call(&DemoService::setLanguage));
     server.route("GET", m_prefix + QStringLiteral("privileges/me"), call(&DemoService::privileges));
     m_incidents.install(server, m_prefix, [this](const ReceivedRequest& request) {
+        return authenticate(request).refusal;
+    });
+    DemoObjects::install(server, m_prefix, [this](const ReceivedRequest& request) {
         return authenticate(request).refusal;
     });
     m_alerts.setAdmission([this](const ReceivedRequest& request) {

@@ -88,8 +88,15 @@ QString jsonText(const QJsonValue& value)
 {
     if (value.isString())
         return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    if (value.isDouble()) {
+        // JSON has one kind of number: an id of 1000000 must read 1000000, not 1e+06. Whole
+        // numbers that a double holds exactly print as integers, the rest in their shortest form.
+        const double number = value.toDouble();
+        constexpr double exactLimit = 9007199254740992.0; // 2^53
+        if (std::trunc(number) == number && std::abs(number) <= exactLimit)
+            return QString::number(static_cast<qint64>(number));
+        return QString::number(number, 'g', QLocale::FloatingPointShortest);
+    }
     if (value.isBool())
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     return QString();

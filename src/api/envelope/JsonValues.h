@@ -43,7 +43,8 @@ inline std::optional<int> apiErrorCode(const QJsonValue& value)
     return looseInt(value);
 }
 
-// A value as text: a text as it is, a number in its shortest form, a flag as true or false;
+// A value as text: a text as it is, a whole number as an integer (1000000, never 1e+06),
+// another number in its shortest form, a flag as true or false;
 // anything else (absent, null, a list, an object) as the empty text.
 QString jsonText(const QJsonValue& value);
 

@@ -2,6 +2,8 @@
 
 #include "base/ValueType.h"
 
+#include <QtCore/QDateTime>
+#include <QtCore/QJsonObject>
 #include <QtCore/QString>
 
 #include <optional>
@@ -31,6 +33,18 @@ struct JournalEvent
     std::optional<QString> objectName;
     std::optional<QString> incidentId;
     std::optional<QString> eventDate;
+
+    // Reads one entry as the journal calls and the alerts channel send it; any key may be missing.
+    // Throws JournalFormatException when "type" is an object whose "name" or "description" is
+    // not a text.
+    static JournalEvent fromJson(const QJsonObject& json);
+
+    // createDate as an ISO-8601 date-time; absent when missing or malformed.
+    std::optional<QDateTime> createdAt() const;
+    // typeName in upper case; empty when absent.
+    QString typeKey() const;
+    // eventCode in upper case; empty when absent.
+    QString codeKey() const;
 
     ZT_VALUE(JournalEvent, id, event, user, address, createDate, hubNumber, hubId, typeName,
              typeDescription, alarmType, latitude, longitude, eventCode, severity, objectName,

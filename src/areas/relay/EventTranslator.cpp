@@ -1,7 +1,7 @@
 #include "areas/relay/EventTranslator.h"
 
 #include "areas/relay/PayloadValues.h"
-#include "areas/relay/UniqueMicros.h"
+#include "app/time/UniqueMicros.h"
 #include "l10n/texts/RelayTexts.h"
 
 namespace zt {

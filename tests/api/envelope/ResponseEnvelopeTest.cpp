@@ -99,6 +99,28 @@ private Q_SLOTS:
         QCOMPARE(looseInt(value), expected);
     }
 
+    void jsonValuesReadAsText_data()
+    {
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a small id") << QJsonValue(42) << "42";
+        QTest::newRow("a round id keeps its digits") << QJsonValue(1000000) << "1000000";
+        QTest::newRow("a long id") << QJsonValue(1700000000123.0) << "1700000000123";
+        QTest::newRow("negative and whole") << QJsonValue(-2000) << "-2000";
+        QTest::newRow("a fraction") << QJsonValue(43.25) << "43.25";
+        QTest::newRow("beyond exact integers") << QJsonValue(1e300) << "1e+300";
+        QTest::newRow("a flag") << QJsonValue(true) << "true";
+        QTest::newRow("a text as it is") << QJsonValue(" 7 ") << " 7 ";
+        QTest::newRow("null") << QJsonValue(QJsonValue::Null) << "";
+    }
+
+    void jsonValuesReadAsText()
+    {
+        QFETCH(QJsonValue, value);
+        QFETCH(QString, expected);
+        QCOMPARE(jsonText(value), expected);
+    }
+
     void cleanup() { setCurrentTexts(AppTextsRu); }
 
     void envelopeCheck_data()

@@ -2,6 +2,9 @@
 #include "api/session/AuthNotifier.h"
 #include "api/session/UserProfileNotifier.h"
 #include "app/state/ProviderRegistry.h"
+#include "areas/devices/DeviceCardNotifier.h"
+#include "areas/journal/JournalFilterNotifier.h"
+#include "areas/objects/ObjectsListNotifier.h"
 #include "console/widgets/ConsoleAreas.h"
 #include "support/Await.h"
 #include "support/FakeDesktop.h"
@@ -123,6 +126,18 @@ private Q_SLOTS:
         QVERIFY(await(console.auth().forceSignOut()));
         QVERIFY(!scope.isAlive(perObject("a")));
         QVERIFY(!scope.isAlive(perObject("bb")));
+    }
+
+    // What the alerts channel feeds belongs to the session: the objects list, then the device
+    // card, then the journal.
+    void theLiveFedNotifiersGoWithTheSession()
+    {
+        const int objects = positionOf(objectsListProvider);
+        const int card = positionOf(deviceCardProvider);
+        const int journal = positionOf(journalFilterProvider);
+        QVERIFY(objects > positionOf(privilegesProvider));
+        QVERIFY(objects < card);
+        QVERIFY(card < journal);
     }
 
     void theProfileIsStillResetBeforeThePrivileges()

@@ -1,4 +1,4 @@
-#include "areas/relay/UniqueMicros.h"
+#include "app/time/UniqueMicros.h"
 
 namespace zt {
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/state/Provider.h"
+#include "areas/journal/JournalState.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QJsonObject>
+
+namespace zt {
+
+// The journal's state. The alerts channel may create it before the journal is ever opened, to
+// merge live entries; signing out and switching company start it again from its first state.
+class JournalFilterNotifier : public Notifier<JournalState>
+{
+public:
+    // A whole "JOURNAL_ENTRY_CREATED" message: its payload goes first in the list when it reads
+    // as an entry, is not listed yet and passes the filter; anything else is dropped silently.
+    void onJournalEntryCreated(const QJsonObject& message);
+    bool journalEntryMatchesFilter(const JournalEvent& entry) const;
+    // The end date in effect: today's while the end follows today, else toDate.
+    QString journalFilterEndDate() const;
+
+protected:
+    // From seven days before today at 00:00 to today at 23:59, nothing else chosen.
+    JournalState build() override;
+
+private:
+    QDate today() const;
+};
+
+extern const NotifierProvider<JournalFilterNotifier> journalFilterProvider;
+
+// The live-entry filter, in this order: the object number (trimmed) as a substring of the
+// entry's, the codes, the type (by name, id or description of the selected dictionary type;
+// no such type rejects every entry), and the time range, whose end admits the whole last
+// minute. A bound that does not read is ignored; an entry without a readable createDate passes
+// the time test. today is the date an end that follows today stands for.
+bool journalEntryMatchesFilter(const JournalState& state, const JournalEvent& entry,
+                               const QDate& today);
+QString journalFilterEndDate(const JournalState& state, const QDate& today);
+
+// A message meant for the forwarding engine only: its "payload" is an object whose "relayOnly"
+// is the JSON value true (not a text, not a number).
+bool isRelayOnlyMessage(const QJsonObject& message);
+
+} // namespace zt

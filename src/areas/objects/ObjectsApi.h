@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/state/Provider.h"
+
+#include <QtCore/QFuture>
+#include <QtCore/QString>
+
+namespace zt {
+
+class HttpClient;
+struct ObjectListPage;
+
+// The object calls on the main client.
+class ObjectsApi
+{
+public:
+    explicit ObjectsApi(HttpClient& client);
+
+    // POST "hub/getObjects/unified" with {"filter", "search", "page", "size"}. An answer whose
+    // "data" is not an object is the empty page, refusals below 500 included: the envelope's
+    // code is not looked at. Failures of the client go to the caller.
+    QFuture<ObjectListPage> requestUnifiedObjects(const QString& filter, int page,
+                                                  const QString& search, int size);
+
+private:
+    HttpClient& m_client;
+};
+
+extern const Provider<ObjectsApi> objectsApiProvider;
+
+} // namespace zt

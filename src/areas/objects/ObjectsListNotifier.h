@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/state/Provider.h"
+#include "areas/objects/ObjectsListState.h"
+
+#include <QtCore/QFuture>
+#include <QtCore/QJsonObject>
+
+namespace zt {
+
+struct ObjectListPage;
+
+// The objects list of the objects page, also fed by the alerts channel: "OBJECTS_CHANGED"
+// reloads what is loaded, and device-status messages patch the listed rows in place.
+//
+// Live reloads run only while the page is shown (setActive). One that arrives while a load is
+// running is owed rather than run alongside it, and any number of them make one reload when
+// the first-page load or reload that is running ends.
+class ObjectsListNotifier : public Notifier<ObjectsListState>
+{
+public:
+    static constexpr int pageSize = 50;
+
+    // Set while the objects page is shown. Clearing it drops an owed live reload.
+    void setActive(bool active);
+
+    // "OBJECTS_CHANGED": nothing while inactive; otherwise a reload at once, or one owed while
+    // a load is running.
+    void onObjectsChanged();
+    // "NODA_DEVICE_STATE", "NODA_DEVICE_STATUS", "NODA_DEVICE_STATE_UPDATED": the rows of the
+    // reported device take its status, and a selected row of it follows.
+    void applyDeviceStatusToObjects(const QJsonObject& message);
+    void selectObject(const MonitoredObject& object);
+
+    // Page 0 of the current filter and search. A failure keeps what was listed.
+    QFuture<void> loadObjectsList();
+    // Every loaded page again in one request, quietly: page and selection stay and failures are
+    // ignored. Nothing happens while any load or another reload is running.
+    QFuture<void> reloadObjectsList();
+    // One page for the current filter and the search trimmed; it changes no state.
+    QFuture<ObjectListPage> fetchObjectsPage(int page, int size = pageSize);
+
+protected:
+    ObjectsListState build() override { return {}; }
+
+private:
+    void takePage(const ObjectListPage& page, ObjectsListState& next) const;
+    void flushPendingObjectsReload();
+
+    bool m_active = false;
+    bool m_reloadRunning = false;
+    bool m_reloadPending = false;
+};
+
+extern const NotifierProvider<ObjectsListNotifier> objectsListProvider;
+
+} // namespace zt

@@ -1,0 +1,20 @@
+#include "areas/objects/ObjectsRepository.h"
+
+#include "areas/objects/ObjectListPage.h"
+#include "areas/objects/ObjectsApi.h"
+
+namespace zt {
+
+const Provider<ObjectsRepository> objectsRepositoryProvider{
+    "objectsRepositoryProvider",
+    [](Ref& ref) { return std::make_shared<ObjectsRepository>(ref.read(objectsApiProvider)); }};
+
+ObjectsRepository::ObjectsRepository(ObjectsApi& api) : m_api(api) {}
+
+QFuture<ObjectListPage> ObjectsRepository::fetchUnifiedObjectsPage(const QString& filter, int size,
+                                                                   int page, const QString& search)
+{
+    return m_api.requestUnifiedObjects(filter, page, search, size);
+}
+
+} // namespace zt

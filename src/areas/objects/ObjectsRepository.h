@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/state/Provider.h"
+
+#include <QtCore/QFuture>
+#include <QtCore/QString>
+
+namespace zt {
+
+class ObjectsApi;
+struct ObjectListPage;
+
+// What the objects, device and company screens call for objects; it forwards to ObjectsApi.
+class ObjectsRepository
+{
+public:
+    explicit ObjectsRepository(ObjectsApi& api);
+
+    // One page of the unified list for a filter code and a search text as given.
+    QFuture<ObjectListPage> fetchUnifiedObjectsPage(const QString& filter, int size, int page = 0,
+                                                    const QString& search = {});
+
+private:
+    ObjectsApi& m_api;
+};
+
+extern const Provider<ObjectsRepository> objectsRepositoryProvider;
+
+} // namespace zt

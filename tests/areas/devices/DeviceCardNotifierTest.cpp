@@ -1,0 +1,135 @@
+#include "areas/devices/DeviceCardNotifier.h"
+#include "app/state/Provider.h"
+#include "support/TestMain.h"
+
+#include <QtCore/QJsonDocument>
+
+using namespace zt;
+
+namespace {
+
+QJsonObject cardMessage(const QString& json)
+{
+    return QJsonDocument::fromJson(json.toUtf8()).object();
+}
+
+DeviceListItem cardItem(const QString& id, bool online, const QString& status)
+{
+    return {id, QStringLiteral("Device ") + id, QStringLiteral("N-") + id, online,
+            QJsonObject{{"id", id}, {"status", status}}};
+}
+
+// An armed device d1 that is online, a device d2 known offline.
+QList<DeviceListItem> cardItems()
+{
+    return {cardItem("d1", true, "ARMED"), cardItem("d2", false, "offline")};
+}
+
+// Each item as "id on|off raw-status name", for a short comparison.
+QStringList cardSummary(const DeviceCardState& state)
+{
+    QStringList out;
+    for (const DeviceListItem& item : state.items)
+        out.append(QStringLiteral("%1 %2 %3 %4")
+                       .arg(item.id, item.online ? "on" : "off",
+                            item.raw.value("status").toString(), item.name));
+    return out;
+}
+
+} // namespace
+
+class DeviceCardNotifierTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void appliesTheReportedStatus_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("OFFLINE in capitals")
+            << R"({"payload":{"deviceId":"d1","status":"OFFLINE"}})"
+            << QStringList{"d1 off OFFLINE Device d1", "d2 off offline Device d2"};
+        // The card trims, unlike the objects list.
+        QTest::newRow("lost between blanks")
+            << R"({"payload":{"deviceId":"d1","status":" lost "}})"
+            << QStringList{"d1 off  lost  Device d1", "d2 off offline Device d2"};
+        QTest::newRow("no status keeps the flag, the report still merges")
+            << R"({"payload":{"deviceId":"d2","signal":3}})"
+            << QStringList{"d1 on ARMED Device d1", "d2 off offline Device d2"};
+        QTest::newRow("back from offline takes the liveness word")
+            << R"({"type":"NODA_DEVICE_STATUS","deviceId":"d2","status":"online"})"
+            << QStringList{"d1 on ARMED Device d1", "d2 on online Device d2"};
+        QTest::newRow("alive keeps the particular status")
+            << R"({"payload":{"deviceId":"d1","status":"alive"}})"
+            << QStringList{"d1 on ARMED Device d1", "d2 off offline Device d2"};
+        QTest::newRow("the entry's device wins over the message's")
+            << R"({"deviceId":"d1","payload":{"deviceId":"d2","status":"ARMED"}})"
+            << QStringList{"d1 on ARMED Device d1", "d2 on ARMED Device d2"};
+    }
+    void appliesTheReportedStatus()
+    {
+        QFETCH(QString, message);
+        QFETCH(QStringList, items);
+        ProviderScope scope;
+        DeviceCardNotifier& card = scope.notifier(deviceCardProvider);
+        card.setItems(cardItems());
+        card.applyDeviceStatusToDeviceCard(cardMessage(message));
+        QCOMPARE(cardSummary(scope.read(deviceCardProvider)), items);
+        QCOMPARE(scope.read(deviceCardProvider).items.at(1).number, "N-d2");
+    }
+
+    void aReportTheCardCannotUseChangesNothing_data()
+    {
+        QTest::addColumn<bool>("withItems");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no items") << false << R"({"payload":{"deviceId":"d1","status":"OFFLINE"}})";
+        QTest::newRow("no device") << true << R"({"payload":{"status":"OFFLINE"}})";
+        QTest::newRow("another device") << true << R"({"payload":{"deviceId":"d9","status":"x"}})";
+    }
+    void aReportTheCardCannotUseChangesNothing()
+    {
+        QFETCH(bool, withItems);
+        QFETCH(QString, message);
+        ProviderScope scope;
+        DeviceCardNotifier& card = scope.notifier(deviceCardProvider);
+        if (withItems)
+            card.setItems(cardItems());
+        const DeviceCardState before = scope.read(deviceCardProvider);
+        int changes = 0;
+        Subscription watching = scope.listen(
+            deviceCardProvider, [&](const DeviceCardState&, const DeviceCardState&) { ++changes; });
+        card.applyDeviceStatusToDeviceCard(cardMessage(message));
+        QCOMPARE(changes, 0);
+        QCOMPARE(scope.read(deviceCardProvider), before);
+    }
+
+    void aCopyChangesOnlyWhatItNames()
+    {
+        DeviceCardState state;
+        state.items = cardItems();
+        state.selectedId = "d1";
+        state.loading = true;
+        state.busyCommand = "reboot";
+        state.message = "failed";
+        state.kind = EngineerDeviceApiMode::noda;
+        state.partition = 2;
+
+        const DeviceCardState cleared = state.copyWith(
+            {.busyCommand = "arm", .clearBusyCommand = true, .message = "x", .clearMessage = true});
+        QVERIFY(!cleared.busyCommand && !cleared.message);
+        QCOMPARE(cleared.items, state.items);
+
+        const DeviceCardState moved = state.copyWith({.items = QList<DeviceListItem>{}});
+        QVERIFY(moved.items.isEmpty());
+        QCOMPARE(moved.busyCommand, state.busyCommand);
+        QCOMPARE(moved.message, state.message);
+        QCOMPARE(moved.selectedId, state.selectedId);
+        QCOMPARE(moved.loading, state.loading);
+        QCOMPARE(moved.kind, state.kind);
+        QCOMPARE(moved.partition, state.partition);
+    }
+};
+
+ZT_TEST_MAIN(DeviceCardNotifierTest)
+#include "DeviceCardNotifierTest.moc"

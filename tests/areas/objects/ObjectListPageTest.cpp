@@ -1,0 +1,139 @@
+#include "areas/objects/ObjectListPage.h"
+#include "areas/objects/ObjectListFormatException.h"
+#include "support/TestMain.h"
+
+#include <QtCore/QJsonDocument>
+
+using namespace zt;
+
+namespace {
+
+QJsonObject pageJson(const QString& json)
+{
+    return QJsonDocument::fromJson(json.toUtf8()).object();
+}
+
+// One row as "type id number name techId on|off monitored|unmonitored contract status".
+QString rowLine(const MonitoredObject& row)
+{
+    return QStringList{enumName(row.type),
+                       row.id,
+                       row.number,
+                       row.name,
+                       row.techId,
+                       row.online ? "on" : "off",
+                       row.onMonitoring ? "monitored" : "unmonitored",
+                       row.contract,
+                       row.statusName}
+        .join(u'|');
+}
+
+QStringList rowLines(const QString& items)
+{
+    QStringList out;
+    for (const MonitoredObject& row : parseObjectListPage(pageJson(items)).items)
+        out.append(rowLine(row));
+    return out;
+}
+
+} // namespace
+
+class ObjectListPageTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void readsEachKindOfRow_data()
+    {
+        QTest::addColumn<QString>("items");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("a hub")
+            << R"({"items":[{"rowType":"HUB","object":{"id":"h-1","hubNumber":"0042",)"
+               R"("facilityName":"Bank","contractNumber":7,"connected":true,"statusName":"ARMED"}}]})"
+            << QStringList{"hub|h-1|0042|Bank|h-1|on|monitored|7|ARMED"};
+        QTest::newRow("no row type and a lower-case one both read as hubs")
+            << R"({"items":[{"object":{"id":"a","hubId":"x"}},)"
+               R"({"rowType":"noda_device","object":{"id":"b","connected":"true"}}]})"
+            << QStringList{"hub|a|||x|off|monitored||", "hub|b|||b|off|monitored||"};
+        QTest::newRow("an empty number wins over the next key, null does not")
+            << R"({"items":[{"object":{"hubNumber":"","number":"1"}},)"
+               R"({"object":{"hubNumber":null,"number":"2"}}]})"
+            << QStringList{"hub|||||off|monitored||", "hub||2|||off|monitored||"};
+        QTest::newRow("only the boolean false takes a hub off monitoring")
+            << R"({"items":[{"object":{"onMonitoring":"false"}},{"object":{"onMonitoring":false}}]})"
+            << QStringList{"hub|||||off|monitored||", "hub|||||off|unmonitored||"};
+        QTest::newRow("a device online by its flag or its status")
+            << R"({"items":[{"rowType":"NODA_DEVICE","object":{"id":"n","online":false,"status":"ON"}},)"
+               R"({"rowType":"NODA_DEVICE","object":{"id":"n2","nodaDeviceId":"d2","status":"Offline_Lost"}},)"
+               R"({"rowType":"NODA_DEVICE","object":{"id":"n3","displayName":"Shop","status":"ARMED"}},)"
+               R"({"rowType":"NODA_DEVICE","object":{"id":"n4","title":null,"name":"Kiosk"}}]})"
+            << QStringList{"noda|n|||n|off|monitored||", "noda|n2|||d2|off|monitored||",
+                           "noda|n3||Shop|n3|on|monitored||", "noda|n4||Kiosk|n4|off|monitored||"};
+        QTest::newRow("a partition object")
+            << R"({"items":[{"rowType":"VIRTUAL_OBJECT","object":{"id":"v","objectNumber":"5-1",)"
+               R"("title":"Store","deviceId":"d5","enabled":true,"contractNumber":"c",)"
+               R"("statusName":"x","onMonitoring":false}}]})"
+            << QStringList{"virtual|v|5-1|Store|d5|on|monitored||"};
+        QTest::newRow("elements without an object are dropped, the order kept")
+            << R"({"items":[{"object":{"id":"1"}},{"object":"x"},3,{"id":"y"},{"object":{"id":"2"}}]})"
+            << QStringList{"hub|1|||1|off|monitored||", "hub|2|||2|off|monitored||"};
+        QTest::newRow("no items") << R"({"items":null})" << QStringList{};
+    }
+    void readsEachKindOfRow()
+    {
+        QFETCH(QString, items);
+        QFETCH(QStringList, rows);
+        QCOMPARE(rowLines(items), rows);
+    }
+
+    void readsTheCountersLeniently()
+    {
+        const ObjectListPage page = parseObjectListPage(pageJson(
+            R"({"counts":{"ALL":10,"SLEEP":"3","OFFLINE":2.7},)"
+            R"("monitoringRequests":{"fromUsers":2,"fromEngineers":"1","other":5},)"
+            R"("page":"1","size":50.9,"hasNext":"true","totalPages":"x","totalElements":"15"})"));
+        QCOMPARE(page.counts, (QMap<QString, int>{{"ALL", 10}, {"OFFLINE", 2}}));
+        QCOMPARE(page.requestCounts, (QMap<QString, int>{{"REQUEST_USERS", 2}}));
+        QCOMPARE(page.page, 1);
+        QCOMPARE(page.size, 50);
+        QVERIFY(!page.hasNext);
+        QCOMPARE(page.totalPages, 0);
+        QCOMPARE(page.totalElements, 15);
+        QCOMPARE(parseObjectListPage({}), ObjectListPage{});
+    }
+
+    void theElementsLinkWinsOverTheObjects()
+    {
+        const QList<MonitoredObject> rows =
+            parseObjectListPage(
+                pageJson(
+                    R"({"items":[)"
+                    R"({"monitoring":{"state":"ACTIVE","company":{"name":"Guard",)"
+                    R"("pcnPhones":["101","",7]}},"object":{"monitoring":{"state":"NONE"}}},)"
+                    R"({"monitoring":"x","object":{"monitoring":{"state":"PENDING_REMOVAL"}}},)"
+                    R"({"object":{"monitoring":{}}},{"object":{}}]})"))
+                .items;
+        QCOMPARE(rows.size(), 4);
+        QCOMPARE(rows.at(0).monitoring->state, "ACTIVE");
+        QCOMPARE(rows.at(0).monitoring->company->name, "Guard");
+        QCOMPARE(rows.at(0).monitoring->company->pcnPhones, (QStringList{"101", "7"}));
+        QCOMPARE(rows.at(1).monitoring->state, "PENDING_REMOVAL");
+        QCOMPARE(rows.at(2).monitoring->state, "NONE");
+        QVERIFY(!rows.at(2).monitoring->company);
+        QVERIFY(!rows.at(3).monitoring);
+    }
+
+    void itemsThatAreNoListFailTheRead()
+    {
+        try {
+            parseObjectListPage(pageJson(R"({"items":{"object":{}}})"));
+            QFAIL("the page was read");
+        } catch (const ObjectListFormatException& failure) {
+            QCOMPARE(failure.key(), "items");
+        }
+    }
+};
+
+ZT_TEST_MAIN(ObjectListPageTest)
+
+#include "ObjectListPageTest.moc"
