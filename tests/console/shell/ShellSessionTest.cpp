@@ -28,15 +28,22 @@ struct HookRecord
 {
     QStringList calls;
     std::function<void(const QString&)> clickHandler;
+    // Runs inside every call that opens or closes the alerts channel.
+    std::function<void()> onAlertsCall;
     std::optional<QPromise<void>> reload;
     std::optional<QPromise<void>> notificationsClosed;
 
     std::shared_ptr<MonitoringHooks> hooks()
     {
         auto hooks = std::make_shared<MonitoringHooks>();
-        hooks->connectAlertsIfAllowed = [this] { calls << "connect"; };
-        hooks->disconnectAlerts = [this] { calls << "disconnect"; };
-        hooks->reconnectAlerts = [this] { calls << "reconnect"; };
+        const auto alertsCall = [this](const char* name) {
+            calls << name;
+            if (onAlertsCall)
+                onAlertsCall();
+        };
+        hooks->connectAlertsIfAllowed = [alertsCall] { alertsCall("connect"); };
+        hooks->disconnectAlerts = [alertsCall] { alertsCall("disconnect"); };
+        hooks->reconnectAlerts = [alertsCall] { alertsCall("reconnect"); };
         hooks->refreshIncidentCounts = [this] {
             calls << "counts";
             return readyFuture();
@@ -105,6 +112,19 @@ struct ShellFixture
     int asked = 0;
     std::optional<QPromise<CloseAppChoice>> choice;
 };
+
+// Stands for the old company's state: set before a switch, back at 0 once the switch reset it.
+class CompanyMarkerNotifier : public Notifier<int>
+{
+public:
+    void set(int value) { setState(value); }
+
+protected:
+    int build() override { return 0; }
+};
+
+const NotifierProvider<CompanyMarkerNotifier> companyMarkerProvider{"companyMarkerForTest",
+                                                                    SessionScope{990}};
 
 const QString kEngineer = QStringLiteral("engineer@zorvel.test");
 
@@ -227,11 +247,14 @@ private Q_SLOTS:
         f.session->start();
         QCoreApplication::processEvents();
         f.record.calls.clear();
+        f.scope->notifier(companyMarkerProvider).set(1);
+        // What the channel would find of the old company when it is asked to reopen.
+        QList<int> markerSeen;
+        f.record.onAlertsCall = [&] { markerSeen << f.scope->read(companyMarkerProvider); };
 
         QVERIFY(await(f.scope->notifier(authProvider).switchCompany(QStringLiteral("c-200"))));
-        // Not while the old company's state is still in place.
-        QVERIFY(f.record.calls.isEmpty());
         QTRY_COMPARE(f.record.calls, QStringList{expected});
+        QCOMPARE(markerSeen, QList<int>{0});
     }
 
     void theAlarmAccentFollowsNewIncidentsAndEndsWithTheShell()
