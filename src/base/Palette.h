@@ -11,6 +11,8 @@ inline constexpr quint32 border = 0xFF1A2C3E;
 inline constexpr quint32 secondaryText = 0xFF8E8E93;
 inline constexpr quint32 mutedText = 0xFF6E6E73;
 inline constexpr quint32 warningAmber = 0xFFF59E0B;
+// Fire, smoke and gas indicators: the one colour that outranks red on an incident card.
+inline constexpr quint32 fireOrange = 0xFFFF6B00;
 inline constexpr quint32 buttonSurface = 0xFF19242E;
 inline constexpr quint32 badgeOrange = 0xFFB64016;
 inline constexpr quint32 accentBlue = 0xFF002FA7;

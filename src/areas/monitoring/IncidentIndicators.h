@@ -1,0 +1,28 @@
+#pragma once
+
+#include "areas/journal/EventIndicator.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <optional>
+
+namespace zt {
+
+struct Incident;
+
+// The indicator of an event code in the incident event-code table; absent for a code the table
+// does not know. The code is looked up upper-cased.
+std::optional<EventIndicator> incidentCodeIndicator(const QString& code);
+
+// As incidentCodeIndicator, with the table's "UNKNOWN" row for a code it does not know.
+EventIndicator eventIndicatorForCode(const QString& code);
+
+// The indicators an incident's cards show. An incident with events shows one per event, in
+// order, duplicates included. Otherwise the codes and texts found anywhere in the incident
+// (its own code, its code and alarm lists, its history, its description, cause and location)
+// give each kind of indicator once, most urgent colour first; with none found, a red alarm for a
+// high alarm level, else a plain notification.
+QList<EventIndicator> incidentIndicators(const Incident& incident);
+
+} // namespace zt
