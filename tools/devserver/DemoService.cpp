@@ -137,6 +137,7 @@ DemoService& DemoService::withDemoData()
 void DemoService::addCompany(const Company& company)
 {
     m_companies.insert(company.id, company);
+    m_companyProfiles.addCompany(company.id, company.name);
 }
 
 void DemoService::addAccount(Account account)
@@ -214,6 +215,11 @@ void DemoService::install(DevServer& server)
     server.route("GET", m_prefix + QStringLiteral("privileges/me"), call(&DemoService::privileges));
     m_incidents.install(server, m_prefix, [this](const ReceivedRequest& request) {
         return authenticate(request).refusal;
+    });
+    m_companyProfiles.install(server, m_prefix, [this](const ReceivedRequest& request) {
+        const Caller caller = authenticate(request);
+        return DemoCompanyProfiles::Caller{m_sessions.value(caller.sessionId).companyId,
+                                           caller.refusal};
     });
     m_alerts.setAdmission([this](const ReceivedRequest& request) {
         const QString token =

@@ -2,6 +2,7 @@
 
 #include "devserver/AlertsChannel.h"
 #include "devserver/CannedReply.h"
+#include "devserver/DemoCompanyProfiles.h"
 #include "devserver/DemoIncidents.h"
 #include "devserver/ReceivedRequest.h"
 
@@ -94,6 +95,8 @@ public:
     DemoIncidents& incidents() { return m_incidents; }
     // The live alerts websocket on "/alerts", open to the same access tokens as the calls.
     AlertsChannel& alerts() { return m_alerts; }
+    // The public profile of each company, answered for the caller's current one.
+    DemoCompanyProfiles& companyProfiles() { return m_companyProfiles; }
 
     void install(DevServer& server);
 
@@ -141,6 +144,7 @@ private:
 
     DemoIncidents m_incidents;
     AlertsChannel m_alerts;
+    DemoCompanyProfiles m_companyProfiles;
     QByteArray m_signingKey;
     QString m_prefix;
     std::chrono::milliseconds m_accessLifetime = std::chrono::minutes(15);

@@ -2,6 +2,7 @@
 #include "api/session/AuthNotifier.h"
 #include "api/session/UserProfileNotifier.h"
 #include "app/state/ProviderRegistry.h"
+#include "areas/company/CompanyNotifier.h"
 #include "console/widgets/ConsoleAreas.h"
 #include "support/Await.h"
 #include "support/FakeDesktop.h"
@@ -125,12 +126,14 @@ private Q_SLOTS:
         QVERIFY(!scope.isAlive(perObject("bb")));
     }
 
-    void theProfileIsStillResetBeforeThePrivileges()
+    void theProfileTheCompanyAndThePrivilegesAreResetInThatOrder()
     {
         const int profile = positionOf(userProfileProvider);
+        const int company = positionOf(companyProvider);
         const int privileges = positionOf(privilegesProvider);
         QVERIFY(profile >= 0);
-        QVERIFY(profile < privileges);
+        QVERIFY(profile < company);
+        QVERIFY(company < privileges);
     }
 };
 
