@@ -131,6 +131,7 @@ DemoService& DemoService::withDemoData()
     for (auto it = privileges.cbegin(); it != privileges.cend(); ++it)
         setRolePrivileges(it.key(), it.value());
     m_incidents.addDemoData();
+    m_objectContacts.addDemoData();
     return *this;
 }
 
@@ -220,6 +221,9 @@ void DemoService::install(DevServer& server)
         const Caller caller = authenticate(request);
         return DemoCompanyProfiles::Caller{m_sessions.value(caller.sessionId).companyId,
                                            caller.refusal};
+    });
+    m_objectContacts.install(server, m_prefix, [this](const ReceivedRequest& request) {
+        return authenticate(request).refusal;
     });
     m_alerts.setAdmission([this](const ReceivedRequest& request) {
         const QString token =

@@ -4,6 +4,7 @@
 #include "devserver/CannedReply.h"
 #include "devserver/DemoCompanyProfiles.h"
 #include "devserver/DemoIncidents.h"
+#include "devserver/DemoObjectContacts.h"
 #include "devserver/ReceivedRequest.h"
 
 #include <QtCore/QByteArray>
@@ -97,6 +98,8 @@ public:
     AlertsChannel& alerts() { return m_alerts; }
     // The public profile of each company, answered for the caller's current one.
     DemoCompanyProfiles& companyProfiles() { return m_companyProfiles; }
+    // The contact persons and response teams of the incidents' objects.
+    DemoObjectContacts& objectContacts() { return m_objectContacts; }
 
     void install(DevServer& server);
 
@@ -145,6 +148,7 @@ private:
     DemoIncidents m_incidents;
     AlertsChannel m_alerts;
     DemoCompanyProfiles m_companyProfiles;
+    DemoObjectContacts m_objectContacts;
     QByteArray m_signingKey;
     QString m_prefix;
     std::chrono::milliseconds m_accessLifetime = std::chrono::minutes(15);
