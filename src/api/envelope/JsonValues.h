@@ -43,7 +43,8 @@ inline std::optional<int> apiErrorCode(const QJsonValue& value)
     return looseInt(value);
 }
 
-// A value as text: a text as it is, a number in its shortest form, a flag as true or false;
+// A value as text: a text as it is, a whole number in all its digits and any other number in
+// its shortest form, a flag as true or false;
 // anything else (absent, null, a list, an object) as the empty text.
 QString jsonText(const QJsonValue& value);
 

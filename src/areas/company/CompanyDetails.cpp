@@ -6,14 +6,9 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
 
-#include <cmath>
-
 namespace zt {
 
 namespace {
-
-// Beyond this a double no longer holds every whole number, so its digits mean nothing more.
-constexpr double kExactWholeLimit = 9007199254740992.0;
 
 std::optional<QString> presentText(const QJsonObject& json, const char* key)
 {
@@ -32,20 +27,7 @@ QString CompanyDetails::toString() const
 
 QString readJsonText(const QJsonValue& value)
 {
-    QString text;
-    if (value.isDouble()) {
-        // A phone or a registration number sent as a number must keep its digits: the shortest
-        // form of 77000000000 would be "7.7e+10".
-        const double number = value.toDouble();
-        if (std::trunc(number) == number && std::abs(number) < kExactWholeLimit)
-            text = QString::number(qint64(number));
-        else
-            text = jsonText(value);
-    } else if (value.isArray() || value.isObject()) {
-        text = compactJson(value);
-    } else {
-        text = jsonText(value);
-    }
+    QString text = value.isArray() || value.isObject() ? compactJson(value) : jsonText(value);
     text = text.trimmed();
     return text == QLatin1String("null") ? QString() : text;
 }

@@ -47,8 +47,8 @@ struct CompanyDetails
 };
 
 // One text of the profile: missing and null read as the empty text, anything else as its text
-// form (a whole number in all its digits) without surrounding blanks; the text "null" is the
-// empty text too, as some records of the service carry it for "not set".
+// form (see jsonText; a list or an object as compact JSON) without surrounding blanks; the text
+// "null" is the empty text too, as some records of the service carry it for "not set".
 QString readJsonText(const QJsonValue& value);
 // A list of texts: each element by readJsonText, empty ones dropped; anything but a list gives an
 // empty list.

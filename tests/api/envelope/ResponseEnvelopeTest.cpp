@@ -99,6 +99,26 @@ private Q_SLOTS:
         QCOMPARE(looseInt(value), expected);
     }
 
+    void valuesAsText_data()
+    {
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a phone sent as a number keeps its digits")
+            << QJsonValue(77000000000.0) << "77000000000";
+        QTest::newRow("an object number of a million") << QJsonValue(1000000) << "1000000";
+        QTest::newRow("a negative whole number") << QJsonValue(-42) << "-42";
+        QTest::newRow("a fraction in its shortest form") << QJsonValue(0.1) << "0.1";
+        QTest::newRow("beyond exact whole numbers") << QJsonValue(1e300) << "1e+300";
+        QTest::newRow("a flag") << QJsonValue(false) << "false";
+        QTest::newRow("a list is no text") << QJsonValue(QJsonArray{1}) << "";
+    }
+    void valuesAsText()
+    {
+        QFETCH(QJsonValue, value);
+        QFETCH(QString, expected);
+        QCOMPARE(jsonText(value), expected);
+    }
+
     void cleanup() { setCurrentTexts(AppTextsRu); }
 
     void envelopeCheck_data()
