@@ -57,11 +57,6 @@ void DemoCompanyProfiles::addCompany(const QString& id, const QString& name)
     m_profiles.insert(id, profile);
 }
 
-void DemoCompanyProfiles::setProfile(const QString& id, QJsonObject profile)
-{
-    m_profiles.insert(id, std::move(profile));
-}
-
 std::optional<QJsonObject> DemoCompanyProfiles::profile(const QString& id) const
 {
     const auto it = m_profiles.constFind(id);

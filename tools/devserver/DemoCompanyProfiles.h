@@ -35,8 +35,6 @@ public:
 
     // A profile with the company's id and name; the demo companies get a full one.
     void addCompany(const QString& id, const QString& name);
-    // Replaces the whole profile of the company.
-    void setProfile(const QString& id, QJsonObject profile);
     std::optional<QJsonObject> profile(const QString& id) const;
 
     void install(DevServer& server, const QString& prefix, Identify identify);
