@@ -132,12 +132,14 @@ DemoService& DemoService::withDemoData()
     for (auto it = privileges.cbegin(); it != privileges.cend(); ++it)
         setRolePrivileges(it.key(), it.value());
     m_incidents.addDemoData();
+    m_objectContacts.addDemoData();
     return *this;
 }
 
 void DemoService::addCompany(const Company& company)
 {
     m_companies.insert(company.id, company);
+    m_companyProfiles.addCompany(company.id, company.name);
 }
 
 void DemoService::addAccount(Account account)
@@ -217,6 +219,14 @@ void DemoService::install(DevServer& server)
         return authenticate(request).refusal;
     });
     DemoObjects::install(server, m_prefix, [this](const ReceivedRequest& request) {
+        return authenticate(request).refusal;
+    });
+    m_companyProfiles.install(server, m_prefix, [this](const ReceivedRequest& request) {
+        const Caller caller = authenticate(request);
+        return DemoCompanyProfiles::Caller{m_sessions.value(caller.sessionId).companyId,
+                                           caller.refusal};
+    });
+    m_objectContacts.install(server, m_prefix, [this](const ReceivedRequest& request) {
         return authenticate(request).refusal;
     });
     m_alerts.setAdmission([this](const ReceivedRequest& request) {

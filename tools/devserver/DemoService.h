@@ -2,7 +2,9 @@
 
 #include "devserver/AlertsChannel.h"
 #include "devserver/CannedReply.h"
+#include "devserver/DemoCompanyProfiles.h"
 #include "devserver/DemoIncidents.h"
+#include "devserver/DemoObjectContacts.h"
 #include "devserver/ReceivedRequest.h"
 
 #include <QtCore/QByteArray>
@@ -94,6 +96,10 @@ public:
     DemoIncidents& incidents() { return m_incidents; }
     // The live alerts websocket on "/alerts", open to the same access tokens as the calls.
     AlertsChannel& alerts() { return m_alerts; }
+    // The public profile of each company, answered for the caller's current one.
+    DemoCompanyProfiles& companyProfiles() { return m_companyProfiles; }
+    // The contact persons and response teams of the incidents' objects.
+    DemoObjectContacts& objectContacts() { return m_objectContacts; }
 
     void install(DevServer& server);
 
@@ -141,6 +147,8 @@ private:
 
     DemoIncidents m_incidents;
     AlertsChannel m_alerts;
+    DemoCompanyProfiles m_companyProfiles;
+    DemoObjectContacts m_objectContacts;
     QByteArray m_signingKey;
     QString m_prefix;
     std::chrono::milliseconds m_accessLifetime = std::chrono::minutes(15);

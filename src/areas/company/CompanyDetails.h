@@ -7,6 +7,9 @@
 
 #include <optional>
 
+class QJsonObject;
+class QJsonValue;
+
 namespace zt {
 
 // The current company's profile as the back end returns it. A text the profile lacks stays
@@ -42,5 +45,17 @@ struct CompanyDetails
              clientEmail, techEmail, contactPhone, phones, address, website, regNumber,
              employeeCount, companyType, companyTypeLabelRaw, country, serviceRegions, logoUrl);
 };
+
+// One text of the profile: missing and null read as the empty text, anything else as its text
+// form (see jsonText; a list or an object as compact JSON) without surrounding blanks; the text
+// "null" is the empty text too, as some records of the service carry it for "not set".
+QString readJsonText(const QJsonValue& value);
+// A list of texts: each element by readJsonText, empty ones dropped; anything but a list gives an
+// empty list.
+QStringList readJsonTextList(const QJsonValue& value);
+
+// No key is required: a text that reads empty stays absent. The number of employees comes from
+// "employeeCount", or from "employee_quantity" where older records keep it.
+CompanyDetails parseCompanyDetails(const QJsonObject& json);
 
 } // namespace zt

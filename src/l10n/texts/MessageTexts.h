@@ -59,6 +59,11 @@ struct MessageTexts
                                      "Өзгерістерді сақтау мүмкін болмады.",
                                      "Could not save the changes."};
 
+    // An answer of the company profile that holds no profile.
+    static constexpr Text emptyCompanyProfile{"Пустой ответ профиля компании",
+                                              "Компания профилінің жауабы бос",
+                                              "Empty company profile response"};
+
     // Joined as prefix + status: "Error 500".
     static constexpr Text errorPrefix{"Ошибка ", "Қате ", "Error "};
 };

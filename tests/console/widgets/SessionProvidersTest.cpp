@@ -2,6 +2,7 @@
 #include "api/session/AuthNotifier.h"
 #include "api/session/UserProfileNotifier.h"
 #include "app/state/ProviderRegistry.h"
+#include "areas/company/CompanyNotifier.h"
 #include "areas/devices/DeviceCardNotifier.h"
 #include "areas/journal/JournalFilterNotifier.h"
 #include "areas/objects/ObjectsListNotifier.h"
@@ -140,12 +141,14 @@ private Q_SLOTS:
         QVERIFY(card < journal);
     }
 
-    void theProfileIsStillResetBeforeThePrivileges()
+    void theProfileTheCompanyAndThePrivilegesAreResetInThatOrder()
     {
         const int profile = positionOf(userProfileProvider);
+        const int company = positionOf(companyProvider);
         const int privileges = positionOf(privilegesProvider);
         QVERIFY(profile >= 0);
-        QVERIFY(profile < privileges);
+        QVERIFY(profile < company);
+        QVERIFY(company < privileges);
     }
 };
 

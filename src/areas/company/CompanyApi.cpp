@@ -1,0 +1,35 @@
+#include "areas/company/CompanyApi.h"
+
+#include "api/ApiClients.h"
+#include "api/http/HttpClient.h"
+#include "areas/company/CompanyDetails.h"
+#include "areas/company/CompanyFormatException.h"
+#include "l10n/texts/MessageTexts.h"
+
+#include <QtCore/QJsonObject>
+
+namespace zt {
+
+const Provider<CompanyApi> companyApiProvider{
+    "companyApiProvider",
+    [](Ref& ref) { return std::make_shared<CompanyApi>(ref.read(httpClientProvider)); }};
+
+namespace {
+
+const QString kPublicProfile = QStringLiteral("company/public-profile");
+
+} // namespace
+
+CompanyApi::CompanyApi(HttpClient& client) : m_client(client) {}
+
+QFuture<CompanyDetails> CompanyApi::fetchCompanyPublicProfile()
+{
+    return m_client.send(HttpRequest::get(kPublicProfile)).then([](HttpResponse response) {
+        const QJsonValue data = response.json()[QStringLiteral("data")];
+        if (!data.isObject())
+            throw CompanyFormatException(kPublicProfile, MessageTexts::emptyCompanyProfile());
+        return parseCompanyDetails(data.toObject());
+    });
+}
+
+} // namespace zt

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "areas/monitoring/ObjectContactsBundle.h"
+
+#include <QtCore/QFuture>
+#include <QtCore/QJsonValue>
+#include <QtCore/QString>
+
+#include <optional>
+
+namespace zt {
+
+struct DeviceApiClients;
+struct IncidentContactsKey;
+
+// The reads of an incident's object on the main client of the device calls. None of them looks
+// at the status or the envelope's code: an answer below 500 that holds no list gives empty
+// lists, and only transport failures and answers of 500 or more fail.
+
+// GET "noda/<device>/contacts" with "notifyOnly" true and, when given, "partitionNum". The list
+// is the answer's own when it is one, else the first list found inside it ("data" first).
+QFuture<QList<QJsonObject>> fetchDeviceContacts(const DeviceApiClients& clients,
+                                                const QString& deviceId,
+                                                std::optional<int> partitionNum = std::nullopt);
+// GET "noda/<device>/groups".
+QFuture<ResponseGroupsRaw> fetchObjectGroupsRaw(const DeviceApiClients& clients,
+                                                const QString& deviceId);
+// GET "noda/virtual-objects/<id>/groups".
+QFuture<ResponseGroupsRaw> fetchVirtualObjectGroupsRaw(const DeviceApiClients& clients,
+                                                       const QString& virtualObjectId);
+
+// The lists under "data" when that is an object, else at the top; only their object items.
+ResponseGroupsRaw parseResponseGroups(const QJsonValue& body);
+
+// The contacts first, then the teams: of the virtual object for a key of kind "virtual-object"
+// (none, and no request, without its id), of the device otherwise. Either failing fails both.
+QFuture<ObjectContactsBundle> fetchObjectContactsBundle(const DeviceApiClients& clients,
+                                                        const IncidentContactsKey& key);
+
+} // namespace zt

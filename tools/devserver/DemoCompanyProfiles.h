@@ -1,0 +1,49 @@
+#pragma once
+
+#include "devserver/CannedReply.h"
+#include "devserver/ReceivedRequest.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QJsonObject>
+#include <QtCore/QString>
+
+#include <functional>
+#include <optional>
+
+namespace zt::dev {
+
+class DevServer;
+
+// The public profiles of the companies: GET "company/public-profile" answers the profile of the
+// caller's current company under "data"; the personal account has none and gets a refusal
+// without "data".
+class DemoCompanyProfiles
+{
+    Q_DISABLE_COPY_MOVE(DemoCompanyProfiles)
+
+public:
+    // Who asks: the company the caller's session is in (empty for the personal account), or the
+    // reply that refuses a caller who is not signed in.
+    struct Caller
+    {
+        QString companyId;
+        std::optional<CannedReply> refusal;
+    };
+    using Identify = std::function<Caller(const ReceivedRequest&)>;
+
+    DemoCompanyProfiles() = default;
+
+    // A profile with the company's id and name; the demo companies get a full one.
+    void addCompany(const QString& id, const QString& name);
+    std::optional<QJsonObject> profile(const QString& id) const;
+
+    void install(DevServer& server, const QString& prefix, Identify identify);
+
+private:
+    CannedReply publicProfile(const ReceivedRequest& request) const;
+
+    QHash<QString, QJsonObject> m_profiles;
+    Identify m_identify;
+};
+
+} // namespace zt::dev

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "devserver/CannedReply.h"
+#include "devserver/ReceivedRequest.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonObject>
+#include <QtCore/QString>
+
+#include <functional>
+#include <optional>
+
+namespace zt::dev {
+
+class DevServer;
+
+// The contact persons and response teams of the objects behind the demo incidents:
+// GET "noda/<device>/contacts" (with "notifyOnly" and "partitionNum" as filters),
+// GET "noda/<device>/groups" and GET "noda/virtual-objects/<id>/groups".
+class DemoObjectContacts
+{
+    Q_DISABLE_COPY_MOVE(DemoObjectContacts)
+
+public:
+    // The refusal of a request whose caller is not signed in, or nothing.
+    using Gate = std::function<std::optional<CannedReply>(const ReceivedRequest&)>;
+
+    DemoObjectContacts() = default;
+
+    // The pharmacy of the demo fire incident (device "n-20") and a shop with two partitions
+    // (device "n-30"), whose second partition is the virtual object "vo-31".
+    void addDemoData();
+
+    // Contact records as the service keeps them: "partitionNum" (absent for the whole object)
+    // and "notifyOnIncident" (absent counts as set) are what the filters look at.
+    void setContacts(const QString& deviceId, QJsonArray contacts);
+    void setDeviceGroups(const QString& deviceId, QJsonArray active, QJsonArray reserve);
+    void setVirtualObjectGroups(const QString& virtualObjectId, QJsonArray active,
+                                QJsonArray reserve);
+
+    void install(DevServer& server, const QString& prefix, Gate gate);
+
+private:
+    using Handler = std::function<CannedReply(const ReceivedRequest&)>;
+
+    void route(const QString& path, Handler handler);
+    void installContacts(const QString& deviceId);
+    void installDeviceGroups(const QString& deviceId);
+    void installVirtualObjectGroups(const QString& virtualObjectId);
+    CannedReply contacts(const QString& deviceId, const ReceivedRequest& request) const;
+
+    QHash<QString, QJsonArray> m_contacts;
+    QHash<QString, QJsonObject> m_deviceGroups;
+    QHash<QString, QJsonObject> m_virtualObjectGroups;
+    DevServer* m_server = nullptr;
+    QString m_prefix;
+    Gate m_gate;
+};
+
+} // namespace zt::dev
