@@ -19,4 +19,4 @@ for _ in $(seq 1 50); do
     [[ -s "$pki/ca.pem" ]] && (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break
     sleep 0.1
 done
-"$build/src/app/zorvel-travik" "$@"
+"$build/src/console/zorvel-travik" "$@"

@@ -3,6 +3,7 @@
 #include "app/prefs/PreferenceFile.h"
 #include "app/prefs/PreferenceStoreProvider.h"
 #include "console/Startup.h"
+#include "console/live/ConsoleAlertsHooks.h"
 #include "console/tray/TrayService.h"
 #include "console/widgets/ConsoleAreas.h"
 #include "console/widgets/ConsoleStart.h"
@@ -41,7 +42,7 @@ int main(int argc, char** argv)
             appLifecycleProvider.overrideWithValue(std::make_shared<QtAppLifecycle>()),
             trayServiceProvider.overrideWith(
                 [](Ref&) { return std::make_shared<TrayService>(std::make_shared<QtTrayIcon>()); }),
-            consoleAreas().routesOverride()});
+            consoleAreas().routesOverride(), consoleAlertsHooksOverride()});
         showConsoleWhenReady(*root, window);
     });
 

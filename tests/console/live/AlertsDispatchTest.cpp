@@ -1,4 +1,5 @@
 #include "console/live/AlertsDispatch.h"
+#include "api/access/Privileges.h"
 #include "api/live/AlertsProviders.h"
 #include "api/session/AuthNotifier.h"
 #include "app/banners/BannerNotifier.h"
@@ -125,7 +126,8 @@ private Q_SLOTS:
             QStringLiteral("The device did not complete the request. Try again later.");
         QTest::newRow("device and code")
             << "{\"type\":\"NODA_ERROR\",\"deviceId\":\"D-7\",\"code\":42,\"message\":\"busy\"}"
-            << "D-7 · " + sentence + " · code: 42" << "NODA-ошибка устройства D-7 code=42: busy";
+            << "D-7 · " + sentence + " · code: 42"
+            << "NODA-ошибка устройства D-7 code=42: busy";
         QTest::newRow("no code") << "{\"type\":\"NODA_ERROR\",\"deviceId\":\"D-7\"}"
                                  << "D-7 · " + sentence << "NODA-ошибка устройства D-7 code=: ";
         QTest::newRow("neither") << "{\"type\":\"NODA_ERROR\",\"message\":\"x\"}" << sentence
@@ -173,6 +175,7 @@ private Q_SLOTS:
     void privilegesChangedReloadsThem()
     {
         DispatchFixture f;
+        f.scope->read(privilegesProvider);
         QTRY_COMPARE(f.service.requestsTo("privileges/me").size(), 1);
         f.dispatch(json("{\"type\":\"PRIVILEGES_CHANGED\"}"));
         QTRY_COMPARE(f.service.requestsTo("privileges/me").size(), 2);
@@ -206,12 +209,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("sleepMode");
         QTest::newRow("event code") << "{\"payload\":{\"eventCode\":\"SLEEP_MODE_ON\"}}" << true;
         QTest::newRow("lower case") << "{\"payload\":{\"eventCode\":\"sleep_mode_off\"}}" << true;
-        QTest::newRow("code when no event code") << "{\"payload\":{\"code\":\"SLEEP_MODE\"}}"
-                                                 << true;
+        QTest::newRow("code when no event code")
+            << "{\"payload\":{\"code\":\"SLEEP_MODE\"}}" << true;
         QTest::newRow("event code wins")
             << "{\"payload\":{\"eventCode\":\"ALARM\",\"code\":\"SLEEP_MODE\"}}" << false;
-        QTest::newRow("elsewhere in the code") << "{\"payload\":{\"eventCode\":\"NO_SLEEP_MODE\"}}"
-                                               << false;
+        QTest::newRow("elsewhere in the code")
+            << "{\"payload\":{\"eventCode\":\"NO_SLEEP_MODE\"}}" << false;
         QTest::newRow("no payload object") << "{\"payload\":\"SLEEP_MODE\"}" << false;
     }
 
@@ -274,7 +277,7 @@ private Q_SLOTS:
         QCOMPARE(live.zoneRuntime.value(u"n-20"_qs).size(), 1);
         QCOMPARE(live.partitionConfig.value(u"n-20"_qs).size(), 1);
         QCOMPARE(live.deviceEvents.value(u"n-20"_qs).size(), 1);
-        QCOMPARE(live.deviceState.value(u"n-20"_qs).value(u"status"), u"OFFLINE");
+        QCOMPARE(live.deviceState.value(u"n-20"_qs).value(u"status").toString(), u"OFFLINE");
         QVERIFY(!f.scope->read(deviceCardProvider).items.first().online);
         int matched = 0;
         for (const MonitoredObject& object : f.scope->read(objectsListProvider).items) {
@@ -299,6 +302,26 @@ private Q_SLOTS:
         f.scope->notifier(objectsListProvider).setActive(true);
         f.dispatch(json("{\"type\":\"OBJECTS_CHANGED\"}"));
         QTRY_COMPARE(f.service.requestsTo("hub/getObjects/unified").size(), 1);
+    }
+
+    void theConsolesChannelOpensForTheLoadedCompanyAndDispatchesWhatArrives()
+    {
+        DispatchFixture f;
+        dev::AlertsChannel& channel = f.service.service().alerts();
+        f.scope->read(alertsSocketProvider).connectAlertsIfAllowed();
+        QTRY_COMPARE(channel.openCount(), 1);
+        QCOMPARE(channel.handshakes().first().query.queryItemValue(QStringLiteral("companyId")),
+                 u"c-100");
+
+        channel.push(QStringLiteral("{\"type\":\"OBJECTS_CHANGED_SUBSCRIBED\"}"));
+        channel.push(
+            QStringLiteral("{\"type\":\"JOURNAL_ENTRY_CREATED\",\"payload\":{\"id\":\"j-9\"}}"));
+        QTRY_COMPARE(f.scope->read(journalFilterProvider).events.size(), 1);
+        QVERIFY(f.scope->read(objectsSubscriptionProvider));
+
+        // A broken stream ends the server's subscription until it confirms it again.
+        channel.dropAll();
+        QTRY_VERIFY(!f.scope->read(objectsSubscriptionProvider));
     }
 
     void unknownAndMalformedMessagesChangeNothing_data()
