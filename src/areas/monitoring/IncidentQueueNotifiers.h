@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/state/Provider.h"
+#include "areas/monitoring/IncidentQueueState.h"
+
+#include <QtCore/QFuture>
+#include <QtCore/QJsonObject>
+
+namespace zt {
+
+// The queue of new incidents. Fetching operations never fail towards the caller: a failure only
+// clears the busy flag or leaves the state as it was.
+class IncidentQueueNotifier : public Notifier<IncidentQueueState>
+{
+public:
+    QFuture<void> reloadNewIncidents();
+    QFuture<void> loadMoreNewIncidents();
+    // Page 0 merged into what is loaded, for new camera material.
+    QFuture<void> mergeNewIncidentsFromServer();
+    QFuture<void> refreshIncidentCounts();
+    QFuture<void> loadIncidentCausesOnce();
+    // A live incident message: in or out of the queue by its status, the count following.
+    void applyIncidentToNewQueue(const QJsonObject& message);
+
+    // The operator's actions; true on success. Each stops the alarm sound first.
+    QFuture<bool> take(const QString& incidentId);
+    QFuture<bool> takeAll();
+
+protected:
+    IncidentQueueState build() override;
+};
+
+class InWorkIncidentsNotifier : public Notifier<InWorkIncidentsState>
+{
+public:
+    QFuture<void> reloadInWorkIncidents();
+    QFuture<void> loadMoreInWorkIncidents();
+    void selectInWorkIncident(const QString& incidentId);
+    void applyIncidentToInWorkList(const QJsonObject& message);
+
+    // Each stops the alarm sound first; true on success.
+    QFuture<bool> complete(const QString& incidentId, const QString& causeId);
+    // With the first cause of the dictionary; false without a request when there is none.
+    QFuture<bool> completeAll();
+
+protected:
+    InWorkIncidentsState build() override;
+};
+
+// The monitoring tab that shows: "incidents", "active" or "sleep". It outlives sessions.
+class MonitoringTabNotifier : public Notifier<QString>
+{
+public:
+    void set(const QString& tab) { setState(tab); }
+    // Only "active", "incidents" and "sleep"; anything else is ignored.
+    void selectTab(const QString& tab);
+
+protected:
+    QString build() override { return QStringLiteral("incidents"); }
+};
+
+extern const NotifierProvider<IncidentQueueNotifier> incidentQueueProvider;
+extern const NotifierProvider<InWorkIncidentsNotifier> inWorkIncidentsProvider;
+extern const NotifierProvider<MonitoringTabNotifier> monitoringTabProvider;
+
+// "INCIDENT_CREATED", "INCIDENT_UPDATED", "INCIDENT_EVENT_ADDED": both lists, then the counts.
+void applyIncidentMessageToQueues(ProviderScope& scope, const QJsonObject& message);
+// A take seen live more than 9,999 ms after the channel opened shows the in-work tab.
+void switchToInWorkTabOnTake(ProviderScope& scope, const QJsonObject& message, qint64 nowMs,
+                             qint64 connectedAtMs);
+
+} // namespace zt
