@@ -184,8 +184,11 @@ void AlertsSocket::disconnectAlertsSocket(bool silent)
         discard(std::exchange(m_socket, nullptr));
     if (!m_disposed && m_hooks.objectsSubscriptionLost)
         m_hooks.objectsSubscriptionLost();
-    if (!silent && m_hooks.stopAlarm)
-        m_hooks.stopAlarm();
+    if (!silent) {
+        m_alarms.alarmingIncidents.clear();
+        if (m_hooks.stopAlarm)
+            m_hooks.stopAlarm();
+    }
 }
 
 void AlertsSocket::scheduleAlertsReconnect(bool resetAttempts)

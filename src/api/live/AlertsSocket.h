@@ -2,9 +2,11 @@
 
 #include "api/live/AlertsMessageText.h"
 #include <QtCore/QFuture>
+#include <QtCore/QHash>
 
 #include <QtCore/QJsonObject>
 #include <QtCore/QObject>
+#include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -62,6 +64,18 @@ public:
         BannerNotifier* banners = nullptr;
     };
 
+    // What the alarm rules remember per incident. It belongs to the channel and outlives its
+    // reconnects; a disconnect that is not the channel's own empties the alarming set.
+    struct AlarmBookkeeping
+    {
+        // Incident id → when its looping alarm was last started (ms).
+        QHash<QString, qint64> alarmPlayedAt;
+        // Incident id → when its last event alert sounded (ms).
+        QHash<QString, qint64> eventAlertedAt;
+        // The incidents that keep the looping alarm sounding.
+        QSet<QString> alarmingIncidents;
+    };
+
     static constexpr int pingIntervalMs = 15000;
     static constexpr int pongDeadlineMs = 10000;
     static constexpr int refreshIntervalMs = 60 * 60 * 1000;
@@ -104,6 +118,7 @@ public:
     int reconnectAttempts() const { return m_reconnectAttempts; }
     int connectionGeneration() const { return m_connectionGeneration; }
     qint64 connectedAtMs() const { return m_connectedAtMs; }
+    AlarmBookkeeping& alarms() { return m_alarms; }
 
 Q_SIGNALS:
     // After every successful open, once the opening frames are written.
@@ -139,6 +154,7 @@ private:
     bool m_disposed = false;
     int m_connectionGeneration = 0;
     qint64 m_connectedAtMs = 0;
+    AlarmBookkeeping m_alarms;
 };
 
 } // namespace zt

@@ -6,10 +6,15 @@
 #include "api/session/AuthNotifier.h"
 #include "app/banners/AppBanner.h"
 #include "app/log/AppLogger.h"
+#include "app/time/TimeSource.h"
+#include "app/time/TimeSourceProvider.h"
 #include "areas/devices/DeviceCardNotifier.h"
 #include "areas/devices/DeviceLiveStatesNotifier.h"
 #include "areas/devices/ObjectsSubscriptionNotifier.h"
 #include "areas/journal/JournalFilterNotifier.h"
+#include "areas/monitoring/AlarmRaising.h"
+#include "areas/monitoring/Incident.h"
+#include "areas/monitoring/IncidentQueueNotifiers.h"
 #include "areas/objects/ObjectsListNotifier.h"
 #include "areas/relay/JournalForwarding.h"
 #include "areas/relay/RelayController.h"
@@ -101,6 +106,60 @@ void onRelayConfigChanged(ProviderScope& scope, const QJsonObject& message, cons
                                                  : std::optional<QString>(jsonText(machineId)));
 }
 
+// A payload that is an object but no incident ends the message: none of its handlers runs.
+bool unreadableIncident(const QJsonObject& message)
+{
+    const QJsonValue payload = message.value(u"payload");
+    if (!payload.isObject())
+        return false;
+    try {
+        Incident::fromJson(payload.toObject());
+        return false;
+    } catch (const std::exception& error) {
+        appLogger().warning(QStringLiteral("Инцидент из канала тревог не прочитан: ") +
+                            QString::fromUtf8(error.what()));
+        return true;
+    }
+}
+
+void switchTabOnTake(ProviderScope& scope, const QJsonObject& message)
+{
+    switchToInWorkTabOnTake(scope, message, scope.read(timeSourceProvider).nowMs(),
+                            alerts(scope).connectedAtMs());
+}
+
+void onIncidentCreated(ProviderScope& scope, const QJsonObject& message, const QString&)
+{
+    if (unreadableIncident(message))
+        return;
+    raiseAlarmForNewIncident(scope, alerts(scope), message);
+    switchTabOnTake(scope, message);
+    applyIncidentMessageToQueues(scope, message);
+}
+
+void onIncidentUpdated(ProviderScope& scope, const QJsonObject& message, const QString&)
+{
+    if (unreadableIncident(message))
+        return;
+    stopAlarmWhenIncidentLeavesNew(scope, alerts(scope), message);
+    switchTabOnTake(scope, message);
+    applyIncidentMessageToQueues(scope, message);
+}
+
+void onIncidentEvent(ProviderScope& scope, const QJsonObject& message, const QString&)
+{
+    if (unreadableIncident(message))
+        return;
+    alertOnIncidentEvent(scope, alerts(scope), message);
+    applyIncidentMessageToQueues(scope, message);
+}
+
+// New camera material: the queue takes page 0 again; the payload is not read.
+void onSnapshots(ProviderScope& scope, const QJsonObject&, const QString&)
+{
+    scope.notifier(incidentQueueProvider).mergeNewIncidentsFromServer();
+}
+
 void onJournalEntry(ProviderScope& scope, const QJsonObject& message, const QString&)
 {
     if (!isRelayOnlyMessage(message))
@@ -122,12 +181,19 @@ const QHash<QString, Handler>& dispatchTable()
         {QStringLiteral("NODA_DEVICE_STATE_UPDATED"), onDeviceStatus},
         {QStringLiteral("OBJECTS_CHANGED"), onObjectsChanged},
         {QStringLiteral("OBJECTS_CHANGED_SUBSCRIBED"), onObjectsSubscribed},
+        {QStringLiteral("INCIDENT_CREATED"), onIncidentCreated},
+        {QStringLiteral("INCIDENT_UPDATED"), onIncidentUpdated},
+        {QStringLiteral("INCIDENT_EVENT_ADDED"), onIncidentEvent},
         {QStringLiteral("DEVICE_EVENT_CREATED"), onDeviceEvent},
         {QStringLiteral("NODA_ERROR"), onDeviceError},
         {QStringLiteral("SESSION_REVOKED"), onSessionRevoked},
         {QStringLiteral("PRIVILEGES_CHANGED"), onPrivilegesChanged},
         {QStringLiteral("CMS_RELAY_CONFIG_CHANGED"), onRelayConfigChanged},
         {QStringLiteral("JOURNAL_ENTRY_CREATED"), onJournalEntry},
+        {QStringLiteral("MOTION_CAM_SERIES"), onSnapshots},
+        {QStringLiteral("INCIDENT_SNAPSHOTS"), onSnapshots},
+        {QStringLiteral("SNAPSHOT_SERIES"), onSnapshots},
+        {QStringLiteral("MOTION_CAM"), onSnapshots},
     };
     return table;
 }

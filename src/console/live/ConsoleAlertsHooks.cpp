@@ -4,6 +4,7 @@
 #include "api/session/AuthNotifier.h"
 #include "areas/company/CompanyNotifier.h"
 #include "areas/devices/ObjectsSubscriptionNotifier.h"
+#include "areas/monitoring/AlarmSoundController.h"
 #include "console/live/AlertsDispatch.h"
 
 namespace zt {
@@ -29,6 +30,7 @@ ProviderOverride consoleAlertsHooksOverride()
         hooks->objectsSubscriptionLost = [&scope] {
             scope.notifier(objectsSubscriptionProvider).set(false);
         };
+        hooks->stopAlarm = [&scope] { stopAlarmSound(scope); };
         return hooks;
     });
 }

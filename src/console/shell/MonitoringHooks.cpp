@@ -1,6 +1,7 @@
 #include "console/shell/MonitoringHooks.h"
 
 #include "api/live/AlertsProviders.h"
+#include "areas/monitoring/IncidentQueueNotifiers.h"
 
 namespace zt {
 
@@ -18,10 +19,22 @@ const Provider<MonitoringHooks> monitoringHooksProvider{
         hooks->reconnectAlerts = [&scope] {
             scope.read(alertsSocketProvider).reconnectAlertsSocket();
         };
+        hooks->refreshIncidentCounts = [&scope] {
+            return scope.notifier(incidentQueueProvider).refreshIncidentCounts();
+        };
+        hooks->reloadNewIncidents = [&scope] {
+            return scope.notifier(incidentQueueProvider).reloadNewIncidents();
+        };
         return hooks;
     }};
 
+bool NewIncidentsNotifier::build()
+{
+    return ref().watch(incidentQueueProvider).counts.newCount > 0;
+}
+
+// Derived from the queue of the session, so it goes with it, right after the queue.
 const NotifierProvider<NewIncidentsNotifier> newIncidentsWaitingProvider{
-    "newIncidentsWaitingProvider"};
+    "newIncidentsWaitingProvider", SessionScope{155}};
 
 } // namespace zt

@@ -30,14 +30,14 @@ struct MonitoringHooks
 extern const Provider<MonitoringHooks> monitoringHooksProvider;
 
 // Whether new incidents wait: the incident queue's count reduced to the one fact the shell
-// needs for the alarm accent. The queue keeps it up to date.
+// needs for the alarm accent. It follows the queue's count, rebuilt with every change of it.
 class NewIncidentsNotifier : public Notifier<bool>
 {
 public:
     void set(bool waiting) { setState(waiting); }
 
 protected:
-    bool build() override { return false; }
+    bool build() override;
 };
 
 extern const NotifierProvider<NewIncidentsNotifier> newIncidentsWaitingProvider;

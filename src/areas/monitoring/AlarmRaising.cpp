@@ -1,0 +1,161 @@
+#include "areas/monitoring/AlarmRaising.h"
+
+#include "api/live/AlertsSocket.h"
+#include "app/log/AppLogger.h"
+#include "app/router/Router.h"
+#include "app/router/RouterProviders.h"
+#include "app/time/TimeSource.h"
+#include "app/time/TimeSourceProvider.h"
+#include "areas/monitoring/AlarmSoundController.h"
+#include "areas/monitoring/Incident.h"
+#include "areas/monitoring/IncidentQueueNotifiers.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QUrl>
+
+#include <optional>
+
+namespace zt {
+
+namespace {
+
+const QString kNew = QStringLiteral("NEW");
+const QString kTaken = QStringLiteral("TAKE_INTO_WORK");
+
+// The incident of a message, or none when the payload is no incident.
+std::optional<Incident> incidentOf(const QJsonObject& message)
+{
+    const QJsonValue payload = message.value(u"payload");
+    if (!payload.isObject())
+        return std::nullopt;
+    try {
+        return Incident::fromJson(payload.toObject());
+    } catch (const std::exception& error) {
+        appLogger().warning(QStringLiteral("Инцидент из канала тревог не прочитан: ") +
+                            QString::fromUtf8(error.what()));
+        return std::nullopt;
+    }
+}
+
+qint64 nowMs(ProviderScope& scope)
+{
+    return scope.read(timeSourceProvider).nowMs();
+}
+
+bool heldOff(ProviderScope& scope, AlertsSocket& socket)
+{
+    return nowMs(scope) - socket.connectedAtMs() < alarm_rules::holdOffAfterOpenMs;
+}
+
+// Drops the entries at least maxAgeMs old.
+void forgetOlderThan(QHash<QString, qint64>& times, qint64 now, qint64 maxAgeMs)
+{
+    for (auto it = times.begin(); it != times.end();) {
+        if (now - it.value() >= maxAgeMs)
+            it = times.erase(it);
+        else
+            ++it;
+    }
+}
+
+} // namespace
+
+void raiseAlarmForNewIncident(ProviderScope& scope, AlertsSocket& socket,
+                              const QJsonObject& message)
+{
+    const std::optional<Incident> incident = incidentOf(message);
+    if (!incident || incident->status != kNew || heldOff(scope, socket))
+        return;
+    playAlarmForIncident(scope, socket, incident->id);
+    openIncidentInQueue(scope, incident->id);
+}
+
+QFuture<void> playAlarmForIncident(ProviderScope& scope, AlertsSocket& socket,
+                                   const QString& incidentId)
+{
+    AlertsSocket::AlarmBookkeeping& alarms = socket.alarms();
+    const qint64 now = nowMs(scope);
+    if (!incidentId.isEmpty()) {
+        // Held also when the throttle keeps the sound from starting again: the loop must go on
+        // until this incident, too, has left the queue.
+        alarms.alarmingIncidents.insert(incidentId);
+        const auto played = alarms.alarmPlayedAt.constFind(incidentId);
+        if (played != alarms.alarmPlayedAt.cend() && now - *played < alarm_rules::loopThrottleMs)
+            return QtFuture::makeReadyFuture();
+        alarms.alarmPlayedAt.insert(incidentId, now);
+        forgetOlderThan(alarms.alarmPlayedAt, now, alarm_rules::loopThrottleMs);
+    }
+    const QPointer<AlertsSocket> channel(&socket);
+    return scope.notifier(alarmSoundProvider).play().then([channel, incidentId](bool sounding) {
+        if (!sounding && channel && !incidentId.isEmpty())
+            channel->alarms().alarmPlayedAt.remove(incidentId);
+    });
+}
+
+void stopAlarmWhenIncidentLeavesNew(ProviderScope& scope, AlertsSocket& socket,
+                                    const QJsonObject& message)
+{
+    const std::optional<Incident> incident = incidentOf(message);
+    if (!incident || incident->status == kNew)
+        return;
+    QSet<QString>& alarming = socket.alarms().alarmingIncidents;
+    if (alarming.remove(incident->id) && alarming.isEmpty())
+        scope.notifier(alarmSoundProvider).stop();
+}
+
+void alertOnIncidentEvent(ProviderScope& scope, AlertsSocket& socket, const QJsonObject& message)
+{
+    const std::optional<Incident> incident = incidentOf(message);
+    if (!incident || heldOff(scope, socket))
+        return;
+    const QString& id = incident->id;
+    if (!id.isEmpty()) {
+        QHash<QString, qint64>& alerted = socket.alarms().eventAlertedAt;
+        const qint64 now = nowMs(scope);
+        const auto last = alerted.constFind(id);
+        if (last != alerted.cend() && now - *last < alarm_rules::eventThrottleMs)
+            return;
+        // Written before the status is looked at: an event on an incident in any status starts
+        // its quiet period.
+        alerted.insert(id, now);
+        forgetOlderThan(alerted, now, alarm_rules::eventThrottleMs);
+    }
+    if (incident->status == kNew) {
+        if (!id.isEmpty())
+            socket.alarms().alarmingIncidents.insert(id);
+        playAlarmBurst(scope);
+        openIncidentInQueue(scope, id);
+    } else if (incident->status == kTaken) {
+        playAlarmBurst(scope);
+        openTakenIncident(scope, id);
+    }
+}
+
+void playAlarmBurst(ProviderScope& scope)
+{
+    scope.notifier(alarmSoundProvider).play(alarm_rules::burstMs);
+}
+
+void openIncidentInQueue(ProviderScope& scope, const QString& incidentId)
+{
+    scope.notifier(monitoringTabProvider).set(QStringLiteral("incidents"));
+    QString location = QStringLiteral("/monitoring?tab=incidents");
+    // "at" makes every such location new, so the screen opens the incident again even when it
+    // already shows it. The id comes from the service: encoded, it cannot add query keys.
+    if (!incidentId.isEmpty())
+        location += QStringLiteral("&incidentId=") +
+                    QString::fromLatin1(QUrl::toPercentEncoding(incidentId)) +
+                    QStringLiteral("&at=") + QString::number(nowMs(scope));
+    scope.read(routerProvider).go(location);
+}
+
+void openTakenIncident(ProviderScope& scope, const QString& incidentId)
+{
+    if (!incidentId.isEmpty())
+        scope.notifier(inWorkIncidentsProvider).selectInWorkIncident(incidentId);
+    scope.notifier(monitoringTabProvider).set(QStringLiteral("active"));
+    scope.read(routerProvider)
+        .go(QStringLiteral("/monitoring?tab=active&at=") + QString::number(nowMs(scope)));
+}
+
+} // namespace zt

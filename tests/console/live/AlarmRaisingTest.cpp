@@ -1,0 +1,265 @@
+#include "areas/monitoring/AlarmRaising.h"
+#include "api/live/AlertsProviders.h"
+#include "api/session/AuthNotifier.h"
+#include "app/router/Router.h"
+#include "app/router/RouterProviders.h"
+#include "areas/monitoring/AlarmSoundController.h"
+#include "areas/monitoring/IncidentQueueNotifiers.h"
+#include "console/live/AlertsDispatch.h"
+#include "console/live/ConsoleAlertsHooks.h"
+#include "console/shell/MonitoringHooks.h"
+#include "console/widgets/ConsoleAreas.h"
+#include "support/Await.h"
+#include "support/DemoAccounts.h"
+#include "support/FakeDesktop.h"
+#include "support/ServiceDouble.h"
+#include "support/TestMain.h"
+
+#include <QtCore/QJsonDocument>
+
+using namespace zt;
+using namespace zt::testing;
+
+namespace alarm_raising_test {
+
+// The alarm as a record of what the rules asked of it.
+class RecordingAlarm : public AlarmSoundController
+{
+public:
+    QFuture<bool> play(std::optional<int> stopAfterMs) override
+    {
+        plays.append(stopAfterMs.value_or(0));
+        return QtFuture::makeReadyFuture(sounds);
+    }
+    void stop() override { ++stops; }
+
+    // 0 for an unlimited play, else its stop time.
+    QList<int> plays;
+    int stops = 0;
+    // What play answers: false as at volume 0.
+    bool sounds = true;
+};
+
+QJsonObject incidentMessage(const QString& type, const QString& id, const QString& status)
+{
+    return QJsonObject{
+        {QStringLiteral("type"), type},
+        {QStringLiteral("payload"),
+         QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("status"), status}}}};
+}
+
+// A console signed in as the operator whose alerts channel has just opened on the double; the
+// fake clock stands at the moment of the open.
+struct AlarmFixture
+{
+    AlarmFixture()
+    {
+        QList<ProviderOverride> overrides = desktop.overrides();
+        overrides << consoleAlertsHooksOverride() << consoleAreas().routesOverride()
+                  << alarmSoundProvider.overrideWith([this] { return alarm; });
+        scope = service.start(overrides);
+        if (!await(scope->notifier(authProvider).signIn(kOperator, "operator", false)))
+            qFatal("sign-in on the service double failed");
+        scope->read(routerProvider);
+        await(socket().connectAlertsSocket());
+        if (!socket().isOpen())
+            qFatal("the alerts channel did not open on the service double");
+    }
+
+    AlertsSocket& socket() { return scope->read(alertsSocketProvider); }
+    void after(qint64 ms) { desktop.time->advanceMs(ms); }
+    void receive(const QString& type, const QString& id, const QString& status = "NEW")
+    {
+        dispatchAlertsMessage(*scope, incidentMessage(type, id, status), QStringLiteral("k"));
+    }
+    QString location() const { return scope->read(routerProvider).state().location.toString(); }
+    QString tab() const { return scope->read(monitoringTabProvider); }
+
+    ServiceDouble service;
+    FakeDesktop desktop;
+    std::shared_ptr<RecordingAlarm> alarm = std::make_shared<RecordingAlarm>();
+    std::unique_ptr<ProviderScope> scope;
+};
+
+const QString kCreated = QStringLiteral("INCIDENT_CREATED");
+const QString kUpdated = QStringLiteral("INCIDENT_UPDATED");
+const QString kEvent = QStringLiteral("INCIDENT_EVENT_ADDED");
+
+} // namespace alarm_raising_test
+
+using namespace alarm_raising_test;
+
+class AlarmRaisingTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void newIncidentsAlarmOnlyAfterTheHoldOff_data()
+    {
+        QTest::addColumn<qint64>("afterOpenMs");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("alarms");
+        QTest::newRow("9,999 ms after the open") << qint64(9999) << "NEW" << false;
+        QTest::newRow("10,000 ms after the open") << qint64(10000) << "NEW" << true;
+        QTest::newRow("status in lower case") << qint64(20000) << "new" << false;
+        QTest::newRow("already taken") << qint64(20000) << "TAKE_INTO_WORK" << false;
+    }
+
+    void newIncidentsAlarmOnlyAfterTheHoldOff()
+    {
+        QFETCH(qint64, afterOpenMs);
+        QFETCH(QString, status);
+        QFETCH(bool, alarms);
+        AlarmFixture f;
+        const QString before = f.location();
+        f.after(afterOpenMs);
+        f.receive(kCreated, "i-1", status);
+        QCOMPARE(f.alarm->plays, alarms ? QList<int>{0} : QList<int>{});
+        if (alarms) {
+            QCOMPARE(f.location(), "/monitoring?tab=incidents&incidentId=i-1&at=" +
+                                       QString::number(f.desktop.time->nowMs()));
+            QCOMPARE(f.tab(), u"incidents");
+        } else {
+            QCOMPARE(f.location(), before);
+        }
+    }
+
+    void theLoopRestartsForOneIncidentAtMostEveryMinute_data()
+    {
+        QTest::addColumn<qint64>("gapMs");
+        QTest::addColumn<int>("plays");
+        QTest::newRow("59 s apart") << qint64(59000) << 1;
+        QTest::newRow("60 s apart") << qint64(60000) << 2;
+    }
+
+    void theLoopRestartsForOneIncidentAtMostEveryMinute()
+    {
+        QFETCH(qint64, gapMs);
+        QFETCH(int, plays);
+        AlarmFixture f;
+        f.after(alarm_rules::holdOffAfterOpenMs);
+        f.receive(kCreated, "i-1");
+        f.after(gapMs);
+        const QString firstLocation = f.location();
+        f.receive(kCreated, "i-1");
+        QCOMPARE(f.alarm->plays.size(), plays);
+        // The queue is opened again either way.
+        QVERIFY(f.location() != firstLocation);
+    }
+
+    void anAlarmThatCouldNotSoundIsTriedAgain()
+    {
+        AlarmFixture f;
+        f.alarm->sounds = false;
+        f.after(alarm_rules::holdOffAfterOpenMs);
+        f.receive(kCreated, "i-1");
+        f.after(1000);
+        f.receive(kCreated, "i-1");
+        QCOMPARE(f.alarm->plays.size(), 2);
+    }
+
+    void theLoopEndsWhenTheLastAlarmingIncidentLeavesTheQueue()
+    {
+        AlarmFixture f;
+        f.after(alarm_rules::holdOffAfterOpenMs);
+        f.receive(kCreated, "a");
+        f.receive(kCreated, "b");
+        f.receive(kUpdated, "never-alarmed", "CLOSED");
+        f.receive(kUpdated, "a", "NEW");
+        f.receive(kUpdated, "a", "TAKE_INTO_WORK");
+        QCOMPARE(f.alarm->stops, 0);
+        f.receive(kUpdated, "b", "CLOSED");
+        QCOMPARE(f.alarm->stops, 1);
+    }
+
+    void eventsAlertOncePerTenSeconds_data()
+    {
+        QTest::addColumn<qint64>("gapMs");
+        QTest::addColumn<int>("bursts");
+        QTest::newRow("5 s apart") << qint64(5000) << 1;
+        QTest::newRow("10 s apart") << qint64(10000) << 2;
+    }
+
+    void eventsAlertOncePerTenSeconds()
+    {
+        QFETCH(qint64, gapMs);
+        QFETCH(int, bursts);
+        AlarmFixture f;
+        f.after(alarm_rules::holdOffAfterOpenMs);
+        f.receive(kEvent, "i-1");
+        f.after(gapMs);
+        f.receive(kEvent, "i-1");
+        QCOMPARE(f.alarm->plays, QList<int>(bursts, alarm_rules::burstMs));
+        // A new incident's event makes it hold the loop like an alarm of its own.
+        QVERIFY(f.socket().alarms().alarmingIncidents.contains("i-1"));
+    }
+
+    void anEventOnATakenIncidentBurstsAndShowsItInWork()
+    {
+        AlarmFixture f;
+        f.after(alarm_rules::holdOffAfterOpenMs);
+        f.receive(kEvent, "i-7", "TAKE_INTO_WORK");
+        QCOMPARE(f.alarm->plays, QList<int>{alarm_rules::burstMs});
+        QCOMPARE(f.scope->read(inWorkIncidentsProvider).selectedId, std::optional<QString>("i-7"));
+        QCOMPARE(f.tab(), u"active");
+        QVERIFY(f.location().startsWith(u"/monitoring?tab=active&at="));
+    }
+
+    void anIdFromTheServiceCannotAddQueryKeys()
+    {
+        AlarmFixture f;
+        openIncidentInQueue(*f.scope, QStringLiteral("x&tab=sleep"));
+        const Location& location = f.scope->read(routerProvider).state().location;
+        QCOMPARE(location.queryValue("incidentId"), std::optional<QString>("x&tab=sleep"));
+        QCOMPARE(location.queryValue("tab"), std::optional<QString>("incidents"));
+    }
+
+    void aLiveIncidentJoinsTheQueueAndLightsTheAccent()
+    {
+        AlarmFixture f;
+        f.after(alarm_rules::holdOffAfterOpenMs);
+        f.receive(kCreated, "i-1");
+        const IncidentQueueState& queue = f.scope->read(incidentQueueProvider);
+        QCOMPARE(queue.items.size(), 1);
+        QCOMPARE(queue.counts.newCount, 1);
+        QVERIFY(f.scope->read(newIncidentsWaitingProvider));
+    }
+
+    void aPayloadThatIsNoIncidentEndsTheMessage_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no payload") << "{\"type\":\"INCIDENT_CREATED\"}";
+        QTest::newRow("events not a list")
+            << "{\"type\":\"INCIDENT_CREATED\",\"payload\":{\"id\":\"i-1\",\"status\":\"NEW\","
+               "\"events\":5}}";
+        QTest::newRow("an event update of a list")
+            << "{\"type\":\"INCIDENT_EVENT_ADDED\",\"payload\":[{\"id\":\"i-1\"}]}";
+    }
+
+    void aPayloadThatIsNoIncidentEndsTheMessage()
+    {
+        QFETCH(QString, message);
+        AlarmFixture f;
+        f.after(alarm_rules::holdOffAfterOpenMs);
+        const QString before = f.location();
+        dispatchAlertsMessage(*f.scope, QJsonDocument::fromJson(message.toUtf8()).object(), "k");
+        QVERIFY(f.alarm->plays.isEmpty());
+        QVERIFY(f.scope->read(incidentQueueProvider).items.isEmpty());
+        QCOMPARE(f.location(), before);
+    }
+
+    void anOutsideDisconnectEndsTheLoopAndForgetsWhoHeldIt()
+    {
+        AlarmFixture f;
+        f.after(alarm_rules::holdOffAfterOpenMs);
+        f.receive(kCreated, "i-1");
+        f.socket().disconnectAlertsSocket();
+        QCOMPARE(f.alarm->stops, 1);
+        QVERIFY(f.socket().alarms().alarmingIncidents.isEmpty());
+        // The throttle outlives it: the same incident does not restart the loop at once.
+        QVERIFY(f.socket().alarms().alarmPlayedAt.contains("i-1"));
+    }
+};
+
+ZT_WIDGET_TEST_MAIN(AlarmRaisingTest)
+#include "AlarmRaisingTest.moc"
