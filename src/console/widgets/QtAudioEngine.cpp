@@ -151,7 +151,8 @@ std::optional<VoiceHandle> QtAudioEngine::play(const AudioSource& source, double
                                                bool looping)
 {
     const auto found = m_sources.constFind(source.id);
-    if (found == m_sources.cend())
+    // An own file moved or deleted since it was loaded: the caller falls back to another sound.
+    if (found == m_sources.cend() || !QFileInfo(found->file).isReadable())
         return std::nullopt;
     if (QMediaDevices::audioOutputs().isEmpty()) {
         warnOnce(QStringLiteral("sound: no audio output device; the alarm stays silent"));
