@@ -437,6 +437,9 @@ def main():
     rows.append(("images/tray_icon.png", "rendered from images/tray_icon.svg with ImageMagick"))
     rows.append(("images/tray_icon.ico", "rendered from images/tray_icon.svg with ImageMagick"))
     rows.append(("images/bg_topo.svg", "generated for this project (tools/assets/make_topo.py)"))
+    for sound in sorted((ASSETS / "sounds").glob("*.mp3")):
+        rows.append((f"sounds/{sound.name}",
+                     "synthesised for this project with sox and lame (tools/assets/make_sounds.sh)"))
 
     readme = [
         "# Drawings of the console",
@@ -449,8 +452,18 @@ def main():
         "- svg/: the SvgIcon drawings named by the icon name table (src/ui/SvgIconNames.cpp),",
         "  each in its own colour; a colour given to an SvgIcon replaces it.",
         "- images/: the logo, the tray icon and the topographic background.",
+        "- sounds/: the ten built-in alarm sounds, short tones that loop.",
         "",
         "Rebuild with tools/assets/build_assets.py and tools/assets/make_topo.py.",
+        "",
+        "The sounds are made by tools/assets/make_sounds.sh (Debian packages sox and lame; the",
+        "build and the console need neither):",
+        "",
+        "    apt-get install sox lame",
+        "    tools/assets/make_sounds.sh",
+        "",
+        "It synthesises each sound's notes with sox in its repeatable mode and encodes them as",
+        "mono MP3 at 64 kbit/s with lame; the script lists the notes of each sound.",
         "",
         "## Licences",
         "",

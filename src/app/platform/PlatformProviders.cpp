@@ -12,4 +12,9 @@ const Provider<AppLifecycle> appLifecycleProvider{
         throw ProviderNotInitialised("appLifecycleProvider");
     }};
 
+const Provider<AudioEngine> audioEngineProvider{
+    "audioEngineProvider", [](Ref&) -> std::shared_ptr<AudioEngine> {
+        throw ProviderNotInitialised("audioEngineProvider");
+    }};
+
 } // namespace zt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/platform/AppLifecycle.h"
+#include "app/platform/AudioEngine.h"
 #include "app/platform/WindowManager.h"
 #include "app/state/Provider.h"
 
@@ -11,5 +12,7 @@ namespace zt {
 // ProviderNotInitialised.
 extern const Provider<WindowManager> windowManagerProvider;
 extern const Provider<AppLifecycle> appLifecycleProvider;
+// Read only by the sound service, which starts it and shuts it down.
+extern const Provider<AudioEngine> audioEngineProvider;
 
 } // namespace zt

@@ -1,18 +1,26 @@
 #pragma once
 
+#include "app/platform/AudioEngine.h"
 #include "app/state/Provider.h"
 
 #include <QtCore/QFuture>
 
+#include <memory>
 #include <optional>
 
 namespace zt {
+
+class PendingTimer;
+class SoundService;
 
 // The alarm: the operator's chosen sound, looped, optionally for a limited time. Its state is
 // the alarm volume, 0.0 … 1.0, kept under "audio_volume".
 class AlarmSoundController : public Notifier<double>
 {
 public:
+    AlarmSoundController();
+    ~AlarmSoundController() override;
+
     // True when the alarm sounds or is being started. A limited play never shortens an
     // unlimited one; an unlimited play turns a limited one into an unlimited one.
     virtual QFuture<bool> play(std::optional<int> stopAfterMs = std::nullopt);
@@ -22,6 +30,21 @@ public:
 
 protected:
     double build() override;
+
+private:
+    // Loads and starts the chosen sound, falling back to the notification sound; true when a
+    // voice sounds or another start is already under way.
+    QFuture<bool> startVoice();
+    // Silences the alarm and leaves it on.
+    void stopVoice();
+    SoundService& sounds();
+
+    // The alarm is on; it may have no voice (at volume 0, or when no sound could play).
+    bool m_playing = false;
+    bool m_starting = false;
+    std::optional<VoiceHandle> m_voice;
+    // Ends a limited play.
+    std::unique_ptr<PendingTimer> m_stopTimer;
 };
 
 extern const NotifierProvider<AlarmSoundController> alarmSoundProvider;

@@ -9,6 +9,7 @@
 #include "console/widgets/ConsoleStart.h"
 #include "console/widgets/ConsoleTheme.h"
 #include "console/widgets/QtAppLifecycle.h"
+#include "console/widgets/QtAudioEngine.h"
 #include "console/widgets/QtTrayIcon.h"
 #include "console/widgets/QtWindowManager.h"
 
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
             preferenceStoreProvider.overrideWithValue(started.preferences),
             windowManagerProvider.overrideWithValue(windowManager),
             appLifecycleProvider.overrideWithValue(std::make_shared<QtAppLifecycle>()),
+            audioEngineProvider.overrideWithValue(std::make_shared<QtAudioEngine>()),
             trayServiceProvider.overrideWith(
                 [](Ref&) { return std::make_shared<TrayService>(std::make_shared<QtTrayIcon>()); }),
             consoleAreas().routesOverride(), consoleAlertsHooksOverride()});

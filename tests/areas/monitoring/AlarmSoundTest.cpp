@@ -1,0 +1,283 @@
+#include "app/platform/PlatformProviders.h"
+#include "app/prefs/PreferenceKeys.h"
+#include "app/prefs/PreferenceStoreProvider.h"
+#include "app/time/TimeSourceProvider.h"
+#include "areas/monitoring/AlarmSoundController.h"
+#include "areas/monitoring/MonitoringKeys.h"
+#include "support/FakeSoundEngine.h"
+#include "support/FakeTime.h"
+#include "support/TestMain.h"
+
+using namespace zt;
+using namespace zt::testing;
+
+namespace {
+
+const QString notificationMp3 = QStringLiteral("assets/sounds/notification.mp3");
+const int burstMs = 15000;
+
+// The alarm in a root scope over recorded sound, fake time and preferences in memory.
+struct AlarmRig
+{
+    explicit AlarmRig(PreferenceMap entries = {})
+        : prefs(PreferenceStore::inMemory(std::move(entries))),
+          scope(std::make_unique<ProviderScope>(
+              QList<ProviderOverride>{preferenceStoreProvider.overrideWithValue(prefs),
+                                      audioEngineProvider.overrideWithValue(engine),
+                                      timeSourceProvider.overrideWithValue(time)}))
+    {
+    }
+
+    AlarmSoundController& alarm() { return scope->notifier(alarmSoundProvider); }
+    double volume() { return scope->read(alarmSoundProvider); }
+    std::optional<double> savedVolume() const { return prefs->getDouble(prefkeys::audioVolume); }
+    // The engine answers at once unless told to hold its loads.
+    bool play(std::optional<int> stopAfterMs = std::nullopt)
+    {
+        const QFuture<bool> answer = alarm().play(stopAfterMs);
+        if (!answer.isFinished())
+            qFatal("play left its answer open over an engine that answers at once");
+        return answer.result();
+    }
+
+    std::shared_ptr<FakeSoundEngine> engine = std::make_shared<FakeSoundEngine>();
+    std::shared_ptr<FakeTime> time = std::make_shared<FakeTime>();
+    std::shared_ptr<PreferenceStore> prefs;
+    std::unique_ptr<ProviderScope> scope;
+};
+
+PreferenceMap chosenSound(const QString& sound)
+{
+    return {{prefkeys::sound, sound}};
+}
+
+} // namespace
+
+class AlarmSoundTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aBurstLoopsTheChosenSoundAndEndsOnItsOwn()
+    {
+        AlarmRig rig;
+        QVERIFY(rig.play(burstMs));
+        QVERIFY(rig.alarm().isPlaying());
+        QCOMPARE(rig.engine->soundingPath(), notificationMp3);
+        QCOMPARE(rig.engine->voices.first().looping, true);
+        QCOMPARE(rig.engine->voices.first().volume, 1.0);
+
+        rig.time->advanceMs(burstMs - 1);
+        QVERIFY(rig.engine->isSounding());
+        rig.time->advanceMs(1);
+        QVERIFY(!rig.engine->isSounding());
+        QVERIFY(!rig.alarm().isPlaying());
+    }
+
+    void anUnlimitedPlayDuringABurstSoundsUntilStopped()
+    {
+        AlarmRig rig;
+        QVERIFY(rig.play(burstMs));
+        rig.time->advanceMs(5000);
+        QVERIFY(rig.play());
+        QCOMPARE(rig.time->pendingCount(), 0);
+
+        rig.time->advanceMs(10 * 60 * 1000);
+        QVERIFY(rig.engine->isSounding());
+        QCOMPARE(rig.engine->voices.size(), 1);
+
+        stopAlarmSound(*rig.scope);
+        QVERIFY(!rig.engine->isSounding());
+        QVERIFY(!rig.alarm().isPlaying());
+    }
+
+    void aBurstDuringAnUnlimitedAlarmChangesNothing()
+    {
+        AlarmRig rig;
+        QVERIFY(rig.play());
+        const QStringList before = rig.engine->steps;
+        QVERIFY(rig.play(burstMs));
+        QCOMPARE(rig.engine->steps, before);
+        QCOMPARE(rig.time->pendingCount(), 0);
+        rig.time->advanceMs(burstMs * 2);
+        QVERIFY(rig.engine->isSounding());
+    }
+
+    void aSecondBurstMovesTheEndOfTheFirst()
+    {
+        AlarmRig rig;
+        QVERIFY(rig.play(burstMs));
+        rig.time->advanceMs(10000);
+        QVERIFY(rig.play(burstMs));
+        QCOMPARE(rig.engine->voices.size(), 1);
+        rig.time->advanceMs(burstMs - 1);
+        QVERIFY(rig.engine->isSounding());
+        rig.time->advanceMs(1);
+        QVERIFY(!rig.engine->isSounding());
+    }
+
+    void aMutedAlarmStaysOnAndSoundsWhenTheVolumeComesUp()
+    {
+        AlarmRig rig({{prefkeys::audioVolume, 0.0}});
+        QCOMPARE(rig.volume(), 0.0);
+        QVERIFY(!rig.play());
+        QVERIFY(rig.alarm().isPlaying());
+        QVERIFY(rig.engine->steps.isEmpty());
+
+        rig.alarm().setVolume(0.5);
+        QCOMPARE(rig.engine->soundingPath(), notificationMp3);
+        QCOMPARE(rig.engine->sounding().first().volume, 0.5);
+        QCOMPARE(rig.savedVolume(), 0.5);
+    }
+
+    void theVolumeIsKeptWithinRangeAndApplied_data()
+    {
+        QTest::addColumn<double>("asked");
+        QTest::addColumn<double>("kept");
+        QTest::addColumn<bool>("sounding");
+        QTest::newRow("above the top") << 1.7 << 1.0 << true;
+        QTest::newRow("within") << 0.3 << 0.3 << true;
+        QTest::newRow("below zero silences") << -0.2 << 0.0 << false;
+    }
+    void theVolumeIsKeptWithinRangeAndApplied()
+    {
+        QFETCH(double, asked);
+        QFETCH(double, kept);
+        QFETCH(bool, sounding);
+        AlarmRig rig({{prefkeys::audioVolume, 0.8}});
+        QVERIFY(rig.play());
+        QCOMPARE(rig.engine->voices.first().volume, 0.8);
+
+        QVERIFY(rig.alarm().setVolume(asked).isFinished());
+        QCOMPARE(rig.volume(), kept);
+        QCOMPARE(rig.savedVolume(), kept);
+        QCOMPARE(rig.engine->isSounding(), sounding);
+        if (sounding)
+            QCOMPARE(rig.engine->sounding().first().volume, kept);
+        // Silenced, not ended: the alarm is still on.
+        QVERIFY(rig.alarm().isPlaying());
+    }
+
+    void aSavedVolumeOutOfRangeIsReadWithinIt()
+    {
+        AlarmRig rig({{prefkeys::audioVolume, 4.0}});
+        QCOMPARE(rig.volume(), 1.0);
+    }
+
+    void aVoiceThatArrivesAfterTheAlarmEndedIsStopped_data()
+    {
+        QTest::addColumn<bool>("muted");
+        QTest::newRow("stopped while loading") << false;
+        QTest::newRow("muted while loading") << true;
+    }
+    void aVoiceThatArrivesAfterTheAlarmEndedIsStopped()
+    {
+        QFETCH(bool, muted);
+        AlarmRig rig;
+        rig.engine->holdLoads = true;
+        const QFuture<bool> answer = rig.alarm().play();
+        QVERIFY(!answer.isFinished());
+        if (muted)
+            rig.alarm().setVolume(0);
+        else
+            rig.alarm().stop();
+
+        rig.engine->releaseLoads();
+        QVERIFY(answer.isFinished());
+        QCOMPARE(answer.result(), false);
+        QCOMPARE(rig.engine->voices.size(), 1);
+        QVERIFY(!rig.engine->isSounding());
+        QCOMPARE(rig.alarm().isPlaying(), muted);
+    }
+
+    void overlappingPlaysWhileLoadingMakeOneVoice()
+    {
+        AlarmRig rig;
+        rig.engine->holdLoads = true;
+        const QFuture<bool> first = rig.alarm().play();
+        const QFuture<bool> second = rig.alarm().play(burstMs);
+        QVERIFY(second.isFinished() && second.result());
+        // Stopped and raised again before the sound came: the coming voice serves the new alarm.
+        rig.alarm().stop();
+        const QFuture<bool> third = rig.alarm().play();
+        QVERIFY(third.isFinished() && third.result());
+
+        rig.engine->releaseLoads();
+        QVERIFY(first.result());
+        QCOMPARE(rig.engine->voices.size(), 1);
+        QVERIFY(rig.engine->isSounding());
+        rig.time->advanceMs(burstMs);
+        QVERIFY(rig.engine->isSounding());
+    }
+
+    void theChosenSoundPlaysOrFallsBackToTheNotification_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("played");
+        QTest::newRow("built-in key") << "sound_7"
+                                      << "assets/sounds/sound_7.mp3";
+        QTest::newRow("the last built-in key") << "sound_10"
+                                               << "assets/sounds/sound_10.mp3";
+        QTest::newRow("the first key is the notification") << "sound_1" << notificationMp3;
+        QTest::newRow("own readable file") << "/home/op/siren.ogg"
+                                           << "/home/op/siren.ogg";
+        QTest::newRow("own file that is gone") << "/home/op/gone.ogg" << notificationMp3;
+        QTest::newRow("own file that cannot be decoded")
+            << "/home/op/broken.mp3" << notificationMp3;
+        QTest::newRow("neither key nor file") << "sound_11" << notificationMp3;
+    }
+    void theChosenSoundPlaysOrFallsBackToTheNotification()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, played);
+        AlarmRig rig(chosenSound(chosen));
+        rig.engine->files << "/home/op/siren.ogg"
+                          << "/home/op/broken.mp3";
+        rig.engine->unreadable << "/home/op/broken.mp3";
+
+        QVERIFY(rig.play());
+        QCOMPARE(rig.engine->soundingPath(), played);
+    }
+
+    void withNothingToPlayTheAlarmStaysOnAndTriesAgain()
+    {
+        AlarmRig rig(chosenSound("/home/op/gone.ogg"));
+        rig.engine->unreadable << notificationMp3;
+        QVERIFY(!rig.play());
+        QVERIFY(rig.alarm().isPlaying());
+        QVERIFY(!rig.engine->isSounding());
+
+        rig.engine->unreadable.clear();
+        QVERIFY(rig.play());
+        QCOMPARE(rig.engine->soundingPath(), notificationMp3);
+    }
+
+    void aFailedStartIsPassedOnAndTheNextPlayTriesAgain()
+    {
+        AlarmRig rig;
+        rig.engine->failInitialise = true;
+        const QFuture<bool> failed = rig.alarm().play();
+        QVERIFY(failed.isFinished());
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, failed.result());
+
+        rig.engine->failInitialise = false;
+        QVERIFY(rig.play());
+        QVERIFY(rig.engine->isSounding());
+    }
+
+    void aChangedChoiceAppliesFromTheNextStart()
+    {
+        AlarmRig rig;
+        QVERIFY(rig.play());
+        rig.prefs->setString(prefkeys::sound, "sound_3");
+        rig.scope->invalidate(monitoringPrefsProvider);
+        QCOMPARE(rig.engine->soundingPath(), notificationMp3);
+
+        rig.alarm().stop();
+        QVERIFY(rig.play());
+        QCOMPARE(rig.engine->soundingPath(), QString("assets/sounds/sound_3.mp3"));
+    }
+};
+
+ZT_TEST_MAIN(AlarmSoundTest)
+#include "AlarmSoundTest.moc"
