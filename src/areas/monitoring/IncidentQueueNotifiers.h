@@ -21,6 +21,8 @@ public:
     QFuture<void> loadIncidentCausesOnce();
     // A live incident message: in or out of the queue by its status, the count following.
     void applyIncidentToNewQueue(const QJsonObject& message);
+    // The same for an incident already read from its message.
+    void applyIncident(const Incident& incident);
 
     // The operator's actions; true on success. Each stops the alarm sound first.
     QFuture<bool> take(const QString& incidentId);
@@ -28,6 +30,10 @@ public:
 
 protected:
     IncidentQueueState build() override;
+
+private:
+    // After a take: the queue again, then both totals.
+    QFuture<void> reloadThenCount();
 };
 
 class InWorkIncidentsNotifier : public Notifier<InWorkIncidentsState>
@@ -37,6 +43,8 @@ public:
     QFuture<void> loadMoreInWorkIncidents();
     void selectInWorkIncident(const QString& incidentId);
     void applyIncidentToInWorkList(const QJsonObject& message);
+    // The same for an incident already read from its message.
+    void applyIncident(const Incident& incident);
 
     // Each stops the alarm sound first; true on success.
     QFuture<bool> complete(const QString& incidentId, const QString& causeId);
@@ -45,6 +53,9 @@ public:
 
 protected:
     InWorkIncidentsState build() override;
+
+private:
+    QFuture<bool> completeAllWithFirstCause();
 };
 
 // The monitoring tab that shows: "incidents", "active" or "sleep". It outlives sessions.

@@ -1,0 +1,521 @@
+#include "areas/monitoring/IncidentQueueNotifiers.h"
+
+#include "api/envelope/ErrorTextForm.h"
+#include "app/async/Futures.h"
+#include "app/log/AppLogger.h"
+#include "areas/monitoring/AlarmSoundController.h"
+#include "areas/monitoring/IncidentObject.h"
+#include "areas/monitoring/IncidentPage.h"
+#include "areas/monitoring/IncidentsApi.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QSet>
+
+#include <algorithm>
+#include <functional>
+
+namespace zt {
+
+const NotifierProvider<IncidentQueueNotifier> incidentQueueProvider{"incidentQueueProvider",
+                                                                    SessionScope{150}};
+const NotifierProvider<InWorkIncidentsNotifier> inWorkIncidentsProvider{"inWorkIncidentsProvider",
+                                                                        SessionScope{160}};
+// The tab that shows is the operator's, not the session's: it stays across a sign-out and a
+// company switch.
+const NotifierProvider<MonitoringTabNotifier> monitoringTabProvider{"monitoringTabProvider"};
+
+namespace {
+
+QString newStatus()
+{
+    return QStringLiteral("NEW");
+}
+
+QString inWorkStatus()
+{
+    return QStringLiteral("TAKE_INTO_WORK");
+}
+
+void logQueueFailure(const QString& what)
+{
+    appLogger().warning(what + QStringLiteral(": ") + errorTextForm(std::current_exception()));
+}
+
+// A call that refuses before its request leaves fails its future, as one that failed on the
+// way does, so that every caller has one place to handle both.
+template <class T> QFuture<T> queueRequest(const std::function<QFuture<T>()>& call)
+{
+    try {
+        return call();
+    } catch (...) {
+        return failedFuture<T>(std::current_exception());
+    }
+}
+
+// Runs the step with the outcome while the notifier is in use. Once a sign-out or a company
+// switch has disposed of it, the outcome is dropped. The future it gives never fails.
+template <class T>
+QFuture<void> queueWhenDone(NotifierBase* owner, QFuture<T> future,
+                            std::function<void(QFuture<T>&)> step)
+{
+    return future
+        .then(guarded(owner,
+                      [owner, step](QFuture<T> done) {
+                          if (!owner->isDisposed())
+                              step(done);
+                      }))
+        .onFailed([] {});
+}
+
+template <class T> std::optional<T> queueResult(QFuture<T>& done, const QString& what)
+{
+    try {
+        return done.result();
+    } catch (...) {
+        logQueueFailure(what);
+        return std::nullopt;
+    }
+}
+
+// The answer of an action: false when its request failed. After a request that went through,
+// the follow-up runs (it absorbs its own failures) and the answer is true.
+QFuture<bool> queueActionOutcome(NotifierBase* owner, QFuture<void> request, const QString& what,
+                                 std::function<QFuture<void>()> followUp)
+{
+    QPointer<NotifierBase> alive(owner);
+    return request
+        .then([alive, what, followUp](QFuture<void> done) -> QFuture<bool> {
+            try {
+                done.waitForFinished();
+            } catch (...) {
+                logQueueFailure(what);
+                return readyFuture(false);
+            }
+            if (!alive || alive->isDisposed())
+                return readyFuture(true);
+            return followUp().then([](QFuture<void>) { return true; });
+        })
+        .unwrap()
+        .onFailed([] { return false; });
+}
+
+// Every action on incidents silences the alarm first; a controller that fails to stop must not
+// keep the action from going out.
+void silenceAlarmBeforeAction(ProviderScope& scope)
+{
+    try {
+        stopAlarmSound(scope);
+    } catch (...) {
+        logQueueFailure(QStringLiteral("The alarm could not be stopped"));
+    }
+}
+
+bool listsIncident(const QList<Incident>& items, const QString& id)
+{
+    return std::any_of(items.cbegin(), items.cend(),
+                       [&id](const Incident& item) { return item.id == id; });
+}
+
+QList<Incident> withoutIncident(const QList<Incident>& items, const QString& id)
+{
+    QList<Incident> kept;
+    for (const Incident& item : items) {
+        if (item.id != id)
+            kept.append(item);
+    }
+    return kept;
+}
+
+// The first list, then those of the second whose id is not in the first, newest first.
+QList<Incident> mergedIncidents(const QList<Incident>& first, const QList<Incident>& second)
+{
+    QSet<QString> ids;
+    for (const Incident& item : first)
+        ids.insert(item.id);
+    QList<Incident> merged = first;
+    for (const Incident& item : second) {
+        if (!ids.contains(item.id))
+            merged.append(item);
+    }
+    return sortIncidentsNewestFirst(merged);
+}
+
+// The selection stays while its incident is listed; otherwise the first incident is selected.
+std::optional<QString> keepOrSelectFirst(const QList<Incident>& items,
+                                         const std::optional<QString>& selectedId)
+{
+    if (items.isEmpty())
+        return std::nullopt;
+    if (selectedId && listsIncident(items, *selectedId))
+        return selectedId;
+    return items.first().id;
+}
+
+// The incident a live message carries; none when its payload is no object, does not read as an
+// incident or has no id.
+std::optional<Incident> incidentOfMessage(const QJsonObject& message)
+{
+    const QJsonValue payload = message.value(QStringLiteral("payload"));
+    if (!payload.isObject())
+        return std::nullopt;
+    try {
+        Incident incident = Incident::fromJson(payload.toObject());
+        if (incident.id.isEmpty())
+            return std::nullopt;
+        return incident;
+    } catch (...) {
+        logQueueFailure(QStringLiteral("A live incident message does not read as an incident"));
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+// --- The queue of new incidents -------------------------------------------------------------
+
+IncidentQueueState IncidentQueueNotifier::build()
+{
+    return {};
+}
+
+QFuture<void> IncidentQueueNotifier::reloadNewIncidents()
+{
+    IncidentQueueState busy = state();
+    busy.loading = true;
+    setState(busy);
+    const QFuture<IncidentPage> page = queueRequest<IncidentPage>(
+        [this] { return ref().read(incidentsApiProvider).fetchNewIncidentsPage(0); });
+    return queueWhenDone<IncidentPage>(this, page, [this](QFuture<IncidentPage>& done) {
+        const auto fetched = queueResult(done, QStringLiteral("The new incidents did not load"));
+        IncidentQueueState next = state();
+        next.loading = false;
+        if (fetched) {
+            next.items = sortIncidentsNewestFirst(fetched->items);
+            next.page = 0;
+            next.hasNext = fetched->hasNext;
+            next.counts.newCount = fetched->total;
+        }
+        setState(next);
+    });
+}
+
+QFuture<void> IncidentQueueNotifier::loadMoreNewIncidents()
+{
+    if (state().loading || !state().hasNext)
+        return readyFuture();
+    const int noted = state().page;
+    IncidentQueueState busy = state();
+    busy.loading = true;
+    setState(busy);
+    const QFuture<IncidentPage> page = queueRequest<IncidentPage>([this, noted] {
+        return ref().read(incidentsApiProvider).fetchNewIncidentsPage(noted + 1);
+    });
+    return queueWhenDone<IncidentPage>(this, page, [this, noted](QFuture<IncidentPage>& done) {
+        const auto fetched =
+            queueResult(done, QStringLiteral("A further page of new incidents did not load"));
+        IncidentQueueState next = state();
+        next.loading = false;
+        if (fetched) {
+            next.items = mergedIncidents(next.items, fetched->items);
+            next.page = noted + 1;
+            next.hasNext = fetched->hasNext;
+            next.counts.newCount = fetched->total;
+        }
+        setState(next);
+    });
+}
+
+QFuture<void> IncidentQueueNotifier::mergeNewIncidentsFromServer()
+{
+    const QFuture<IncidentPage> page = queueRequest<IncidentPage>(
+        [this] { return ref().read(incidentsApiProvider).fetchNewIncidentsPage(0); });
+    return queueWhenDone<IncidentPage>(this, page, [this](QFuture<IncidentPage>& done) {
+        const auto fetched =
+            queueResult(done, QStringLiteral("The new incidents did not load for a merge"));
+        if (!fetched)
+            return;
+        IncidentQueueState next = state();
+        // Fresh data wins over what was loaded; incidents further down the queue stay.
+        next.items = mergedIncidents(fetched->items, next.items);
+        next.hasNext = fetched->hasNext;
+        next.counts.newCount = fetched->total;
+        setState(next);
+    });
+}
+
+QFuture<void> IncidentQueueNotifier::refreshIncidentCounts()
+{
+    // Both requests leave at once; the totals change only when both have answered.
+    QFuture<IncidentPage> inWork = queueRequest<IncidentPage>(
+        [this] { return ref().read(incidentsApiProvider).fetchInWorkIncidentsPage(0); });
+    QFuture<IncidentPage> waiting = queueRequest<IncidentPage>(
+        [this] { return ref().read(incidentsApiProvider).fetchNewIncidentsPage(0); });
+    const QFuture<IncidentCounts> counts =
+        inWork
+            .then([waiting](QFuture<IncidentPage> inWorkDone) mutable {
+                return waiting.then([inWorkDone](QFuture<IncidentPage> waitingDone) {
+                    return IncidentCounts{inWorkDone.result().total, waitingDone.result().total};
+                });
+            })
+            .unwrap();
+    return queueWhenDone<IncidentCounts>(this, counts, [this](QFuture<IncidentCounts>& done) {
+        const auto fetched =
+            queueResult(done, QStringLiteral("The incident counts could not be refreshed"));
+        if (!fetched)
+            return;
+        IncidentQueueState next = state();
+        next.counts = *fetched;
+        setState(next);
+    });
+}
+
+QFuture<void> IncidentQueueNotifier::loadIncidentCausesOnce()
+{
+    if (!state().causes.isEmpty())
+        return readyFuture();
+    const QFuture<QList<IncidentCause>> causes = queueRequest<QList<IncidentCause>>(
+        [this] { return ref().read(incidentsApiProvider).fetchIncidentCauses(); });
+    return queueWhenDone<QList<IncidentCause>>(
+        this, causes, [this](QFuture<QList<IncidentCause>>& done) {
+            const auto fetched =
+                queueResult(done, QStringLiteral("The incident causes did not load"));
+            if (!fetched)
+                return;
+            IncidentQueueState next = state();
+            next.causes = *fetched;
+            setState(next);
+        });
+}
+
+void IncidentQueueNotifier::applyIncidentToNewQueue(const QJsonObject& message)
+{
+    if (const std::optional<Incident> incident = incidentOfMessage(message))
+        applyIncident(*incident);
+}
+
+void IncidentQueueNotifier::applyIncident(const Incident& incident)
+{
+    if (incident.id.isEmpty())
+        return;
+    IncidentQueueState next = state();
+    const bool wasListed = listsIncident(next.items, incident.id);
+    const bool isNew = incident.status == newStatus();
+    next.items = withoutIncident(next.items, incident.id);
+    if (isNew) {
+        next.items.append(incident);
+        next.items = sortIncidentsNewestFirst(next.items);
+    }
+    // The count follows at once so that the tabs show the change before the totals are asked
+    // for again; the next refresh puts the back end's totals in place.
+    const int change = isNew && !wasListed ? 1 : (!isNew && wasListed ? -1 : 0);
+    if (change != 0)
+        next.counts.newCount = std::max(0, next.counts.newCount + change);
+    setState(next);
+}
+
+QFuture<bool> IncidentQueueNotifier::take(const QString& incidentId)
+{
+    silenceAlarmBeforeAction(ref().scope());
+    const QFuture<void> request = queueRequest<void>([this, &incidentId] {
+        return ref().read(incidentsApiProvider).takeIncidentIntoWork(incidentId);
+    });
+    return queueActionOutcome(
+        this, request, QStringLiteral("The incident %1 was not taken into work").arg(incidentId),
+        [this] { return reloadThenCount(); });
+}
+
+QFuture<bool> IncidentQueueNotifier::takeAll()
+{
+    silenceAlarmBeforeAction(ref().scope());
+    const QFuture<void> request = queueRequest<void>(
+        [this] { return ref().read(incidentsApiProvider).takeAllIncidentsIntoWork(); });
+    return queueActionOutcome(this, request,
+                              QStringLiteral("The incidents were not taken into work"),
+                              [this] { return reloadThenCount(); });
+}
+
+QFuture<void> IncidentQueueNotifier::reloadThenCount()
+{
+    return reloadNewIncidents()
+        .then(guarded(this, [this] { return refreshIncidentCounts(); }))
+        .unwrap()
+        .onFailed([] {});
+}
+
+// --- The incidents in work ------------------------------------------------------------------
+
+InWorkIncidentsState InWorkIncidentsNotifier::build()
+{
+    return {};
+}
+
+QFuture<void> InWorkIncidentsNotifier::reloadInWorkIncidents()
+{
+    InWorkIncidentsState busy = state();
+    busy.loading = true;
+    setState(busy);
+    const QFuture<IncidentPage> page = queueRequest<IncidentPage>(
+        [this] { return ref().read(incidentsApiProvider).fetchInWorkIncidentsPage(0); });
+    return queueWhenDone<IncidentPage>(this, page, [this](QFuture<IncidentPage>& done) {
+        const auto fetched =
+            queueResult(done, QStringLiteral("The incidents in work did not load"));
+        InWorkIncidentsState next = state();
+        next.loading = false;
+        if (fetched) {
+            next.items = sortIncidentsNewestFirst(fetched->items);
+            next.page = 0;
+            next.hasNext = fetched->hasNext;
+            // An empty list keeps the selection: the panels show nothing either way.
+            if (const auto selected = keepOrSelectFirst(next.items, next.selectedId))
+                next.selectedId = selected;
+        }
+        setState(next);
+        if (fetched)
+            ref().scope().notifier(incidentQueueProvider).refreshIncidentCounts();
+    });
+}
+
+QFuture<void> InWorkIncidentsNotifier::loadMoreInWorkIncidents()
+{
+    if (state().loading || state().loadingMore || !state().hasNext)
+        return readyFuture();
+    const int noted = state().page;
+    InWorkIncidentsState busy = state();
+    busy.loadingMore = true;
+    setState(busy);
+    const QFuture<IncidentPage> page = queueRequest<IncidentPage>([this, noted] {
+        return ref().read(incidentsApiProvider).fetchInWorkIncidentsPage(noted + 1);
+    });
+    return queueWhenDone<IncidentPage>(this, page, [this, noted](QFuture<IncidentPage>& done) {
+        const auto fetched =
+            queueResult(done, QStringLiteral("A further page of incidents in work did not load"));
+        InWorkIncidentsState next = state();
+        next.loadingMore = false;
+        if (fetched) {
+            next.items = mergedIncidents(next.items, fetched->items);
+            next.page = noted + 1;
+            next.hasNext = fetched->hasNext;
+        }
+        setState(next);
+    });
+}
+
+void InWorkIncidentsNotifier::selectInWorkIncident(const QString& incidentId)
+{
+    InWorkIncidentsState next = state();
+    next.selectedId = incidentId;
+    setState(next);
+}
+
+void InWorkIncidentsNotifier::applyIncidentToInWorkList(const QJsonObject& message)
+{
+    if (const std::optional<Incident> incident = incidentOfMessage(message))
+        applyIncident(*incident);
+}
+
+void InWorkIncidentsNotifier::applyIncident(const Incident& incident)
+{
+    if (incident.id.isEmpty())
+        return;
+    InWorkIncidentsState next = state();
+    next.items = withoutIncident(next.items, incident.id);
+    if (incident.status == inWorkStatus()) {
+        next.items.append(incident);
+        next.items = sortIncidentsNewestFirst(next.items);
+    }
+    next.selectedId = keepOrSelectFirst(next.items, next.selectedId);
+    setState(next);
+}
+
+QFuture<bool> InWorkIncidentsNotifier::complete(const QString& incidentId, const QString& causeId)
+{
+    silenceAlarmBeforeAction(ref().scope());
+    const QFuture<void> request = queueRequest<void>([this, &incidentId, &causeId] {
+        return ref().read(incidentsApiProvider).completeIncident(incidentId, causeId);
+    });
+    return queueActionOutcome(this, request,
+                              QStringLiteral("The incident %1 was not completed").arg(incidentId),
+                              [this] { return reloadInWorkIncidents(); });
+}
+
+QFuture<bool> InWorkIncidentsNotifier::completeAll()
+{
+    ProviderScope& scope = ref().scope();
+    silenceAlarmBeforeAction(scope);
+    // The dictionary may not have been asked for yet, or its first answer was empty.
+    QFuture<void> causesLoaded =
+        scope.read(incidentQueueProvider).causes.isEmpty()
+            ? scope.notifier(incidentQueueProvider).loadIncidentCausesOnce()
+            : readyFuture();
+    QPointer<InWorkIncidentsNotifier> alive(this);
+    return causesLoaded
+        .then([alive](QFuture<void>) -> QFuture<bool> {
+            if (!alive || alive->isDisposed())
+                return readyFuture(false);
+            return alive->completeAllWithFirstCause();
+        })
+        .unwrap()
+        .onFailed([] { return false; });
+}
+
+QFuture<bool> InWorkIncidentsNotifier::completeAllWithFirstCause()
+{
+    const QList<IncidentCause> causes = ref().scope().read(incidentQueueProvider).causes;
+    if (causes.isEmpty()) {
+        appLogger().warning(
+            QStringLiteral("The incidents in work were not completed: there is no cause"));
+        return readyFuture(false);
+    }
+    const QString causeId = causes.first().id;
+    const QFuture<void> request = queueRequest<void>(
+        [this, &causeId] { return ref().read(incidentsApiProvider).completeAllInWork(causeId); });
+    return queueActionOutcome(this, request,
+                              QStringLiteral("The incidents in work were not completed"),
+                              [this] { return reloadInWorkIncidents(); });
+}
+
+// --- The tab --------------------------------------------------------------------------------
+
+void MonitoringTabNotifier::selectTab(const QString& tab)
+{
+    static const QStringList known{QStringLiteral("active"), QStringLiteral("incidents"),
+                                   QStringLiteral("sleep")};
+    if (known.contains(tab))
+        setState(tab);
+}
+
+// --- Live messages --------------------------------------------------------------------------
+
+void applyIncidentMessageToQueues(ProviderScope& scope, const QJsonObject& message)
+{
+    // The dispatcher calls this directly: nothing may escape into the channel.
+    try {
+        const std::optional<Incident> incident = incidentOfMessage(message);
+        if (!incident)
+            return;
+        scope.notifier(incidentQueueProvider).applyIncident(*incident);
+        scope.notifier(inWorkIncidentsProvider).applyIncident(*incident);
+        scope.notifier(incidentQueueProvider).refreshIncidentCounts();
+    } catch (...) {
+        logQueueFailure(QStringLiteral("A live incident message was not applied to the queues"));
+    }
+}
+
+void switchToInWorkTabOnTake(ProviderScope& scope, const QJsonObject& message, qint64 nowMs,
+                             qint64 connectedAtMs)
+{
+    // A take seen in the channel's first ten seconds does not pull the operator away from the
+    // page that shows.
+    constexpr qint64 settledAfterMs = 9999;
+    try {
+        const std::optional<Incident> incident = incidentOfMessage(message);
+        if (!incident || incident->status != inWorkStatus())
+            return;
+        if (nowMs - connectedAtMs > settledAfterMs)
+            scope.notifier(monitoringTabProvider).set(QStringLiteral("active"));
+    } catch (...) {
+        logQueueFailure(QStringLiteral("A live take did not switch the monitoring tab"));
+    }
+}
+
+} // namespace zt
