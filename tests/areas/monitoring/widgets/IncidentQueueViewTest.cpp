@@ -406,9 +406,10 @@ private Q_SLOTS:
         f.placed().put(state);
 
         QCOMPARE(view->bodyMessage(), body);
-        QCOMPARE(view->table()->footerText(), footer);
-        QCOMPARE(view->table()->footerShowsSpinner(), spinner);
+        // Without incidents the table and its footer are not shown at all.
         if (count > 0) {
+            QCOMPARE(view->table()->footerText(), footer);
+            QCOMPARE(view->table()->footerShowsSpinner(), spinner);
             // The footer is the table's last row, across the whole width.
             const QModelIndex last = view->model().index(count, 0);
             QCOMPARE(view->table()->indexWidget(last), view->table()->footerWidget());
