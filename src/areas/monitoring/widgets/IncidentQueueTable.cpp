@@ -123,6 +123,12 @@ void IncidentQueueTable::setSelectedId(const std::optional<QString>& id)
     m_fade->start();
 }
 
+void IncidentQueueTable::setAccent(const QColor& accent)
+{
+    m_spinner->setColour(accent);
+    viewport()->update();
+}
+
 void IncidentQueueTable::placeFooter()
 {
     const QModelIndex footer = m_model.index(m_model.footerRow(), 0);

@@ -38,6 +38,8 @@ public:
 
     // The row with the selected look; the change of its ground is faded in.
     void setSelectedId(const std::optional<QString>& id);
+    // The selected row and the footer's spinner in the accent of the moment.
+    void setAccent(const QColor& accent);
 
     IncidentQueueModel& queueModel() const { return m_model; }
     IncidentQueueDelegate* queueDelegate() const { return m_delegate; }

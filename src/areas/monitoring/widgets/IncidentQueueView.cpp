@@ -12,6 +12,7 @@
 #include "areas/monitoring/widgets/QueueIncidentPanel.h"
 #include "areas/monitoring/widgets/TakeAllButton.h"
 #include "base/Palette.h"
+#include "kit/AlarmAccent.h"
 #include "kit/components/Surface.h"
 #include "kit/components/Toast.h"
 #include "l10n/texts/MonitoringTexts.h"
@@ -145,6 +146,9 @@ void IncidentQueueView::start()
     onRelease([router = &m_router, routeListener] { router->unsubscribe(routeListener); });
     m_table->setOnNearEnd(
         [this] { m_scope.notifier(incidentQueueProvider).loadMoreNewIncidents(); });
+    // The accent turns red with the first waiting incident; the page takes it at once.
+    const int accentListener = AlarmAccent::subscribe([this](bool) { applyAccent(); });
+    onRelease([accentListener] { AlarmAccent::unsubscribe(accentListener); });
     // A task of its own: the page is on screen before the queue is asked for.
     QTimer::singleShot(0, this, [this] {
         IncidentQueueNotifier& queue = m_scope.notifier(incidentQueueProvider);
@@ -152,6 +156,15 @@ void IncidentQueueView::start()
             guarded(&queue, [&queue] { queue.refreshIncidentCounts(); }));
     });
     rebuild(m_scope.read(incidentQueueProvider));
+}
+
+void IncidentQueueView::applyAccent()
+{
+    const QColor accent = colourAt(accentColour());
+    m_takeAll->setFill(accent);
+    m_table->setAccent(accent);
+    if (m_panel)
+        m_panel->setAccent(accent);
 }
 
 void IncidentQueueView::rebuild(const IncidentQueueState& state)

@@ -56,6 +56,7 @@ protected:
     void start() override;
 
 private:
+    void applyAccent();
     void rebuild(const IncidentQueueState& state);
     void openIncidentOfRoute(const IncidentQueueState& state);
     void refreshPanel(const IncidentQueueState& state);

@@ -47,6 +47,8 @@ void MonitoringTabBar::start()
                         [this](const QString&, const QString&) { refresh(); }));
     const int routeListener = m_router.subscribe([this] { refresh(); });
     onRelease([router = &m_router, routeListener] { router->unsubscribe(routeListener); });
+    const int accentListener = AlarmAccent::subscribe([this](bool) { refresh(); });
+    onRelease([accentListener] { AlarmAccent::unsubscribe(accentListener); });
     refresh();
 }
 

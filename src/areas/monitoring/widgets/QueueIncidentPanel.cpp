@@ -143,6 +143,13 @@ void QueueIncidentPanel::setObjectEventsExpanded(bool expanded)
     column->setStretchFactor(m_eventsArea->parentWidget(), expanded ? 1 : 0);
 }
 
+void QueueIncidentPanel::setAccent(const QColor& accent)
+{
+    m_takeButton->setFill(accent);
+    m_elapsed->setColor(accent);
+    m_elapsed->setWarningColor(accent);
+}
+
 void QueueIncidentPanel::setCanTake(bool canTake)
 {
     m_takeArea->setVisible(canTake);

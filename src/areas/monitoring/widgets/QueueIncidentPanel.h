@@ -35,6 +35,8 @@ public:
     const Incident& incident() const { return m_incident; }
     void setObjectEventsExpanded(bool expanded);
     void setCanTake(bool canTake);
+    // The take button and the waiting time in the accent of the moment.
+    void setAccent(const QColor& accent);
 
     bool showsTakeArea() const;
     Surface* takeButton() const { return m_takeButton; }

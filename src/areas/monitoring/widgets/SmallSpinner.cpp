@@ -25,6 +25,12 @@ SmallSpinner::~SmallSpinner()
     m_timer->stop();
 }
 
+void SmallSpinner::setColour(const QColor& colour)
+{
+    m_colour = colour;
+    update();
+}
+
 bool SmallSpinner::isTurning() const
 {
     return m_timer->isActive();

@@ -20,6 +20,7 @@ public:
     ~SmallSpinner() override;
 
     const QColor& colour() const { return m_colour; }
+    void setColour(const QColor& colour);
     bool isTurning() const;
 
 protected:

@@ -9,6 +9,7 @@
 #include "areas/monitoring/widgets/QueueIncidentPanel.h"
 #include "areas/monitoring/widgets/TakeAllButton.h"
 #include "kit/components/DialogActionButton.h"
+#include "support/AccentGuard.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QJsonObject>
@@ -355,6 +356,20 @@ private Q_SLOTS:
         s.clickRowOf("inc-1");
         QVERIFY(s.view()->incidentPanel());
         QCOMPARE(s.view()->incidentPanel()->showsTakeArea(), shown);
+    }
+
+    // The first waiting incident turns the accent red; the page does not wait for a rebuild.
+    void theAccentTurnsAtOnce()
+    {
+        QueueScreen s;
+        s.clickRowOf("inc-1");
+        const QColor blue(0xFF002FA7u);
+        const QColor red(0xFFDC2222u);
+        QCOMPARE(s.view()->takeAllButton()->fill(), blue);
+        QCOMPARE(s.view()->incidentPanel()->takeButton()->fill(), blue);
+        AccentGuard alarm(true);
+        QCOMPARE(s.view()->takeAllButton()->fill(), red);
+        QCOMPARE(s.view()->incidentPanel()->takeButton()->fill(), red);
     }
 
     void theBodyAndTheFooterFollowTheQueue_data()
