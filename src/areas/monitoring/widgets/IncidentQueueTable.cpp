@@ -80,6 +80,8 @@ IncidentQueueTable::IncidentQueueTable(IncidentQueueModel& model, TimeSource& ti
     m_spinner = new SmallSpinner(time, kSpinnerSize, 2, colourAt(accentColour()));
     m_allLoaded = makeLabel(MonitoringTexts::queueAllLoaded(), 11, QFont::Normal,
                             colourAt(palette::mutedText));
+    // Inside the view a label would take the view's text colour rather than its own.
+    m_allLoaded->setForegroundRole(QPalette::WindowText);
     m_footerPages->addWidget(m_gap);
     m_footerPages->addWidget(centred(m_spinner, m_footer));
     m_footerPages->addWidget(centred(m_allLoaded, m_footer));
