@@ -5,6 +5,7 @@
 #include "app/time/TimeSourceProvider.h"
 #include "areas/monitoring/IncidentQueueNotifiers.h"
 #include "areas/monitoring/MonitoringPermissions.h"
+#include "areas/monitoring/MonitoringRoutes.h"
 #include "areas/monitoring/widgets/ConfirmDialog.h"
 #include "areas/monitoring/widgets/IncidentQueueDelegate.h"
 #include "areas/monitoring/widgets/IncidentQueueModel.h"
@@ -190,6 +191,8 @@ void IncidentQueueView::rebuild(const IncidentQueueState& state)
 void IncidentQueueView::openIncidentOfRoute(const IncidentQueueState&)
 {
     const Location& location = m_router.state().location;
+    if (location.path != routes::monitoring)
+        return;
     const std::optional<QString> id = location.queryValue(QStringLiteral("incidentId"));
     if (!id || id->isEmpty())
         return;

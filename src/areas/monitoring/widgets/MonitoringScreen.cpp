@@ -3,6 +3,7 @@
 #include "app/router/RouterProviders.h"
 #include "app/time/TimeSourceProvider.h"
 #include "areas/monitoring/IncidentQueueNotifiers.h"
+#include "areas/monitoring/MonitoringRoutes.h"
 #include "areas/monitoring/MonitoringTabKeys.h"
 #include "areas/monitoring/widgets/InWorkIncidentsView.h"
 #include "areas/monitoring/widgets/IncidentQueueView.h"
@@ -34,7 +35,11 @@ void MonitoringScreen::start()
 
 void MonitoringScreen::applyRouteTab()
 {
-    const std::optional<QString> tab = m_router.state().location.queryValue(QStringLiteral("tab"));
+    // Another section's "tab" is not ours: the screen hears the router until it is gone.
+    const Location& location = m_router.state().location;
+    if (location.path != routes::monitoring)
+        return;
+    const std::optional<QString> tab = location.queryValue(QStringLiteral("tab"));
     if (!tab || tab == m_lastRouteTab)
         return;
     // Remembered even when it names no tab: only a new value is acted upon.

@@ -69,6 +69,11 @@ private Q_SLOTS:
         f.router().go(QStringLiteral("/monitoring?tab=incidents"));
         QCOMPARE(screen->shownPage(), Page::incidents);
         QVERIFY(dynamic_cast<IncidentQueueView*>(screen->page()));
+
+        // The screen hears the router until it is gone; another section's "tab" is not its own.
+        f.router().go(QStringLiteral("/journal?tab=sleep"));
+        QCOMPARE(f.router().state().location.path, QString("/journal"));
+        QCOMPARE(f.tab(), QString("incidents"));
     }
 };
 
