@@ -2,8 +2,9 @@
 
 #include "api/session/AuthNotifier.h"
 #include "app/LocaleNotifier.h"
-#include "app/time/TimeSourceProvider.h"
 #include "app/router/RouterProviders.h"
+#include "app/time/TimeSourceProvider.h"
+#include "areas/monitoring/widgets/MonitoringTabBar.h"
 #include "areas/update/widgets/UpdateBanner.h"
 #include "console/shell/ShellLinks.h"
 #include "console/shell/ShellSession.h"
@@ -16,6 +17,8 @@
 
 #include <QtWidgets/QStackedLayout>
 #include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
 
 namespace zt {
 
@@ -82,6 +85,11 @@ void NavigationShell::rebuildNavBar()
     Router* router = &m_router;
     auto* bar = new SectionNavBar(links, m_router.state().location.path,
                                   [router](const SectionLink& link) { router->go(link.route); });
+    const bool monitoring = std::any_of(links.begin(), links.end(), [](const SectionLink& link) {
+        return link.area == AppArea::monitoring;
+    });
+    if (monitoring)
+        bar->setMonitoringTabs(new MonitoringTabBar(m_scope));
     if (m_navBar) {
         m_column->replaceWidget(m_navBar, bar);
         m_navBar->deleteLater();

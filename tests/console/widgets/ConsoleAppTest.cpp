@@ -5,6 +5,7 @@
 #include "areas/auth/widgets/SignInButton.h"
 #include "areas/auth/widgets/SignInForm.h"
 #include "areas/auth/widgets/TwoFactorDialog.h"
+#include "areas/monitoring/widgets/MonitoringScreen.h"
 #include "base/Palette.h"
 #include "console/widgets/ConsoleAreas.h"
 #include "console/widgets/ConsoleStart.h"
@@ -42,6 +43,16 @@ QString pageTitle(const ConsoleApp& app)
     return {};
 }
 
+// The texts of the page inside the shell.
+QStringList shellPageTexts(const ConsoleApp& app)
+{
+    QStringList texts;
+    auto* shell = dynamic_cast<NavigationShell*>(app.currentPage());
+    for (QLabel* label : shell ? shell->page()->findChildren<QLabel*>() : QList<QLabel*>())
+        texts << label->text();
+    return texts;
+}
+
 // The tooltip on show: a window of Qt's own class, outside the console's tree.
 QWidget* shownTooltip()
 {
@@ -73,11 +84,14 @@ private Q_SLOTS:
 
         auto& auth = static_cast<ScriptedAuth&>(scope.notifier(authProvider));
         auth.put(signedInAs({"OWNER"}));
-        QCOMPARE(pageTitle(app), QString("Мониторинг"));
+        // The monitoring screen has no title of its own: its tabs stand in the top bar.
+        auto* shell = dynamic_cast<NavigationShell*>(app.currentPage());
+        QVERIFY(shell && dynamic_cast<MonitoringScreen*>(shell->page()));
+        QVERIFY(shellPageTexts(app).contains("Статус"));
         scope.read(routerProvider).go("/trash");
         QCOMPARE(pageTitle(app), QString("Корзина"));
 
-        auto* shell = dynamic_cast<NavigationShell*>(app.currentPage());
+        QCOMPARE(dynamic_cast<NavigationShell*>(app.currentPage()), shell);
         QWidget* before = shell->page();
         scope.notifier(localeProvider).setLocale(AppLocale::kk);
         QCOMPARE(app.currentPage(), shell);

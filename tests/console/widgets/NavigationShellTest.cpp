@@ -4,6 +4,7 @@
 #include "app/LocaleNotifier.h"
 #include "app/banners/BannerNotifier.h"
 #include "app/router/RouterProviders.h"
+#include "areas/monitoring/widgets/MonitoringTabBar.h"
 #include "base/Palette.h"
 #include "console/shell/MonitoringHooks.h"
 #include "console/shell/ShellSession.h"
@@ -125,21 +126,26 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("roles");
         QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<bool>("monitoringTabs");
         QTest::newRow("owner") << QStringList{"OWNER"}
-                               << QStringList{"Мониторинг", "События", "Объекты", "Обращения"};
+                               << QStringList{"Мониторинг", "События", "Объекты", "Обращения"}
+                               << true;
         QTest::newRow("installation engineer")
-            << QStringList{"INSTALLATION_ENGINEER"} << QStringList{"Объекты"};
-        QTest::newRow("response team") << QStringList{"GBR"} << QStringList{};
+            << QStringList{"INSTALLATION_ENGINEER"} << QStringList{"Объекты"} << false;
+        QTest::newRow("response team") << QStringList{"GBR"} << QStringList{} << false;
     }
 
     void theBarOffersTheSectionsTheRolesAllow()
     {
         QFETCH(QStringList, roles);
         QFETCH(QStringList, labels);
+        QFETCH(bool, monitoringTabs);
         NavigationFixture f(roles);
         QVERIFY(f.shell());
         QCOMPARE(f.itemLabels(), labels);
         QCOMPARE(f.shell()->navBar()->height(), SectionNavBar::kHeight);
+        QCOMPARE(bool(dynamic_cast<MonitoringTabBar*>(f.shell()->navBar()->monitoringTabs())),
+                 monitoringTabs);
     }
 
     void theItemOfTheLocationsSectionIsSelected_data()

@@ -10,8 +10,8 @@ AreaRegistration monitoringArea()
 {
     AreaRoute monitoring{.pattern = routes::monitoring,
                          .area = AppArea::monitoring,
-                         .screen = [](ProviderScope&, const RouterState&) -> QWidget* {
-                             return new MonitoringScreen;
+                         .screen = [](ProviderScope& scope, const RouterState&) -> QWidget* {
+                             return new MonitoringScreen(scope);
                          }};
     AreaRoute hubTemplates{
         .pattern = routes::hubTemplates,

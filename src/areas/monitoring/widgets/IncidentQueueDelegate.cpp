@@ -1,0 +1,211 @@
+#include "areas/monitoring/widgets/IncidentQueueDelegate.h"
+
+#include "areas/monitoring/widgets/IncidentIndicatorStrip.h"
+#include "areas/monitoring/widgets/IncidentQueueModel.h"
+#include "base/Palette.h"
+#include "kit/AlarmAccent.h"
+
+#include <QtGui/QHelpEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QTextLayout>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QToolTip>
+
+#include <algorithm>
+
+namespace zt {
+
+namespace {
+
+constexpr quint32 kRowFill = 0xFF1A0D0A;
+constexpr quint32 kSelectedRowFill = 0xFF1A0A0A;
+constexpr quint32 kRowLine = 0xFF28282E;
+
+QColor blend(const QColor& from, const QColor& to, qreal t)
+{
+    auto mix = [t](int a, int b) { return int(a + (b - a) * t + 0.5); };
+    return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()),
+                  mix(from.blue(), to.blue()), mix(from.alpha(), to.alpha()));
+}
+
+QFont fontOf(const QFont& base, int pixels, int weight = QFont::Normal, qreal spacing = 0)
+{
+    QFont font = base;
+    font.setPixelSize(pixels);
+    font.setWeight(QFont::Weight(weight));
+    if (spacing != 0)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    return font;
+}
+
+// Every digit as wide as the widest, so that a ticking time stands still.
+void paintTabular(QPainter& painter, const QRect& area, const QString& text, const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    qreal digit = 0;
+    for (char c = '0'; c <= '9'; ++c)
+        digit = std::max(digit, metrics.horizontalAdvance(QLatin1Char(c)));
+    painter.setFont(font);
+    const qreal baseline = area.top() + (area.height() - metrics.height()) / 2 + metrics.ascent();
+    qreal x = area.left();
+    for (const QChar c : text) {
+        const qreal advance = metrics.horizontalAdvance(c);
+        if (c.isDigit()) {
+            painter.drawText(QPointF(x + (digit - advance) / 2, baseline), QString(c));
+            x += digit;
+        } else {
+            painter.drawText(QPointF(x, baseline), QString(c));
+            x += advance;
+        }
+    }
+}
+
+// At most two lines, the second cut with an ellipsis when the text goes on.
+void paintTwoLines(QPainter& painter, const QRect& area, const QString& text, const QFont& font)
+{
+    if (area.width() <= 0)
+        return;
+    const QFontMetricsF metrics(font);
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine first = layout.createLine();
+    if (!first.isValid()) {
+        layout.endLayout();
+        return;
+    }
+    first.setLineWidth(area.width());
+    const int rest = first.textStart() + first.textLength();
+    layout.endLayout();
+    const QString firstLine = text.mid(first.textStart(), first.textLength()).trimmed();
+    const QString secondLine = rest < text.size() ? metrics.elidedText(text.mid(rest).trimmed(),
+                                                                       Qt::ElideRight, area.width())
+                                                  : QString();
+    const qreal lineHeight = metrics.height();
+    const qreal block = secondLine.isEmpty() ? lineHeight : 2 * lineHeight;
+    qreal top = area.top() + (area.height() - block) / 2;
+    painter.setFont(font);
+    for (const QString& line : {firstLine, secondLine}) {
+        if (line.isEmpty())
+            continue;
+        painter.drawText(QPointF(area.left(), top + metrics.ascent()), line);
+        top += lineHeight;
+    }
+}
+
+} // namespace
+
+IncidentQueueDelegate::IncidentQueueDelegate(const IncidentQueueModel& model, QObject* parent)
+    : QStyledItemDelegate(parent), m_model(model)
+{
+}
+
+void IncidentQueueDelegate::setSelectionFade(std::optional<QString> entering,
+                                             std::optional<QString> leaving, qreal progress)
+{
+    m_entering = std::move(entering);
+    m_leaving = std::move(leaving);
+    m_progress = std::clamp(progress, 0.0, 1.0);
+}
+
+QColor IncidentQueueDelegate::rowFill(bool selected)
+{
+    return QColor::fromRgba(selected ? kSelectedRowFill : kRowFill);
+}
+
+QColor IncidentQueueDelegate::rowLine(bool selected)
+{
+    return QColor::fromRgba(selected ? accentColour() : kRowLine);
+}
+
+QColor IncidentQueueDelegate::timeColour(bool selected)
+{
+    return QColor::fromRgba(selected ? accentColour() : palette::warningAmber);
+}
+
+QRect IncidentQueueDelegate::sourceArea(const QRect& cell)
+{
+    return cell.adjusted(0, 0, -kInset, 0);
+}
+
+QColor IncidentQueueDelegate::fillOf(const QString& id, bool selected) const
+{
+    if (m_progress < 1 && m_entering && *m_entering == id)
+        return blend(rowFill(false), rowFill(true), m_progress);
+    if (m_progress < 1 && m_leaving && *m_leaving == id)
+        return blend(rowFill(true), rowFill(false), m_progress);
+    return rowFill(selected);
+}
+
+void IncidentQueueDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) const
+{
+    if (m_model.isFooter(index))
+        return;
+    const int row = index.row();
+    const Incident& incident = m_model.incidentAt(row);
+    const bool selected = index.data(IncidentQueueModel::selectedRole).toBool();
+    const QRect cell = option.rect;
+
+    painter->save();
+    painter->fillRect(cell, fillOf(incident.id, selected));
+    painter->fillRect(QRect(cell.left(), cell.bottom(), cell.width(), 1), rowLine(selected));
+    const QFont& base = option.font;
+    switch (index.column()) {
+    case IncidentQueueModel::statusColumn:
+        painter->setPen(QColor::fromRgba(palette::accentRed));
+        painter->setFont(fontOf(base, 16, QFont::Normal, 2));
+        painter->drawText(cell.adjusted(kInset, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                          index.data().toString());
+        break;
+    case IncidentQueueModel::timeColumn:
+        painter->setPen(timeColour(selected));
+        paintTabular(*painter, cell, index.data().toString(), fontOf(base, 20));
+        break;
+    case IncidentQueueModel::objectColumn:
+        painter->setPen(QColor::fromRgba(palette::white));
+        paintTwoLines(*painter, cell, index.data().toString(), fontOf(base, 14));
+        break;
+    case IncidentQueueModel::sourceColumn: {
+        const qreal ratio = option.widget ? option.widget->devicePixelRatioF() : 1.0;
+        indicatorstrip::paint(*painter, sourceArea(cell), m_model.indicatorsAt(row), Qt::AlignRight,
+                              ratio);
+        break;
+    }
+    default:
+        break;
+    }
+    painter->restore();
+}
+
+QSize IncidentQueueDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const
+{
+    switch (index.column()) {
+    case IncidentQueueModel::statusColumn:
+        return {kInset + kStatusWidth, kRowHeight};
+    case IncidentQueueModel::timeColumn:
+        return {kTimeWidth, kRowHeight};
+    case IncidentQueueModel::sourceColumn:
+        return {kSourceWidth + kInset, kRowHeight};
+    default:
+        return {0, kRowHeight};
+    }
+}
+
+bool IncidentQueueDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                      const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    if (event->type() != QEvent::ToolTip || m_model.isFooter(index) ||
+        index.column() != IncidentQueueModel::sourceColumn)
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    const QList<EventIndicator>& indicators = m_model.indicatorsAt(index.row());
+    const int at = indicatorstrip::indicatorAt(event->pos(), sourceArea(option.rect),
+                                               int(indicators.size()), Qt::AlignRight);
+    if (at < 0) {
+        QToolTip::hideText();
+        return true;
+    }
+    QToolTip::showText(event->globalPos(), eventIndicatorLabel(indicators.at(at)), view);
+    return true;
+}
+
+} // namespace zt

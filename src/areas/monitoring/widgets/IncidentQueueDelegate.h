@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <QtWidgets/QStyledItemDelegate>
+
+#include <optional>
+
+namespace zt {
+
+class IncidentQueueModel;
+
+// Paints the rows of the queue of new incidents straight from the model: nothing per row is a
+// widget, so a long queue costs no more to scroll than a short one.
+class IncidentQueueDelegate : public QStyledItemDelegate
+{
+public:
+    static constexpr int kRowHeight = 60;
+    static constexpr int kInset = 12;
+    static constexpr int kStatusWidth = 56;
+    static constexpr int kTimeWidth = 92;
+    static constexpr int kSourceWidth = 200;
+
+    IncidentQueueDelegate(const IncidentQueueModel& model, QObject* parent = nullptr);
+
+    // The row taking the selected look and the one leaving it, part way there (0 to 1).
+    void setSelectionFade(std::optional<QString> entering, std::optional<QString> leaving,
+                          qreal progress);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+
+    // The colours of a row: its ground, and its bottom line with the time.
+    static QColor rowFill(bool selected);
+    static QColor rowLine(bool selected);
+    static QColor timeColour(bool selected);
+
+    // The source cell's tiles, inside its insets.
+    static QRect sourceArea(const QRect& cell);
+
+private:
+    QColor fillOf(const QString& id, bool selected) const;
+
+    const IncidentQueueModel& m_model;
+    std::optional<QString> m_entering;
+    std::optional<QString> m_leaving;
+    qreal m_progress = 1;
+};
+
+} // namespace zt

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "areas/journal/EventIndicator.h"
+#include "areas/monitoring/Incident.h"
+
+#include <QtCore/QAbstractTableModel>
+#include <QtCore/QList>
+
+#include <memory>
+#include <optional>
+
+namespace zt {
+
+class RepeatingTimer;
+class TimeSource;
+
+// The rows of the queue of new incidents, one per incident in the queue's order, and one footer
+// row after them. A new list of incidents is laid over the rows by id: an incident that arrives
+// costs one inserted row, one that leaves one removed row, a changed one one changed row. The
+// elapsed times tick once a second for the whole list with one change of the time column.
+class IncidentQueueModel : public QAbstractTableModel
+{
+public:
+    enum Column
+    {
+        statusColumn,
+        timeColumn,
+        objectColumn,
+        sourceColumn,
+        columnCount_
+    };
+
+    enum Role
+    {
+        incidentIdRole = Qt::UserRole + 1,
+        selectedRole,
+        footerRole,
+    };
+
+    // What the footer row shows.
+    enum class Footer
+    {
+        gap,
+        loading,
+        allLoaded,
+    };
+
+    // The time outlives the model.
+    explicit IncidentQueueModel(TimeSource& time, QObject* parent = nullptr);
+    ~IncidentQueueModel() override;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+    void setIncidents(const QList<Incident>& incidents);
+    void setSelectedId(const std::optional<QString>& id);
+    void setFooter(Footer footer);
+
+    int incidentCount() const { return int(m_rows.size()); }
+    int footerRow() const { return incidentCount(); }
+    bool isFooter(const QModelIndex& index) const { return index.row() == footerRow(); }
+    const Incident& incidentAt(int row) const { return m_rows.at(row).incident; }
+    // The row of the incident with that id, or -1.
+    int rowOf(const QString& id) const;
+    const std::optional<QString>& selectedId() const { return m_selectedId; }
+    Footer footer() const { return m_footer; }
+    const QList<EventIndicator>& indicatorsAt(int row) const;
+    // The waiting start of an incident: taken into work at, else created at; empty for none.
+    static QString waitingStart(const Incident& incident);
+    bool isTicking() const;
+
+private:
+    struct Row
+    {
+        Incident incident;
+        // Worked out when first painted, dropped when the incident changes.
+        mutable std::optional<QList<EventIndicator>> indicators;
+    };
+
+    void removeRowsMissingFrom(const QList<Incident>& incidents);
+    void reorderLike(const QList<Incident>& incidents);
+    void insertAndUpdate(const QList<Incident>& incidents);
+    void emitRowsChanged(int first, int last);
+    void restartTicker();
+
+    QList<Row> m_rows;
+    std::optional<QString> m_selectedId;
+    Footer m_footer = Footer::gap;
+    TimeSource& m_time;
+    std::unique_ptr<RepeatingTimer> m_ticker;
+};
+
+} // namespace zt

@@ -1,0 +1,306 @@
+#include "areas/monitoring/widgets/IncidentQueueView.h"
+
+#include "app/async/Futures.h"
+#include "app/router/RouterProviders.h"
+#include "app/time/TimeSourceProvider.h"
+#include "areas/monitoring/IncidentQueueNotifiers.h"
+#include "areas/monitoring/MonitoringPermissions.h"
+#include "areas/monitoring/MonitoringRoutes.h"
+#include "areas/monitoring/widgets/ConfirmDialog.h"
+#include "areas/monitoring/widgets/IncidentQueueDelegate.h"
+#include "areas/monitoring/widgets/IncidentQueueModel.h"
+#include "areas/monitoring/widgets/IncidentQueueTable.h"
+#include "areas/monitoring/widgets/QueueIncidentPanel.h"
+#include "areas/monitoring/widgets/TakeAllButton.h"
+#include "base/Palette.h"
+#include "kit/AlarmAccent.h"
+#include "kit/components/Surface.h"
+#include "kit/components/Toast.h"
+#include "l10n/texts/MonitoringTexts.h"
+
+#include <QtCore/QTimer>
+#include <QtGui/QPainter>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QStackedLayout>
+
+namespace zt {
+
+namespace {
+
+constexpr quint32 kQueueRule = 0xFF1B1F26;
+constexpr int kHeaderHeight = 35;
+
+// The queue's column: a line down its right edge.
+class QueueColumn : public QWidget
+{
+public:
+    explicit QueueColumn(QWidget* parent) : QWidget(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(QRect(width() - 1, 0, 1, height()), colourAt(kQueueRule));
+    }
+};
+
+QLabel* caption(const Text& text, int width, Qt::Alignment alignment, QWidget* parent)
+{
+    QLabel* label = makeLabel(text(), 13, QFont::Normal, colourAt(palette::secondaryText), parent);
+    label->setWordWrap(true);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setMaximumHeight(2 * label->fontMetrics().height());
+    if (width > 0)
+        label->setFixedWidth(width);
+    return label;
+}
+
+QLabel* centredMessage(QWidget* parent)
+{
+    QLabel* label =
+        makeLabel(QString(), 12, QFont::Normal, colourAt(palette::secondaryText), parent);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    return label;
+}
+
+void setMessage(QLabel* label, const QString& text, int pixels)
+{
+    QFont font = label->font();
+    font.setPixelSize(pixels);
+    label->setFont(font);
+    label->setText(text);
+}
+
+} // namespace
+
+IncidentQueueView::IncidentQueueView(ProviderScope& scope, std::function<void()> onTaken,
+                                     QWidget* parent)
+    : Screen(scope.read(timeSourceProvider), parent), m_scope(scope),
+      m_time(scope.read(timeSourceProvider)), m_router(scope.read(routerProvider)),
+      m_onTaken(std::move(onTaken)), m_model(new IncidentQueueModel(m_time, this))
+{
+    setObjectName(QStringLiteral("incidentQueueView"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(12, 0, 12, 0);
+    row->setSpacing(8);
+
+    auto* queue = new QueueColumn(this);
+    auto* queueColumn = new QVBoxLayout(queue);
+    queueColumn->setContentsMargins(0, 0, 1, 0);
+    queueColumn->setSpacing(0);
+    auto* header = new Surface(queue);
+    header->setObjectName(QStringLiteral("incidentQueueHeader"));
+    header->setFixedHeight(kHeaderHeight);
+    header->setUnderline(colourAt(kQueueRule), 1);
+    auto* headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(12, 0, 12, 1);
+    headerRow->setSpacing(0);
+    headerRow->addWidget(caption(MonitoringTexts::columnStatus, IncidentQueueDelegate::kStatusWidth,
+                                 Qt::AlignLeft, header));
+    headerRow->addWidget(caption(MonitoringTexts::columnTime, IncidentQueueDelegate::kTimeWidth,
+                                 Qt::AlignLeft, header));
+    headerRow->addWidget(caption(MonitoringTexts::columnObjectName, 0, Qt::AlignLeft, header), 1);
+    headerRow->addWidget(caption(MonitoringTexts::columnSource, IncidentQueueDelegate::kSourceWidth,
+                                 Qt::AlignRight, header));
+    headerRow->addSpacing(8);
+    m_takeAll = new TakeAllButton([this] { onTakeAll(); }, header);
+    headerRow->addWidget(m_takeAll, 0, Qt::AlignVCenter);
+    m_takeAll->setVisible(m_scope.read(canProcessAnyProvider));
+    queueColumn->addWidget(header);
+
+    auto* body = new QWidget(queue);
+    m_body = new QStackedLayout(body);
+    m_bodyMessage = centredMessage(body);
+    m_table = new IncidentQueueTable(*m_model, m_time, body);
+    m_body->addWidget(m_bodyMessage);
+    m_body->addWidget(m_table);
+    queueColumn->addWidget(body, 1);
+    m_table->setOnRowPressed([this](const QString& id) { setSelectedIncidentId(id); });
+    row->addWidget(queue, 5);
+
+    auto* side = new QWidget(this);
+    m_panelPages = new QStackedLayout(side);
+    m_panelMessage = centredMessage(side);
+    m_panelMessage->setText(MonitoringTexts::queueSelectIncident());
+    auto* holder = new QWidget(side);
+    m_panelHolder = new QVBoxLayout(holder);
+    m_panelHolder->setContentsMargins(0, 0, 0, 0);
+    m_panelPages->addWidget(m_panelMessage);
+    m_panelPages->addWidget(holder);
+    row->addWidget(side, 5);
+
+    rebuild(m_scope.read(incidentQueueProvider));
+}
+
+IncidentQueueView::~IncidentQueueView() = default;
+
+void IncidentQueueView::start()
+{
+    keep(m_scope.listen(
+        incidentQueueProvider,
+        [this](const IncidentQueueState&, const IncidentQueueState& next) { rebuild(next); }));
+    keep(m_scope.listen(canProcessAnyProvider, [this](bool& can) { m_takeAll->setVisible(can); }));
+    const int routeListener =
+        m_router.subscribe([this] { openIncidentOfRoute(m_scope.read(incidentQueueProvider)); });
+    onRelease([router = &m_router, routeListener] { router->unsubscribe(routeListener); });
+    m_table->setOnNearEnd(
+        [this] { m_scope.notifier(incidentQueueProvider).loadMoreNewIncidents(); });
+    // The accent turns red with the first waiting incident; the page takes it at once.
+    const int accentListener = AlarmAccent::subscribe([this](bool) { applyAccent(); });
+    onRelease([accentListener] { AlarmAccent::unsubscribe(accentListener); });
+    // A task of its own: the page is on screen before the queue is asked for.
+    QTimer::singleShot(0, this, [this] {
+        IncidentQueueNotifier& queue = m_scope.notifier(incidentQueueProvider);
+        queue.reloadNewIncidents().then(
+            guarded(&queue, [&queue] { queue.refreshIncidentCounts(); }));
+    });
+    rebuild(m_scope.read(incidentQueueProvider));
+}
+
+void IncidentQueueView::applyAccent()
+{
+    const QColor accent = colourAt(accentColour());
+    m_takeAll->setFill(accent);
+    m_table->setAccent(accent);
+    if (m_panel)
+        m_panel->setAccent(accent);
+}
+
+void IncidentQueueView::rebuild(const IncidentQueueState& state)
+{
+    m_model->setIncidents(state.items);
+    using Footer = IncidentQueueModel::Footer;
+    m_model->setFooter(state.loading                            ? Footer::loading
+                       : state.items.isEmpty() || state.hasNext ? Footer::gap
+                                                                : Footer::allLoaded);
+    if (state.items.isEmpty()) {
+        if (state.loading)
+            setMessage(m_bodyMessage, MonitoringTexts::queueLoading(), 12);
+        else
+            setMessage(m_bodyMessage, MonitoringTexts::queueEmpty(), 11);
+        m_body->setCurrentWidget(m_bodyMessage);
+    } else {
+        m_body->setCurrentWidget(m_table);
+    }
+    openIncidentOfRoute(state);
+    refreshPanel(state);
+}
+
+void IncidentQueueView::openIncidentOfRoute(const IncidentQueueState&)
+{
+    const Location& location = m_router.state().location;
+    if (location.path != routes::monitoring)
+        return;
+    const std::optional<QString> id = location.queryValue(QStringLiteral("incidentId"));
+    if (!id || id->isEmpty())
+        return;
+    const QString key = *id + u'|' + location.queryValue(QStringLiteral("at")).value_or(QString());
+    // One that is not in the queue yet is not remembered: a later reload may bring it.
+    if (key == m_lastOpenedKey || m_model->rowOf(*id) < 0)
+        return;
+    m_lastOpenedKey = key;
+    QTimer::singleShot(0, this, [this, id = *id] { setSelectedIncidentId(id); });
+}
+
+void IncidentQueueView::setSelectedIncidentId(const std::optional<QString>& id)
+{
+    m_selectedId = id;
+    m_table->setSelectedId(id);
+    refreshPanel(m_scope.read(incidentQueueProvider));
+}
+
+void IncidentQueueView::refreshPanel(const IncidentQueueState&)
+{
+    // Never a copy of its own: the selected incident is whatever the queue now holds by its id.
+    const int row = m_selectedId ? m_model->rowOf(*m_selectedId) : -1;
+    if (row < 0) {
+        if (m_panel) {
+            m_panel->hide();
+            m_panel->deleteLater();
+            m_panel = nullptr;
+        }
+        m_canProcessObject.cancel();
+        m_panelObjectNumber.clear();
+        m_panelPages->setCurrentWidget(m_panelMessage);
+        return;
+    }
+    const Incident& incident = m_model->incidentAt(row);
+    if (m_panel && m_panel->incident() == incident)
+        return;
+    if (!m_panel || m_panelObjectNumber != incident.objectNumber) {
+        m_panelObjectNumber = incident.objectNumber;
+        m_canProcessObject = m_scope.listen(canProcessObjectProvider(m_panelObjectNumber),
+                                            [this](bool&) { refreshTakeArea(); });
+    }
+    const bool canTake = m_scope.read(canProcessObjectProvider(m_panelObjectNumber));
+    if (m_panel) {
+        m_panel->hide();
+        m_panel->deleteLater();
+    }
+    m_panel = new QueueIncidentPanel(incident, m_time, m_objectEventsExpanded, canTake,
+                                     {.onTake =
+                                          [this] {
+                                              if (m_panel)
+                                                  onTakeIncident(m_panel->incident());
+                                          },
+                                      .onToggleObjectEvents = [this] { toggleObjectEvents(); }});
+    m_panelHolder->addWidget(m_panel);
+    m_panelPages->setCurrentIndex(1);
+}
+
+void IncidentQueueView::refreshTakeArea()
+{
+    if (m_panel)
+        m_panel->setCanTake(m_scope.read(canProcessObjectProvider(m_panelObjectNumber)));
+}
+
+void IncidentQueueView::toggleObjectEvents()
+{
+    m_objectEventsExpanded = !m_objectEventsExpanded;
+    if (m_panel)
+        m_panel->setObjectEventsExpanded(m_objectEventsExpanded);
+}
+
+QString IncidentQueueView::bodyMessage() const
+{
+    return m_body->currentWidget() == m_bodyMessage ? m_bodyMessage->text() : QString();
+}
+
+QString IncidentQueueView::panelMessage() const
+{
+    return m_panelPages->currentWidget() == m_panelMessage ? m_panelMessage->text() : QString();
+}
+
+void IncidentQueueView::onTakeIncident(const Incident& incident)
+{
+    m_scope.notifier(incidentQueueProvider).take(incident.id).then(whileShown([this](bool taken) {
+        if (!taken) {
+            showToast(this, MonitoringTexts::incidentTakeFailed(), m_time);
+            return;
+        }
+        setSelectedIncidentId(std::nullopt);
+        showToast(this, MonitoringTexts::incidentTaken(), m_time);
+        if (m_onTaken)
+            m_onTaken();
+    }));
+}
+
+void IncidentQueueView::onTakeAll()
+{
+    // Once the operator said yes the take goes ahead; only its toast needs the page.
+    auto toast = whileShown([this](bool taken) {
+        showToast(this,
+                  taken ? MonitoringTexts::allIncidentsTaken()
+                        : MonitoringTexts::bulkActionFailed(),
+                  m_time);
+    });
+    ProviderScope* scope = &m_scope;
+    ConfirmDialog::ask(this, MonitoringTexts::takeAllQuestion()).then([scope, toast](bool yes) {
+        if (yes)
+            scope->notifier(incidentQueueProvider).takeAll().then(toast);
+    });
+}
+
+} // namespace zt

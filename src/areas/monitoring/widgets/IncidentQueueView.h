@@ -1,0 +1,87 @@
+#pragma once
+
+#include "app/state/ProviderScope.h"
+#include "kit/screen/Screen.h"
+
+#include <QtCore/QString>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QStackedLayout;
+class QVBoxLayout;
+
+namespace zt {
+
+struct Incident;
+struct IncidentQueueState;
+class IncidentQueueModel;
+class IncidentQueueTable;
+class QueueIncidentPanel;
+class Router;
+class TakeAllButton;
+class TimeSource;
+
+// The page of the monitoring tab "incidents": the queue of new incidents on the left, the one
+// the operator picked on the right with the button that takes it into work. It opens the
+// incident that the route names, and takes one or all incidents into work.
+class IncidentQueueView : public Screen
+{
+public:
+    // onTaken runs after a single take succeeded while the page was still shown.
+    IncidentQueueView(ProviderScope& scope, std::function<void()> onTaken,
+                      QWidget* parent = nullptr);
+    ~IncidentQueueView() override;
+
+    const std::optional<QString>& selectedIncidentId() const { return m_selectedId; }
+    void setSelectedIncidentId(const std::optional<QString>& id);
+    bool objectEventsExpanded() const { return m_objectEventsExpanded; }
+
+    // The take of the selected incident and the take of all, as their buttons run them.
+    void onTakeIncident(const Incident& incident);
+    void onTakeAll();
+
+    IncidentQueueModel& model() const { return *m_model; }
+    IncidentQueueTable* table() const { return m_table; }
+    // The text the body shows instead of the table, or empty while it shows the table.
+    QString bodyMessage() const;
+    // Shown only while the operator may take anything.
+    TakeAllButton* takeAllButton() const { return m_takeAll; }
+    // The selected incident's panel, or nothing while the panel shows its empty message.
+    QueueIncidentPanel* incidentPanel() const { return m_panel; }
+    QString panelMessage() const;
+
+protected:
+    void start() override;
+
+private:
+    void applyAccent();
+    void rebuild(const IncidentQueueState& state);
+    void openIncidentOfRoute(const IncidentQueueState& state);
+    void refreshPanel(const IncidentQueueState& state);
+    void refreshTakeArea();
+    void toggleObjectEvents();
+
+    ProviderScope& m_scope;
+    TimeSource& m_time;
+    Router& m_router;
+    std::function<void()> m_onTaken;
+    std::optional<QString> m_selectedId;
+    bool m_objectEventsExpanded = true;
+    std::optional<QString> m_lastOpenedKey;
+
+    IncidentQueueModel* m_model;
+    IncidentQueueTable* m_table;
+    QStackedLayout* m_body;
+    QLabel* m_bodyMessage;
+    TakeAllButton* m_takeAll;
+    QStackedLayout* m_panelPages;
+    QLabel* m_panelMessage;
+    QVBoxLayout* m_panelHolder;
+    QueueIncidentPanel* m_panel = nullptr;
+    QString m_panelObjectNumber;
+    Subscription m_canProcessObject;
+};
+
+} // namespace zt

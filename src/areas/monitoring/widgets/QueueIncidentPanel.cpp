@@ -1,0 +1,178 @@
+#include "areas/monitoring/widgets/QueueIncidentPanel.h"
+
+#include "areas/monitoring/IncidentIndicators.h"
+#include "areas/monitoring/IncidentObject.h"
+#include "areas/monitoring/widgets/IncidentIndicatorStrip.h"
+#include "areas/monitoring/widgets/IncidentQueueModel.h"
+#include "base/Palette.h"
+#include "kit/AlarmAccent.h"
+#include "kit/components/Surface.h"
+#include "kit/widgets/AppIcon.h"
+#include "kit/widgets/ElapsedTimeText.h"
+#include "l10n/texts/MonitoringTexts.h"
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QLabel>
+
+namespace zt {
+
+namespace {
+
+constexpr quint32 kDivider = 0xFF1B1F26;
+constexpr quint32 kTakeAreaFill = 0xFF0D0D0D;
+
+// A ground with a line along its top edge.
+class TopRuledArea : public QWidget
+{
+public:
+    explicit TopRuledArea(QWidget* parent) : QWidget(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), colourAt(kTakeAreaFill));
+        painter.fillRect(QRect(0, 0, width(), 1), colourAt(kDivider));
+    }
+};
+
+QWidget* divider(QWidget* parent)
+{
+    auto* line = new QWidget(parent);
+    line->setFixedHeight(1);
+    line->setAutoFillBackground(true);
+    QPalette colours = line->palette();
+    colours.setColor(QPalette::Window, colourAt(kDivider));
+    line->setPalette(colours);
+    return line;
+}
+
+} // namespace
+
+QueueIncidentPanel::QueueIncidentPanel(const Incident& incident, TimeSource& time,
+                                       bool objectEventsExpanded, bool canTake, Actions actions,
+                                       QWidget* parent)
+    : QWidget(parent), m_incident(incident), m_expanded(objectEventsExpanded)
+{
+    setObjectName(QStringLiteral("queueIncidentPanel"));
+    const QColor accent = colourAt(accentColour());
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    // What the incident is and how long it has waited.
+    auto* header = new QWidget(this);
+    auto* headerColumn = new QVBoxLayout(header);
+    headerColumn->setContentsMargins(16, 16, 16, 16);
+    headerColumn->setSpacing(8);
+    m_title =
+        makeLabel(objectLabel(incident), 18, QFont::DemiBold, colourAt(palette::white), header);
+    m_title->setWordWrap(true);
+    m_address =
+        makeLabel(incident.address, 13, QFont::Normal, colourAt(palette::secondaryText), header);
+    m_address->setWordWrap(true);
+    m_address->setVisible(!incident.address.isEmpty());
+    m_elapsed = new ElapsedTimeText(time, header);
+    m_elapsed->setFontSize(20);
+    m_elapsed->setColor(accent);
+    m_elapsed->setWarningColor(accent);
+    m_elapsed->setStartTime(IncidentQueueModel::waitingStart(incident));
+    m_indicators = new IncidentIndicatorStrip(incidentIndicators(incident), header);
+    headerColumn->addWidget(m_title);
+    headerColumn->addWidget(m_address);
+    headerColumn->addWidget(m_elapsed);
+    headerColumn->addWidget(m_indicators);
+    headerColumn->addStretch(1);
+    column->addWidget(header, 1);
+    column->addWidget(divider(this));
+
+    // The object's events: the bar opens and closes them.
+    m_eventsBar = new Surface(this);
+    m_eventsBar->setObjectName(QStringLiteral("objectEventsBar"));
+    m_eventsBar->setFixedHeight(28);
+    m_eventsBar->setUnderline(colourAt(kDivider), 1);
+    auto* barRow = new QHBoxLayout(m_eventsBar);
+    barRow->setContentsMargins(0, 0, 0, 0);
+    m_arrow = makeIcon(arrowIcon(), 18, colourAt(palette::secondaryText), m_eventsBar);
+    barRow->addWidget(m_arrow, 0, Qt::AlignCenter);
+    m_eventsBar->setOnPress(std::move(actions.onToggleObjectEvents));
+    m_eventsArea = new QWidget(this);
+    m_eventsArea->setObjectName(QStringLiteral("objectEventsArea"));
+    auto* events = new QWidget(this);
+    auto* eventsColumn = new QVBoxLayout(events);
+    eventsColumn->setContentsMargins(0, 0, 0, 0);
+    eventsColumn->setSpacing(0);
+    eventsColumn->addWidget(m_eventsBar);
+    eventsColumn->addWidget(m_eventsArea, 1);
+    column->addWidget(events, 1);
+    m_eventsArea->setVisible(m_expanded);
+    column->setStretchFactor(events, m_expanded ? 1 : 0);
+
+    m_takeArea = new TopRuledArea(this);
+    m_takeArea->setObjectName(QStringLiteral("takeArea"));
+    auto* takeRow = new QHBoxLayout(m_takeArea);
+    takeRow->setContentsMargins(16, 12, 16, 12);
+    m_takeButton = new Surface(m_takeArea);
+    m_takeButton->setObjectName(QStringLiteral("takeIntoWorkButton"));
+    m_takeButton->setFixedHeight(48);
+    m_takeButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_takeButton->setFill(accent);
+    m_takeButton->setRadius(10);
+    m_takeButton->setHoverOverlay(colourAt(palette::white, 0.06));
+    auto* buttonRow = new QHBoxLayout(m_takeButton);
+    buttonRow->setContentsMargins(16, 0, 16, 0);
+    auto* label = makeLabel(MonitoringTexts::takeIntoWork(), 16, QFont::DemiBold,
+                            colourAt(palette::white), m_takeButton);
+    buttonRow->addWidget(label, 0, Qt::AlignCenter);
+    // It stays pressable while a take runs: a second press is a second take.
+    m_takeButton->setOnPress(std::move(actions.onTake));
+    takeRow->addWidget(m_takeButton);
+    column->addWidget(m_takeArea);
+    m_takeArea->setVisible(canTake);
+}
+
+void QueueIncidentPanel::setObjectEventsExpanded(bool expanded)
+{
+    if (expanded == m_expanded)
+        return;
+    m_expanded = expanded;
+    m_arrow->setIcon(AppIconData{arrowIcon()});
+    m_eventsArea->setVisible(expanded);
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    column->setStretchFactor(m_eventsArea->parentWidget(), expanded ? 1 : 0);
+}
+
+void QueueIncidentPanel::setAccent(const QColor& accent)
+{
+    m_takeButton->setFill(accent);
+    m_elapsed->setColor(accent);
+    m_elapsed->setWarningColor(accent);
+}
+
+void QueueIncidentPanel::setCanTake(bool canTake)
+{
+    m_takeArea->setVisible(canTake);
+}
+
+bool QueueIncidentPanel::showsTakeArea() const
+{
+    return !m_takeArea->isHidden();
+}
+
+QString QueueIncidentPanel::arrowIcon() const
+{
+    return m_expanded ? QStringLiteral("altArrowDown") : QStringLiteral("altArrowUp");
+}
+
+QString QueueIncidentPanel::titleText() const
+{
+    return m_title->text();
+}
+
+QString QueueIncidentPanel::addressText() const
+{
+    return m_address->text();
+}
+
+} // namespace zt

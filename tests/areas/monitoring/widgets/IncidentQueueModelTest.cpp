@@ -1,0 +1,227 @@
+#include "areas/monitoring/widgets/IncidentQueueModel.h"
+
+#include "support/FakeTime.h"
+#include "support/TestMain.h"
+
+#include <QtCore/QPersistentModelIndex>
+
+using namespace zt;
+using namespace zt::testing;
+
+namespace {
+
+// "b*" is incident b with another description than plain "b".
+Incident incidentOf(const QString& token)
+{
+    Incident incident;
+    incident.id = token.endsWith(u'*') ? token.chopped(1) : token;
+    incident.description = token;
+    return incident;
+}
+
+QList<Incident> incidentsOf(const QStringList& tokens)
+{
+    QList<Incident> incidents;
+    for (const QString& token : tokens)
+        incidents.append(incidentOf(token));
+    return incidents;
+}
+
+// Every structural signal of the model as one short line.
+class ChangeLog
+{
+public:
+    explicit ChangeLog(IncidentQueueModel& model)
+    {
+        using M = QAbstractItemModel;
+        QObject::connect(&model, &M::rowsInserted, &m_context, [this](auto, int first, int last) {
+            lines << QStringLiteral("insert %1-%2").arg(first).arg(last);
+        });
+        QObject::connect(&model, &M::rowsRemoved, &m_context, [this](auto, int first, int last) {
+            lines << QStringLiteral("remove %1-%2").arg(first).arg(last);
+        });
+        QObject::connect(&model, &M::dataChanged, &m_context,
+                         [this](const QModelIndex& first, const QModelIndex& last) {
+                             lines
+                                 << QStringLiteral("change %1-%2").arg(first.row()).arg(last.row());
+                         });
+        QObject::connect(&model, &M::layoutChanged, &m_context,
+                         [this] { lines << QStringLiteral("layout"); });
+        QObject::connect(&model, &M::modelReset, &m_context,
+                         [this] { lines << QStringLiteral("reset"); });
+        QObject::connect(&model, &M::rowsMoved, &m_context,
+                         [this] { lines << QStringLiteral("move"); });
+    }
+
+    QStringList lines;
+
+private:
+    QObject m_context;
+};
+
+QStringList shownTokens(const IncidentQueueModel& model)
+{
+    QStringList tokens;
+    for (int row = 0; row < model.incidentCount(); ++row)
+        tokens << model.incidentAt(row).description;
+    return tokens;
+}
+
+QString isoBefore(const FakeTime& time, int seconds)
+{
+    return time.now().addSecs(-seconds).toUTC().toString(Qt::ISODate);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::optional<int>)
+
+class IncidentQueueModelTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aNewListChangesOnlyTheRowsThatDiffer_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QStringList>("changes");
+        using L = QStringList;
+        QTest::newRow("nothing new") << L{"a", "b"} << L{"a", "b"} << L{};
+        QTest::newRow("an incident arrives on top")
+            << L{"a", "b", "c"} << L{"n", "a", "b", "c"} << L{"insert 0-0"};
+        QTest::newRow("the next page") << L{"a", "b"} << L{"a", "b", "c", "d"} << L{"insert 2-3"};
+        QTest::newRow("one arrives between") << L{"a", "c"} << L{"a", "b", "c"} << L{"insert 1-1"};
+        QTest::newRow("the first page") << L{} << L{"a", "b"} << L{"insert 0-1"};
+        QTest::newRow("one is taken") << L{"a", "b", "c"} << L{"a", "c"} << L{"remove 1-1"};
+        QTest::newRow("two apart leave")
+            << L{"a", "b", "c", "d", "e"} << L{"a", "c", "e"} << L{"remove 3-3", "remove 1-1"};
+        QTest::newRow("all are taken") << L{"a", "b"} << L{} << L{"remove 0-1"};
+        QTest::newRow("one changes") << L{"a", "b", "c"} << L{"a", "b*", "c"} << L{"change 1-1"};
+        QTest::newRow("all replaced")
+            << L{"a", "b"} << L{"c", "d"} << L{"remove 0-1", "insert 0-1"};
+        QTest::newRow("one leaves, one arrives, one changes")
+            << L{"a", "b", "c"} << L{"n", "a*", "c"} << L{"remove 1-1", "insert 0-0", "change 1-1"};
+        QTest::newRow("reordered") << L{"a", "b", "c"} << L{"c", "a", "b"} << L{"layout"};
+    }
+
+    void aNewListChangesOnlyTheRowsThatDiffer()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        QFETCH(QStringList, changes);
+        FakeTime time;
+        IncidentQueueModel model(time);
+        model.setIncidents(incidentsOf(before));
+        QList<QPersistentModelIndex> held;
+        for (int row = 0; row < model.incidentCount(); ++row)
+            held << QPersistentModelIndex(model.index(row, IncidentQueueModel::objectColumn));
+        ChangeLog log(model);
+
+        model.setIncidents(incidentsOf(after));
+
+        QCOMPARE(log.lines, changes);
+        QCOMPARE(shownTokens(model), after);
+        QCOMPARE(model.rowCount(), after.size() + 1);
+        QVERIFY(model.isFooter(model.index(model.rowCount() - 1, 0)));
+        // A row the view holds on to keeps pointing at its incident wherever it went.
+        for (int i = 0; i < held.size(); ++i) {
+            const QString id = incidentOf(before.at(i)).id;
+            if (held.at(i).isValid())
+                QCOMPARE(held.at(i).data(IncidentQueueModel::incidentIdRole).toString(), id);
+            else
+                QVERIFY(model.rowOf(id) < 0);
+        }
+    }
+
+    void theTimeCountsFromTheWaitingStart_data()
+    {
+        QTest::addColumn<int>("createdSecondsAgo");
+        QTest::addColumn<std::optional<int>>("takenSecondsAgo");
+        QTest::addColumn<QString>("createDate");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("secondLater");
+        QTest::newRow("from its creation") << 5 << std::optional<int>() << QString() << "00:00:05"
+                                           << "00:00:06";
+        QTest::newRow("from its take") << 3600 << std::optional(65) << QString() << "00:01:05"
+                                       << "00:01:06";
+        QTest::newRow("an empty take counts from creation")
+            << 7 << std::optional(-1) << QString() << "00:00:07"
+            << "00:00:08";
+        QTest::newRow("an unreadable creation") << 0 << std::optional<int>() << "yesterday"
+                                                << "—"
+                                                << "—";
+    }
+
+    void theTimeCountsFromTheWaitingStart()
+    {
+        QFETCH(int, createdSecondsAgo);
+        QFETCH(std::optional<int>, takenSecondsAgo);
+        QFETCH(QString, createDate);
+        QFETCH(QString, shown);
+        QFETCH(QString, secondLater);
+        FakeTime time;
+        IncidentQueueModel model(time);
+        Incident incident = incidentOf("a");
+        incident.createDate =
+            createDate.isEmpty() ? isoBefore(time, createdSecondsAgo) : createDate;
+        if (takenSecondsAgo)
+            incident.takenIntoWorkAt =
+                *takenSecondsAgo < 0 ? QString() : isoBefore(time, *takenSecondsAgo);
+        model.setIncidents({incident, incidentOf("b")});
+        const QModelIndex cell = model.index(0, IncidentQueueModel::timeColumn);
+        QCOMPARE(cell.data().toString(), shown);
+
+        ChangeLog log(model);
+        time.advanceMs(1000);
+
+        QCOMPARE(cell.data().toString(), secondLater);
+        // One change of the time column for the whole list, nothing else.
+        QCOMPARE(log.lines, QStringList{"change 0-1"});
+    }
+
+    void oneTickChangesTheTimeColumnOnly()
+    {
+        FakeTime time;
+        IncidentQueueModel model(time);
+        QCOMPARE(time.repeatingCount(), 0);
+        model.setIncidents(incidentsOf({"a", "b", "c"}));
+        QCOMPARE(time.repeatingCount(), 1);
+        QList<std::tuple<QModelIndex, QModelIndex, QList<int>>> changes;
+        connect(&model, &QAbstractItemModel::dataChanged, this,
+                [&](const QModelIndex& first, const QModelIndex& last, const QList<int>& roles) {
+                    changes.append({first, last, roles});
+                });
+
+        time.advanceMs(3000);
+
+        QCOMPARE(changes.size(), 3);
+        const auto& [first, last, roles] = changes.last();
+        QCOMPARE(first, model.index(0, IncidentQueueModel::timeColumn));
+        QCOMPARE(last, model.index(2, IncidentQueueModel::timeColumn));
+        QCOMPARE(roles, QList<int>{Qt::DisplayRole});
+
+        // An empty queue has nothing to count.
+        model.setIncidents({});
+        QCOMPARE(time.repeatingCount(), 0);
+    }
+
+    void theSelectedRowIsTheOneWithTheId()
+    {
+        FakeTime time;
+        IncidentQueueModel model(time);
+        model.setIncidents(incidentsOf({"a", "b", "c"}));
+        ChangeLog log(model);
+        model.setSelectedId(QStringLiteral("b"));
+        model.setSelectedId(QStringLiteral("c"));
+        QCOMPARE(log.lines, (QStringList{"change 1-1", "change 1-1", "change 2-2"}));
+        QVERIFY(!model.index(1, 0).data(IncidentQueueModel::selectedRole).toBool());
+        QVERIFY(model.index(2, 0).data(IncidentQueueModel::selectedRole).toBool());
+        // It follows its incident when that moves.
+        model.setIncidents(incidentsOf({"n", "a", "b", "c"}));
+        QVERIFY(model.index(3, 0).data(IncidentQueueModel::selectedRole).toBool());
+    }
+};
+
+ZT_WIDGET_TEST_MAIN(IncidentQueueModelTest)
+#include "IncidentQueueModelTest.moc"

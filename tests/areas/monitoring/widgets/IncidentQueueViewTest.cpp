@@ -1,0 +1,437 @@
+#include "areas/monitoring/widgets/IncidentQueueView.h"
+
+#include "areas/monitoring/MonitoringPermissions.h"
+#include "areas/monitoring/widgets/ConfirmDialog.h"
+#include "areas/monitoring/widgets/IncidentQueueModel.h"
+#include "areas/monitoring/widgets/IncidentQueueTable.h"
+#include "areas/monitoring/widgets/MonitoringFrame.h"
+#include "areas/monitoring/widgets/MonitoringScreen.h"
+#include "areas/monitoring/widgets/QueueIncidentPanel.h"
+#include "areas/monitoring/widgets/TakeAllButton.h"
+#include "kit/components/DialogActionButton.h"
+#include "support/AccentGuard.h"
+#include "support/TestMain.h"
+
+#include <QtCore/QJsonObject>
+#include <QtWidgets/QScrollBar>
+
+using namespace zt;
+using namespace zt::testing;
+
+namespace {
+
+const QString kQueue = QStringLiteral("/monitoring?tab=incidents");
+
+// What the double holds before the screen opens.
+using Preparation = std::function<void(dev::DemoIncidents&)>;
+
+// The monitoring screen on the queue of the double, its first page loaded.
+struct QueueScreen
+{
+    struct Options
+    {
+        QString location = kQueue;
+        QList<ProviderOverride> overrides = {};
+        Preparation prepare = {};
+        int loaded = 2;
+    };
+
+    QueueScreen() : QueueScreen(Options{}) {}
+    explicit QueueScreen(Options options)
+        : f(MonitoringFrame::Service::double_, std::move(options.overrides))
+    {
+        if (options.prepare)
+            options.prepare(f.double_.service().incidents());
+        f.router().go(options.location);
+        screen = f.show(new MonitoringScreen(*f.scope));
+        if (!QTest::qWaitForWindowExposed(&f.window))
+            qFatal("the window did not show");
+        QDeadlineTimer deadline(10000);
+        while (!loaded(options.loaded) && !deadline.hasExpired())
+            QTest::qWait(5);
+        if (!loaded(options.loaded))
+            qFatal("the queue did not load");
+    }
+
+    bool loaded(int count) const
+    {
+        return view() && view()->model().incidentCount() >= count &&
+               !f.scope->read(incidentQueueProvider).loading;
+    }
+
+    IncidentQueueView* view() const { return dynamic_cast<IncidentQueueView*>(screen->page()); }
+
+    void clickRowOf(const QString& id)
+    {
+        IncidentQueueTable* table = view()->table();
+        const int row = view()->model().rowOf(id);
+        QVERIFY(row >= 0);
+        const QModelIndex cell = view()->model().index(row, IncidentQueueModel::objectColumn);
+        table->scrollTo(cell);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
+    }
+
+    int requestsTo(const QString& path) const { return int(f.double_.requestsTo(path).size()); }
+
+    ConfirmDialog* dialog() const
+    {
+        for (ConfirmDialog* dialog : childrenOf<ConfirmDialog>(&f.window)) {
+            if (dialog->isVisible())
+                return dialog;
+        }
+        return nullptr;
+    }
+
+    MonitoringFrame f;
+    MonitoringScreen* screen = nullptr;
+};
+
+QJsonObject newIncident(const QString& id, const QString& createDate)
+{
+    return {{"id", id},
+            {"createDate", createDate},
+            {"description", "Motion in the hall"},
+            {"hub", QJsonObject{{"hubId", "h-" + id}, {"hubNumber", "7" + id.right(2)}}}};
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
+}
+
+} // namespace
+
+class IncidentQueueViewTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void takingTheSelectedIncident_data()
+    {
+        QTest::addColumn<int>("refusal");
+        QTest::addColumn<QString>("toast");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<std::optional<QString>>("selection");
+        QTest::newRow("taken") << 0 << "The incident was taken into work."
+                               << "active" << std::optional<QString>();
+        QTest::newRow("the service fails") << 503 << "Could not take the incident into work."
+                                           << "incidents" << std::optional<QString>("inc-1");
+        // An answer below 500 is the service's own word: the take counts as done and the live
+        // updates and the next reload show what really happened.
+        QTest::newRow("a refusal below 500") << 403 << "The incident was taken into work."
+                                             << "active" << std::optional<QString>();
+    }
+
+    void takingTheSelectedIncident()
+    {
+        QFETCH(int, refusal);
+        QFETCH(QString, toast);
+        QFETCH(QString, tab);
+        QFETCH(std::optional<QString>, selection);
+        QueueScreen s;
+        if (refusal)
+            s.f.double_.service().incidents().refuseTakes(refusal);
+        IncidentQueueView* view = s.view();
+        s.clickRowOf("inc-1");
+        QCOMPARE(view->selectedIncidentId(), std::optional<QString>("inc-1"));
+        QVERIFY(view->incidentPanel());
+        QVERIFY(view->incidentPanel()->showsTakeArea());
+
+        QTest::mouseClick(view->incidentPanel()->takeButton(), Qt::LeftButton);
+
+        QTRY_COMPARE(s.f.toasts(), QStringList{toast});
+        QCOMPARE(s.requestsTo("web/incidents/inc-1/take/work"), 1);
+        QCOMPARE(s.f.tab(), tab);
+        // The tab changes, the route does not.
+        QCOMPARE(s.f.router().state().location.toString(), kQueue);
+        if (tab == "incidents")
+            QCOMPARE(view->selectedIncidentId(), selection);
+        else
+            QCOMPARE(s.screen->shownPage(), MonitoringScreen::Page::inWork);
+    }
+
+    void takingAllAsksFirst_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<QStringList>("toasts");
+        QTest::newRow("cancel") << "cancel" << 0 << QStringList{};
+        QTest::newRow("escape") << "escape" << 0 << QStringList{};
+        QTest::newRow("a click beside") << "beside" << 0 << QStringList{};
+        QTest::newRow("yes") << "yes" << 1 << QStringList{"All incidents were taken into work."};
+    }
+
+    void takingAllAsksFirst()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, requests);
+        QFETCH(QStringList, toasts);
+        QueueScreen s;
+        TakeAllButton* takeAll = s.view()->takeAllButton();
+        QVERIFY(takeAll->isVisible());
+        QTest::mouseClick(takeAll, Qt::LeftButton);
+        ConfirmDialog* dialog = s.dialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->question(), QString("Take ALL incidents into work?"));
+
+        if (answer == "cancel")
+            QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+        else if (answer == "escape")
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        else if (answer == "beside")
+            QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(2, 2));
+        else
+            QTest::mouseClick(dialog->yesButton(), Qt::LeftButton);
+        QVERIFY(!s.dialog());
+
+        if (requests > 0) {
+            QTRY_COMPARE(s.f.toasts(), toasts);
+        } else {
+            // Whatever the answer would have sent has left before this reload returns.
+            QVERIFY(await(s.f.queue().reloadNewIncidents()));
+            settle();
+            QCOMPARE(s.f.toasts(), toasts);
+            QCOMPARE(s.view()->model().incidentCount(), 2);
+        }
+        QCOMPARE(s.requestsTo("web/incidents/bulk-take/work"), requests);
+        QCOMPARE(s.f.tab(), QString("incidents"));
+    }
+
+    // The take completes after the operator left the queue: no toast, no change of tab.
+    void nothingIsShownOnceThePageIsGone_data()
+    {
+        QTest::addColumn<bool>("all");
+        QTest::addColumn<int>("inWork");
+        QTest::newRow("one") << false << 1;
+        QTest::newRow("all") << true << 2;
+    }
+
+    void nothingIsShownOnceThePageIsGone()
+    {
+        QFETCH(bool, all);
+        QFETCH(int, inWork);
+        QueueScreen s;
+        IncidentQueueView* view = s.view();
+        if (all) {
+            QTest::mouseClick(view->takeAllButton(), Qt::LeftButton);
+            QTest::mouseClick(s.dialog()->yesButton(), Qt::LeftButton);
+        } else {
+            s.clickRowOf("inc-1");
+            QTest::mouseClick(view->incidentPanel()->takeButton(), Qt::LeftButton);
+        }
+        s.f.scope->notifier(monitoringTabProvider).set(QStringLiteral("sleep"));
+
+        // The counts are the take's last step; its answer follows at once.
+        QTRY_COMPARE(s.f.scope->read(incidentQueueProvider).counts.inWork, inWork);
+        settle();
+        QVERIFY(s.f.toasts().isEmpty());
+        QCOMPARE(s.f.tab(), QString("sleep"));
+    }
+
+    // An incident that arrives is one inserted row; the rest of the table stays as it was.
+    void aNewIncidentIsOneRow()
+    {
+        QueueScreen s;
+        IncidentQueueModel& model = s.view()->model();
+        QStringList structural;
+        const auto note = [&](const QString& what) { structural << what; };
+        connect(&model, &QAbstractItemModel::rowsInserted, this, [&](auto, int first, int last) {
+            note(QStringLiteral("insert %1-%2").arg(first).arg(last));
+        });
+        connect(&model, &QAbstractItemModel::rowsRemoved, this, [&](auto, int first, int last) {
+            note(QStringLiteral("remove %1-%2").arg(first).arg(last));
+        });
+        connect(&model, &QAbstractItemModel::modelReset, this, [&] { note("reset"); });
+        connect(&model, &QAbstractItemModel::layoutChanged, this, [&] { note("layout"); });
+
+        s.f.double_.service().incidents().addIncident(newIncident("inc-3", "2026-12-01T09:00:00Z"));
+        QVERIFY(await(s.f.queue().reloadNewIncidents()));
+
+        QCOMPARE(structural, QStringList{"insert 0-0"});
+        QCOMPARE(model.incidentAt(0).id, QString("inc-3"));
+        QCOMPARE(model.rowCount(), 4);
+    }
+
+    void theNextPageLoadsNearTheEnd_data()
+    {
+        QTest::addColumn<int>("distance");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("250 px before the end") << 250 << false;
+        QTest::newRow("150 px before the end") << 150 << true;
+        QTest::newRow("at the end") << 0 << true;
+    }
+
+    void theNextPageLoadsNearTheEnd()
+    {
+        QFETCH(int, distance);
+        QFETCH(bool, loads);
+        QueueScreen s({.prepare =
+                           [](dev::DemoIncidents& incidents) {
+                               for (int i = 10; i < 50; ++i)
+                                   incidents.addIncident(
+                                       newIncident(QStringLiteral("old-%1").arg(i),
+                                                   QStringLiteral("2026-11-01T08:%1:00Z").arg(i)));
+                           },
+                       .loaded = 20});
+        QCOMPARE(s.view()->model().incidentCount(), 20);
+        QScrollBar* scroll = s.view()->table()->verticalScrollBar();
+        QTRY_VERIFY(scroll->maximum() > 300);
+
+        scroll->setValue(scroll->maximum() - distance);
+
+        // The call for the next page marks the queue busy at once.
+        QCOMPARE(s.f.scope->read(incidentQueueProvider).loading, loads);
+        if (!loads)
+            return;
+        QTRY_COMPARE(s.view()->model().incidentCount(), 40);
+        const auto pages = s.f.double_.requestsTo("web/incidents/status/new");
+        QVERIFY(std::any_of(pages.begin(), pages.end(), [](const dev::ReceivedRequest& request) {
+            return request.query.queryItemValue("page") == "1";
+        }));
+    }
+
+    void theRouteOpensItsIncident()
+    {
+        QueueScreen s({.location = kQueue + "&incidentId=inc-1&at=1"});
+        IncidentQueueView* view = s.view();
+        QTRY_COMPARE(view->selectedIncidentId(), std::optional<QString>("inc-1"));
+        QVERIFY(view->incidentPanel());
+        QCOMPARE(view->incidentPanel()->incident().id, QString("inc-1"));
+
+        // The same incident asked for again, after the operator chose another.
+        s.clickRowOf("inc-2");
+        QCOMPARE(view->selectedIncidentId(), std::optional<QString>("inc-2"));
+        s.f.router().go(kQueue + "&incidentId=inc-1&at=2");
+        QTRY_COMPARE(view->selectedIncidentId(), std::optional<QString>("inc-1"));
+
+        // One the queue does not hold yet is opened once a reload brings it.
+        s.f.router().go(kQueue + "&incidentId=inc-9&at=3");
+        settle();
+        QCOMPARE(view->selectedIncidentId(), std::optional<QString>("inc-1"));
+        s.f.double_.service().incidents().addIncident(newIncident("inc-9", "2026-12-01T09:30:00Z"));
+        QVERIFY(await(s.f.queue().reloadNewIncidents()));
+        QTRY_COMPARE(view->selectedIncidentId(), std::optional<QString>("inc-9"));
+        QCOMPARE(view->incidentPanel()->incident().id, QString("inc-9"));
+    }
+
+    // A selection that leaves the queue leaves the panel empty.
+    void thePanelShowsWhatTheQueueHolds()
+    {
+        QueueScreen s;
+        IncidentQueueView* view = s.view();
+        QCOMPARE(view->panelMessage(), QString("Select an incident from the queue"));
+        s.clickRowOf("inc-2");
+        QVERIFY(view->incidentPanel());
+        QCOMPARE(view->incidentPanel()->objectEventsExpanded(), true);
+        QTest::mouseClick(view->incidentPanel()->objectEventsBar(), Qt::LeftButton);
+        QCOMPARE(view->incidentPanel()->arrowIcon(), QString("altArrowUp"));
+
+        QVERIFY(await(s.f.queue().take("inc-2")));
+        QTRY_VERIFY(!view->incidentPanel());
+        QCOMPARE(view->panelMessage(), QString("Select an incident from the queue"));
+        QCOMPARE(view->selectedIncidentId(), std::optional<QString>("inc-2"));
+    }
+
+    void theTakeControlsFollowThePermissions_data()
+    {
+        QTest::addColumn<bool>("readonlyOperator");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("operator") << false << true;
+        // Nothing is processable for a read-only operator on the double.
+        QTest::newRow("read-only operator") << true << false;
+    }
+
+    void theTakeControlsFollowThePermissions()
+    {
+        QFETCH(bool, readonlyOperator);
+        QFETCH(bool, shown);
+        QList<ProviderOverride> overrides;
+        if (readonlyOperator)
+            overrides << isReadonlyOperatorProvider.overrideWithValue(std::make_shared<bool>(true));
+        QueueScreen s({.overrides = overrides});
+        QCOMPARE(s.view()->takeAllButton()->isVisible(), shown);
+        s.clickRowOf("inc-1");
+        QVERIFY(s.view()->incidentPanel());
+        QCOMPARE(s.view()->incidentPanel()->showsTakeArea(), shown);
+    }
+
+    // The first waiting incident turns the accent red; the page does not wait for a rebuild.
+    void theAccentTurnsAtOnce()
+    {
+        QueueScreen s;
+        s.clickRowOf("inc-1");
+        const QColor blue(0xFF002FA7u);
+        const QColor red(0xFFDC2222u);
+        QCOMPARE(s.view()->takeAllButton()->fill(), blue);
+        QCOMPARE(s.view()->incidentPanel()->takeButton()->fill(), blue);
+        AccentGuard alarm(true);
+        QCOMPARE(s.view()->takeAllButton()->fill(), red);
+        QCOMPARE(s.view()->incidentPanel()->takeButton()->fill(), red);
+    }
+
+    void theBodyAndTheFooterFollowTheQueue_data()
+    {
+        QTest::addColumn<bool>("loading");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("hasNext");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("footer");
+        QTest::addColumn<bool>("spinner");
+        QTest::newRow("the first page loading") << true << 0 << true << "Loading..."
+                                                << "" << false;
+        QTest::newRow("nothing in the queue") << false << 0 << false << "No incidents in the queue"
+                                              << "" << false;
+        QTest::newRow("the next page loading") << true << 3 << true << ""
+                                               << "" << true;
+        QTest::newRow("more to come") << false << 3 << true << ""
+                                      << "" << false;
+        QTest::newRow("all loaded") << false << 3 << false << ""
+                                    << "All incidents loaded" << false;
+    }
+
+    void theBodyAndTheFooterFollowTheQueue()
+    {
+        QFETCH(bool, loading);
+        QFETCH(int, count);
+        QFETCH(bool, hasNext);
+        QFETCH(QString, body);
+        QFETCH(QString, footer);
+        QFETCH(bool, spinner);
+        MonitoringFrame f(MonitoringFrame::Service::none, {placedQueue()});
+        // The page asks for the queue once it shows; nothing answers here, so that ends at once.
+        bool asked = false;
+        bool answered = false;
+        const Subscription watch = f.scope->listen(
+            incidentQueueProvider, [&](const IncidentQueueState&, const IncidentQueueState& next) {
+                asked = asked || next.loading;
+                answered = answered || (asked && !next.loading);
+            });
+        auto* view = f.show(new IncidentQueueView(*f.scope, {}));
+        QTRY_VERIFY(answered);
+
+        IncidentQueueState state;
+        for (int i = 0; i < count; ++i)
+            state.items << Incident::fromJson(
+                newIncident(QStringLiteral("p%1").arg(i), "2026-12-01T08:00:00Z"));
+        state.loading = loading;
+        state.hasNext = hasNext;
+        f.placed().put(state);
+
+        QCOMPARE(view->bodyMessage(), body);
+        // Without incidents the table and its footer are not shown at all.
+        if (count > 0) {
+            QCOMPARE(view->table()->footerText(), footer);
+            QCOMPARE(view->table()->footerShowsSpinner(), spinner);
+            // The footer is the table's last row, across the whole width.
+            const QModelIndex last = view->model().index(count, 0);
+            QCOMPARE(view->table()->indexWidget(last), view->table()->footerWidget());
+            QCOMPARE(view->table()->columnSpan(count, 0), int(IncidentQueueModel::columnCount_));
+        }
+    }
+};
+
+ZT_WIDGET_TEST_MAIN(IncidentQueueViewTest)
+#include "IncidentQueueViewTest.moc"
