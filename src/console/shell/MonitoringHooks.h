@@ -33,9 +33,6 @@ extern const Provider<MonitoringHooks> monitoringHooksProvider;
 // needs for the alarm accent. It follows the queue's count, rebuilt with every change of it.
 class NewIncidentsNotifier : public Notifier<bool>
 {
-public:
-    void set(bool waiting) { setState(waiting); }
-
 protected:
     bool build() override;
 };

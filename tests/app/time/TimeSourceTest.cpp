@@ -163,9 +163,13 @@ private Q_SLOTS:
         QFETCH(QStringList, log);
         Run run(systemTimeSource(), [](int ms) { QTest::qWait(ms); });
         scenario.play(run);
+        // By name, then by time as a number: as texts, "tick@95" would sort after "tick@195".
+        const auto byNameAndTime = [](const QString& a, const QString& b) {
+            return entry(a) < entry(b);
+        };
         QStringList actual = run.log;
-        std::sort(actual.begin(), actual.end());
-        std::sort(log.begin(), log.end());
+        std::sort(actual.begin(), actual.end(), byNameAndTime);
+        std::sort(log.begin(), log.end(), byNameAndTime);
         QCOMPARE(actual.size(), log.size());
         for (qsizetype i = 0; i < log.size(); ++i) {
             const auto [name, ms] = entry(actual[i]);

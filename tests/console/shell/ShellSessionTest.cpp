@@ -3,6 +3,7 @@
 #include "app/LocaleNotifier.h"
 #include "app/async/Futures.h"
 #include "app/router/RouterProviders.h"
+#include "areas/monitoring/IncidentQueueNotifiers.h"
 #include "console/shell/MonitoringHooks.h"
 #include "console/widgets/ConsoleAreas.h"
 #include "kit/AlarmAccent.h"
@@ -262,12 +263,17 @@ private Q_SLOTS:
         ShellFixture f(kOperator, "operator");
         f.session->start();
         QVERIFY(!AlarmAccent::isSet());
-        auto& incidents = f.scope->notifier(newIncidentsWaitingProvider);
-        incidents.set(true);
+        IncidentQueueNotifier& queue = f.scope->notifier(incidentQueueProvider);
+        Incident incident;
+        incident.id = QStringLiteral("i-1");
+        incident.status = QStringLiteral("NEW");
+        queue.applyIncident(incident);
         QVERIFY(AlarmAccent::isSet());
-        incidents.set(false);
+        incident.status = QStringLiteral("TAKE_INTO_WORK");
+        queue.applyIncident(incident);
         QVERIFY(!AlarmAccent::isSet());
-        incidents.set(true);
+        incident.status = QStringLiteral("NEW");
+        queue.applyIncident(incident);
 
         f.desktop.lifecycle->enter(AppLifecycleState::resumed);
         f.desktop.window->clearSteps();

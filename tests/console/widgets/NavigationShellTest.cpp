@@ -4,6 +4,7 @@
 #include "app/LocaleNotifier.h"
 #include "app/banners/BannerNotifier.h"
 #include "app/router/RouterProviders.h"
+#include "areas/monitoring/IncidentQueueNotifiers.h"
 #include "areas/monitoring/widgets/MonitoringTabBar.h"
 #include "base/Palette.h"
 #include "console/shell/MonitoringHooks.h"
@@ -204,10 +205,16 @@ private Q_SLOTS:
         NavigationFixture f;
         ShellBackground* background = f.shell()->background();
         QCOMPARE(background->glowColour(), QColor(0xFF0A1D33u));
-        f.scope->notifier(newIncidentsWaitingProvider).set(true);
+        // The accent follows the queue's count: one new incident arrives, then leaves.
+        IncidentQueueNotifier& queue = f.scope->notifier(incidentQueueProvider);
+        Incident incident;
+        incident.id = QStringLiteral("i-1");
+        incident.status = QStringLiteral("NEW");
+        queue.applyIncident(incident);
         QCOMPARE(background->glowTarget(), QColor(0xFF4E0B0Bu));
         QTRY_COMPARE_WITH_TIMEOUT(background->glowColour(), QColor(0xFF4E0B0Bu), 2000);
-        f.scope->notifier(newIncidentsWaitingProvider).set(false);
+        incident.status = QStringLiteral("CLOSED");
+        queue.applyIncident(incident);
         QCOMPARE(background->glowTarget(), QColor(0xFF0A1D33u));
     }
 
