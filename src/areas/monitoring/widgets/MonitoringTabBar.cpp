@@ -10,6 +10,7 @@
 #include "kit/components/TabCountBadge.h"
 #include "l10n/texts/MonitoringTexts.h"
 
+#include <QtCore/QTimer>
 #include <QtWidgets/QBoxLayout>
 
 namespace zt {
@@ -47,7 +48,11 @@ void MonitoringTabBar::start()
                         [this](const QString&, const QString&) { refresh(); }));
     const int routeListener = m_router.subscribe([this] { refresh(); });
     onRelease([router = &m_router, routeListener] { router->unsubscribe(routeListener); });
-    const int accentListener = AlarmAccent::subscribe([this](bool) { refresh(); });
+    // On the next turn: the accent also changes while the shell around the bar is being taken
+    // down (its session ends the accent), when no widget may be made; a bar gone by then is
+    // not called.
+    const int accentListener = AlarmAccent::subscribe(
+        [this](bool) { QTimer::singleShot(0, this, [this] { refresh(); }); });
     onRelease([accentListener] { AlarmAccent::unsubscribe(accentListener); });
     refresh();
 }
