@@ -2,12 +2,14 @@
 
 #include "api/ApiClients.h"
 #include "api/http/HttpClient.h"
+#include "api/http/HttpFailure.h"
 #include "app/log/AppLogger.h"
 #include "areas/monitoring/IncidentCause.h"
 #include "areas/monitoring/IncidentFormatException.h"
 #include "areas/monitoring/IncidentHistoryEntry.h"
 #include "areas/monitoring/IncidentJson.h"
 #include "areas/monitoring/IncidentPage.h"
+#include "l10n/texts/MessageTexts.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
@@ -142,7 +144,13 @@ QFuture<IncidentPage> IncidentsApi::fetchPage(const QString& path, int page)
 
 QFuture<void> IncidentsApi::post(const QString& path, const QJsonValue& body)
 {
-    return m_client.send(HttpRequest::post(path, body)).then([](HttpResponse) {});
+    return m_client.send(HttpRequest::post(path, body)).then([](HttpResponse response) {
+        // The service said no (403 for a read-only operator, 404 for an incident taken
+        // meanwhile): the incident did not change, and the operator must not be told it did.
+        if (response.status >= 400)
+            throw HttpFailure(HttpFailureKind::unknown, MessageTexts::saveFailed(),
+                              response.request, response);
+    });
 }
 
 } // namespace zt

@@ -15,8 +15,8 @@ struct IncidentHistoryEntry;
 struct IncidentPage;
 
 // The incident calls on the main client. It keeps no state: the queues live with their callers.
-// Every answer below 500 counts as done for the calls that change something, so a refusal is
-// for the live updates and the next reload to show, not for an error toast.
+// A call that changes something fails when the service refuses it (a status of 400 or more),
+// so the operator is never told that an incident was taken or completed when it was not.
 class IncidentsApi
 {
 public:

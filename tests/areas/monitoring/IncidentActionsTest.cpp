@@ -75,8 +75,9 @@ private Q_SLOTS:
         const QString complete = "web/incidents/inc-1/processing/complete";
         const QString completeAll = "web/incidents/bulk-processing/complete";
         QTest::newRow("take") << IncidentAction::take << take << asServed << true;
-        QTest::newRow("take refused with 403: done all the same")
-            << IncidentAction::take << take << refused << true;
+        QTest::newRow("take refused with 403") << IncidentAction::take << take << refused << false;
+        QTest::newRow("complete refused with 403")
+            << IncidentAction::complete << complete << refused << false;
         QTest::newRow("take failing") << IncidentAction::take << take << broken << false;
         QTest::newRow("take all") << IncidentAction::takeAll << takeAll << asServed << true;
         QTest::newRow("take all failing") << IncidentAction::takeAll << takeAll << broken << false;

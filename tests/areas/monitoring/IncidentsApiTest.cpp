@@ -196,8 +196,11 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(QByteArray, body);
         SignedIn session;
-        QVERIFY(await(session.api().takeAllIncidentsIntoWork()));
-        session.service.server().clearReceived();
+        // What is completed has to be in work first; what is taken has to wait still.
+        if (mutation != Mutation::take && mutation != Mutation::takeAll) {
+            QVERIFY(await(session.api().takeAllIncidentsIntoWork()));
+            session.service.server().clearReceived();
+        }
 
         const QFuture<void> future = mutate(session.api(), mutation);
         QVERIFY(await(future));
@@ -211,20 +214,23 @@ private Q_SLOTS:
             QCOMPARE(requests.first().json(), QJsonDocument::fromJson(body).object());
     }
 
-    void aRefusedChangeCountsAsDoneAndAServerErrorFails_data()
+    void aChangeFailsWhenRefusedOrBroken_data()
     {
         QTest::addColumn<QVariant>("reply");
         QTest::addColumn<QString>("failure");
         QTest::newRow("403") << QVariant::fromValue(
                                     CannedReply::envelope(QJsonValue::Undefined, 403, "No", 403))
-                             << "";
+                             << "HttpFailure";
+        QTest::newRow("404") << QVariant::fromValue(CannedReply::text(404, "gone"))
+                             << "HttpFailure";
+        // Only the status decides: the service's other clients read a 200 the same way.
         QTest::newRow("a refusal inside a 200")
             << QVariant::fromValue(CannedReply::envelope(QJsonValue::Null, 5, "Taken already"))
             << "";
         QTest::newRow("500") << QVariant::fromValue(CannedReply::text(500, "down"))
                              << "HttpFailure";
     }
-    void aRefusedChangeCountsAsDoneAndAServerErrorFails()
+    void aChangeFailsWhenRefusedOrBroken()
     {
         QFETCH(QVariant, reply);
         QFETCH(QString, failure);

@@ -119,10 +119,8 @@ private Q_SLOTS:
                                << "active" << std::optional<QString>();
         QTest::newRow("the service fails") << 503 << "Could not take the incident into work."
                                            << "incidents" << std::optional<QString>("inc-1");
-        // An answer below 500 is the service's own word: the take counts as done and the live
-        // updates and the next reload show what really happened.
-        QTest::newRow("a refusal below 500") << 403 << "The incident was taken into work."
-                                             << "active" << std::optional<QString>();
+        QTest::newRow("the service refuses") << 403 << "Could not take the incident into work."
+                                             << "incidents" << std::optional<QString>("inc-1");
     }
 
     void takingTheSelectedIncident()
