@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <algorithm>
+#include <vector>
+
 namespace zt {
 
 using namespace incident_json;
@@ -101,10 +104,29 @@ std::optional<IncidentContactsKey> incidentContactsKey(const Incident& incident)
 
 QList<Incident> sortIncidentsNewestFirst(QList<Incident> incidents)
 {
-    std::stable_sort(incidents.begin(), incidents.end(), [](const Incident& a, const Incident& b) {
-        return createdMs(a) > createdMs(b);
-    });
-    return incidents;
+    // Each date is read once: reading it inside the comparison made a queue of thousands cost
+    // hundreds of thousands of date parses.
+    std::vector<std::pair<qint64, qsizetype>> order;
+    order.reserve(size_t(incidents.size()));
+    for (qsizetype i = 0; i < incidents.size(); ++i)
+        order.emplace_back(createdMs(incidents[i]), i);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    QList<Incident> sorted;
+    sorted.reserve(incidents.size());
+    for (const auto& [ms, index] : order)
+        sorted.append(std::move(incidents[index]));
+    return sorted;
+}
+
+void insertNewestFirst(QList<Incident>& sorted, const Incident& incident)
+{
+    const qint64 key = createdMs(incident);
+    // After every incident at least as new, as a stable sort of the appended list would put it.
+    const auto at = std::upper_bound(
+        sorted.cbegin(), sorted.cend(), key,
+        [](qint64 newKey, const Incident& item) { return newKey > createdMs(item); });
+    sorted.insert(at - sorted.cbegin(), incident);
 }
 
 } // namespace zt

@@ -116,9 +116,13 @@ bool listsIncident(const QList<Incident>& items, const QString& id)
                        [&id](const Incident& item) { return item.id == id; });
 }
 
+// The list is copied only when it holds the incident.
 QList<Incident> withoutIncident(const QList<Incident>& items, const QString& id)
 {
+    if (!listsIncident(items, id))
+        return items;
     QList<Incident> kept;
+    kept.reserve(items.size());
     for (const Incident& item : items) {
         if (item.id != id)
             kept.append(item);
@@ -302,8 +306,7 @@ void IncidentQueueNotifier::applyIncident(const Incident& incident)
     const bool isNew = incident.status == newStatus();
     next.items = withoutIncident(next.items, incident.id);
     if (isNew) {
-        next.items.append(incident);
-        next.items = sortIncidentsNewestFirst(next.items);
+        insertNewestFirst(next.items, incident);
     }
     // The count follows at once so that the tabs show the change before the totals are asked
     // for again; the next refresh puts the back end's totals in place.
@@ -420,8 +423,7 @@ void InWorkIncidentsNotifier::applyIncident(const Incident& incident)
     InWorkIncidentsState next = state();
     next.items = withoutIncident(next.items, incident.id);
     if (incident.status == inWorkStatus()) {
-        next.items.append(incident);
-        next.items = sortIncidentsNewestFirst(next.items);
+        insertNewestFirst(next.items, incident);
     }
     next.selectedId = keepOrSelectFirst(next.items, next.selectedId);
     setState(next);

@@ -9,29 +9,33 @@
 
 namespace zt {
 
+AlertsSocket::Hooks consoleAlertsHooks(ProviderScope& scope)
+{
+    AlertsSocket::Hooks hooks = sessionAlertsHooks(scope);
+    hooks.session = [&scope]() -> std::optional<AlertsSocket::Session> {
+        const AuthState& auth = scope.read(authProvider);
+        if (!auth.session)
+            return std::nullopt;
+        return AlertsSocket::Session{auth.session->accessToken,
+                                     scope.notifier(companyProvider).currentCompanyId()};
+    };
+    hooks.loadCompany = [&scope](std::function<void()> done) {
+        scope.notifier(companyProvider).loadCompany().then([done](QFuture<void>) { done(); });
+    };
+    hooks.dispatch = [&scope](const QJsonObject& message, const QString& key) {
+        dispatchAlertsMessage(scope, message, key);
+    };
+    hooks.objectsSubscriptionLost = [&scope] {
+        scope.notifier(objectsSubscriptionProvider).set(false);
+    };
+    hooks.stopAlarm = [&scope] { stopAlarmSound(scope); };
+    return hooks;
+}
+
 ProviderOverride consoleAlertsHooksOverride()
 {
     return alertsSocketHooksProvider.overrideWith([](Ref& ref) {
-        ProviderScope& scope = ref.scope();
-        auto hooks = std::make_shared<AlertsSocket::Hooks>(sessionAlertsHooks(scope));
-        hooks->session = [&scope]() -> std::optional<AlertsSocket::Session> {
-            const AuthState& auth = scope.read(authProvider);
-            if (!auth.session)
-                return std::nullopt;
-            return AlertsSocket::Session{auth.session->accessToken,
-                                         scope.notifier(companyProvider).currentCompanyId()};
-        };
-        hooks->loadCompany = [&scope](std::function<void()> done) {
-            scope.notifier(companyProvider).loadCompany().then([done](QFuture<void>) { done(); });
-        };
-        hooks->dispatch = [&scope](const QJsonObject& message, const QString& key) {
-            dispatchAlertsMessage(scope, message, key);
-        };
-        hooks->objectsSubscriptionLost = [&scope] {
-            scope.notifier(objectsSubscriptionProvider).set(false);
-        };
-        hooks->stopAlarm = [&scope] { stopAlarmSound(scope); };
-        return hooks;
+        return std::make_shared<AlertsSocket::Hooks>(consoleAlertsHooks(ref.scope()));
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/live/AlertsSocket.h"
 #include "app/state/ProviderScope.h"
 
 namespace zt {
@@ -8,5 +9,6 @@ namespace zt {
 // of the company state (loaded when not known yet), the dispatcher of every area, the objects
 // subscription flag. Put in place in the root scope at start-up.
 ProviderOverride consoleAlertsHooksOverride();
+AlertsSocket::Hooks consoleAlertsHooks(ProviderScope& scope);
 
 } // namespace zt

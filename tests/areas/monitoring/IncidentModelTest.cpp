@@ -320,6 +320,38 @@ private Q_SLOTS:
         QCOMPARE(ids, (QStringList{"new", "mid", "old", "bad"}));
         QCOMPARE(input.first().id, "old");
     }
+
+    void anInsertedIncidentGoesWhereTheSortWouldPutIt_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QStringList>("ids");
+        QTest::newRow("newest") << "2024-07-01T00:00:00Z" << QStringList{"x", "new", "mid", "bad"};
+        QTest::newRow("between") << "2024-04-01T00:00:00Z" << QStringList{"new", "x", "mid", "bad"};
+        QTest::newRow("as new as one, after it")
+            << "2024-03-01T00:00:00Z" << QStringList{"new", "mid", "x", "bad"};
+        QTest::newRow("unreadable, after the unreadable")
+            << "soon" << QStringList{"new", "mid", "bad", "x"};
+    }
+
+    void anInsertedIncidentGoesWhereTheSortWouldPutIt()
+    {
+        QFETCH(QString, date);
+        QFETCH(QStringList, ids);
+        const auto make = [](const QString& id, const QString& created) {
+            Incident incident;
+            incident.id = id;
+            incident.createDate = created;
+            return incident;
+        };
+        QList<Incident> sorted{make("new", "2024-06-01T00:00:00Z"),
+                               make("mid", "2024-03-01T00:00:00Z"), make("bad", "never")};
+        insertNewestFirst(sorted, make("x", date));
+        QStringList actual;
+        for (const Incident& incident : sorted)
+            actual.append(incident.id);
+        QCOMPARE(actual, ids);
+        QCOMPARE(sortIncidentsNewestFirst(sorted), sorted);
+    }
 };
 
 ZT_TEST_MAIN(IncidentModelTest)
