@@ -249,6 +249,37 @@ QFuture<void> IncidentQueueNotifier::mergeNewIncidentsFromServer()
 
 QFuture<void> IncidentQueueNotifier::refreshIncidentCounts()
 {
+    // Every live incident message asks for the totals. While a refresh runs, the asks that
+    // come meanwhile share one more refresh after it: the totals still end up newer than every
+    // ask, and a burst of a thousand alarms costs the service two requests, not two thousand.
+    if (m_countsRefreshRunning) {
+        if (!m_countsAgain) {
+            m_countsAgain = std::make_shared<QPromise<void>>();
+            m_countsAgain->start();
+        }
+        return m_countsAgain->future();
+    }
+    m_countsRefreshRunning = true;
+    return fetchIncidentCounts()
+        .then(guarded(this, [this](QFuture<void>) { countsRefreshEnded(); }))
+        .onFailed([] {});
+}
+
+void IncidentQueueNotifier::countsRefreshEnded()
+{
+    m_countsRefreshRunning = false;
+    const std::shared_ptr<QPromise<void>> again = std::exchange(m_countsAgain, nullptr);
+    if (!again)
+        return;
+    if (isDisposed()) {
+        again->finish();
+        return;
+    }
+    refreshIncidentCounts().then([again](QFuture<void>) { again->finish(); });
+}
+
+QFuture<void> IncidentQueueNotifier::fetchIncidentCounts()
+{
     // Both requests leave at once; the totals change only when both have answered.
     QFuture<IncidentPage> inWork = queueRequest<IncidentPage>(
         [this] { return ref().read(incidentsApiProvider).fetchInWorkIncidentsPage(0); });

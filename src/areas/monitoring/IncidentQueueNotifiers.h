@@ -5,6 +5,9 @@
 
 #include <QtCore/QFuture>
 #include <QtCore/QJsonObject>
+#include <QtCore/QPromise>
+
+#include <memory>
 
 namespace zt {
 
@@ -34,6 +37,13 @@ protected:
 private:
     // After a take: the queue again, then both totals.
     QFuture<void> reloadThenCount();
+    QFuture<void> fetchIncidentCounts();
+    void countsRefreshEnded();
+
+    // The totals asked for while a refresh ran are fetched once more after it; this promise
+    // ends when that refresh has.
+    bool m_countsRefreshRunning = false;
+    std::shared_ptr<QPromise<void>> m_countsAgain;
 };
 
 class InWorkIncidentsNotifier : public Notifier<InWorkIncidentsState>

@@ -497,6 +497,26 @@ private Q_SLOTS:
         QCOMPARE(session.inWorkState(), inWork);
     }
 
+    void countRefreshesAskedForMeanwhileShareOneMore()
+    {
+        MonitoringSession session;
+        IncidentQueueNotifier& queue = session.queue();
+        const QFuture<void> first = queue.refreshIncidentCounts();
+        QList<QFuture<void>> meanwhile;
+        for (int i = 0; i < 5; ++i)
+            meanwhile.append(queue.refreshIncidentCounts());
+        // An incident arrives at the double after the first refresh left.
+        session.incidents().addIncident(
+            QJsonObject{{"id", "late"}, {"createDate", "2030-01-01T00:00:00Z"}});
+        for (const QFuture<void>& later : meanwhile)
+            QVERIFY(await(later));
+        QVERIFY(first.isFinished());
+        QCOMPARE(session.sent(kQueueNewPath), 2);
+        QCOMPARE(session.sent(kQueueWorkPath), 2);
+        QCOMPARE(session.queueState().counts.newCount,
+                 int(session.incidents().newIncidents().size()));
+    }
+
     void theCausesAreFetchedUntilSomeArrive()
     {
         MonitoringSession session;
