@@ -30,6 +30,14 @@ void AlertsClient::sendJson(const QJsonObject& message)
         QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
 }
 
+QStringList AlertsClient::types() const
+{
+    QStringList out;
+    for (const QString& text : messages)
+        out.append(QJsonDocument::fromJson(text.toUtf8())[u"type"].toString(text));
+    return out;
+}
+
 QList<QJsonObject> AlertsClient::messagesOfType(const QString& type) const
 {
     QList<QJsonObject> found;

@@ -29,6 +29,9 @@ struct AlertsClient
     void sendJson(const QJsonObject& message);
     // The received frames that are JSON objects of that "type", in arrival order.
     QList<QJsonObject> messagesOfType(const QString& type) const;
+    // The "type" of every received frame in arrival order; a frame that is no JSON object as
+    // it came ("PONG").
+    QStringList types() const;
 };
 
 // The double with its demo data on loopback, one more operator who works for the second demo

@@ -26,14 +26,6 @@ QJsonObject liveDeviceRequest(const QString& type, const QString& deviceId = kLi
             {QStringLiteral("requestId"), QStringLiteral("req-") + deviceId}};
 }
 
-QStringList typesOf(const AlertsClient& client)
-{
-    QStringList types;
-    for (const QString& text : client.messages)
-        types.append(QJsonDocument::fromJson(text.toUtf8())[u"type"].toString(text));
-    return types;
-}
-
 } // namespace
 
 class DemoLiveStateTest : public QObject
@@ -91,8 +83,8 @@ private Q_SLOTS:
         for (const char* type :
              {"SUBSCRIBE_NODA_DEVICE", "GET_DEVICE_STATE", "GET_ZONES", "GET_PARTITIONS"})
             client.sendJson(liveDeviceRequest(QLatin1String(type)));
-        QTRY_COMPARE(typesOf(client), (QStringList{"NODA_DEVICE_STATE", "NODA_ZONES_STATE",
-                                                   "NODA_PARTITIONS_STATE"}));
+        QTRY_COMPARE(client.types(), (QStringList{"NODA_DEVICE_STATE", "NODA_ZONES_STATE",
+                                                  "NODA_PARTITIONS_STATE"}));
 
         zt::ProviderScope scope;
         auto& notifier = scope.notifier(zt::deviceLiveStatesProvider);
@@ -179,7 +171,7 @@ private Q_SLOTS:
         m_live->updateDeviceState(kLiveDevice, {{QStringLiteral("battery"), 50}});
         channel().push(QStringLiteral("after"));
         QTRY_COMPARE(client.messages.last(), u"after");
-        const QStringList heard = typesOf(client).mid(answered);
+        const QStringList heard = client.types().mid(answered);
         if (!hearsChanges) {
             QCOMPARE(heard, QStringList{"after"});
             return;

@@ -15,18 +15,6 @@
 using namespace zt::dev;
 using zt::testing::kOperator;
 
-namespace {
-
-QStringList trafficTypesOf(const AlertsClient& client)
-{
-    QStringList types;
-    for (const QString& text : client.messages)
-        types.append(QJsonDocument::fromJson(text.toUtf8())[u"type"].toString(text));
-    return types;
-}
-
-} // namespace
-
 class DemoTrafficTest : public QObject
 {
     Q_OBJECT
@@ -115,8 +103,8 @@ private Q_SLOTS:
         QVERIFY(settle(own, ownStream));
         QVERIFY(settle(other, otherStream));
         QCOMPARE(other.messages, QStringList{"after"});
-        QCOMPARE(trafficTypesOf(own), (QStringList{"INCIDENT_CREATED", "JOURNAL_ENTRY_CREATED",
-                                                   "NODA_ZONE_STATE_UPDATED", "after"}));
+        QCOMPARE(own.types(), (QStringList{"INCIDENT_CREATED", "JOURNAL_ENTRY_CREATED",
+                                           "NODA_ZONE_STATE_UPDATED", "after"}));
 
         const QJsonObject payload =
             own.messagesOfType(QStringLiteral("INCIDENT_CREATED")).first()[u"payload"].toObject();
@@ -175,7 +163,7 @@ private Q_SLOTS:
         for (int step = 0; step < 3; ++step)
             m_traffic->tick();
         QVERIFY(settle(own, ownStream));
-        QCOMPARE(trafficTypesOf(own),
+        QCOMPARE(own.types(),
                  (QStringList{"INCIDENT_CREATED", "JOURNAL_ENTRY_CREATED", "INCIDENT_CREATED",
                               "JOURNAL_ENTRY_CREATED", "INCIDENT_CREATED", "JOURNAL_ENTRY_CREATED",
                               "INCIDENT_EVENT_ADDED", "JOURNAL_ENTRY_CREATED", "after"}));
