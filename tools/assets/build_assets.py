@@ -277,6 +277,69 @@ NAMED = {
     "emb/settings.svg": ("outline/settings", WHITE, 1.75),
 }
 
+# The journal icon set, assets/svg/journal/NAME.svg → Tabler icon: the event indicators of the
+# incident cards and the journal's event icons. They are always drawn tinted with the colour of
+# their event, every painted pixel taking it, so the own colour is only what shows untinted; the
+# full stroke keeps them legible at 16 px.
+JOURNAL = {
+    "Alarm-M": "outline/bell-ringing",
+    "Armed-M": "outline/shield-check",
+    "Battery-M": "outline/battery-4",
+    "BatteryError-M": "outline/battery-exclamation",
+    "Bell-M": "outline/bell",
+    "Check-M": "outline/check",
+    "CheckCircle-M": "outline/circle-check",
+    "Connection-M": "outline/antenna",
+    "ConnectionOffline-M": "outline/wifi-off",
+    "ConnectionOnline-M": "outline/wifi",
+    "DataImport-M": "outline/database-import",
+    "Delete-M": "outline/trash",
+    "DeviceTest-M": "outline/test-pipe",
+    "Disarmed-M": "outline/shield-off",
+    "DisarmedUnderDuress-M": "outline/shield-exclamation",
+    "Edit-M": "outline/pencil",
+    "Engineer-M": "outline/id-badge-2",
+    "ExternalPower-M": "outline/plug",
+    "Fire-M": "outline/flame",
+    "GBRAdded-M": "outline/users-plus",
+    "HoldUpAlarm-M": "outline/urgent",
+    "Impulse-M": "outline/door",
+    "IncidentWatch-M": "outline/eye",
+    "Interference-M": "outline/antenna-bars-off",
+    "Keyboard-M": "outline/keyboard",
+    "Lid-M": "outline/box-off",
+    "Malfunction-M": "outline/tool",
+    "Monitoring-M": "outline/heart-rate-monitor",
+    "Motion-M": "outline/walk",
+    "NightMode-M": "outline/moon",
+    "Notifications-M": "outline/bell",
+    "Object-M": "outline/home",
+    "ObjectInfoEdited-M": "outline/home-edit",
+    "OnOff-M": "outline/power",
+    "Phone-M": "outline/phone",
+    "Photo-M": "outline/photo",
+    "Plus-M": "outline/plus",
+    "PlusCircle-M": "outline/circle-plus",
+    "ResponsiblesEdited-M": "outline/address-book",
+    "RestoreAfterAlarm-M": "outline/bell-check",
+    "Restored-M": "outline/restore",
+    "SecurityCompany-M": "outline/building-bank",
+    "ServiceMaintanceRemove-M": "outline/tools-off",
+    "Settings-M": "outline/settings",
+    "ShieldNo-M": "outline/shield-x",
+    "ShieldOk-M": "outline/shield-checkered",
+    "ShieldPause-M": "outline/shield-pause",
+    "SystemLogin-M": "outline/login",
+    "SystemLogout-M": "outline/logout",
+    "TapFilled-M": "outline/hand-click",
+    "TemporaryDeactivation-M": "outline/clock-off",
+    "Timer-M": "outline/stopwatch",
+    "User-M": "outline/user",
+    "Voltage-M": "outline/bolt",
+    "VideoEvents-S": "outline/video",
+    "VolumeOff-M": "outline/volume-off",
+}
+
 # Our own status marks, in currentColor on a 24 × 24 box. The open ring of "disarmed" is what
 # turns while a delay runs, so it is drawn to read as a spinner when it does.
 OWN_STATUS = {
@@ -419,6 +482,9 @@ def main():
     for file, body in sorted(OWN_STATUS.items()):
         write(svgs / file, own_svg(body, WHITE))
         rows.append((f"svg/{file}", "drawn for this project (tools/assets/build_assets.py)"))
+    for name, icon in sorted(JOURNAL.items()):
+        write(svgs / "journal" / f"{name}.svg", tabler_svg(tabler_dir, icon, WHITE))
+        rows.append((f"svg/journal/{name}.svg", f"{tabler}: {icon}, white"))
 
     images = ASSETS / "images"
     write(images / "logo.svg", logo_svg())
@@ -451,6 +517,8 @@ def main():
         "  is given.",
         "- svg/: the SvgIcon drawings named by the icon name table (src/ui/SvgIconNames.cpp),",
         "  each in its own colour; a colour given to an SvgIcon replaces it.",
+        "- svg/journal/: the event icons of the incident cards and the journal, named by the",
+        "  indicator and journal icon rules; always drawn tinted with the colour of their event.",
         "- images/: the logo, the tray icon and the topographic background.",
         "- sounds/: the ten built-in alarm sounds, short tones that loop.",
         "",

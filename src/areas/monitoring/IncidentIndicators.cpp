@@ -121,6 +121,15 @@ EventIndicator eventIndicatorForCode(const QString& code)
     return indicatorOfRow(kUnknownCodeRow);
 }
 
+QStringList incidentIndicatorCodes()
+{
+    QStringList codes;
+    codes.reserve(qsizetype(std::size(kCodeIndicatorRows)));
+    for (const CodeIndicatorRow& row : kCodeIndicatorRows)
+        codes.append(QLatin1String(row.code));
+    return codes;
+}
+
 QList<EventIndicator> incidentIndicators(const Incident& incident)
 {
     if (!incident.events.isEmpty()) {

@@ -4,6 +4,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <optional>
 
@@ -17,6 +18,10 @@ std::optional<EventIndicator> incidentCodeIndicator(const QString& code);
 
 // As incidentCodeIndicator, with the table's "UNKNOWN" row for a code it does not know.
 EventIndicator eventIndicatorForCode(const QString& code);
+
+// The codes of the event-code table in table order, "UNKNOWN" last: with the text rules, every
+// indicator a card can show, so each of their drawings can be checked for.
+QStringList incidentIndicatorCodes();
 
 // The indicators an incident's cards show. An incident with events shows one per event, in
 // order, duplicates included. Otherwise the codes and texts found anywhere in the incident
