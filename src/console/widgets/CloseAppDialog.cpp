@@ -7,41 +7,28 @@
 #include "l10n/texts/ShellTexts.h"
 
 #include <QtCore/QPropertyAnimation>
-#include <QtGui/QKeyEvent>
-#include <QtGui/QPainter>
 #include <QtWidgets/QGraphicsOpacityEffect>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
 namespace zt {
 
-namespace {
-constexpr int kMaxWidth = 620;
-constexpr int kSideMargin = 24;
-constexpr int kVerticalMargin = 32;
-} // namespace
-
 QFuture<CloseAppChoice> CloseAppDialog::ask(QWidget* host)
 {
     auto* dialog = new CloseAppDialog(host);
     QFuture<CloseAppChoice> answer = dialog->choice();
-    dialog->show();
-    dialog->raise();
-    dialog->setFocus(Qt::PopupFocusReason);
+    dialog->present();
     return answer;
 }
 
-CloseAppDialog::CloseAppDialog(QWidget* host) : QWidget(host)
+CloseAppDialog::CloseAppDialog(QWidget* host)
+    : OverlayQuestion(host, colourAt(palette::dialogSurface),
+                      {.maxWidth = 620, .sideMargin = 24, .verticalMargin = 32},
+                      CloseAppChoice::cancel)
 {
     setObjectName(QStringLiteral("closeAppDialog"));
-    setFocusPolicy(Qt::StrongFocus);
-    m_promise.start();
-
-    auto* card = new Surface(this);
+    QWidget* card = this->card();
     card->setObjectName(QStringLiteral("closeAppCard"));
-    card->setFill(colourAt(palette::dialogSurface));
-    card->setRadius(12);
-    m_card = card;
 
     auto* question =
         makeLabel(AuthTexts::exitQuestion(), 24, QFont::Medium, colourAt(palette::white), card);
@@ -70,7 +57,6 @@ CloseAppDialog::CloseAppDialog(QWidget* host) : QWidget(host)
     layout->addWidget(new DialogActionButton(
         AuthTexts::cancelExit(), [this] { choose(CloseAppChoice::cancel); }, false, card));
 
-    host->installEventFilter(this);
     fitToHost();
 
     auto* fade = new QGraphicsOpacityEffect(this);
@@ -81,65 +67,6 @@ CloseAppDialog::CloseAppDialog(QWidget* host) : QWidget(host)
     enter->setEndValue(1.0);
     connect(enter, &QPropertyAnimation::finished, this, [this] { setGraphicsEffect(nullptr); });
     enter->start(QAbstractAnimation::DeleteWhenStopped);
-}
-
-CloseAppDialog::~CloseAppDialog()
-{
-    // Gone without an answer (the shell was disposed): the waiter sees a cancel.
-    if (!m_chosen) {
-        m_promise.addResult(CloseAppChoice::cancel);
-        m_promise.finish();
-    }
-}
-
-void CloseAppDialog::choose(CloseAppChoice choice)
-{
-    if (m_chosen)
-        return;
-    m_chosen = true;
-    hide();
-    deleteLater();
-    m_promise.addResult(choice);
-    m_promise.finish();
-}
-
-void CloseAppDialog::fitToHost()
-{
-    QWidget* host = parentWidget();
-    setGeometry(host->rect());
-    const int width = std::min(kMaxWidth, std::max(0, host->width() - 2 * kSideMargin));
-    const int height = std::min(m_card->heightForWidth(width) > 0 ? m_card->heightForWidth(width)
-                                                                  : m_card->sizeHint().height(),
-                                std::max(0, host->height() - 2 * kVerticalMargin));
-    m_card->setGeometry((host->width() - width) / 2, (host->height() - height) / 2, width, height);
-}
-
-bool CloseAppDialog::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == parentWidget() && event->type() == QEvent::Resize)
-        fitToHost();
-    return QWidget::eventFilter(watched, event);
-}
-
-void CloseAppDialog::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), colourAt(palette::dialogScrim));
-}
-
-void CloseAppDialog::mousePressEvent(QMouseEvent* event)
-{
-    if (!m_card->geometry().contains(event->position().toPoint()))
-        choose(CloseAppChoice::cancel);
-}
-
-void CloseAppDialog::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        choose(CloseAppChoice::cancel);
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 } // namespace zt

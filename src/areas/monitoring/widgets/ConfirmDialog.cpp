@@ -5,19 +5,10 @@
 #include "kit/components/Surface.h"
 #include "l10n/texts/CommonTexts.h"
 
-#include <QtGui/QKeyEvent>
-#include <QtGui/QPainter>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 
-#include <algorithm>
-
 namespace zt {
-
-namespace {
-constexpr int kCardWidth = 420;
-constexpr int kMargin = 24;
-} // namespace
 
 QFuture<bool> ConfirmDialog::ask(QWidget* context, const QString& question)
 {
@@ -26,22 +17,17 @@ QFuture<bool> ConfirmDialog::ask(QWidget* context, const QString& question)
         return QtFuture::makeReadyFuture(false);
     auto* dialog = new ConfirmDialog(host, question);
     QFuture<bool> answer = dialog->answer();
-    dialog->show();
-    dialog->raise();
-    dialog->setFocus(Qt::PopupFocusReason);
+    dialog->present();
     return answer;
 }
 
-ConfirmDialog::ConfirmDialog(QWidget* host, const QString& question) : QWidget(host)
+ConfirmDialog::ConfirmDialog(QWidget* host, const QString& question)
+    : OverlayQuestion(host, colourAt(palette::cardSurface),
+                      {.maxWidth = 420, .sideMargin = 24, .verticalMargin = std::nullopt}, false)
 {
     setObjectName(QStringLiteral("confirmDialog"));
-    setFocusPolicy(Qt::StrongFocus);
-    m_promise.start();
 
-    auto* card = new Surface(this);
-    card->setFill(colourAt(palette::cardSurface));
-    card->setRadius(12);
-    m_card = card;
+    QWidget* card = this->card();
     auto* title = makeLabel(question, 18, QFont::Medium, colourAt(palette::white), card);
     title->setObjectName(QStringLiteral("confirmQuestion"));
     title->setWordWrap(true);
@@ -60,71 +46,13 @@ ConfirmDialog::ConfirmDialog(QWidget* host, const QString& question) : QWidget(h
     actions->addWidget(m_yes);
     column->addLayout(actions);
 
-    host->installEventFilter(this);
     fitToHost();
-}
-
-ConfirmDialog::~ConfirmDialog()
-{
-    if (!m_chosen) {
-        m_promise.addResult(false);
-        m_promise.finish();
-    }
 }
 
 QString ConfirmDialog::question() const
 {
-    auto* title = m_card->findChild<QLabel*>(QStringLiteral("confirmQuestion"));
+    auto* title = card()->findChild<QLabel*>(QStringLiteral("confirmQuestion"));
     return title ? title->text() : QString();
-}
-
-void ConfirmDialog::choose(bool yes)
-{
-    if (m_chosen)
-        return;
-    m_chosen = true;
-    hide();
-    deleteLater();
-    m_promise.addResult(yes);
-    m_promise.finish();
-}
-
-void ConfirmDialog::fitToHost()
-{
-    QWidget* host = parentWidget();
-    setGeometry(host->rect());
-    const int width = std::min(kCardWidth, std::max(0, host->width() - 2 * kMargin));
-    const int height =
-        m_card->hasHeightForWidth() ? m_card->heightForWidth(width) : m_card->sizeHint().height();
-    m_card->setGeometry((host->width() - width) / 2, (host->height() - height) / 2, width, height);
-}
-
-bool ConfirmDialog::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == parentWidget() && event->type() == QEvent::Resize)
-        fitToHost();
-    return QWidget::eventFilter(watched, event);
-}
-
-void ConfirmDialog::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), colourAt(palette::dialogScrim));
-}
-
-void ConfirmDialog::mousePressEvent(QMouseEvent* event)
-{
-    if (!m_card->geometry().contains(event->position().toPoint()))
-        choose(false);
-}
-
-void ConfirmDialog::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        choose(false);
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 } // namespace zt

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QtCore/QFuture>
+#include <QtCore/QPromise>
+#include <QtGui/QColor>
+#include <QtWidgets/QWidget>
+
+#include <optional>
+
+namespace zt {
+
+// Where a dialog's card sits over its host: centred, no wider than maxWidth and keeping
+// sideMargin clear on either side; with a vertical margin it is also no taller than the host
+// leaves between the two, otherwise it keeps its own height however short the host is.
+struct OverlayCardFit
+{
+    int maxWidth = 0;
+    int sideMargin = 0;
+    std::optional<int> verticalMargin;
+};
+
+// A modal layer over the whole host: it veils the host, holds a rounded card and keeps the
+// card placed as the host resizes. A click beside the card or Escape calls dismiss().
+class OverlayDialog : public QWidget
+{
+public:
+    QWidget* card() const { return m_card; }
+
+protected:
+    OverlayDialog(QWidget* host, const QColor& cardFill, OverlayCardFit fit);
+
+    // Places the layer and the card; called once the card's content is in place, as its
+    // height follows from that content.
+    void fitToHost();
+    // Brings the dialog up over the host's other children, with the keyboard on it.
+    void present();
+    virtual void dismiss() = 0;
+
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* m_card;
+    OverlayCardFit m_fit;
+};
+
+// An overlay that answers once: the first choice completes the answer and the dialog hides
+// and goes; later choices are ignored. Dismissing it, or its going unanswered, answers
+// `dismissed`.
+template <class Answer> class OverlayQuestion : public OverlayDialog
+{
+public:
+    ~OverlayQuestion() override
+    {
+        if (!m_chosen) {
+            m_promise.addResult(m_dismissed);
+            m_promise.finish();
+        }
+    }
+
+    QFuture<Answer> answer() { return m_promise.future(); }
+
+    void choose(Answer answer)
+    {
+        if (m_chosen)
+            return;
+        m_chosen = true;
+        hide();
+        deleteLater();
+        m_promise.addResult(answer);
+        m_promise.finish();
+    }
+
+protected:
+    OverlayQuestion(QWidget* host, const QColor& cardFill, OverlayCardFit fit, Answer dismissed)
+        : OverlayDialog(host, cardFill, fit), m_dismissed(dismissed)
+    {
+        m_promise.start();
+    }
+
+    void dismiss() override { choose(m_dismissed); }
+
+private:
+    QPromise<Answer> m_promise;
+    Answer m_dismissed;
+    bool m_chosen = false;
+};
+
+} // namespace zt
