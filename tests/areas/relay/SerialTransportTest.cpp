@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -222,6 +223,25 @@ private Q_SLOTS:
         QVERIFY(await(transport.close()));
         QCOMPARE(time.repeatingCount(), 0);
         QVERIFY(transport.receiveHasEnded());
+    }
+
+    void aPseudoTerminalWhoseFarSideClosesEndsTheStream()
+    {
+        LogRecorder log;
+        PtyPair pty;
+        QVERIFY(pty.ready());
+        FakeTime time;
+        SerialTransport transport(ptySettings(pty.slaveName), time);
+        QSignalSpy ended(&transport, &RelayTransport::receiveEnded);
+        QVERIFY(!serialFailureOf(transport.open()));
+        time.advanceMs(SerialTransport::pollIntervalMs);
+        QVERIFY(ended.isEmpty());
+
+        ::close(std::exchange(pty.master, -1));
+        time.advanceMs(SerialTransport::pollIntervalMs);
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(log.matching(QStringLiteral("перестал читаться")).size(), 1);
+        QVERIFY(await(transport.close()));
     }
 
     void aMissingPortFailsOpenAndTheNextAttemptTriesAgain_data()

@@ -79,7 +79,9 @@ QFuture<void> TcpTransport::open()
                     failOpen(socket->errorString());
                     return;
                 }
-                // The first error ends the stream; the socket says nothing more to it.
+                // The first error ends the stream, after what had arrived before it; the socket
+                // says nothing more to it.
+                deliver(socket->readAll());
                 socket->disconnect(this);
                 endReceiving();
             });
