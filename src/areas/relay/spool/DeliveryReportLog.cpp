@@ -1,0 +1,49 @@
+#include "areas/relay/spool/DeliveryReportLog.h"
+
+#include "app/log/AppLogger.h"
+#include "app/time/UniqueMicros.h"
+#include "areas/relay/spool/SpoolFiles.h"
+
+#include <QtCore/QFile>
+
+#include <utility>
+
+namespace zt {
+
+DeliveryReportLog::DeliveryReportLog(QString folder, const Clock& clock, int capacity)
+    : m_directory(std::move(folder)), m_clock(clock), m_capacity(capacity)
+{
+}
+
+void DeliveryReportLog::prepare()
+{
+    spool::prepareFolder(m_directory);
+}
+
+void DeliveryReportLog::append(const DeliveryReport& report)
+{
+    m_nameCounter = spool::nextCounter(m_nameCounter);
+    const QString name = spool::recordName(uniqueMicrosSinceEpoch(m_clock), m_nameCounter);
+    spool::writeRecord(m_directory, name, report.toJson());
+    trim();
+}
+
+void DeliveryReportLog::remove(const QString& reportId)
+{
+    spool::removeRecord(m_directory, reportId);
+}
+
+void DeliveryReportLog::trim()
+{
+    if (spool::countRecords(m_directory) <= m_capacity)
+        return;
+    const QStringList reports = spool::listRecords(m_directory);
+    const qsizetype excess = reports.size() - m_capacity;
+    for (qsizetype i = 0; i < excess; ++i)
+        QFile::remove(reports.at(i));
+    appLogger().warning(QStringLiteral("Журнал доставки ") + m_directory +
+                        QStringLiteral(" переполнен, удалены старейшие отчёты: ") +
+                        QString::number(excess));
+}
+
+} // namespace zt
