@@ -220,6 +220,7 @@ private Q_SLOTS:
         QTest::newRow("without id")
             << QByteArray("{\"createdAt\": \"2024-05-01T10:15:00\", \"objectNumber\": \"1\", "
                           "\"eventCode\": 110}");
+        QTest::newRow("huge") << QByteArray(2 * 1024 * 1024, ' ');
         QTest::newRow("foreign bytes") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10);
     }
     void restartDropsLeftOversAndBrokenRecords()
@@ -347,6 +348,22 @@ private Q_SLOTS:
         QCOMPARE(back.deliveredAt, report.deliveredAt);
         QCOMPARE(back.attempts, 2);
         QCOMPARE(back.toJson(), json);
+    }
+
+    // A record given up on is reported with its reason, so the server learns it was not sent.
+    void refusedReportCarriesTheReason()
+    {
+        testing::FakeTime time;
+        const DeliveryReport report = DeliveryReport::refused(
+            spoolEvent(5), 4, QStringLiteral("NAK \"x\""), QStringLiteral("sia-dc09"));
+        const QByteArray json = report.toJson();
+        QVERIFY2(json.endsWith(",\"protocol\":\"sia-dc09\",\"refusal\":\"NAK \\\"x\\\"\"}"),
+                 json.constData());
+        QVERIFY(json.contains("\"deliveredAt\":null"));
+        const DeliveryReport back =
+            DeliveryReport::fromJson(QJsonDocument::fromJson(json).object(), time);
+        QCOMPARE(back.refusal, std::optional(QStringLiteral("NAK \"x\"")));
+        QCOMPARE(back.attempts, 4);
     }
 
     void reportReadsLooselyButRefusesWrongNumbers()

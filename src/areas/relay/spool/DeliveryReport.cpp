@@ -58,6 +58,8 @@ QByteArray DeliveryReport::toJson() const
             out += ',';
         out += encodedValue(QString::fromLatin1(key)) + ':' + encodedValue(value);
     }
+    if (refusal)
+        out += ",\"refusal\":" + encodedValue(*refusal);
     return out + '}';
 }
 
@@ -73,6 +75,7 @@ DeliveryReport DeliveryReport::fromJson(const QJsonObject& json, const Clock& cl
     report.deliveredAt = reportTime(json, QLatin1StringView("deliveredAt"));
     report.attempts = record::integer(json, QLatin1StringView("attempts"), 1);
     report.protocol = record::text(json, QLatin1StringView("protocol"));
+    report.refusal = record::optionalString(json, QLatin1StringView("refusal"));
     return report;
 }
 
@@ -89,6 +92,14 @@ DeliveryReport DeliveryReport::fromEvent(const CmsEvent& event, int attempts,
     report.deliveredAt = std::move(deliveredAt);
     report.attempts = attempts;
     report.protocol = std::move(protocol);
+    return report;
+}
+
+DeliveryReport DeliveryReport::refused(const CmsEvent& event, int attempts, QString reason,
+                                       QString protocol)
+{
+    DeliveryReport report = fromEvent(event, attempts, std::nullopt, std::move(protocol));
+    report.refusal = std::move(reason);
     return report;
 }
 

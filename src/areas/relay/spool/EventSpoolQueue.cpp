@@ -17,12 +17,20 @@ namespace zt {
 
 namespace {
 
+constexpr qint64 maxSpoolRecordBytes = 1024 * 1024;
+
 // The event of one record file, or why it cannot be read.
 std::optional<CmsEvent> readSpoolRecord(const QString& path, QString& failure)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         failure = file.errorString();
+        return std::nullopt;
+    }
+    // A record of ours is a few hundred bytes; anything far larger is foreign, and reading it
+    // whole could take the console's memory with it.
+    if (file.size() > maxSpoolRecordBytes) {
+        failure = QStringLiteral("%1 bytes, too large for a record").arg(file.size());
         return std::nullopt;
     }
     QJsonParseError parseError;
