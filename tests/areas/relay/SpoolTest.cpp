@@ -420,6 +420,37 @@ private Q_SLOTS:
         QCOMPARE(filesIn(folder), QStringList{files.last()});
     }
 
+    // The upload takes 50 at a time, oldest first; a broken report is dropped with its line.
+    void pendingReportsComeOldestFirstInBatches()
+    {
+        QTemporaryDir base;
+        testing::FakeTime time;
+        DeliveryReportLog log(spool::reportFolder(base.path(), receiverId), time);
+        log.prepare();
+        for (int n = 1; n <= DeliveryReportLog::uploadBatch + 1; ++n)
+            log.append(DeliveryReport::fromEvent(spoolEvent(n), 1, std::nullopt,
+                                                 QStringLiteral("surgard")));
+        const QString broken = log.directory() + QStringLiteral("/0000000000000000001_00001.json");
+        writeFile(broken, "{\"zone\": \"five\"}");
+
+        testing::LogRecorder lines;
+        const QList<StoredDeliveryReport> pending = log.readPending();
+        // The broken one was among the first 50 and costs its place in this batch only.
+        QCOMPARE(pending.size(), DeliveryReportLog::uploadBatch - 1);
+        QCOMPARE(pending.first().report.zone, 1);
+        QCOMPARE(pending.last().report.zone, DeliveryReportLog::uploadBatch - 1);
+        QVERIFY(!QFile::exists(broken));
+        const QStringList warnings = lines.at(AppLogger::Level::warning);
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY(warnings.first().startsWith(QStringLiteral("Битый отчёт о доставке ") + broken +
+                                            QStringLiteral(", удаляем: ")));
+
+        log.remove(pending.first().id);
+        const QList<StoredDeliveryReport> next = log.readPending();
+        QCOMPARE(next.size(), DeliveryReportLog::uploadBatch);
+        QCOMPARE(next.first().report.zone, 2);
+    }
+
     void unwritableReportLogFails()
     {
         QTemporaryDir base;

@@ -2,6 +2,7 @@
 
 #include "app/log/AppLogger.h"
 #include "app/time/UniqueMicros.h"
+#include "areas/relay/RelayRecordException.h"
 #include "areas/relay/spool/SpoolFiles.h"
 
 #include <QtCore/QFile>
@@ -26,6 +27,29 @@ void DeliveryReportLog::append(const DeliveryReport& report)
     const QString name = spool::recordName(uniqueMicrosSinceEpoch(m_clock), m_nameCounter);
     spool::writeRecord(m_directory, name, report.toJson());
     trim();
+}
+
+QList<StoredDeliveryReport> DeliveryReportLog::readPending()
+{
+    QList<StoredDeliveryReport> out;
+    const QStringList paths = spool::listRecords(m_directory);
+    for (qsizetype i = 0; i < paths.size() && i < uploadBatch; ++i) {
+        const QString& path = paths.at(i);
+        QString failure;
+        std::optional<QJsonObject> object = spool::readRecordObject(path, failure);
+        if (object) {
+            try {
+                out.append({spool::recordIdOf(path), DeliveryReport::fromJson(*object, m_clock)});
+                continue;
+            } catch (const RelayRecordException& broken) {
+                failure = broken.toString();
+            }
+        }
+        appLogger().warning(QStringLiteral("Битый отчёт о доставке ") + path +
+                            QStringLiteral(", удаляем: ") + failure);
+        QFile::remove(path);
+    }
+    return out;
 }
 
 void DeliveryReportLog::remove(const QString& reportId)

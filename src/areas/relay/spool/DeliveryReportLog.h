@@ -2,11 +2,21 @@
 
 #include "areas/relay/spool/DeliveryReport.h"
 
+#include <QtCore/QList>
 #include <QtCore/QString>
 
 namespace zt {
 
 class Clock;
+
+// A report read back for upload, with the id remove() takes once the server has it.
+struct StoredDeliveryReport
+{
+    QString id;
+    DeliveryReport report;
+
+    bool operator==(const StoredDeliveryReport&) const = default;
+};
 
 // The delivery reports of one receiver, one JSON file each, waiting to be uploaded; the upload
 // deletes each once the server has it. Bounded, unlike the queue: reports are only a record,
@@ -29,6 +39,12 @@ public:
     // Writes the report durably, then deletes the oldest ones beyond the capacity. Throws
     // SpoolException when it cannot be written.
     void append(const DeliveryReport& report);
+
+    static constexpr int uploadBatch = 50;
+
+    // The oldest reports, at most uploadBatch. One that cannot be read is logged, deleted and
+    // left out: it would otherwise block every upload after it.
+    QList<StoredDeliveryReport> readPending();
 
     // Deletes a stored report once uploaded.
     void remove(const QString& reportId);

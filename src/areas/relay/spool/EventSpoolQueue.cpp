@@ -8,7 +8,6 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QJsonDocument>
-#include <QtCore/QJsonParseError>
 
 #include <optional>
 #include <utility>
@@ -17,34 +16,14 @@ namespace zt {
 
 namespace {
 
-constexpr qint64 maxSpoolRecordBytes = 1024 * 1024;
-
 // The event of one record file, or why it cannot be read.
 std::optional<CmsEvent> readSpoolRecord(const QString& path, QString& failure)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        failure = file.errorString();
+    const std::optional<QJsonObject> object = spool::readRecordObject(path, failure);
+    if (!object)
         return std::nullopt;
-    }
-    // A record of ours is a few hundred bytes; anything far larger is foreign, and reading it
-    // whole could take the console's memory with it.
-    if (file.size() > maxSpoolRecordBytes) {
-        failure = QStringLiteral("%1 bytes, too large for a record").arg(file.size());
-        return std::nullopt;
-    }
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        failure = parseError.errorString();
-        return std::nullopt;
-    }
-    if (!document.isObject()) {
-        failure = QStringLiteral("not a JSON object");
-        return std::nullopt;
-    }
     try {
-        return CmsEvent::fromJson(document.object());
+        return CmsEvent::fromJson(*object);
     } catch (const RelayRecordException& broken) {
         failure = broken.toString();
         return std::nullopt;

@@ -5,6 +5,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonParseError>
 
 #include <algorithm>
 
@@ -19,6 +21,8 @@
 namespace zt::spool {
 
 namespace {
+
+constexpr qint64 maxRecordBytes = 1024 * 1024;
 
 QString joined(const QString& base, QLatin1StringView kind, const QString& receiverId)
 {
@@ -127,6 +131,32 @@ void writeRecord(const QString& folder, const QString& name, const QByteArray& c
     if (!file.rename(finalPath))
         throw SpoolException(finalPath + QStringLiteral(": ") + file.errorString());
     syncFolder(folder);
+}
+
+std::optional<QJsonObject> readRecordObject(const QString& path, QString& failure)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        failure = file.errorString();
+        return std::nullopt;
+    }
+    // A record of ours is a few hundred bytes; anything far larger is foreign, and reading it
+    // whole could take the console's memory with it.
+    if (file.size() > maxRecordBytes) {
+        failure = QStringLiteral("%1 bytes, too large for a record").arg(file.size());
+        return std::nullopt;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        failure = parseError.errorString();
+        return std::nullopt;
+    }
+    if (!document.isObject()) {
+        failure = QStringLiteral("not a JSON object");
+        return std::nullopt;
+    }
+    return document.object();
 }
 
 void removeRecord(const QString& folder, const QString& id)

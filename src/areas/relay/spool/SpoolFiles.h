@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QtCore/QByteArray>
+#include <QtCore/QJsonObject>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+
+#include <optional>
 
 namespace zt::spool {
 
@@ -36,6 +39,10 @@ int countRecords(const QString& folder);
 // the folder, so the record survives a power cut once this returns. Throws SpoolException; the
 // temporary file then stays until the next prepareFolder().
 void writeRecord(const QString& folder, const QString& name, const QByteArray& content);
+
+// The JSON object a record file holds; none, with the reason in failure, when the file cannot
+// be read, is far too large for a record, or holds anything but one JSON object.
+std::optional<QJsonObject> readRecordObject(const QString& path, QString& failure);
 
 // Deletes folder/id.json when it exists; a failing delete is ignored.
 void removeRecord(const QString& folder, const QString& id);
