@@ -71,6 +71,14 @@ struct RelayTexts
         "алушы екеуінің байттарынан құралған кадрларды көреді.",
         "Channel %1 is already held by receiver \"%2\". Two links writing to one address "
         "interleave, and the receiver sees frames made of bytes from both."};
+    // The spool of a receiver cannot be created, listed or written; %1 is the file error.
+    static constexpr Text queueUnavailable{"Очередь недоступна: %1", "Кезек қолжетімсіз: %1",
+                                           "The queue is unavailable: %1"};
+    // %1 the number of queued events: the receiver has not taken them for a long while.
+    static constexpr Text queueGrew{
+        "Очередь событий выросла до %1 — сторонний пульт недоступен?",
+        "Оқиғалар кезегі %1 дейін өсті — бөгде пульт қолжетімсіз бе?",
+        "The event queue grew to %1 — is the third-party console unavailable?"};
 };
 
 } // namespace zt

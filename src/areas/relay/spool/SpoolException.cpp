@@ -1,0 +1,15 @@
+#include "areas/relay/spool/SpoolException.h"
+
+#include "l10n/texts/RelayTexts.h"
+
+#include <utility>
+
+namespace zt {
+
+SpoolException::SpoolException(QString error)
+    : Failure("SpoolException", error, RelayTexts::queueUnavailable().arg(error)),
+      m_error(std::move(error))
+{
+}
+
+} // namespace zt

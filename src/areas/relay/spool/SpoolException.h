@@ -1,0 +1,23 @@
+#pragma once
+
+#include "base/Failure.h"
+
+#include <QtCore/QString>
+
+namespace zt {
+
+// A spool or report folder that cannot be created, listed or written. The message reads "The
+// queue is unavailable: " and the file error, so the event is shown as not queued instead of
+// being lost without a word.
+class SpoolException : public Failure
+{
+public:
+    explicit SpoolException(QString error);
+
+    const QString& error() const { return m_error; }
+
+private:
+    QString m_error;
+};
+
+} // namespace zt
