@@ -1,4 +1,5 @@
 #include "areas/relay/transport/SerialTransport.h"
+#include "TransportFailure.h"
 #include "areas/relay/transport/RelayTransportException.h"
 #include "areas/relay/transport/SerialDevice.h"
 #include "areas/relay/transport/TermiosSerialBackend.h"
@@ -91,18 +92,6 @@ SerialPortSettings ptySettings(const QString& name, int baud = 9600, int bits = 
     return settings;
 }
 
-std::optional<RelayTransportException> serialFailureOf(const QFuture<void>& future)
-{
-    if (!await(future))
-        return std::nullopt;
-    try {
-        QFuture<void>(future).waitForFinished();
-    } catch (const RelayTransportException& e) {
-        return e;
-    }
-    return std::nullopt;
-}
-
 // A port whose driver takes only so many bytes, and whose reads or close can fail.
 struct ScriptedSerial : SerialBackend
 {
@@ -176,7 +165,7 @@ private Q_SLOTS:
         QVERIFY(pty.ready());
         FakeTime time;
         SerialTransport transport(ptySettings(pty.slaveName, baud, bits, parity, stopBits), time);
-        QVERIFY(!serialFailureOf(transport.open()));
+        QVERIFY(!transportFailureOf(transport.open()));
 
         termios mode{};
         QCOMPARE(::tcgetattr(pty.probe, &mode), 0);
@@ -204,11 +193,11 @@ private Q_SLOTS:
         FakeTime time;
         SerialTransport transport(ptySettings(pty.slaveName), time);
         QSignalSpy chunks(&transport, &RelayTransport::received);
-        QVERIFY(!serialFailureOf(transport.open()));
+        QVERIFY(!transportFailureOf(transport.open()));
         QCOMPARE(time.repeatingCount(), 1);
 
         const QByteArray frame("\n\x01\x03\r\x14", 5);
-        QVERIFY(!serialFailureOf(transport.write(frame)));
+        QVERIFY(!transportFailureOf(transport.write(frame)));
         QCOMPARE(pty.readMaster(frame.size()), frame);
 
         // Two writes between polls come as one chunk, and only when the poll runs.
@@ -233,7 +222,7 @@ private Q_SLOTS:
         FakeTime time;
         SerialTransport transport(ptySettings(pty.slaveName), time);
         QSignalSpy ended(&transport, &RelayTransport::receiveEnded);
-        QVERIFY(!serialFailureOf(transport.open()));
+        QVERIFY(!transportFailureOf(transport.open()));
         time.advanceMs(SerialTransport::pollIntervalMs);
         QVERIFY(ended.isEmpty());
 
@@ -255,7 +244,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         FakeTime time;
         SerialTransport missing(ptySettings(name), time);
-        const auto failure = serialFailureOf(missing.open());
+        const auto failure = transportFailureOf(missing.open());
         QVERIFY(failure);
         QCOMPARE(failure->kind(), RelayTransportFailure::openFailed);
         QVERIFY(!failure->message().isEmpty());
@@ -264,7 +253,7 @@ private Q_SLOTS:
         PtyPair pty;
         QVERIFY(pty.ready());
         SerialTransport next(ptySettings(pty.slaveName), time);
-        QVERIFY(!serialFailureOf(next.open()));
+        QVERIFY(!transportFailureOf(next.open()));
         QVERIFY(await(next.close()));
     }
 
@@ -274,7 +263,7 @@ private Q_SLOTS:
         QVERIFY(pty.ready());
         FakeTime time;
         SerialTransport transport(ptySettings(pty.slaveName, 9600, 9), time);
-        const auto failure = serialFailureOf(transport.open());
+        const auto failure = transportFailureOf(transport.open());
         QVERIFY(failure);
         QCOMPARE(failure->kind(), RelayTransportFailure::openFailed);
         QCOMPARE(time.repeatingCount(), 0);
@@ -303,13 +292,13 @@ private Q_SLOTS:
         script.accepts = 8;
         SerialTransport transport(ptySettings(QStringLiteral("/dev/ttyUSB0")), time, &script);
         if (open)
-            QVERIFY(!serialFailureOf(transport.open()));
-        const auto failure = serialFailureOf(transport.write(QByteArray(12, 'x')));
+            QVERIFY(!transportFailureOf(transport.open()));
+        const auto failure = transportFailureOf(transport.write(QByteArray(12, 'x')));
         QVERIFY(failure);
         QCOMPARE(failure->kind(),
                  open ? RelayTransportFailure::writeFailed : RelayTransportFailure::notOpen);
         QCOMPARE(failure->message(), text);
-        QVERIFY(!serialFailureOf(transport.write(QByteArray(8, 'x'))) == open);
+        QVERIFY(!transportFailureOf(transport.write(QByteArray(8, 'x'))) == open);
     }
 
     void aReadFailureEndsTheStreamAndIsLogged()
@@ -319,7 +308,7 @@ private Q_SLOTS:
         ScriptedSerial script;
         SerialTransport transport(ptySettings(QStringLiteral("/dev/ttyUSB0")), time, &script);
         QSignalSpy ended(&transport, &RelayTransport::receiveEnded);
-        QVERIFY(!serialFailureOf(transport.open()));
+        QVERIFY(!transportFailureOf(transport.open()));
         time.advanceMs(SerialTransport::pollIntervalMs);
         QVERIFY(ended.isEmpty());
 

@@ -1,4 +1,5 @@
 #include "areas/relay/transport/TcpTransport.h"
+#include "TransportFailure.h"
 #include "areas/relay/transport/RelayTransportException.h"
 #include "l10n/AppTexts.h"
 #include "support/Await.h"
@@ -39,18 +40,6 @@ struct LoopbackReceiver
     }
 };
 
-std::optional<RelayTransportException> tcpFailureOf(const QFuture<void>& future)
-{
-    if (!await(future))
-        return std::nullopt;
-    try {
-        QFuture<void>(future).waitForFinished();
-    } catch (const RelayTransportException& e) {
-        return e;
-    }
-    return std::nullopt;
-}
-
 } // namespace tcptransporttest
 
 using namespace tcptransporttest;
@@ -72,7 +61,7 @@ private Q_SLOTS:
 
         const QFuture<void> opened = transport.open();
         QVERIFY(await(opened));
-        QVERIFY(!tcpFailureOf(opened));
+        QVERIFY(!transportFailureOf(opened));
         QVERIFY(receiver.accept());
         // The connect time-out is disarmed once connected.
         QCOMPARE(time.pendingCount(), 0);
@@ -89,7 +78,7 @@ private Q_SLOTS:
         const QByteArray frame("\n\x01\x02frame\r", 10);
         const QFuture<void> written = transport.write(frame);
         QVERIFY(await(written));
-        QVERIFY(!tcpFailureOf(written));
+        QVERIFY(!transportFailureOf(written));
         QByteArray got;
         QVERIFY(QTest::qWaitFor([&] {
             got += receiver.peer->readAll();
@@ -142,7 +131,7 @@ private Q_SLOTS:
             QVERIFY(await(transport.close()));
             QVERIFY(transport.receiveHasEnded());
         }
-        const auto failure = tcpFailureOf(transport.write("x"));
+        const auto failure = transportFailureOf(transport.write("x"));
         QVERIFY(failure);
         QCOMPARE(failure->kind(), RelayTransportFailure::notOpen);
         QCOMPARE(failure->message(), text);
@@ -157,7 +146,7 @@ private Q_SLOTS:
             port = gone.port();
         }
         TcpTransport transport(loopbackHost, port, time);
-        const auto failure = tcpFailureOf(transport.open());
+        const auto failure = transportFailureOf(transport.open());
         QVERIFY(failure);
         QCOMPARE(failure->kind(), RelayTransportFailure::openFailed);
         QVERIFY2(failure->message().contains(QStringLiteral("refused"), Qt::CaseInsensitive),
@@ -175,7 +164,7 @@ private Q_SLOTS:
         time.advanceMs(TcpTransport::connectTimeoutMs - 1);
         QVERIFY(!opened.isFinished());
         time.advanceMs(1);
-        const auto failure = tcpFailureOf(opened);
+        const auto failure = transportFailureOf(opened);
         QVERIFY(failure);
         QCOMPARE(failure->kind(), RelayTransportFailure::openFailed);
         QCOMPARE(failure->message(),
@@ -183,7 +172,7 @@ private Q_SLOTS:
         // The half-open socket is gone: a late connection neither completes the open nor
         // lets writes through.
         QTest::qWait(0);
-        QVERIFY(tcpFailureOf(transport.write("x")));
+        QVERIFY(transportFailureOf(transport.write("x")));
     }
 };
 
