@@ -1,7 +1,6 @@
 #include "areas/monitoring/AlarmRaising.h"
 
 #include "api/live/AlertsSocket.h"
-#include "app/log/AppLogger.h"
 #include "app/router/Router.h"
 #include "app/router/RouterProviders.h"
 #include "app/time/TimeSource.h"
@@ -21,21 +20,6 @@ namespace {
 
 const QString kNew = QStringLiteral("NEW");
 const QString kTaken = QStringLiteral("TAKE_INTO_WORK");
-
-// The incident of a message, or none when the payload is no incident.
-std::optional<Incident> incidentOf(const QJsonObject& message)
-{
-    const QJsonValue payload = message.value(u"payload");
-    if (!payload.isObject())
-        return std::nullopt;
-    try {
-        return Incident::fromJson(payload.toObject());
-    } catch (const std::exception& error) {
-        appLogger().warning(QStringLiteral("Инцидент из канала тревог не прочитан: ") +
-                            QString::fromUtf8(error.what()));
-        return std::nullopt;
-    }
-}
 
 qint64 nowMs(ProviderScope& scope)
 {
@@ -60,14 +44,12 @@ void forgetOlderThan(QHash<QString, qint64>& times, qint64 now, qint64 maxAgeMs)
 
 } // namespace
 
-void raiseAlarmForNewIncident(ProviderScope& scope, AlertsSocket& socket,
-                              const QJsonObject& message)
+void raiseAlarmForNewIncident(ProviderScope& scope, AlertsSocket& socket, const Incident& incident)
 {
-    const std::optional<Incident> incident = incidentOf(message);
-    if (!incident || incident->status != kNew || heldOff(scope, socket))
+    if (incident.status != kNew || heldOff(scope, socket))
         return;
-    playAlarmForIncident(scope, socket, incident->id);
-    openIncidentInQueue(scope, incident->id);
+    playAlarmForIncident(scope, socket, incident.id);
+    openIncidentInQueue(scope, incident.id);
 }
 
 QFuture<void> playAlarmForIncident(ProviderScope& scope, AlertsSocket& socket,
@@ -93,22 +75,20 @@ QFuture<void> playAlarmForIncident(ProviderScope& scope, AlertsSocket& socket,
 }
 
 void stopAlarmWhenIncidentLeavesNew(ProviderScope& scope, AlertsSocket& socket,
-                                    const QJsonObject& message)
+                                    const Incident& incident)
 {
-    const std::optional<Incident> incident = incidentOf(message);
-    if (!incident || incident->status == kNew)
+    if (incident.status == kNew)
         return;
     QSet<QString>& alarming = socket.alarms().alarmingIncidents;
-    if (alarming.remove(incident->id) && alarming.isEmpty())
+    if (alarming.remove(incident.id) && alarming.isEmpty())
         scope.notifier(alarmSoundProvider).stop();
 }
 
-void alertOnIncidentEvent(ProviderScope& scope, AlertsSocket& socket, const QJsonObject& message)
+void alertOnIncidentEvent(ProviderScope& scope, AlertsSocket& socket, const Incident& incident)
 {
-    const std::optional<Incident> incident = incidentOf(message);
-    if (!incident || heldOff(scope, socket))
+    if (heldOff(scope, socket))
         return;
-    const QString& id = incident->id;
+    const QString& id = incident.id;
     if (!id.isEmpty()) {
         QHash<QString, qint64>& alerted = socket.alarms().eventAlertedAt;
         const qint64 now = nowMs(scope);
@@ -120,12 +100,12 @@ void alertOnIncidentEvent(ProviderScope& scope, AlertsSocket& socket, const QJso
         alerted.insert(id, now);
         forgetOlderThan(alerted, now, alarm_rules::eventThrottleMs);
     }
-    if (incident->status == kNew) {
+    if (incident.status == kNew) {
         if (!id.isEmpty())
             socket.alarms().alarmingIncidents.insert(id);
         playAlarmBurst(scope);
         openIncidentInQueue(scope, id);
-    } else if (incident->status == kTaken) {
+    } else if (incident.status == kTaken) {
         playAlarmBurst(scope);
         openTakenIncident(scope, id);
     }

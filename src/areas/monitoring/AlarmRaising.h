@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QtCore/QFuture>
-#include <QtCore/QJsonObject>
 #include <QtCore/QString>
 
 namespace zt {
 
 class AlertsSocket;
 class ProviderScope;
+struct Incident;
 
 // How the console alarms the operator on live incident messages: the looping alarm for a new
 // incident, its end when the last alarming incident leaves the queue, and a short burst for a new
@@ -22,14 +22,14 @@ inline constexpr qint64 eventThrottleMs = 10000;
 inline constexpr int burstMs = 15000;
 } // namespace alarm_rules
 
+// Each takes the incident of the message, read once by the dispatcher.
 // "INCIDENT_CREATED".
-void raiseAlarmForNewIncident(ProviderScope& scope, AlertsSocket& socket,
-                              const QJsonObject& message);
+void raiseAlarmForNewIncident(ProviderScope& scope, AlertsSocket& socket, const Incident& incident);
 // "INCIDENT_UPDATED".
 void stopAlarmWhenIncidentLeavesNew(ProviderScope& scope, AlertsSocket& socket,
-                                    const QJsonObject& message);
+                                    const Incident& incident);
 // "INCIDENT_EVENT_ADDED".
-void alertOnIncidentEvent(ProviderScope& scope, AlertsSocket& socket, const QJsonObject& message);
+void alertOnIncidentEvent(ProviderScope& scope, AlertsSocket& socket, const Incident& incident);
 
 // The looping alarm for one incident, throttled per incident; an alarm that could not sound
 // leaves no throttle behind, so the next message tries again.

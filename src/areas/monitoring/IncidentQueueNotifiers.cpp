@@ -3,6 +3,7 @@
 #include "api/envelope/ErrorTextForm.h"
 #include "app/async/Futures.h"
 #include "app/log/AppLogger.h"
+#include "areas/monitoring/AlarmRaising.h"
 #include "areas/monitoring/AlarmSoundController.h"
 #include "areas/monitoring/IncidentObject.h"
 #include "areas/monitoring/IncidentPage.h"
@@ -519,36 +520,46 @@ void MonitoringTabNotifier::selectTab(const QString& tab)
 
 // --- Live messages --------------------------------------------------------------------------
 
-void applyIncidentMessageToQueues(ProviderScope& scope, const QJsonObject& message)
+void applyIncidentToQueues(ProviderScope& scope, const Incident& incident)
 {
     // The dispatcher calls this directly: nothing may escape into the channel.
     try {
-        const std::optional<Incident> incident = incidentOfMessage(message);
-        if (!incident)
+        if (incident.id.isEmpty())
             return;
-        scope.notifier(incidentQueueProvider).applyIncident(*incident);
-        scope.notifier(inWorkIncidentsProvider).applyIncident(*incident);
+        scope.notifier(incidentQueueProvider).applyIncident(incident);
+        scope.notifier(inWorkIncidentsProvider).applyIncident(incident);
         scope.notifier(incidentQueueProvider).refreshIncidentCounts();
     } catch (...) {
         logQueueFailure(QStringLiteral("A live incident message was not applied to the queues"));
     }
 }
 
-void switchToInWorkTabOnTake(ProviderScope& scope, const QJsonObject& message, qint64 nowMs,
+void applyIncidentMessageToQueues(ProviderScope& scope, const QJsonObject& message)
+{
+    if (const std::optional<Incident> incident = incidentOfMessage(message))
+        applyIncidentToQueues(scope, *incident);
+}
+
+void switchToInWorkTabOnTake(ProviderScope& scope, const Incident& incident, qint64 nowMs,
                              qint64 connectedAtMs)
 {
-    // A take seen in the channel's first ten seconds does not pull the operator away from the
-    // page that shows.
-    constexpr qint64 settledAfterMs = 9999;
+    // A take seen while the channel is still settling after an open does not pull the operator
+    // away from the page that shows: the same hold-off as the alarm's.
     try {
-        const std::optional<Incident> incident = incidentOfMessage(message);
-        if (!incident || incident->status != inWorkStatus())
+        if (incident.id.isEmpty() || incident.status != inWorkStatus())
             return;
-        if (nowMs - connectedAtMs > settledAfterMs)
+        if (nowMs - connectedAtMs >= alarm_rules::holdOffAfterOpenMs)
             scope.notifier(monitoringTabProvider).set(QStringLiteral("active"));
     } catch (...) {
         logQueueFailure(QStringLiteral("A live take did not switch the monitoring tab"));
     }
+}
+
+void switchToInWorkTabOnTake(ProviderScope& scope, const QJsonObject& message, qint64 nowMs,
+                             qint64 connectedAtMs)
+{
+    if (const std::optional<Incident> incident = incidentOfMessage(message))
+        switchToInWorkTabOnTake(scope, *incident, nowMs, connectedAtMs);
 }
 
 } // namespace zt

@@ -85,8 +85,12 @@ extern const NotifierProvider<InWorkIncidentsNotifier> inWorkIncidentsProvider;
 extern const NotifierProvider<MonitoringTabNotifier> monitoringTabProvider;
 
 // "INCIDENT_CREATED", "INCIDENT_UPDATED", "INCIDENT_EVENT_ADDED": both lists, then the counts.
+// The dispatcher hands over the incident it has read once; the message form reads it itself.
+void applyIncidentToQueues(ProviderScope& scope, const Incident& incident);
 void applyIncidentMessageToQueues(ProviderScope& scope, const QJsonObject& message);
 // A take seen live more than 9,999 ms after the channel opened shows the in-work tab.
+void switchToInWorkTabOnTake(ProviderScope& scope, const Incident& incident, qint64 nowMs,
+                             qint64 connectedAtMs);
 void switchToInWorkTabOnTake(ProviderScope& scope, const QJsonObject& message, qint64 nowMs,
                              qint64 connectedAtMs);
 

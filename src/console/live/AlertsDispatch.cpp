@@ -106,52 +106,56 @@ void onRelayConfigChanged(ProviderScope& scope, const QJsonObject& message, cons
                                                  : std::optional<QString>(jsonText(machineId)));
 }
 
-// A payload that is an object but no incident ends the message: none of its handlers runs.
-bool unreadableIncident(const QJsonObject& message)
+// The incident of an incident message, read once for all of its handlers. A payload that is no
+// object gives none, and one that does not read as an incident ends the message: none of its
+// handlers runs.
+std::optional<Incident> incidentOf(const QJsonObject& message)
 {
     const QJsonValue payload = message.value(u"payload");
     if (!payload.isObject())
-        return false;
+        return std::nullopt;
     try {
-        Incident::fromJson(payload.toObject());
-        return false;
+        return Incident::fromJson(payload.toObject());
     } catch (const std::exception& error) {
         appLogger().warning(QStringLiteral("Инцидент из канала тревог не прочитан: ") +
                             QString::fromUtf8(error.what()));
-        return true;
+        return std::nullopt;
     }
 }
 
-void switchTabOnTake(ProviderScope& scope, const QJsonObject& message)
+void switchTabOnTake(ProviderScope& scope, const Incident& incident)
 {
-    switchToInWorkTabOnTake(scope, message, scope.read(timeSourceProvider).nowMs(),
+    switchToInWorkTabOnTake(scope, incident, scope.read(timeSourceProvider).nowMs(),
                             alerts(scope).connectedAtMs());
 }
 
 void onIncidentCreated(ProviderScope& scope, const QJsonObject& message, const QString&)
 {
-    if (unreadableIncident(message))
+    const std::optional<Incident> incident = incidentOf(message);
+    if (!incident)
         return;
-    raiseAlarmForNewIncident(scope, alerts(scope), message);
-    switchTabOnTake(scope, message);
-    applyIncidentMessageToQueues(scope, message);
+    raiseAlarmForNewIncident(scope, alerts(scope), *incident);
+    switchTabOnTake(scope, *incident);
+    applyIncidentToQueues(scope, *incident);
 }
 
 void onIncidentUpdated(ProviderScope& scope, const QJsonObject& message, const QString&)
 {
-    if (unreadableIncident(message))
+    const std::optional<Incident> incident = incidentOf(message);
+    if (!incident)
         return;
-    stopAlarmWhenIncidentLeavesNew(scope, alerts(scope), message);
-    switchTabOnTake(scope, message);
-    applyIncidentMessageToQueues(scope, message);
+    stopAlarmWhenIncidentLeavesNew(scope, alerts(scope), *incident);
+    switchTabOnTake(scope, *incident);
+    applyIncidentToQueues(scope, *incident);
 }
 
 void onIncidentEvent(ProviderScope& scope, const QJsonObject& message, const QString&)
 {
-    if (unreadableIncident(message))
+    const std::optional<Incident> incident = incidentOf(message);
+    if (!incident)
         return;
-    alertOnIncidentEvent(scope, alerts(scope), message);
-    applyIncidentMessageToQueues(scope, message);
+    alertOnIncidentEvent(scope, alerts(scope), *incident);
+    applyIncidentToQueues(scope, *incident);
 }
 
 // New camera material: the queue takes page 0 again; the payload is not read.

@@ -1,7 +1,6 @@
 #include "console/live/ConsoleAlertsHooks.h"
 
 #include "api/live/AlertsProviders.h"
-#include "api/session/AuthNotifier.h"
 #include "areas/company/CompanyNotifier.h"
 #include "areas/devices/ObjectsSubscriptionNotifier.h"
 #include "areas/monitoring/AlarmSoundController.h"
@@ -12,12 +11,12 @@ namespace zt {
 AlertsSocket::Hooks consoleAlertsHooks(ProviderScope& scope)
 {
     AlertsSocket::Hooks hooks = sessionAlertsHooks(scope);
-    hooks.session = [&scope]() -> std::optional<AlertsSocket::Session> {
-        const AuthState& auth = scope.read(authProvider);
-        if (!auth.session)
-            return std::nullopt;
-        return AlertsSocket::Session{auth.session->accessToken,
-                                     scope.notifier(companyProvider).currentCompanyId()};
+    // The session's token with the company of the company state, not the one its token names.
+    hooks.session = [&scope, sessionOnly = hooks.session]() {
+        std::optional<AlertsSocket::Session> session = sessionOnly();
+        if (session)
+            session->companyId = scope.notifier(companyProvider).currentCompanyId();
+        return session;
     };
     hooks.loadCompany = [&scope](std::function<void()> done) {
         scope.notifier(companyProvider).loadCompany().then([done](QFuture<void>) { done(); });
