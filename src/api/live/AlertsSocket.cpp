@@ -104,8 +104,8 @@ void AlertsSocket::openWithCompany(int generation, std::function<void()> done)
 void AlertsSocket::openChannel(int generation, const Session& session, std::function<void()> done)
 {
     QWebSocket* socket = m_factory.open(session.accessToken, session.companyId).release();
+    // A refused address never opens: trying again would only refresh the session for nothing.
     if (!socket) {
-        scheduleAlertsReconnect();
         done();
         return;
     }

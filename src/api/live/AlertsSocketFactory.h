@@ -22,7 +22,7 @@ public:
         QUrl endpoint;
         // Trusted besides the system's authorities.
         QList<QSslCertificate> extraCaCertificates;
-        // Set when the address must not be used: nothing is opened.
+        // Set when the address must not be used: nothing is opened, now or later.
         std::optional<QString> refusal;
     };
 

@@ -192,7 +192,7 @@ private Q_SLOTS:
         QCOMPARE(zt::alertsEndpoint(config).toString(), endpoint);
     }
 
-    void aRefusedAddressOpensNothingAndBacksOff()
+    void aRefusedAddressOpensNothingAndTriesNoMore()
     {
         AlertsSocketFactory::Options options;
         options.endpoint = QUrl(QStringLiteral("ws://api.example/alerts"));
@@ -202,8 +202,8 @@ private Q_SLOTS:
         hooks.session = [this] { return m_session; };
         AlertsSocket socket(*m_time, refused, hooks);
         socket.connectAlertsSocket();
-        QCOMPARE(m_time->msUntilNextTimer(), std::optional<qint64>(3000));
         QVERIFY(!socket.hasSocket());
+        QCOMPARE(m_time->pendingCount(), 0);
     }
 
     void reconnectDelayGrowsAndIsBounded_data()
