@@ -213,8 +213,6 @@ CannedReply DemoIncidents::page(const QList<QJsonObject>& list,
 
 CannedReply DemoIncidents::take(const QString& id)
 {
-    if (m_takeRefusal)
-        return failure(*m_takeRefusal, QStringLiteral("Take refused"));
     const qsizetype at = indexOf(m_new, id);
     if (at < 0)
         return failure(404, QStringLiteral("Incident is not new"));
@@ -228,8 +226,6 @@ CannedReply DemoIncidents::take(const QString& id)
 
 CannedReply DemoIncidents::takeAll()
 {
-    if (m_takeRefusal)
-        return failure(*m_takeRefusal, QStringLiteral("Take refused"));
     while (!m_new.isEmpty())
         take(m_new.first().value(QStringLiteral("id")).toString());
     return done();

@@ -45,9 +45,6 @@ public:
     // history; the incident as it now stands, or nothing when there is no such incident.
     std::optional<QJsonObject> addEvent(const QString& id, const QJsonObject& event);
 
-    // While set, every take and take of all answers this status and changes nothing.
-    void refuseTakes(std::optional<int> status) { m_takeRefusal = status; }
-
     void install(DevServer& server, const QString& prefix, Gate gate);
 
 private:
@@ -71,7 +68,6 @@ private:
     QList<QJsonObject> m_inWork;
     QHash<QString, QJsonArray> m_history;
     QJsonArray m_causes;
-    std::optional<int> m_takeRefusal;
     DevServer* m_server = nullptr;
     QString m_prefix;
     Gate m_gate;

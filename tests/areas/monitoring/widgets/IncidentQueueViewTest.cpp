@@ -8,6 +8,7 @@
 #include "areas/monitoring/widgets/MonitoringScreen.h"
 #include "areas/monitoring/widgets/QueueIncidentPanel.h"
 #include "areas/monitoring/widgets/TakeAllButton.h"
+#include "devserver/CannedReply.h"
 #include "kit/components/DialogActionButton.h"
 #include "support/AccentGuard.h"
 #include "support/TestMain.h"
@@ -131,7 +132,9 @@ private Q_SLOTS:
         QFETCH(std::optional<QString>, selection);
         QueueScreen s;
         if (refusal)
-            s.f.double_.service().incidents().refuseTakes(refusal);
+            s.f.double_.server().enqueue("POST", "/api/v1/web/incidents/inc-1/take/work",
+                                         dev::CannedReply::envelope(QJsonValue::Undefined, refusal,
+                                                                    "Take refused", refusal));
         IncidentQueueView* view = s.view();
         s.clickRowOf("inc-1");
         QCOMPARE(view->selectedIncidentId(), std::optional<QString>("inc-1"));
