@@ -32,9 +32,8 @@ const QString kLoopbackLine = QStringLiteral(
 
 ChannelSession::ChannelSession(ChannelSessionSetup setup, ChannelSessionHooks hooks,
                                std::shared_ptr<EventSpoolQueue> queue,
-                               std::unique_ptr<FrameCodec> codec,
-                               QList<TransportFactory> factories, TimeSource& time,
-                               QObject* parent)
+                               std::unique_ptr<FrameCodec> codec, QList<TransportFactory> factories,
+                               TimeSource& time, QObject* parent)
     : QObject(parent), m_setup(std::move(setup)), m_hooks(std::move(hooks)),
       m_queue(std::move(queue)), m_codec(std::move(codec)), m_factories(std::move(factories)),
       m_time(time)
@@ -391,9 +390,8 @@ void ChannelSession::sendQueued()
                         .arg(m_refusals),
                     true);
                 appLogger().warning(QStringLiteral("Получатель ") + logPrefix() +
-                                    QStringLiteral(" отклонил событие ") +
-                                    record.event.toString() + QStringLiteral(" ") +
-                                    QString::number(m_refusals) +
+                                    QStringLiteral(" отклонил событие ") + record.event.toString() +
+                                    QStringLiteral(" ") + QString::number(m_refusals) +
                                     QStringLiteral(" раз подряд — убрано в отчёты о доставке"));
                 m_currentRecordId.reset();
                 m_refusals = 0;
@@ -452,9 +450,9 @@ void ChannelSession::onWritten()
     const QString shown = formatFrameHex(m_sending->frame);
     log(QStringLiteral("→ ") + shown);
     appLogger().info(QStringLiteral("→ ") + logPrefix() + u' ' + event.qualifiedCode() +
-                     QStringLiteral(" объект ") + event.objectNumber +
-                     QStringLiteral(" раздел ") + QString::number(event.partition) +
-                     QStringLiteral(" шлейф ") + QString::number(event.zone) +
+                     QStringLiteral(" объект ") + event.objectNumber + QStringLiteral(" раздел ") +
+                     QString::number(event.partition) + QStringLiteral(" шлейф ") +
+                     QString::number(event.zone) +
                      (event.linkTest ? QStringLiteral(" (тест канала)") : QString()) +
                      QStringLiteral(": ") + shown);
     if (!m_setup.waitForAck) {
@@ -709,8 +707,8 @@ std::optional<qint64> ChannelSession::msToKeepalive() const
         return std::nullopt;
     if (!m_lastWriteAtMs)
         return 0;
-    return std::max<qint64>(0, *m_lastWriteAtMs + m_setup.keepaliveInterval->count() -
-                                   m_time.nowMs());
+    return std::max<qint64>(0,
+                            *m_lastWriteAtMs + m_setup.keepaliveInterval->count() - m_time.nowMs());
 }
 
 std::optional<qint64> ChannelSession::msToTest() const

@@ -77,8 +77,7 @@ public:
     // time source must outlive the session.
     ChannelSession(ChannelSessionSetup setup, ChannelSessionHooks hooks,
                    std::shared_ptr<EventSpoolQueue> queue, std::unique_ptr<FrameCodec> codec,
-                   QList<TransportFactory> factories, TimeSource& time,
-                   QObject* parent = nullptr);
+                   QList<TransportFactory> factories, TimeSource& time, QObject* parent = nullptr);
     ~ChannelSession() override;
 
     void start();
