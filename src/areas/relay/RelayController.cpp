@@ -10,6 +10,7 @@
 #include "app/time/UniqueMicros.h"
 #include "areas/relay/ChannelConflict.h"
 #include "areas/relay/channel/ChannelSession.h"
+#include "areas/relay/protocols/FrameCodec.h"
 #include "areas/relay/protocols/FrameSettings.h"
 #include "areas/relay/protocols/ProtocolRegistry.h"
 #include "areas/relay/spool/DeliveryReport.h"
@@ -331,6 +332,15 @@ void RelayController::startReceiver(const ReceiverConfig& receiver)
         return;
     }
 
+    // Before any folder is made: settings that no frame can carry unchanged are refused here.
+    std::unique_ptr<FrameCodec> codec;
+    try {
+        codec = protocol->createCodec(FrameSettings::fromReceiver(receiver), *m_time);
+    } catch (const std::exception& error) {
+        failStart(failureText(error), notStarted + QString::fromUtf8(error.what()));
+        return;
+    }
+
     setState(state().copyWith([](RelayState& s) {
         s.receiverStarting = true;
         s.startError.reset();
@@ -358,15 +368,7 @@ void RelayController::startReceiver(const ReceiverConfig& receiver)
         reports.reset();
     }
 
-    ChannelSession* session = nullptr;
-    try {
-        session = createSession(receiver, *protocol, queue, reports);
-    } catch (const std::exception& error) {
-        // Settings that no frame can carry unchanged: the codec refuses them.
-        m_reportLogs.remove(receiver.id);
-        failStart(failureText(error), notStarted + QString::fromUtf8(error.what()));
-        return;
-    }
+    ChannelSession* session = createSession(receiver, std::move(codec), queue, reports);
 
     Channel channel{receiver.id, session, queue, {}};
     channel.statusSubscription = connect(
@@ -385,13 +387,10 @@ void RelayController::startReceiver(const ReceiverConfig& receiver)
 }
 
 ChannelSession* RelayController::createSession(const ReceiverConfig& receiver,
-                                               const ForwardingProtocol& protocol,
+                                               std::unique_ptr<FrameCodec> codec,
                                                std::shared_ptr<EventSpoolQueue> queue,
                                                std::shared_ptr<DeliveryReportLog> reports)
 {
-    std::unique_ptr<FrameCodec> codec =
-        protocol.createCodec(FrameSettings::fromReceiver(receiver), *m_time);
-
     // Each call makes a new, closed transport; they keep the time source alive, since a
     // stopping channel may outlast the scope's own hold on it.
     QList<ChannelSession::TransportFactory> factories;

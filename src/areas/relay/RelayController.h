@@ -25,7 +25,7 @@ namespace zt {
 class ChannelSession;
 class DeliveryReportLog;
 class EventSpoolQueue;
-class ForwardingProtocol;
+class FrameCodec;
 struct CmsEvent;
 class PendingTimer;
 class RepeatingTimer;
@@ -128,8 +128,7 @@ private:
     std::optional<ReceiverConfig> receiverById(const QString& receiverId) const;
     QString receiverNameById(const QString& receiverId) const;
     // A child of the controller, not yet started.
-    ChannelSession* createSession(const ReceiverConfig& receiver,
-                                  const ForwardingProtocol& protocol,
+    ChannelSession* createSession(const ReceiverConfig& receiver, std::unique_ptr<FrameCodec> codec,
                                   std::shared_ptr<EventSpoolQueue> queue,
                                   std::shared_ptr<DeliveryReportLog> reports);
     void failStart(const QString& startError, const QString& logLine);
