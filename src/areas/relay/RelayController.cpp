@@ -45,7 +45,7 @@ constexpr QLatin1StringView kPeriodicTestSource{"PERIODIC_TEST"};
 
 // The file error of a spool failure (its message already says "The queue is unavailable"),
 // else the failure's message or text form.
-QString failureText(const std::exception& error)
+QString controllerFailureText(const std::exception& error)
 {
     if (const auto* spool = dynamic_cast<const SpoolException*>(&error))
         return spool->error();
@@ -54,12 +54,13 @@ QString failureText(const std::exception& error)
     return QString::fromUtf8(error.what());
 }
 
-QString quoted(const QString& name)
+QString inGuillemets(const QString& name)
 {
     return QStringLiteral("«") + name + QStringLiteral("»");
 }
 
-QList<ReceiverConfig> replacedIn(QList<ReceiverConfig> receivers, const ReceiverConfig& receiver)
+QList<ReceiverConfig> withReceiverReplaced(QList<ReceiverConfig> receivers,
+                                           const ReceiverConfig& receiver)
 {
     for (ReceiverConfig& r : receivers) {
         if (r.id == receiver.id)
@@ -307,7 +308,7 @@ void RelayController::startReceiver(const ReceiverConfig& receiver)
 
     const QString name = receiver.displayName();
     const QString notStarted =
-        QStringLiteral("Связка ") + quoted(name) + QStringLiteral(" не запущена: ");
+        QStringLiteral("Связка ") + inGuillemets(name) + QStringLiteral(" не запущена: ");
     if (!receiver.hasValidAddress()) {
         failStart(ChannelSessionTexts::checkDestinationAddress(),
                   notStarted + ChannelSessionTexts::checkDestinationAddress.in(AppLocale::ru));
@@ -320,7 +321,7 @@ void RelayController::startReceiver(const ReceiverConfig& receiver)
             findChannelConflict(receiver, state().receivers, busy)) {
         failStart(ChannelSessionTexts::channelHeld().arg(receiver.addressLabel(), *holder),
                   notStarted + QStringLiteral("канал ") + receiver.addressLabel() +
-                      QStringLiteral(" уже занят приёмником ") + quoted(*holder));
+                      QStringLiteral(" уже занят приёмником ") + inGuillemets(*holder));
         return;
     }
     const ForwardingProtocol* protocol = protocolFor(receiver.protocolId);
@@ -337,7 +338,7 @@ void RelayController::startReceiver(const ReceiverConfig& receiver)
     try {
         codec = protocol->createCodec(FrameSettings::fromReceiver(receiver), *m_time);
     } catch (const std::exception& error) {
-        failStart(failureText(error), notStarted + QString::fromUtf8(error.what()));
+        failStart(controllerFailureText(error), notStarted + QString::fromUtf8(error.what()));
         return;
     }
 
@@ -351,7 +352,7 @@ void RelayController::startReceiver(const ReceiverConfig& receiver)
     try {
         queue->prepare();
     } catch (const std::exception& error) {
-        const QString text = failureText(error);
+        const QString text = controllerFailureText(error);
         failStart(RelayTexts::queueUnavailable().arg(text),
                   notStarted + RelayTexts::queueUnavailable.in(AppLocale::ru).arg(text));
         return;
@@ -363,8 +364,8 @@ void RelayController::startReceiver(const ReceiverConfig& receiver)
         reports->prepare();
         m_reportLogs.insert(receiver.id, reports);
     } catch (const std::exception& error) {
-        appLogger().warning(QStringLiteral("Журнал доставки ") + quoted(name) +
-                            QStringLiteral(" недоступен: ") + failureText(error));
+        appLogger().warning(QStringLiteral("Журнал доставки ") + inGuillemets(name) +
+                            QStringLiteral(" недоступен: ") + controllerFailureText(error));
         reports.reset();
     }
 
@@ -382,8 +383,8 @@ void RelayController::startReceiver(const ReceiverConfig& receiver)
         s.receiverStarting = false;
         s.startError.reset();
     }));
-    appLogger().info(QStringLiteral("Передача в ") + quoted(name) + QStringLiteral(" запущена: ") +
-                     receiver.addressLabel());
+    appLogger().info(QStringLiteral("Передача в ") + inGuillemets(name) +
+                     QStringLiteral(" запущена: ") + receiver.addressLabel());
 }
 
 ChannelSession* RelayController::createSession(const ReceiverConfig& receiver,
@@ -460,7 +461,8 @@ void RelayController::onDelivered(const ReceiverConfig& receiver, DeliveryReport
     try {
         reports->append(DeliveryReport::fromEvent(event, attempts, at, receiver.protocolId));
     } catch (const std::exception& error) {
-        appLogger().warning(QStringLiteral("Отчёт о доставке не записан: ") + failureText(error));
+        appLogger().warning(QStringLiteral("Отчёт о доставке не записан: ") +
+                            controllerFailureText(error));
     }
 }
 
@@ -471,7 +473,7 @@ bool RelayController::onRefused(const ReceiverConfig& receiver, DeliveryReportLo
     if (!reports) {
         appLogger().warning(QStringLiteral("Отклонённое событие ") + event.toString() +
                             QStringLiteral(" остаётся в очереди: журнал доставки ") +
-                            quoted(receiver.displayName()) + QStringLiteral(" недоступен"));
+                            inGuillemets(receiver.displayName()) + QStringLiteral(" недоступен"));
         return false;
     }
     try {
@@ -479,7 +481,7 @@ bool RelayController::onRefused(const ReceiverConfig& receiver, DeliveryReportLo
     } catch (const std::exception& error) {
         appLogger().warning(QStringLiteral("Отклонённое событие ") + event.toString() +
                             QStringLiteral(" остаётся в очереди: отчёт не записан: ") +
-                            failureText(error));
+                            controllerFailureText(error));
         return false;
     }
     return true;
@@ -614,7 +616,7 @@ QFuture<void> RelayController::setReceiverEnabled(const QString& receiverId, boo
     QFuture<void> saved = readyFuture();
     if (receiver->enabled != enabled) {
         receiver->enabled = enabled;
-        const QList<ReceiverConfig> receivers = replacedIn(state().receivers, *receiver);
+        const QList<ReceiverConfig> receivers = withReceiverReplaced(state().receivers, *receiver);
         setState(state().copyWith([&](RelayState& s) {
             s.receivers = receivers;
             s.startError.reset();
@@ -641,7 +643,7 @@ QFuture<void> RelayController::saveEditedReceiver(const ReceiverConfig& receiver
     // nothing could stop and which would hold its address.
     if (!receiverById(receiver.id))
         return readyFuture();
-    const QList<ReceiverConfig> receivers = replacedIn(state().receivers, receiver);
+    const QList<ReceiverConfig> receivers = withReceiverReplaced(state().receivers, receiver);
     setState(state().copyWith([&](RelayState& s) {
         s.receivers = receivers;
         s.startError.reset();

@@ -35,9 +35,9 @@ class TimeSource;
 // the live link to each started receiver (its channel session, queue and report log). Nothing
 // of it runs before its provider is first read; it then starts every enabled receiver at once.
 //
-// Everything runs on the event loop. Operations that wait for a channel to stop answer a future
-// that never fails while the controller lives; once it is disposed they stop where they are,
-// since the stores and the scope behind them may be gone.
+// Everything runs on the event loop. Operations that wait for a channel to stop answer a future.
+// Once the controller is disposed they stop where they are, since the stores and the scope
+// behind them may be gone; a future whose controller is destroyed first fails with OwnerGone.
 class RelayController : public Notifier<RelayState>
 {
 public:

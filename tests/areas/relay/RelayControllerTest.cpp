@@ -476,6 +476,45 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(engine.reportFolder(deleted)));
     }
 
+    void anAddedReceiverIsSelectedStoredAndStartedWhenItCanRun()
+    {
+        LoopbackConsole console;
+        Engine engine;
+        RelayController& relay = engine.relay();
+        QVERIFY(settled(relay.addReceiver(receiverAt("a", console.port()))));
+        QCOMPARE(engine.state().selectedReceiverId, u"a");
+        QVERIFY(relay.hasRunningChannel("a"));
+        QVERIFY(QTest::qWaitFor([&] { return engine.connected("a"); }, 5000));
+
+        ReceiverConfig off = receiverAt("b", console.port());
+        off.enabled = false;
+        QVERIFY(settled(relay.addReceiver(off)));
+        QCOMPARE(engine.state().selectedReceiverId, u"b");
+        QVERIFY(!relay.hasRunningChannel("b"));
+        QCOMPARE(ReceiverStore(*engine.prefs).loadReceivers(),
+                 (QList<ReceiverConfig>{receiverAt("a", console.port()), off}));
+        QCOMPARE(engine.state().startError, std::nullopt);
+    }
+
+    void testingTheChannelNowSendsTheLinkTestAtOnce()
+    {
+        LoopbackConsole console;
+        ReceiverConfig tested = receiverAt("a", console.port());
+        tested.testEnabled = true;
+        Engine engine({tested});
+        RelayController& relay = engine.relay();
+        // The first test goes out right after connecting; the next one is an hour away.
+        QVERIFY(
+            QTest::qWaitFor([&] { return engine.state().statusFor("a").testsPassed == 1; }, 5000));
+        relay.testChannelNow("a");
+        QVERIFY(
+            QTest::qWaitFor([&] { return engine.state().statusFor("a").testsPassed == 2; }, 5000));
+        QCOMPARE(console.frames.size(), 2);
+        QVERIFY(console.frames[1].endsWith("0000E60200000"));
+        // Link tests are no deliveries.
+        QCOMPARE(spool::countRecords(engine.reportFolder("a")), 0);
+    }
+
     void manualTestEventForAStoppedReceiverDoesNothing()
     {
         ReceiverConfig off = receiverAt("a", 9000);
