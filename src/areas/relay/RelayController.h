@@ -2,27 +2,165 @@
 
 #include "app/state/Provider.h"
 #include "areas/relay/RelayState.h"
+#include "areas/relay/store/ObjectMappingStore.h"
+#include "areas/relay/store/ReceiverCodeTableStore.h"
+#include "areas/relay/store/RegisteredObjectsStore.h"
 
+#include <QtCore/QDateTime>
+#include <QtCore/QFuture>
 #include <QtCore/QJsonObject>
+#include <QtCore/QList>
+#include <QtCore/QMap>
+#include <QtCore/QMetaObject>
+#include <QtCore/QSet>
+#include <QtCore/QString>
 
+#include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace zt {
 
-// The forwarding engine: hands the service's journal entries to the external receivers. Nothing
-// of it runs before its provider is first read.
+class ChannelSession;
+class DeliveryReportLog;
+class EventSpoolQueue;
+class FrameCodec;
+struct CmsEvent;
+class PendingTimer;
+class RepeatingTimer;
+class TimeSource;
+
+// The forwarding engine: it owns the published state that every forwarding screen watches and
+// the live link to each started receiver (its channel session, queue and report log). Nothing
+// of it runs before its provider is first read; it then starts every enabled receiver at once.
+//
+// Everything runs on the event loop. Operations that wait for a channel to stop answer a future.
+// Once the controller is disposed they stop where they are, since the stores and the scope
+// behind them may be gone; a future whose controller is destroyed first fails with OwnerGone.
 class RelayController : public Notifier<RelayState>
 {
 public:
+    // The source code of an event sent by hand: it goes out like any queued event, but it is
+    // no journal entry, so it never reaches the delivery reports.
+    static constexpr QLatin1StringView manualProbeSource{"MANUAL_PROBE"};
+    static constexpr int exchangeLogPublishMs = 250;
+    // The heartbeat and the delivery upload.
+    static constexpr int serverTickMs = 60'000;
+
+    RelayController();
+    ~RelayController() override;
+
     // The service says the forwarding configuration changed, for one workstation (machineId)
     // or for all (none). A change for another workstation is none of ours.
     virtual void onConfigChanged(const std::optional<QString>& machineId);
     // One journal entry to every receiver; with no receivers it is dropped.
     virtual void routeEvent(const QJsonObject& payload);
 
+    // What the channel of the receiver last said of itself.
+    void setChannelStatus(const QString& receiverId, const ChannelStatus& status);
+    // One line of the exchange log. A line equal to the newest one (same receiver, text and
+    // error flag) only counts up; the state follows at most every exchangeLogPublishMs.
+    void logExchange(const QString& receiverName, const QString& text, bool error);
+    void pushRelayFeedEntry(const RelayFeedEntry& entry);
+    // Marks every routing of the event to the receiver as delivered at the given time, or now.
+    void markDelivered(const QString& receiverId, const QString& eventId,
+                       const std::optional<QDateTime>& at);
+    void selectReceiver(const std::optional<QString>& receiverId);
+
+    // Builds the receiver's channel with its queue and report log and starts it; does nothing
+    // when its channel runs or is being started. A start that cannot go on says why in
+    // startError and in the application log.
+    void startReceiver(const ReceiverConfig& receiver);
+    // Ends the receiver's channel. Its last status stays in the state, and its folders on disk
+    // stay as they are.
+    QFuture<void> stopReceiver(const QString& receiverId);
+    // One channel after another; also when the controller is disposed.
+    QFuture<void> stopAllReceivers();
+    bool hasRunningChannel(const QString& receiverId) const;
+    // The receiver's link test goes out next, when it has one and its channel runs.
+    void testChannelNow(const QString& receiverId);
+    // What waits in the receiver's queue on disk, whether or not its channel runs; 0 when the
+    // queue cannot be read.
+    int queuedEventCount(const QString& receiverId) const;
+    // Queues an event made by hand to a running channel and shows it in the feed; nothing when
+    // the channel does not run. Fails when the queue cannot take it, and the feed then stays.
+    QFuture<void> sendTestEvent(const QString& receiverId, const QString& objectNumber, int code,
+                                bool restore, int partition, int zone);
+
+    // Appends the receiver, selects it, stores the list and starts it when it can run.
+    QFuture<void> addReceiver(const ReceiverConfig& receiver);
+    // Stores the change, then starts the channel or stops it and shows it idle.
+    QFuture<void> setReceiverEnabled(const QString& receiverId, bool enabled);
+    // Replaces the receiver of the same id and restarts its channel with the new settings; its
+    // queued events stay and go out over them. An id that is not in the list changes nothing.
+    QFuture<void> saveEditedReceiver(const ReceiverConfig& receiver);
+    // Stops the receiver, forgets it and its settings, and removes its queue and reports.
+    QFuture<void> deleteReceiver(const QString& receiverId);
+
+    // The receiver's own stores over the preferences.
+    ReceiverCodeTableStore codeTableStoreFor(const QString& receiverId) const;
+    ObjectMappingStore objectMappingStoreFor(const QString& receiverId, bool local) const;
+    RegisteredObjectsStore registeredObjectsStoreFor(const QString& receiverId) const;
+
 protected:
-    RelayState build() override { return {}; }
+    RelayState build() override;
+
+    // Server synchronisation. Until it exists these do nothing, and the two that answer a
+    // future answer one that is already done; an override's future must not fail.
     virtual void loadServerConfig();
+    virtual void sendHeartbeat();
+    virtual void uploadDeliveryReports();
+    virtual QFuture<void> saveReceiverOnServer(const ReceiverConfig& receiver);
+    virtual QFuture<void> deleteReceiverOnServer(const QString& receiverId);
+
+private:
+    struct Channel
+    {
+        QString receiverId;
+        // A child of the controller, deleted once it has stopped.
+        ChannelSession* session = nullptr;
+        std::shared_ptr<EventSpoolQueue> queue;
+        QMetaObject::Connection statusSubscription;
+    };
+
+    const Channel* channelFor(const QString& receiverId) const;
+    std::optional<ReceiverConfig> receiverById(const QString& receiverId) const;
+    QString receiverNameById(const QString& receiverId) const;
+    // A child of the controller, not yet started.
+    ChannelSession* createSession(const ReceiverConfig& receiver, std::unique_ptr<FrameCodec> codec,
+                                  std::shared_ptr<EventSpoolQueue> queue,
+                                  std::shared_ptr<DeliveryReportLog> reports);
+    void failStart(const QString& startError, const QString& logLine);
+    void onDelivered(const ReceiverConfig& receiver, DeliveryReportLog* reports,
+                     const CmsEvent& event, int attempts, const std::optional<QDateTime>& at);
+    bool onRefused(const ReceiverConfig& receiver, DeliveryReportLog* reports,
+                   const CmsEvent& event, int attempts, const QString& reason);
+    void publishExchangeLog();
+    void saveReceiverList(const QList<ReceiverConfig>& receivers);
+    void removeReceiverFolders(const QString& receiverId);
+    // Runs step once previous has settled, whatever its outcome, unless the controller has been
+    // disposed meanwhile; the answer settles with step's own future.
+    QFuture<void> afterwards(QFuture<void> previous, std::function<QFuture<void>()> step);
+
+    // Declared first so that it goes last: sessions and transports keep using it to the end.
+    std::shared_ptr<TimeSource> m_time;
+    // False once the destructor has begun: late continuations of stopping channels check it.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    QString m_supportFolder;
+    std::vector<Channel> m_channels;
+    // Channels asked to stop and not yet done; the controller still owns them.
+    QList<ChannelSession*> m_stopping;
+    QMap<QString, std::shared_ptr<DeliveryReportLog>> m_reportLogs;
+    QSet<QString> m_startingIds;
+    // Local receiver id → the receiver's id on the server.
+    QMap<QString, QString> m_serverIds;
+    // Newest first; the state gets a copy of it.
+    QList<ExchangeLogEntry> m_exchangeLog;
+    std::unique_ptr<PendingTimer> m_exchangeLogPublish;
+    bool m_exchangeLogPublishPending = false;
+    std::unique_ptr<RepeatingTimer> m_heartbeatTimer;
+    std::unique_ptr<RepeatingTimer> m_uploadTimer;
 };
 
 extern const NotifierProvider<RelayController> relayControllerProvider;

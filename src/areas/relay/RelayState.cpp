@@ -4,6 +4,24 @@
 
 namespace zt {
 
+ChannelStatus RelayState::statusFor(const QString& receiverId) const
+{
+    return channelStatuses.value(receiverId, ChannelStatus::idle());
+}
+
+const ReceiverCodeTable& RelayState::codeTableFor(const QString& receiverId) const
+{
+    const auto it = codeTables.constFind(receiverId);
+    return it != codeTables.constEnd() ? *it : ReceiverCodeTable::empty();
+}
+
+RelayState RelayState::copyWith(const std::function<void(RelayState&)>& change) const
+{
+    RelayState next = *this;
+    change(next);
+    return next;
+}
+
 QString RelayState::toString() const
 {
     return TextForm(*this).str();

@@ -25,6 +25,9 @@ struct RelayTexts
                                                  "Нысанның сандық нөмірі жоқ",
                                                  "The object has no numeric number"};
 
+    // The description and feed title of an event an operator sends by hand to try a receiver.
+    static constexpr Text manualTestEvent{"Пробное событие", "Сынақ оқиғасы", "Test event"};
+
     // The receiver editor's checks, first failing one shown.
     static constexpr Text receiverNameMissing{
         "Укажите название приёмника", "Қабылдағыш атауын көрсетіңіз", "Enter the receiver name"};
