@@ -247,7 +247,12 @@ private Q_SLOTS:
         using R = QList<ReplyKind>;
         QTest::newRow("the awaited sequence")
             << true << reply("ACK", "0001L0#1234[]") << R{ReplyKind::ack};
-        QTest::newRow("0000 stands for any") << true << reply("ACK", "0000") << R{ReplyKind::ack};
+        QTest::newRow("a keepalive's late 0000 is not the event's")
+            << true << reply("ACK", "0000L0#0000[]") << R{};
+        QTest::newRow("0000 while nothing is awaited")
+            << false << reply("ACK", "0000L0#0000[]") << R{ReplyKind::ack};
+        QTest::newRow("the event's ACK after a keepalive's")
+            << true << reply("ACK", "0000") + reply("ACK", "0001") << R{ReplyKind::ack};
         QTest::newRow("a late acknowledgement of another frame")
             << true << reply("ACK", "0002L0#1234[]") << R{};
         QTest::newRow("too short for a sequence, while awaiting")

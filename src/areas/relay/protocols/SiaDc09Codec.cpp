@@ -239,8 +239,9 @@ void SiaDc09Codec::parseMessage(QByteArrayView raw, QList<ReplyKind>& out)
     const QByteArrayView sequence = afterToken.size() >= 4 ? afterToken.first(4) : QByteArrayView();
 
     if (sameLetters(token, "ACK")) {
-        // A late acknowledgement of an earlier frame, or another link's, is not ours.
-        if (m_lastSequence && !isSequence(sequence, *m_lastSequence) && !isSequence(sequence, 0))
+        // A late acknowledgement of an earlier frame, or another link's, is not ours. That
+        // includes 0000: it acknowledges a keepalive, never the event that is awaited.
+        if (m_lastSequence && !isSequence(sequence, *m_lastSequence))
             return;
         m_lastSequence.reset();
         m_lastEventId.reset();
