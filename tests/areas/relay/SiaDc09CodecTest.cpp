@@ -223,8 +223,38 @@ private Q_SLOTS:
         QCOMPARE(sequenceOf(*codec.keepaliveFrame()), QByteArray("0000"));
         QCOMPARE(sequenceOf(codec.encode(a)), QByteArray("0002"));
         QCOMPARE(sequenceOf(codec.encode(b)), QByteArray("0003"));
+    }
+
+    // The channel reopens after a missing acknowledgement and resends: a receiver that knows
+    // repeats by account and sequence must see the same number, or it raises the alarm twice.
+    void resendAfterResetKeepsItsSequence_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("afterReset");
+        QTest::addColumn<QByteArray>("sequence");
+        QTest::addColumn<QByteArray>("next");
+        QTest::newRow("the same event")
+            << QByteArray("a") << QByteArray("a") << QByteArray("0002") << QByteArray("0003");
+        QTest::newRow("another event takes the next number")
+            << QByteArray("a") << QByteArray("b") << QByteArray("0003") << QByteArray("0004");
+    }
+    void resendAfterResetKeepsItsSequence()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, afterReset);
+        QFETCH(QByteArray, sequence);
+        QFETCH(QByteArray, next);
+        FakeTime clock;
+        SiaDc09Codec codec(settings("0", "0"), clock);
+        codec.encode(cmsEvent("first", "1", 1, false, 0, 0));
+        QCOMPARE(codec.parseReplies(reply("ACK", "0001")), QList{ReplyKind::ack});
+        codec.encode(cmsEvent(before.constData(), "1", 1, false, 0, 0));
         codec.reset();
-        QCOMPARE(sequenceOf(codec.encode(b)), QByteArray("0004"));
+        QCOMPARE(sequenceOf(codec.encode(cmsEvent(afterReset.constData(), "1", 1, false, 0, 0))),
+                 sequence);
+        QCOMPARE(codec.awaitedSequence(), std::optional<QString>(QString::fromLatin1(sequence)));
+        QCOMPARE(codec.parseReplies(reply("ACK", sequence.constData())), QList{ReplyKind::ack});
+        QCOMPARE(sequenceOf(codec.encode(cmsEvent("c", "1", 1, false, 0, 0))), next);
     }
 
     void sequenceWrapsPast9999WithoutZero()
@@ -412,16 +442,19 @@ private Q_SLOTS:
         QVERIFY(asUtc >= before.addSecs(-1) && asUtc <= after);
     }
 
-    void resetForgetsTheWaitAndHeldBytes()
+    void resetDropsHeldBytesButKeepsTheWait()
     {
         FakeTime clock;
         SiaDc09Codec codec(settings("0", "0"), clock);
         codec.encode(cmsEvent("a", "1", 1, false, 0, 0));
-        codec.parseReplies("\n0000");
+        codec.parseReplies("\n\"ACK\"00");
         codec.reset();
-        QCOMPARE(codec.awaitedSequence(), std::nullopt);
         QCOMPARE(codec.pendingReplyBytes(), 0);
-        QCOMPARE(codec.parseReplies("\"ACK\"0042\r"), QList{ReplyKind::ack});
+        QCOMPARE(codec.awaitedSequence(), std::optional<QString>("0001"));
+        // The old connection's half reply does not join the new one's bytes.
+        QCOMPARE(codec.parseReplies("01\r"), QList<ReplyKind>{});
+        QCOMPARE(codec.parseReplies("\"ACK\"0042\r"), QList<ReplyKind>{});
+        QCOMPARE(codec.parseReplies("\"ACK\"0001\r"), QList{ReplyKind::ack});
     }
 };
 

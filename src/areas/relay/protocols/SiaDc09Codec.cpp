@@ -258,8 +258,6 @@ void SiaDc09Codec::parseMessage(QByteArrayView raw, QList<ReplyKind>& out)
 void SiaDc09Codec::reset()
 {
     m_receiveBuffer.clear();
-    m_lastSequence.reset();
-    m_lastEventId.reset();
 }
 
 std::optional<QString> SiaDc09Codec::awaitedSequence() const

@@ -25,13 +25,15 @@ public:
     SiaDc09Codec(FrameSettings settings, const Clock& clock);
 
     // Resending the event last encoded, with no acknowledgement between, repeats its sequence,
-    // so that the receiver can tell a repeat from a new event.
+    // also across reset(): receivers tell a repeat from a new event by account and sequence, and
+    // would deliver a renumbered repeat as a second alarm.
     QByteArray encode(const CmsEvent& event) override;
     // A NULL message with sequence 0000 and the test account; changes no sequence state.
     std::optional<QByteArray> keepaliveFrame() const override;
     QList<ReplyKind> parseReplies(QByteArrayView bytes) override;
-    // Keeps the sequence counter and the clock offset: they belong to the session, not to one
-    // connection.
+    // Drops only the reply bytes held from the last connection. The sequence counter, the
+    // awaited sequence and the clock offset belong to the session, not to one connection: the
+    // event resent after a reopening keeps its number and is still the one awaited.
     void reset() override;
 
     // The sequence an acknowledgement must carry, as four digits; none while nothing is awaited.
