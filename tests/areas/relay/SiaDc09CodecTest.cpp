@@ -1,6 +1,7 @@
 #include "areas/relay/protocols/SiaDc09Codec.h"
 #include "areas/relay/protocols/Crc16Arc.h"
 #include "support/FakeTime.h"
+#include "support/LogRecorder.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QTimeZone>
@@ -389,30 +390,80 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("refusal");
         QTest::addColumn<qint64>("offsetMs");
+        // The time named in the warning when the receiver's clock is not followed.
+        QTest::addColumn<QString>("ignored");
         QTest::newRow("NAK 30 s ahead")
-            << reply("NAK", "0000R0L0A0#0[]_10:00:00,12-14-2026") << qint64(30'000);
-        QTest::newRow("DUH behind") << reply("DUH", "_09:00:00,12-14-2026") << qint64(-3'570'000);
+            << reply("NAK", "0000R0L0A0#0[]_10:00:00,12-14-2026") << qint64(30'000) << QString();
+        QTest::newRow("DUH behind")
+            << reply("DUH", "_09:00:00,12-14-2026") << qint64(-3'570'000) << QString();
         QTest::newRow("the first timestamp counts")
-            << reply("NAK", "_10:00:00,12-14-2026_11:00:00,12-14-2026") << qint64(30'000);
+            << reply("NAK", "_10:00:00,12-14-2026_11:00:00,12-14-2026") << qint64(30'000)
+            << QString();
         QTest::newRow("a partial stamp before a whole one")
-            << reply("NAK", "_10:00,_10:00:00,12-14-2026") << qint64(30'000);
-        QTest::newRow("no timestamp keeps the offset") << reply("NAK", "0000") << qint64(5'000);
+            << reply("NAK", "_10:00,_10:00:00,12-14-2026") << qint64(30'000) << QString();
+        QTest::newRow("no timestamp keeps the offset")
+            << reply("NAK", "0000") << qint64(5'000) << QString();
         QTest::newRow("a stamp that names no time keeps it")
-            << reply("NAK", "_10:00:00,13-14-2026") << qint64(5'000);
+            << reply("NAK", "_10:00:00,13-14-2026") << qint64(5'000) << QString();
         QTest::newRow("an ACK sets no clock")
-            << reply("ACK", "0000_10:00:00,12-14-2026") << qint64(5'000);
+            << reply("ACK", "0000_10:00:00,12-14-2026") << qint64(5'000) << QString();
+        QTest::newRow("a day ahead is followed")
+            << reply("NAK", "_09:59:30,12-15-2026") << qint64(86'400'000) << QString();
+        QTest::newRow("a day behind is followed")
+            << reply("DUH", "_09:59:30,12-13-2026") << qint64(-86'400'000) << QString();
+        QTest::newRow("a second beyond a day ahead is not")
+            << reply("NAK", "_09:59:31,12-15-2026") << qint64(5'000)
+            << QString("2026-12-15 09:59:31 UTC");
+        QTest::newRow("a second beyond a day behind is not")
+            << reply("DUH", "_09:59:29,12-13-2026") << qint64(5'000)
+            << QString("2026-12-13 09:59:29 UTC");
+        QTest::newRow("the year 1") << reply("NAK", "_00:00:00,01-01-0001") << qint64(5'000)
+                                    << QString("0001-01-01 00:00:00 UTC");
+        QTest::newRow("the year 9999") << reply("NAK", "_23:59:59,12-31-9999") << qint64(5'000)
+                                       << QString("9999-12-31 23:59:59 UTC");
     }
     void clockCorrection()
     {
         QFETCH(QByteArray, refusal);
         QFETCH(qint64, offsetMs);
+        QFETCH(QString, ignored);
         FakeTime clock(utc(2026, 12, 14, 9, 59, 25));
         SiaDc09Codec codec(settings("0", "0"), clock);
         codec.parseReplies(reply("NAK", "_09:59:30,12-14-2026"));
         QCOMPARE(codec.clockOffsetMs(), qint64(5'000));
         clock.advanceMs(5'000);
+        LogRecorder log;
         codec.parseReplies(refusal);
         QCOMPARE(codec.clockOffsetMs(), offsetMs);
+        QStringList warnings;
+        if (!ignored.isEmpty())
+            warnings << "Часы приёмника расходятся с нашими больше чем на сутки (" + ignored +
+                            "), поправка не принята";
+        QCOMPARE(log.at(AppLogger::Level::warning), warnings);
+        QCOMPARE(log.lines.size(), warnings.size());
+    }
+
+    // Receivers read the year as four digits, whatever our clock says.
+    void timestampYearHasFourDigits_data()
+    {
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QByteArray>("stamp");
+        QTest::newRow("the year 1") << utc(1, 1, 1, 0, 0, 0) << QByteArray("_00:00:00,01-01-0001");
+        QTest::newRow("the year 999")
+            << utc(999, 6, 30, 12, 0, 0) << QByteArray("_12:00:00,06-30-0999");
+        QTest::newRow("the year 9999")
+            << utc(9999, 12, 31, 23, 59, 59) << QByteArray("_23:59:59,12-31-9999");
+        QTest::newRow("past 9999, the last four digits")
+            << utc(10000, 1, 1, 0, 0, 0) << QByteArray("_00:00:00,01-01-0000");
+    }
+    void timestampYearHasFourDigits()
+    {
+        QFETCH(QDateTime, now);
+        QFETCH(QByteArray, stamp);
+        FakeTime clock(now);
+        SiaDc09Codec codec(settings("0", "0"), clock);
+        const QByteArray body = bodyOf(*codec.keepaliveFrame());
+        QVERIFY2(body.endsWith("[]" + stamp), body.constData());
     }
 
     void laterFramesFollowTheReceiversClock()

@@ -1,5 +1,6 @@
 #include "areas/relay/protocols/SiaDc09Codec.h"
 
+#include "app/log/AppLogger.h"
 #include "areas/relay/protocols/Crc16Arc.h"
 #include "areas/relay/protocols/FrameFields.h"
 #include "areas/relay/protocols/FrameSettingsException.h"
@@ -250,9 +251,21 @@ void SiaDc09Codec::parseMessage(QByteArrayView raw, QList<ReplyKind>& out)
         // A receiver refuses a message whose time is too far from its own, and says its time
         // in the refusal: every later frame follows the receiver's clock.
         if (const std::optional<QDateTime> theirs = sia::findTimestamp(message))
-            m_clockOffsetMs = theirs->toMSecsSinceEpoch() - m_clock->nowMs();
+            learnClock(*theirs);
         out.append(ReplyKind::nak);
     }
+}
+
+void SiaDc09Codec::learnClock(const QDateTime& theirs)
+{
+    const qint64 offset = theirs.toMSecsSinceEpoch() - m_clock->nowMs();
+    if (offset >= -maxClockOffsetMs && offset <= maxClockOffsetMs) {
+        m_clockOffsetMs = offset;
+        return;
+    }
+    appLogger().warning(QStringLiteral("Часы приёмника расходятся с нашими больше чем на сутки (") +
+                        theirs.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
+                        QStringLiteral(" UTC), поправка не принята"));
 }
 
 void SiaDc09Codec::reset()

@@ -20,6 +20,9 @@ public:
     // Reply bytes held without a CR beyond this are dropped: a receiver that never ends its
     // message must not grow the buffer without bound.
     static constexpr qsizetype maxPendingReplyBytes = 4096;
+    // A receiver's clock further from ours than this is broken, not merely off: following it
+    // would date every later frame wrongly, so it is logged and not followed.
+    static constexpr qint64 maxClockOffsetMs = 24LL * 3600 * 1000;
 
     // Throws FrameSettingsException.
     SiaDc09Codec(FrameSettings settings, const Clock& clock);
@@ -38,7 +41,7 @@ public:
 
     // The sequence an acknowledgement must carry, as four digits; none while nothing is awaited.
     std::optional<QString> awaitedSequence() const;
-    // The receiver's clock minus ours, learnt from its NAK or DUH.
+    // The receiver's clock minus ours, learnt from its NAK or DUH; at most a day either way.
     qint64 clockOffsetMs() const { return m_clockOffsetMs; }
     qsizetype pendingReplyBytes() const { return m_receiveBuffer.size(); }
 
@@ -52,6 +55,7 @@ private:
     QByteArray frame(Token token, int sequence, QByteArrayView account,
                      const CmsEvent* event) const;
     void parseMessage(QByteArrayView message, QList<ReplyKind>& out);
+    void learnClock(const QDateTime& theirs);
 
     FrameSettings m_settings;
     const Clock* m_clock;
