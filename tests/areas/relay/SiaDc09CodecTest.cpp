@@ -130,12 +130,14 @@ private Q_SLOTS:
         QTest::newRow("never shorter than three") << "7" << 0 << QByteArray("007");
         QTest::newRow("a negative length is three") << "7" << -4 << QByteArray("007");
         QTest::newRow("a longer number is sent whole") << "123456" << 4 << QByteArray("123456");
-        QTest::newRow("twenty digits keep their last sixteen, case as written")
-            << "0123456789abcdefABCD" << 4 << QByteArray("456789abcdefABCD");
+        QTest::newRow("twenty digits keep their last sixteen, in upper case")
+            << "0123456789abcdefABCD" << 4 << QByteArray("456789ABCDEFABCD");
         QTest::newRow("sixteen digits are upper-cased")
             << "0123456789abcdef" << 4 << QByteArray("0123456789ABCDEF");
-        QTest::newRow("a length beyond sixteen keeps sixteen")
-            << "a12b" << 20 << QByteArray("000000000000a12b");
+        QTest::newRow("a length beyond sixteen keeps sixteen, in upper case")
+            << "a12b" << 20 << QByteArray("000000000000A12B");
+        QTest::newRow("seventeen digits with other characters between")
+            << "f-0123456789abcdef" << 4 << QByteArray("0123456789ABCDEF");
         QTest::newRow("full-width digits are not hexadecimal") << "１２" << 4 << QByteArray("000");
     }
     void accounts()
@@ -168,8 +170,15 @@ private Q_SLOTS:
             << "3" << QByteArray("0001R01AL3#");
         QTest::newRow("non-hexadecimal characters dropped") << "R-12"
                                                             << "L 3" << QByteArray("0001R12L3#");
-        QTest::newRow("an empty line number is a bare L") << "12"
-                                                          << "" << QByteArray("0001R12L#");
+        QTest::newRow("an empty line number is line 0") << "12"
+                                                        << "" << QByteArray("0001R12L0#");
+        QTest::newRow("a line number with no hexadecimal digit is line 0")
+            << "12"
+            << "-x " << QByteArray("0001R12L0#");
+        QTest::newRow("a line number 00 stays as written") << "12"
+                                                           << "00" << QByteArray("0001R12L00#");
+        QTest::newRow("a line number in lower case") << ""
+                                                     << "a1" << QByteArray("0001LA1#");
         QTest::newRow("a long receiver number of zeros is none") << "00000000000000000000000"
                                                                  << "1" << QByteArray("0001L1#");
         QTest::newRow("a long receiver number is kept")

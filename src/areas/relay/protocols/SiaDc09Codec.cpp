@@ -39,15 +39,15 @@ QByteArray hexDigitsUpper(const QString& text)
     return out;
 }
 
-// Hexadecimal digits only, left-padded with "0" to the account length (three at least). Of a
-// longer account the last 16 characters go, as they were written: the low digits are the ones
-// that tell objects apart.
+// Hexadecimal digits only, in upper case, left-padded with "0" to the account length (three at
+// least). Of a longer account the last 16 characters go: the low digits are the ones that tell
+// objects apart.
 Account accountOf(const QString& objectNumber, int objectNumberLength)
 {
     Account hex;
     for (QChar c : objectNumber) {
         if (isHexDigit(c.unicode()))
-            hex.append(static_cast<char>(c.unicode()));
+            hex.append(upperAscii(static_cast<char>(c.unicode())));
     }
     Account account;
     if (hex.isEmpty()) {
@@ -55,16 +55,10 @@ Account accountOf(const QString& objectNumber, int objectNumberLength)
         return account;
     }
     const qsizetype width = std::max(objectNumberLength, 3);
-    const qsizetype total = std::max<qsizetype>(hex.size(), width);
-    if (total > kMaxAccount) {
-        const qsizetype kept = std::min<qsizetype>(hex.size(), kMaxAccount);
-        account.resize(kMaxAccount - kept, '0');
-        account.append(hex.constData() + hex.size() - kept, kept);
-        return account;
-    }
-    account.resize(total - hex.size(), '0');
-    for (char c : hex)
-        account.append(upperAscii(c));
+    const qsizetype total = std::min(std::max<qsizetype>(hex.size(), width), kMaxAccount);
+    const qsizetype kept = std::min<qsizetype>(hex.size(), total);
+    account.resize(total - kept, '0');
+    account.append(hex.constData() + hex.size() - kept, kept);
     return account;
 }
 
@@ -135,7 +129,9 @@ SiaDc09Codec::SiaDc09Codec(FrameSettings settings, const Clock& clock)
         std::any_of(receiver.begin(), receiver.end(), [](char c) { return c != '0'; });
     if (hasReceiver)
         m_receiverAndLine = 'R' + receiver;
-    m_receiverAndLine += 'L' + hexDigitsUpper(m_settings.lineNumber);
+    // A bare "L" is no line number to a receiver; nothing left means line 0.
+    const QByteArray line = hexDigitsUpper(m_settings.lineNumber);
+    m_receiverAndLine += 'L' + (line.isEmpty() ? QByteArray("0") : line);
     const Account test = accountOf(m_settings.testObjectNumber, m_settings.objectNumberLength);
     m_testAccount = QByteArray(test.constData(), test.size());
 }
