@@ -14,9 +14,6 @@ namespace zt {
 
 namespace {
 
-// A DC-09 account has at most 16 hexadecimal characters; receivers reject longer ones.
-constexpr qsizetype kMaxAccount = 16;
-
 using Account = QVarLengthArray<char, 40>;
 
 bool isHexDigit(char16_t c)
@@ -55,7 +52,8 @@ Account accountOf(const QString& objectNumber, int objectNumberLength)
         return account;
     }
     const qsizetype width = std::max(objectNumberLength, 3);
-    const qsizetype total = std::min(std::max<qsizetype>(hex.size(), width), kMaxAccount);
+    const qsizetype total =
+        std::min(std::max<qsizetype>(hex.size(), width), SiaDc09Codec::maxAccountDigits);
     const qsizetype kept = std::min<qsizetype>(hex.size(), total);
     account.resize(total - kept, '0');
     account.append(hex.constData() + hex.size() - kept, kept);

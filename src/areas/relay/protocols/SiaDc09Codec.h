@@ -20,6 +20,8 @@ public:
     // Reply bytes held without a CR beyond this are dropped: a receiver that never ends its
     // message must not grow the buffer without bound.
     static constexpr qsizetype maxPendingReplyBytes = 4096;
+    // Receivers reject longer accounts; of a longer object number the last ones go.
+    static constexpr qsizetype maxAccountDigits = 16;
     // A receiver's clock further from ours than this is broken, not merely off: following it
     // would date every later frame wrongly, so it is logged and not followed.
     static constexpr qint64 maxClockOffsetMs = 24LL * 3600 * 1000;
