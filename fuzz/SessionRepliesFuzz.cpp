@@ -13,9 +13,6 @@
 #include "support/FakeTime.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QDir>
-#include <QtCore/QFileInfo>
-#include <QtCore/QLoggingCategory>
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 
@@ -36,7 +33,7 @@ QCoreApplication& application()
     static char* argv[] = {name, nullptr};
     static QCoreApplication app(argc, argv);
     // The session logs every step; the fuzzer's output is for its findings.
-    QLoggingCategory::setFilterRules(QStringLiteral("zt.app=false"));
+    quietAppLog();
     return app;
 }
 
@@ -66,10 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const uint8_t flags = data[0];
 
-    // Memory-backed where there is such a folder: the queue flushes every record to disk.
-    QTemporaryDir dir(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
-                          ? QStringLiteral("/dev/shm/zt-session-fuzz-XXXXXX")
-                          : QDir::tempPath() + QStringLiteral("/zt-session-fuzz-XXXXXX"));
+    QTemporaryDir dir;
     testing::FakeTime time;
     auto queue = std::make_shared<EventSpoolQueue>(dir.filePath(QStringLiteral("q")), time);
     queue->prepare();

@@ -28,6 +28,14 @@ QString ReceiverIssue::message() const
         return RelayTexts::testObjectNumberNotFramable().arg(detail);
     case ReceiverProblem::objectNumberLengthTooLong:
         return RelayTexts::objectNumberLengthTooLong().arg(detail);
+    case ReceiverProblem::siaReceiverNumberInvalid:
+        return RelayTexts::siaReceiverNumberInvalid();
+    case ReceiverProblem::siaLineNumberInvalid:
+        return RelayTexts::siaLineNumberInvalid();
+    case ReceiverProblem::siaObjectNumberLengthTooLong:
+        return RelayTexts::siaObjectNumberLengthTooLong().arg(detail);
+    case ReceiverProblem::siaTestObjectNumberTooLong:
+        return RelayTexts::siaTestObjectNumberTooLong().arg(detail);
     }
     return {};
 }

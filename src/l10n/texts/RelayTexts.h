@@ -66,6 +66,26 @@ struct RelayTexts
         "Длина номера объекта %1 слишком велика для кадра",
         "Нысан нөмірінің %1 ұзындығы кадр үшін тым үлкен",
         "An object number length of %1 is too long for a frame"};
+    // What a SIA DC-09 receiver accepts in the number fields.
+    static constexpr Text siaReceiverNumberInvalid{
+        "Номер приёмника для SIA DC-09 — пусто или от 1 до 6 шестнадцатеричных цифр (0–9, A–F)",
+        "SIA DC-09 үшін қабылдағыш нөмірі — бос немесе 1-ден 6-ға дейін он алтылық цифр (0–9, "
+        "A–F)",
+        "For SIA DC-09 the receiver number is empty or 1 to 6 hexadecimal digits (0–9, A–F)"};
+    static constexpr Text siaLineNumberInvalid{
+        "Номер линии для SIA DC-09 — пусто или от 1 до 6 шестнадцатеричных цифр (0–9, A–F)",
+        "SIA DC-09 үшін желі нөмірі — бос немесе 1-ден 6-ға дейін он алтылық цифр (0–9, A–F)",
+        "For SIA DC-09 the line number is empty or 1 to 6 hexadecimal digits (0–9, A–F)"};
+    // %1 is the length entered.
+    static constexpr Text siaObjectNumberLengthTooLong{
+        "Для SIA DC-09 длина номера объекта — не больше 16, а задано %1",
+        "SIA DC-09 үшін нысан нөмірінің ұзындығы 16-дан аспауы керек, ал берілгені %1",
+        "For SIA DC-09 the object number length is at most 16, not %1"};
+    // %1 is the number of hexadecimal digits in it.
+    static constexpr Text siaTestObjectNumberTooLong{
+        "Номер объекта в тесте для SIA DC-09 — не больше 16 шестнадцатеричных цифр, а в нём %1",
+        "SIA DC-09 үшін тесттегі нысан нөмірі 16 он алтылық цифрдан аспауы керек, ал онда %1",
+        "For SIA DC-09 the object number in the test has at most 16 hexadecimal digits, not %1"};
     // %1 the edited receiver's address, %2 the receiver that holds the channel.
     static constexpr Text channelHeld{
         "Канал %1 уже занят приёмником «%2». Две связки в один адрес пишут вперемешку, и "

@@ -23,6 +23,14 @@ ReceiverConfig edited(const std::function<void(ReceiverConfig&)>& edit)
     return r;
 }
 
+ReceiverConfig sia(const std::function<void(ReceiverConfig&)>& edit)
+{
+    return edited([&](ReceiverConfig& r) {
+        r.protocolId = "sia-dc09";
+        edit(r);
+    });
+}
+
 } // namespace
 
 class ReceiverValidationTest : public QObject
@@ -104,6 +112,65 @@ private Q_SLOTS:
             r.port = 0;
             r.receiverNumber = "Ж";
         }) << problem(ReceiverProblem::portOutOfRange);
+
+        QTest::newRow("SIA DC-09 with the defaults") << sia([](auto&) {}) << Issue();
+        QTest::newRow("SIA DC-09 with empty numbers") << sia([](auto& r) {
+            r.receiverNumber.clear();
+            r.lineNumber.clear();
+        }) << Issue();
+        QTest::newRow("SIA DC-09 at the limits") << sia([](auto& r) {
+            r.receiverNumber = "12abEF";
+            r.lineNumber = "FFFFFF";
+            r.objectNumberLength = 16;
+            r.testObjectNumber = "0123-4567-89ab-CDEF";
+        }) << Issue();
+        QTest::newRow("a SIA DC-09 receiver number of seven digits")
+            << sia([](auto& r) { r.receiverNumber = "1234567"; })
+            << problem(ReceiverProblem::siaReceiverNumberInvalid);
+        QTest::newRow("a SIA DC-09 receiver number with a prefix")
+            << sia([](auto& r) { r.receiverNumber = "R12"; })
+            << problem(ReceiverProblem::siaReceiverNumberInvalid);
+        QTest::newRow("a SIA DC-09 receiver number with a blank")
+            << sia([](auto& r) { r.receiverNumber = "12 "; })
+            << problem(ReceiverProblem::siaReceiverNumberInvalid);
+        QTest::newRow("a SIA DC-09 line number with a dash")
+            << sia([](auto& r) { r.lineNumber = "1-2"; })
+            << problem(ReceiverProblem::siaLineNumberInvalid);
+        QTest::newRow("a SIA DC-09 line number of seven digits")
+            << sia([](auto& r) { r.lineNumber = "0000001"; })
+            << problem(ReceiverProblem::siaLineNumberInvalid);
+        QTest::newRow("a SIA DC-09 account of seventeen")
+            << sia([](auto& r) { r.objectNumberLength = 17; })
+            << problem(ReceiverProblem::siaObjectNumberLengthTooLong, "17");
+        QTest::newRow("a SIA DC-09 test object of seventeen hexadecimal digits")
+            << sia([](auto& r) { r.testObjectNumber = "0123-4567-89ab-CDEF-0"; })
+            << problem(ReceiverProblem::siaTestObjectNumberTooLong, "17");
+        QTest::newRow("the receiver number before the line number") << sia([](auto& r) {
+            r.receiverNumber = "x";
+            r.lineNumber = "y";
+            r.objectNumberLength = 20;
+        }) << problem(ReceiverProblem::siaReceiverNumberInvalid);
+        QTest::newRow("the line number before the account length") << sia([](auto& r) {
+            r.lineNumber = "y";
+            r.objectNumberLength = 20;
+            r.testObjectNumber = "00000000000000000000";
+        }) << problem(ReceiverProblem::siaLineNumberInvalid);
+        QTest::newRow("the account length before the test object number") << sia([](auto& r) {
+            r.objectNumberLength = 20;
+            r.testObjectNumber = "00000000000000000000";
+        }) << problem(ReceiverProblem::siaObjectNumberLengthTooLong, "20");
+        QTest::newRow("the frame fields before what SIA DC-09 accepts")
+            << sia([](auto& r) { r.receiverNumber = "Ж1234567"; })
+            << problem(ReceiverProblem::receiverNumberNotFramable, "Ж");
+        QTest::newRow("an absurd length is too long for any frame first")
+            << sia([](auto& r) { r.objectNumberLength = 33; })
+            << problem(ReceiverProblem::objectNumberLengthTooLong, "33");
+        QTest::newRow("a Sur-Gard receiver takes what SIA DC-09 refuses") << edited([](auto& r) {
+            r.receiverNumber = "R-1234567";
+            r.lineNumber = "1 2";
+            r.objectNumberLength = 20;
+            r.testObjectNumber = "00000000000000000000";
+        }) << Issue();
     }
     void firstFailingCheck()
     {
@@ -129,6 +196,33 @@ private Q_SLOTS:
             << "Қабылдағыш нөмірінде «Ж» бар — бұл таңбаны кадрда жіберуге болмайды; цифрларды "
                "пайдаланыңыз"
             << "The receiver number contains «Ж», which cannot be sent in a frame; use digits";
+        QTest::newRow("SIA DC-09 receiver number")
+            << ReceiverIssue{ReceiverProblem::siaReceiverNumberInvalid, {}}
+            << "Номер приёмника для SIA DC-09 — пусто или от 1 до 6 шестнадцатеричных цифр (0–9, "
+               "A–F)"
+            << "SIA DC-09 үшін қабылдағыш нөмірі — бос немесе 1-ден 6-ға дейін он алтылық цифр "
+               "(0–9, A–F)"
+            << "For SIA DC-09 the receiver number is empty or 1 to 6 hexadecimal digits (0–9, "
+               "A–F)";
+        QTest::newRow("SIA DC-09 line number")
+            << ReceiverIssue{ReceiverProblem::siaLineNumberInvalid, {}}
+            << "Номер линии для SIA DC-09 — пусто или от 1 до 6 шестнадцатеричных цифр (0–9, A–F)"
+            << "SIA DC-09 үшін желі нөмірі — бос немесе 1-ден 6-ға дейін он алтылық цифр (0–9, "
+               "A–F)"
+            << "For SIA DC-09 the line number is empty or 1 to 6 hexadecimal digits (0–9, A–F)";
+        QTest::newRow("SIA DC-09 account length, the number where each language puts it")
+            << ReceiverIssue{ReceiverProblem::siaObjectNumberLengthTooLong, "20"}
+            << "Для SIA DC-09 длина номера объекта — не больше 16, а задано 20"
+            << "SIA DC-09 үшін нысан нөмірінің ұзындығы 16-дан аспауы керек, ал берілгені 20"
+            << "For SIA DC-09 the object number length is at most 16, not 20";
+        QTest::newRow("SIA DC-09 test object number")
+            << ReceiverIssue{ReceiverProblem::siaTestObjectNumberTooLong, "18"}
+            << "Номер объекта в тесте для SIA DC-09 — не больше 16 шестнадцатеричных цифр, а в "
+               "нём 18"
+            << "SIA DC-09 үшін тесттегі нысан нөмірі 16 он алтылық цифрдан аспауы керек, ал онда "
+               "18"
+            << "For SIA DC-09 the object number in the test has at most 16 hexadecimal digits, "
+               "not 18";
     }
     void messagesFollowTheLanguage()
     {

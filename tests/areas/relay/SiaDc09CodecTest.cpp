@@ -1,6 +1,7 @@
 #include "areas/relay/protocols/SiaDc09Codec.h"
 #include "areas/relay/protocols/Crc16Arc.h"
 #include "support/FakeTime.h"
+#include "support/LogRecorder.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QTimeZone>
@@ -129,12 +130,14 @@ private Q_SLOTS:
         QTest::newRow("never shorter than three") << "7" << 0 << QByteArray("007");
         QTest::newRow("a negative length is three") << "7" << -4 << QByteArray("007");
         QTest::newRow("a longer number is sent whole") << "123456" << 4 << QByteArray("123456");
-        QTest::newRow("twenty digits keep their last sixteen, case as written")
-            << "0123456789abcdefABCD" << 4 << QByteArray("456789abcdefABCD");
+        QTest::newRow("twenty digits keep their last sixteen, in upper case")
+            << "0123456789abcdefABCD" << 4 << QByteArray("456789ABCDEFABCD");
         QTest::newRow("sixteen digits are upper-cased")
             << "0123456789abcdef" << 4 << QByteArray("0123456789ABCDEF");
-        QTest::newRow("a length beyond sixteen keeps sixteen")
-            << "a12b" << 20 << QByteArray("000000000000a12b");
+        QTest::newRow("a length beyond sixteen keeps sixteen, in upper case")
+            << "a12b" << 20 << QByteArray("000000000000A12B");
+        QTest::newRow("seventeen digits with other characters between")
+            << "f-0123456789abcdef" << 4 << QByteArray("0123456789ABCDEF");
         QTest::newRow("full-width digits are not hexadecimal") << "１２" << 4 << QByteArray("000");
     }
     void accounts()
@@ -167,8 +170,15 @@ private Q_SLOTS:
             << "3" << QByteArray("0001R01AL3#");
         QTest::newRow("non-hexadecimal characters dropped") << "R-12"
                                                             << "L 3" << QByteArray("0001R12L3#");
-        QTest::newRow("an empty line number is a bare L") << "12"
-                                                          << "" << QByteArray("0001R12L#");
+        QTest::newRow("an empty line number is line 0") << "12"
+                                                        << "" << QByteArray("0001R12L0#");
+        QTest::newRow("a line number with no hexadecimal digit is line 0")
+            << "12"
+            << "-x " << QByteArray("0001R12L0#");
+        QTest::newRow("a line number 00 stays as written") << "12"
+                                                           << "00" << QByteArray("0001R12L00#");
+        QTest::newRow("a line number in lower case") << ""
+                                                     << "a1" << QByteArray("0001LA1#");
         QTest::newRow("a long receiver number of zeros is none") << "00000000000000000000000"
                                                                  << "1" << QByteArray("0001L1#");
         QTest::newRow("a long receiver number is kept")
@@ -223,8 +233,38 @@ private Q_SLOTS:
         QCOMPARE(sequenceOf(*codec.keepaliveFrame()), QByteArray("0000"));
         QCOMPARE(sequenceOf(codec.encode(a)), QByteArray("0002"));
         QCOMPARE(sequenceOf(codec.encode(b)), QByteArray("0003"));
+    }
+
+    // The channel reopens after a missing acknowledgement and resends: a receiver that knows
+    // repeats by account and sequence must see the same number, or it raises the alarm twice.
+    void resendAfterResetKeepsItsSequence_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("afterReset");
+        QTest::addColumn<QByteArray>("sequence");
+        QTest::addColumn<QByteArray>("next");
+        QTest::newRow("the same event")
+            << QByteArray("a") << QByteArray("a") << QByteArray("0002") << QByteArray("0003");
+        QTest::newRow("another event takes the next number")
+            << QByteArray("a") << QByteArray("b") << QByteArray("0003") << QByteArray("0004");
+    }
+    void resendAfterResetKeepsItsSequence()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, afterReset);
+        QFETCH(QByteArray, sequence);
+        QFETCH(QByteArray, next);
+        FakeTime clock;
+        SiaDc09Codec codec(settings("0", "0"), clock);
+        codec.encode(cmsEvent("first", "1", 1, false, 0, 0));
+        QCOMPARE(codec.parseReplies(reply("ACK", "0001")), QList{ReplyKind::ack});
+        codec.encode(cmsEvent(before.constData(), "1", 1, false, 0, 0));
         codec.reset();
-        QCOMPARE(sequenceOf(codec.encode(b)), QByteArray("0004"));
+        QCOMPARE(sequenceOf(codec.encode(cmsEvent(afterReset.constData(), "1", 1, false, 0, 0))),
+                 sequence);
+        QCOMPARE(codec.awaitedSequence(), std::optional<QString>(QString::fromLatin1(sequence)));
+        QCOMPARE(codec.parseReplies(reply("ACK", sequence.constData())), QList{ReplyKind::ack});
+        QCOMPARE(sequenceOf(codec.encode(cmsEvent("c", "1", 1, false, 0, 0))), next);
     }
 
     void sequenceWrapsPast9999WithoutZero()
@@ -247,7 +287,12 @@ private Q_SLOTS:
         using R = QList<ReplyKind>;
         QTest::newRow("the awaited sequence")
             << true << reply("ACK", "0001L0#1234[]") << R{ReplyKind::ack};
-        QTest::newRow("0000 stands for any") << true << reply("ACK", "0000") << R{ReplyKind::ack};
+        QTest::newRow("a keepalive's late 0000 is not the event's")
+            << true << reply("ACK", "0000L0#0000[]") << R{};
+        QTest::newRow("0000 while nothing is awaited")
+            << false << reply("ACK", "0000L0#0000[]") << R{ReplyKind::ack};
+        QTest::newRow("the event's ACK after a keepalive's")
+            << true << reply("ACK", "0000") + reply("ACK", "0001") << R{ReplyKind::ack};
         QTest::newRow("a late acknowledgement of another frame")
             << true << reply("ACK", "0002L0#1234[]") << R{};
         QTest::newRow("too short for a sequence, while awaiting")
@@ -354,30 +399,80 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("refusal");
         QTest::addColumn<qint64>("offsetMs");
+        // The time named in the warning when the receiver's clock is not followed.
+        QTest::addColumn<QString>("ignored");
         QTest::newRow("NAK 30 s ahead")
-            << reply("NAK", "0000R0L0A0#0[]_10:00:00,12-14-2026") << qint64(30'000);
-        QTest::newRow("DUH behind") << reply("DUH", "_09:00:00,12-14-2026") << qint64(-3'570'000);
+            << reply("NAK", "0000R0L0A0#0[]_10:00:00,12-14-2026") << qint64(30'000) << QString();
+        QTest::newRow("DUH behind")
+            << reply("DUH", "_09:00:00,12-14-2026") << qint64(-3'570'000) << QString();
         QTest::newRow("the first timestamp counts")
-            << reply("NAK", "_10:00:00,12-14-2026_11:00:00,12-14-2026") << qint64(30'000);
+            << reply("NAK", "_10:00:00,12-14-2026_11:00:00,12-14-2026") << qint64(30'000)
+            << QString();
         QTest::newRow("a partial stamp before a whole one")
-            << reply("NAK", "_10:00,_10:00:00,12-14-2026") << qint64(30'000);
-        QTest::newRow("no timestamp keeps the offset") << reply("NAK", "0000") << qint64(5'000);
+            << reply("NAK", "_10:00,_10:00:00,12-14-2026") << qint64(30'000) << QString();
+        QTest::newRow("no timestamp keeps the offset")
+            << reply("NAK", "0000") << qint64(5'000) << QString();
         QTest::newRow("a stamp that names no time keeps it")
-            << reply("NAK", "_10:00:00,13-14-2026") << qint64(5'000);
+            << reply("NAK", "_10:00:00,13-14-2026") << qint64(5'000) << QString();
         QTest::newRow("an ACK sets no clock")
-            << reply("ACK", "0000_10:00:00,12-14-2026") << qint64(5'000);
+            << reply("ACK", "0000_10:00:00,12-14-2026") << qint64(5'000) << QString();
+        QTest::newRow("a day ahead is followed")
+            << reply("NAK", "_09:59:30,12-15-2026") << qint64(86'400'000) << QString();
+        QTest::newRow("a day behind is followed")
+            << reply("DUH", "_09:59:30,12-13-2026") << qint64(-86'400'000) << QString();
+        QTest::newRow("a second beyond a day ahead is not")
+            << reply("NAK", "_09:59:31,12-15-2026") << qint64(5'000)
+            << QString("2026-12-15 09:59:31 UTC");
+        QTest::newRow("a second beyond a day behind is not")
+            << reply("DUH", "_09:59:29,12-13-2026") << qint64(5'000)
+            << QString("2026-12-13 09:59:29 UTC");
+        QTest::newRow("the year 1") << reply("NAK", "_00:00:00,01-01-0001") << qint64(5'000)
+                                    << QString("0001-01-01 00:00:00 UTC");
+        QTest::newRow("the year 9999") << reply("NAK", "_23:59:59,12-31-9999") << qint64(5'000)
+                                       << QString("9999-12-31 23:59:59 UTC");
     }
     void clockCorrection()
     {
         QFETCH(QByteArray, refusal);
         QFETCH(qint64, offsetMs);
+        QFETCH(QString, ignored);
         FakeTime clock(utc(2026, 12, 14, 9, 59, 25));
         SiaDc09Codec codec(settings("0", "0"), clock);
         codec.parseReplies(reply("NAK", "_09:59:30,12-14-2026"));
         QCOMPARE(codec.clockOffsetMs(), qint64(5'000));
         clock.advanceMs(5'000);
+        LogRecorder log;
         codec.parseReplies(refusal);
         QCOMPARE(codec.clockOffsetMs(), offsetMs);
+        QStringList warnings;
+        if (!ignored.isEmpty())
+            warnings << "Часы приёмника расходятся с нашими больше чем на сутки (" + ignored +
+                            "), поправка не принята";
+        QCOMPARE(log.at(AppLogger::Level::warning), warnings);
+        QCOMPARE(log.lines.size(), warnings.size());
+    }
+
+    // Receivers read the year as four digits, whatever our clock says.
+    void timestampYearHasFourDigits_data()
+    {
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QByteArray>("stamp");
+        QTest::newRow("the year 1") << utc(1, 1, 1, 0, 0, 0) << QByteArray("_00:00:00,01-01-0001");
+        QTest::newRow("the year 999")
+            << utc(999, 6, 30, 12, 0, 0) << QByteArray("_12:00:00,06-30-0999");
+        QTest::newRow("the year 9999")
+            << utc(9999, 12, 31, 23, 59, 59) << QByteArray("_23:59:59,12-31-9999");
+        QTest::newRow("past 9999, the last four digits")
+            << utc(10000, 1, 1, 0, 0, 0) << QByteArray("_00:00:00,01-01-0000");
+    }
+    void timestampYearHasFourDigits()
+    {
+        QFETCH(QDateTime, now);
+        QFETCH(QByteArray, stamp);
+        FakeTime clock(now);
+        SiaDc09Codec codec(settings("0", "0"), clock);
+        const QByteArray body = bodyOf(*codec.keepaliveFrame());
+        QVERIFY2(body.endsWith("[]" + stamp), body.constData());
     }
 
     void laterFramesFollowTheReceiversClock()
@@ -407,16 +502,19 @@ private Q_SLOTS:
         QVERIFY(asUtc >= before.addSecs(-1) && asUtc <= after);
     }
 
-    void resetForgetsTheWaitAndHeldBytes()
+    void resetDropsHeldBytesButKeepsTheWait()
     {
         FakeTime clock;
         SiaDc09Codec codec(settings("0", "0"), clock);
         codec.encode(cmsEvent("a", "1", 1, false, 0, 0));
-        codec.parseReplies("\n0000");
+        codec.parseReplies("\n\"ACK\"00");
         codec.reset();
-        QCOMPARE(codec.awaitedSequence(), std::nullopt);
         QCOMPARE(codec.pendingReplyBytes(), 0);
-        QCOMPARE(codec.parseReplies("\"ACK\"0042\r"), QList{ReplyKind::ack});
+        QCOMPARE(codec.awaitedSequence(), std::optional<QString>("0001"));
+        // The old connection's half reply does not join the new one's bytes.
+        QCOMPARE(codec.parseReplies("01\r"), QList<ReplyKind>{});
+        QCOMPARE(codec.parseReplies("\"ACK\"0042\r"), QList<ReplyKind>{});
+        QCOMPARE(codec.parseReplies("\"ACK\"0001\r"), QList{ReplyKind::ack});
     }
 };
 

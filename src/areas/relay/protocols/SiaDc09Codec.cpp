@@ -1,5 +1,6 @@
 #include "areas/relay/protocols/SiaDc09Codec.h"
 
+#include "app/log/AppLogger.h"
 #include "areas/relay/protocols/Crc16Arc.h"
 #include "areas/relay/protocols/FrameFields.h"
 #include "areas/relay/protocols/FrameSettingsException.h"
@@ -12,9 +13,6 @@
 namespace zt {
 
 namespace {
-
-// A DC-09 account has at most 16 hexadecimal characters; receivers reject longer ones.
-constexpr qsizetype kMaxAccount = 16;
 
 using Account = QVarLengthArray<char, 40>;
 
@@ -38,15 +36,15 @@ QByteArray hexDigitsUpper(const QString& text)
     return out;
 }
 
-// Hexadecimal digits only, left-padded with "0" to the account length (three at least). Of a
-// longer account the last 16 characters go, as they were written: the low digits are the ones
-// that tell objects apart.
+// Hexadecimal digits only, in upper case, left-padded with "0" to the account length (three at
+// least). Of a longer account the last 16 characters go: the low digits are the ones that tell
+// objects apart.
 Account accountOf(const QString& objectNumber, int objectNumberLength)
 {
     Account hex;
     for (QChar c : objectNumber) {
         if (isHexDigit(c.unicode()))
-            hex.append(static_cast<char>(c.unicode()));
+            hex.append(upperAscii(static_cast<char>(c.unicode())));
     }
     Account account;
     if (hex.isEmpty()) {
@@ -54,16 +52,11 @@ Account accountOf(const QString& objectNumber, int objectNumberLength)
         return account;
     }
     const qsizetype width = std::max(objectNumberLength, 3);
-    const qsizetype total = std::max<qsizetype>(hex.size(), width);
-    if (total > kMaxAccount) {
-        const qsizetype kept = std::min<qsizetype>(hex.size(), kMaxAccount);
-        account.resize(kMaxAccount - kept, '0');
-        account.append(hex.constData() + hex.size() - kept, kept);
-        return account;
-    }
-    account.resize(total - hex.size(), '0');
-    for (char c : hex)
-        account.append(upperAscii(c));
+    const qsizetype total =
+        std::min(std::max<qsizetype>(hex.size(), width), SiaDc09Codec::maxAccountDigits);
+    const qsizetype kept = std::min<qsizetype>(hex.size(), total);
+    account.resize(total - kept, '0');
+    account.append(hex.constData() + hex.size() - kept, kept);
     return account;
 }
 
@@ -134,7 +127,9 @@ SiaDc09Codec::SiaDc09Codec(FrameSettings settings, const Clock& clock)
         std::any_of(receiver.begin(), receiver.end(), [](char c) { return c != '0'; });
     if (hasReceiver)
         m_receiverAndLine = 'R' + receiver;
-    m_receiverAndLine += 'L' + hexDigitsUpper(m_settings.lineNumber);
+    // A bare "L" is no line number to a receiver; nothing left means line 0.
+    const QByteArray line = hexDigitsUpper(m_settings.lineNumber);
+    m_receiverAndLine += 'L' + (line.isEmpty() ? QByteArray("0") : line);
     const Account test = accountOf(m_settings.testObjectNumber, m_settings.objectNumberLength);
     m_testAccount = QByteArray(test.constData(), test.size());
 }
@@ -239,8 +234,9 @@ void SiaDc09Codec::parseMessage(QByteArrayView raw, QList<ReplyKind>& out)
     const QByteArrayView sequence = afterToken.size() >= 4 ? afterToken.first(4) : QByteArrayView();
 
     if (sameLetters(token, "ACK")) {
-        // A late acknowledgement of an earlier frame, or another link's, is not ours.
-        if (m_lastSequence && !isSequence(sequence, *m_lastSequence) && !isSequence(sequence, 0))
+        // A late acknowledgement of an earlier frame, or another link's, is not ours. That
+        // includes 0000: it acknowledges a keepalive, never the event that is awaited.
+        if (m_lastSequence && !isSequence(sequence, *m_lastSequence))
             return;
         m_lastSequence.reset();
         m_lastEventId.reset();
@@ -249,16 +245,26 @@ void SiaDc09Codec::parseMessage(QByteArrayView raw, QList<ReplyKind>& out)
         // A receiver refuses a message whose time is too far from its own, and says its time
         // in the refusal: every later frame follows the receiver's clock.
         if (const std::optional<QDateTime> theirs = sia::findTimestamp(message))
-            m_clockOffsetMs = theirs->toMSecsSinceEpoch() - m_clock->nowMs();
+            learnClock(*theirs);
         out.append(ReplyKind::nak);
     }
+}
+
+void SiaDc09Codec::learnClock(const QDateTime& theirs)
+{
+    const qint64 offset = theirs.toMSecsSinceEpoch() - m_clock->nowMs();
+    if (offset >= -maxClockOffsetMs && offset <= maxClockOffsetMs) {
+        m_clockOffsetMs = offset;
+        return;
+    }
+    appLogger().warning(QStringLiteral("Часы приёмника расходятся с нашими больше чем на сутки (") +
+                        theirs.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
+                        QStringLiteral(" UTC), поправка не принята"));
 }
 
 void SiaDc09Codec::reset()
 {
     m_receiveBuffer.clear();
-    m_lastSequence.reset();
-    m_lastEventId.reset();
 }
 
 std::optional<QString> SiaDc09Codec::awaitedSequence() const

@@ -30,22 +30,6 @@ int number(QByteArrayView text, qsizetype at, int digits)
     return value;
 }
 
-void appendNumber(QByteArray& out, int n)
-{
-    if (n < 0) {
-        out.append('-');
-        n = -n;
-    }
-    char digits[12];
-    int count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + n % 10);
-        n /= 10;
-    } while (n > 0);
-    while (count > 0)
-        out.append(digits[--count]);
-}
-
 } // namespace
 
 void appendTimestamp(QByteArray& out, const QDateTime& utc)
@@ -63,7 +47,8 @@ void appendTimestamp(QByteArray& out, const QDateTime& utc)
     out.append('-');
     frame::appendLastDigits(out, date.day(), 2);
     out.append('-');
-    appendNumber(out, date.year());
+    // Receivers read exactly four digits: the last four, like every number field of a frame.
+    frame::appendLastDigits(out, date.year(), 4);
 }
 
 std::optional<QDateTime> findTimestamp(QByteArrayView message)

@@ -8,7 +8,7 @@
 
 namespace zt::sia {
 
-// "_HH:mm:ss,MM-dd-yyyy" of a UTC time, the year in full.
+// "_HH:mm:ss,MM-dd-yyyy" of a UTC time, the year in exactly four digits.
 void appendTimestamp(QByteArray& out, const QDateTime& utc);
 
 // The first "_HH:mm:ss,MM-dd-yyyy" in a message, as a UTC time. None when there is no such

@@ -22,8 +22,6 @@ namespace zt::spool {
 
 namespace {
 
-constexpr qint64 maxRecordBytes = 1024 * 1024;
-
 QString joined(const QString& base, QLatin1StringView kind, const QString& receiverId)
 {
     return base + u'/' + kind + u'/' + receiverId;

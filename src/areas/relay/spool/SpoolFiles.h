@@ -14,6 +14,8 @@ namespace zt::spool {
 
 inline constexpr QLatin1StringView recordSuffix{".json"};
 inline constexpr QLatin1StringView temporarySuffix{".tmp"};
+// A record of ours is a few hundred bytes; a larger file is foreign and is not read.
+inline constexpr qint64 maxRecordBytes = 1024 * 1024;
 
 // base + "/cms_queue/" + receiver id, and the same below "cms_reports".
 QString spoolFolder(const QString& base, const QString& receiverId);
