@@ -514,6 +514,8 @@ private Q_SLOTS:
         QVERIFY(Rig::until([&] { return rig.delivered.size() == 1; }));
         QCOMPARE(rig.delivered[0].attempts, 2);
         QCOMPARE(receiver.connections(), 2);
+        // The repeat on the new connection keeps its sequence, so the receiver knows it for one.
+        QCOMPARE(TestReceiver::sequenceOf(receiver.frames()[1].bytes), QByteArray("0001"));
     }
 
     void startsWithItsQueueSizeAndStopsToTheIdleStatus()
