@@ -11,7 +11,8 @@ namespace zt {
 // The COM-port half of a receiver.
 struct SerialPortSettings
 {
-    // As the operating system lists it, for example COM3.
+    // As the operating system lists it: a device path such as /dev/ttyUSB0 here, COM3 on
+    // Windows.
     QString portName;
     int baudRate = 9600;
     int dataBits = 8;

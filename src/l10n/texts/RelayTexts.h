@@ -33,6 +33,10 @@ struct RelayTexts
         "Укажите название приёмника", "Қабылдағыш атауын көрсетіңіз", "Enter the receiver name"};
     static constexpr Text comPortMissing{"Укажите COM-порт", "COM-портты көрсетіңіз",
                                          "Enter the COM port"};
+    // The port field's hint: on this system a port is named by its device path.
+    static constexpr Text comPortHint{"Например, /dev/ttyUSB0 или /dev/ttyS0",
+                                      "Мысалы, /dev/ttyUSB0 немесе /dev/ttyS0",
+                                      "For example, /dev/ttyUSB0 or /dev/ttyS0"};
     static constexpr Text baudRateNotPositive{"Скорость должна быть больше нуля",
                                               "Жылдамдық нөлден үлкен болуы керек",
                                               "The baud rate must be greater than zero"};
