@@ -11,6 +11,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 
+#include <functional>
 #include <random>
 #include <set>
 
@@ -25,6 +26,8 @@ constexpr quint32 kDefaultSeed = 20240611;
 // The child waits this long for an acknowledgement before it reopens the channel.
 constexpr int kAckTimeoutMs = 2000;
 constexpr int kConfirmTimeoutMs = 10000;
+// All events are queued by then; sending what is left takes a second or two.
+constexpr int kDrainTimeoutMs = 15000;
 
 // The event index a frame carries as its account: "5000 18" + four digits + the event.
 int indexOfFrame(const QByteArray& frame)
@@ -49,6 +52,24 @@ void spinFor(qint64 micros)
     clock.start();
     while (clock.nsecsElapsed() < micros * 1000)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// Runs the event loop until the condition holds, looking again after every event and at least
+// every millisecond. QTest::qWaitFor sleeps 10 ms between looks, and the receiver answers only
+// while the loop runs: a thousand frames would take most of a minute.
+bool runUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QTimer tick;
+    tick.start(1);
+    QEventLoop loop;
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
 }
 
 // The child process with the spool and the session, and the events it confirmed as queued.
@@ -83,20 +104,10 @@ public:
     void send(int index) { m_process->write(QByteArray::number(index) + '\n'); }
 
     bool confirmed(int index) const { return m_confirmed.contains(index); }
-    // An event loop of its own rather than QTest::qWaitFor, which sleeps 10 ms between looks:
-    // a thousand of those would be most of the test's time.
     bool waitForConfirmation(int index)
     {
-        if (!confirmed(index) && running()) {
-            QEventLoop loop;
-            m_awaited = index;
-            m_wait = &loop;
-            QTimer::singleShot(kConfirmTimeoutMs, &loop, &QEventLoop::quit);
-            QObject::connect(m_process.get(), &QProcess::finished, &loop, &QEventLoop::quit);
-            loop.exec();
-            m_wait = nullptr;
-        }
-        return confirmed(index);
+        return runUntil([&] { return confirmed(index) || !running(); }, kConfirmTimeoutMs) &&
+               confirmed(index);
     }
     bool running() const { return m_process && m_process->state() == QProcess::Running; }
 
@@ -129,8 +140,6 @@ private:
             if (words.size() == 2 && (words[0] == "queued" || words[0] == "known"))
                 m_confirmed.insert(words[1].toInt());
         }
-        if (m_wait && confirmed(m_awaited))
-            m_wait->quit();
     }
 
     QString m_folder;
@@ -138,8 +147,6 @@ private:
     std::unique_ptr<QProcess> m_process;
     QByteArray m_output;
     QSet<int> m_confirmed;
-    QEventLoop* m_wait = nullptr;
-    int m_awaited = -1;
 };
 
 } // namespace spoolcrashtest
@@ -169,7 +176,7 @@ private Q_SLOTS:
             killPoints.insert(std::uniform_int_distribution<int>(1, kEvents - 2)(random));
         // How long after handing over the event the kill comes: within its write, within the
         // sending of an older one, or between them.
-        std::uniform_int_distribution<int> killDelayMicros(0, 4000);
+        std::uniform_int_distribution<int> killDelayMicros(0, 1500);
 
         TestReceiver receiver(TestReceiver::Framing::surgard);
         receiver.reply = [&](const QByteArray& f) { return receiver.acknowledge(f); };
@@ -196,27 +203,36 @@ private Q_SLOTS:
             ++index;
         }
 
+        // Every event reaches the receiver, and every record leaves the spool once acknowledged.
         QList<int> arrivals(kEvents, 0);
-        const auto missing = [&] {
+        const auto countArrivals = [&] {
             arrivals.fill(0);
             for (const TestReceiver::Frame& frame : receiver.frames()) {
                 const int index = indexOfFrame(frame.bytes);
                 if (index >= 0 && index < kEvents)
                     ++arrivals[index];
             }
-            return int(std::count(arrivals.begin(), arrivals.end(), 0));
+            return !arrivals.contains(0);
         };
-        QVERIFY(QTest::qWaitFor([&] { return missing() == 0 && recordsIn(folder) == 0; }, 20000));
+        runUntil([&] { return countArrivals() && recordsIn(folder) == 0; }, kDrainTimeoutMs);
+        QStringList missing;
+        for (int index = 0; index < kEvents; ++index) {
+            if (arrivals[index] == 0)
+                missing.append(QString::number(index));
+        }
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(QStringLiteral("never arrived: ") + missing.join(u' ') +
+                            QStringLiteral(", seed %1").arg(seed)));
+        QCOMPARE(recordsIn(folder), 0);
         QVERIFY(child.finish());
+        for (const TestReceiver::Frame& frame : receiver.frames())
+            QVERIFY2(indexOfFrame(frame.bytes) >= 0, frame.bytes.constData());
 
         int duplicates = 0;
         for (int n : arrivals)
             duplicates += n - 1;
-        for (const TestReceiver::Frame& frame : receiver.frames())
-            QVERIFY2(indexOfFrame(frame.bytes) >= 0, frame.bytes.constData());
         qInfo("%d events, %d kills, %d duplicates, %d connections", kEvents, kills, duplicates,
               receiver.connections());
-        QCOMPARE(missing(), 0);
         QVERIFY2(duplicates <= kills,
                  qPrintable(QStringLiteral("%1 duplicates after %2 kills, seed %3")
                                 .arg(duplicates)
