@@ -146,6 +146,10 @@ SpoolTimes spoolSeconds(const QString& folder, int count, int round, int port)
                          if (s.connected)
                              connected.quit();
                      });
+    QTimer::singleShot(10'000, &connected, [] {
+        std::fprintf(stderr, "no connection to the receiver in 10 s\n");
+        std::exit(1);
+    });
     connected.exec();
 
     std::vector<CmsEvent> events;
