@@ -93,6 +93,8 @@ public:
     bool start()
     {
         m_process = std::make_unique<QProcess>();
+        // The child writes each answer whole, but nothing of a dead one may join the next's.
+        m_output.clear();
         m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QObject::connect(m_process.get(), &QProcess::readyReadStandardOutput, m_process.get(),
                          [this] { readAnswers(); });
