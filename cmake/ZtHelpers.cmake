@@ -99,6 +99,16 @@ function(zt_add_library name)
     set_property(GLOBAL APPEND PROPERTY ZT_LIBRARIES ${name})
 endfunction()
 
+# The test bundle of the calling folder of tests/ and kind: tests_<folder>[_widgets].
+function(zt_test_bundle out widgets)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REGEX REPLACE "[/\\\\]" "_" bundle "tests_${folder}")
+    if(widgets)
+        string(APPEND bundle "_widgets")
+    endif()
+    set(${out} ${bundle} PARENT_SCOPE)
+endfunction()
+
 # zt_add_test(Name SOURCES ... LIBS ... [WIDGETS] [UNREGISTERED])
 # The sources join the test bundle of their folder and kind (tests_<folder>[_widgets]); the test
 # class, named as its first source file, registers itself with ZT_TEST_MAIN /
@@ -106,11 +116,7 @@ endfunction()
 # wrapper), which gets the command from zt_test_command().
 function(zt_add_test name)
     cmake_parse_arguments(ARG "WIDGETS;UNREGISTERED" "" "SOURCES;LIBS" ${ARGN})
-    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
-    string(REGEX REPLACE "[/\\\\]" "_" bundle "tests_${folder}")
-    if(ARG_WIDGETS)
-        string(APPEND bundle "_widgets")
-    endif()
+    zt_test_bundle(bundle ${ARG_WIDGETS})
     if(NOT TARGET ${bundle})
         if(ARG_WIDGETS)
             add_executable(${bundle} ${PROJECT_SOURCE_DIR}/tests/support/WidgetTestBundleMain.cpp)
@@ -133,6 +139,22 @@ function(zt_add_test name)
     endif()
     add_test(NAME ${name} COMMAND ${bundle} ${class})
     zt_set_test_environment(${name})
+endfunction()
+
+# zt_add_test_child(name SOURCES ... LIBS ...)
+# A program that a logic test of this folder starts as a child process (to kill it midway, say).
+# It is built with the folder's test bundle and into the same build folder, where the test finds
+# it beside its own executable (QCoreApplication::applicationDirPath()).
+function(zt_add_test_child name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    zt_test_bundle(bundle FALSE)
+    if(NOT TARGET ${bundle})
+        message(FATAL_ERROR "zt_add_test_child(${name}) comes after the zt_add_test that runs it")
+    endif()
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    zt_enable_moc_if_needed(${name} ${ARG_SOURCES})
+    add_dependencies(${bundle} ${name})
 endfunction()
 
 # The command that runs one test class, for a caller that registers the test itself.

@@ -289,14 +289,19 @@ private Q_SLOTS:
     }
 
     // The warning comes once at 10000 and again only after the queue fell below and grew back.
+    // The records left by an earlier run count from the start.
     void growthIsWarnedOncePerRise()
     {
         SpoolFixture fixture;
-        EventSpoolQueue queue = fixture.preparedQueue();
-        // Plain files are enough to count; they need not be readable records.
-        for (int n = 0; n < EventSpoolQueue::growthWarningCount - 1; ++n)
+        QVERIFY(QDir().mkpath(fixture.folder));
+        CmsEvent leftOver = spoolEvent(0);
+        for (int n = 0; n < EventSpoolQueue::growthWarningCount - 1; ++n) {
+            leftOver.id = QStringLiteral("left-%1").arg(n);
             writeFile(fixture.folder + u'/' + spool::recordName(n, 0) + QStringLiteral(".json"),
-                      "{}");
+                      QJsonDocument(leftOver.toJson()).toJson(QJsonDocument::Compact));
+        }
+        EventSpoolQueue queue = fixture.preparedQueue();
+        QCOMPARE(queue.count(), EventSpoolQueue::growthWarningCount - 1);
         testing::LogRecorder log;
         QVERIFY(queue.enqueue(spoolEvent(1)));
         QVERIFY(queue.enqueue(spoolEvent(2)));
@@ -304,12 +309,14 @@ private Q_SLOTS:
                  QStringList{RelayTexts::queueGrew().arg(10000)});
 
         // Down to 9998, so the next one stays below the mark.
-        for (int n = 0; n < 3; ++n)
-            QVERIFY(QFile::remove(fixture.folder + u'/' + spool::recordName(n, 0) + ".json"));
+        for (const SpooledEvent& record : queue.read(3))
+            queue.remove(record);
+        QCOMPARE(queue.count(), 9998);
         QVERIFY(queue.enqueue(spoolEvent(3)));
         QCOMPARE(log.at(AppLogger::Level::warning).size(), 1);
         QVERIFY(queue.enqueue(spoolEvent(4)));
         QCOMPARE(log.at(AppLogger::Level::warning).size(), 2);
+        QCOMPARE(int(filesIn(fixture.folder).size()), queue.count());
     }
 
     void reportJsonKeepsTheKeyOrder_data()

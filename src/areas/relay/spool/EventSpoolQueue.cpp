@@ -40,6 +40,10 @@ EventSpoolQueue::EventSpoolQueue(QString folder, const Clock& clock)
 void EventSpoolQueue::prepare()
 {
     spool::prepareFolder(m_directory);
+    std::set<QString> records;
+    for (const QString& path : spool::listRecords(m_directory))
+        records.insert(spool::recordIdOf(path));
+    m_records = std::move(records);
     m_seenIds.clear();
     m_seenOrder.clear();
     for (const SpooledEvent& record : read(seenIdLimit))
@@ -54,6 +58,8 @@ bool EventSpoolQueue::enqueue(const CmsEvent& event)
     const QString name = spool::recordName(uniqueMicrosSinceEpoch(m_clock), m_nameCounter);
     spool::writeRecord(m_directory, name,
                        QJsonDocument(event.toJson()).toJson(QJsonDocument::Compact));
+    if (m_records)
+        m_records->insert(name);
     remember(event.id);
     checkGrowth();
     return true;
@@ -61,24 +67,41 @@ bool EventSpoolQueue::enqueue(const CmsEvent& event)
 
 int EventSpoolQueue::count() const
 {
+    if (m_records)
+        return int(m_records->size());
     return spool::countRecords(m_directory);
+}
+
+QStringList EventSpoolQueue::oldestIds(int n) const
+{
+    QStringList ids;
+    if (!m_records) {
+        const QStringList paths = spool::listRecords(m_directory);
+        for (qsizetype i = 0; i < paths.size() && i < n; ++i)
+            ids.append(spool::recordIdOf(paths.at(i)));
+        return ids;
+    }
+    for (auto it = m_records->begin(); it != m_records->end() && ids.size() < n; ++it)
+        ids.append(*it);
+    return ids;
 }
 
 QList<SpooledEvent> EventSpoolQueue::read(int n)
 {
     QList<SpooledEvent> out;
-    const QStringList paths = spool::listRecords(m_directory);
-    for (qsizetype i = 0; i < paths.size() && i < n; ++i) {
-        const QString& path = paths.at(i);
+    for (const QString& id : oldestIds(n)) {
+        const QString path = m_directory + u'/' + id + spool::recordSuffix;
         QString failure;
         std::optional<CmsEvent> event = readSpoolRecord(path, failure);
         if (!event) {
             appLogger().error(QStringLiteral("Битая запись очереди ") + path +
                               QStringLiteral(", удаляем: ") + failure);
             QFile::remove(path);
+            if (m_records)
+                m_records->erase(id);
             continue;
         }
-        out.append(SpooledEvent{spool::recordIdOf(path), std::move(*event)});
+        out.append(SpooledEvent{id, std::move(*event)});
     }
     return out;
 }
@@ -86,6 +109,8 @@ QList<SpooledEvent> EventSpoolQueue::read(int n)
 void EventSpoolQueue::remove(const SpooledEvent& record)
 {
     spool::removeRecord(m_directory, record.recordId);
+    if (m_records)
+        m_records->erase(record.recordId);
 }
 
 void EventSpoolQueue::remember(const QString& id)

@@ -7,6 +7,8 @@
 #include <QtCore/QString>
 
 #include <deque>
+#include <optional>
+#include <set>
 
 namespace zt {
 
@@ -15,6 +17,10 @@ class Clock;
 // The events waiting for one receiver, one JSON file each in its own folder, so that they
 // outlive restarts of the console and outages of the receiver. The console's one event loop
 // calls it; each call finishes its file work before it returns.
+//
+// From prepare() on the queue is the only writer of its folder and keeps the names of its
+// records in memory: counting and taking the oldest then cost no listing of the folder, which
+// with thousands of records waiting would cost more than the write itself.
 class EventSpoolQueue
 {
 public:
@@ -36,7 +42,8 @@ public:
     // cannot be written: the event is then not queued.
     bool enqueue(const CmsEvent& event);
 
-    // The number of records; 0 when the folder does not exist.
+    // The number of records; 0 when the folder does not exist. Before prepare() it counts the
+    // folder's files.
     int count() const;
 
     // The oldest n records, oldest first. A record that cannot be read is logged, deleted and
@@ -49,12 +56,15 @@ public:
 private:
     void remember(const QString& id);
     void checkGrowth();
+    QStringList oldestIds(int n) const;
 
     QString m_directory;
     const Clock& m_clock;
     // Insertion order in m_seenOrder, membership in m_seenIds; at most seenIdLimit.
     QSet<QString> m_seenIds;
     std::deque<QString> m_seenOrder;
+    // The record ids in the folder, in name order, thus oldest first; none before prepare().
+    std::optional<std::set<QString>> m_records;
     int m_nameCounter = 0;
     bool m_growthWarned = false;
 };
