@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, starts the local service double with its demo accounts and
-# then the console against it. The double stops when the console quits.
+# Installs what is missing, builds, starts the local service double with its demo accounts and a
+# demo alarm receiver, and then the console against it. The double stops when the console quits.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 build=${ZT_BUILD_DIR:-$root/build}
 port=${ZT_DEMO_PORT:-18443}
+receiver_port=${ZT_DEMO_RECEIVER_PORT:-18900}
 pki="$build/devserver"
 
 "$root/scripts/ensure-packages.sh"
@@ -12,7 +13,8 @@ ZT_CMAKE_ARGS="-DZT_SERVICE_URL=https://127.0.0.1:$port/ -DZT_TRUSTED_CA_FILE=$p
     "$root/scripts/build.sh" --target zorvel-travik zt-devserver
 
 mkdir -p "$pki"
-"$build/tools/devserver/zt-devserver" --port "$port" --pki-dir "$pki" &
+"$build/tools/devserver/zt-devserver" --port "$port" --pki-dir "$pki" \
+    --receiver-port "$receiver_port" &
 double=$!
 trap 'kill "$double" 2>/dev/null || true' EXIT
 for _ in $(seq 1 50); do

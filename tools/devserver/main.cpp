@@ -3,6 +3,7 @@
 // the alerts websocket it answers the console's requests and sends live demo traffic.
 
 #include "devserver/DemoLiveState.h"
+#include "devserver/DemoReceiver.h"
 #include "devserver/DemoService.h"
 #include "devserver/DemoTraffic.h"
 #include "devserver/DevPki.h"
@@ -70,7 +71,12 @@ int main(int argc, char** argv)
             "demo device (default %1; 0 sends none).")
             .arg(kDefaultTrafficSeconds),
         QStringLiteral("SECONDS"), QString::number(kDefaultTrafficSeconds));
-    parser.addOptions({portOption, pkiOption, lifetimeOption, trafficOption});
+    const QCommandLineOption receiverOption(
+        QStringLiteral("receiver-port"),
+        QStringLiteral("Port of a demo alarm receiver on 127.0.0.1 that acknowledges every "
+                       "forwarded event (0, the default: none)."),
+        QStringLiteral("N"), QStringLiteral("0"));
+    parser.addOptions({portOption, pkiOption, lifetimeOption, trafficOption, receiverOption});
     parser.process(app);
 
     bool portOk = false;
@@ -86,6 +92,10 @@ int main(int argc, char** argv)
     if (!trafficOk || trafficSeconds < 0)
         return fail(QStringLiteral("--traffic-interval wants a number of seconds, 0 or more"));
 
+    bool receiverOk = false;
+    const uint receiverPort = parser.value(receiverOption).toUInt(&receiverOk);
+    if (!receiverOk || receiverPort > 65535)
+        return fail(QStringLiteral("--receiver-port wants a port number, 0 for none"));
     const QString pkiDir = QDir(parser.value(pkiOption)).absolutePath();
     const zt::dev::DevPki pki = zt::dev::DevPki::loadOrGenerate(pkiDir);
     if (!pki.isValid())
@@ -117,6 +127,18 @@ int main(int argc, char** argv)
                         .arg(port)
                         .arg(server.errorString()));
 
+    zt::dev::DemoReceiver receiver;
+    if (receiverPort > 0) {
+        if (!receiver.listen(quint16(receiverPort)))
+            return fail(QStringLiteral("cannot listen for the demo receiver on 127.0.0.1:%1: %2")
+                            .arg(receiverPort)
+                            .arg(receiver.errorString()));
+        QObject::connect(
+            &receiver, &zt::dev::DemoReceiver::frameReceived, [](const QByteArray& frame) {
+                say(QStringLiteral("Demo receiver got: ") + QString::fromLatin1(frame.trimmed()));
+            });
+    }
+
     say(QStringLiteral("zt-devserver listening on %1 (CA: %2)")
             .arg(server.baseUrl().toString(), pki.trusted().caCertificatePath));
     say(QStringLiteral("Demo accounts:"));
@@ -136,5 +158,8 @@ int main(int argc, char** argv)
                 .arg(trafficSettings.newIncidentCap)
                 .arg(trafficSettings.deviceId));
     }
+    if (receiverPort > 0)
+        say(QStringLiteral("Demo alarm receiver on 127.0.0.1:%1 (SIA DC-09 and Sur-Gard)")
+                .arg(receiverPort));
     return app.exec();
 }
