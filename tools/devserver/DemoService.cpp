@@ -229,6 +229,9 @@ void DemoService::install(DevServer& server)
     m_objectContacts.install(server, m_prefix, [this](const ReceivedRequest& request) {
         return authenticate(request).refusal;
     });
+    m_eventCodes.install(server, m_prefix, [this](const ReceivedRequest& request) {
+        return authenticate(request).refusal;
+    });
     m_alerts.setAdmission([this](const ReceivedRequest& request) {
         const QString token =
             request.query.queryItemValue(QStringLiteral("token"), QUrl::FullyDecoded);

@@ -3,6 +3,7 @@
 #include "devserver/AlertsChannel.h"
 #include "devserver/CannedReply.h"
 #include "devserver/DemoCompanyProfiles.h"
+#include "devserver/DemoEventCodes.h"
 #include "devserver/DemoIncidents.h"
 #include "devserver/DemoObjectContacts.h"
 #include "devserver/ReceivedRequest.h"
@@ -100,6 +101,8 @@ public:
     DemoCompanyProfiles& companyProfiles() { return m_companyProfiles; }
     // The contact persons and response teams of the incidents' objects.
     DemoObjectContacts& objectContacts() { return m_objectContacts; }
+    // The journal's event-code dictionary.
+    DemoEventCodes& eventCodes() { return m_eventCodes; }
 
     void install(DevServer& server);
 
@@ -149,6 +152,7 @@ private:
     AlertsChannel m_alerts;
     DemoCompanyProfiles m_companyProfiles;
     DemoObjectContacts m_objectContacts;
+    DemoEventCodes m_eventCodes;
     QByteArray m_signingKey;
     QString m_prefix;
     std::chrono::milliseconds m_accessLifetime = std::chrono::minutes(15);

@@ -2,6 +2,7 @@
 
 #include "base/ValueType.h"
 
+#include <QtCore/QJsonObject>
 #include <QtCore/QString>
 
 namespace zt {
@@ -14,6 +15,9 @@ struct EventCodeInfo
     QString label;
     // Upper case.
     QString severity;
+
+    // Never fails: each field is the member's text form, empty when it is missing.
+    static EventCodeInfo fromJson(const QJsonObject& json);
 
     ZT_VALUE(EventCodeInfo, code, label, severity);
 };

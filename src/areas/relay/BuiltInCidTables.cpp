@@ -175,4 +175,28 @@ const QHash<QString, CidCodeRule>& builtInCidRules()
     return rules;
 }
 
+std::optional<CidCodeRule> builtInRuleFor(const QString& eventCode)
+{
+    if (auto it = builtInEventRules().constFind(eventCode); it != builtInEventRules().constEnd())
+        return *it;
+    if (auto it = builtInCidRules().constFind(eventCode); it != builtInCidRules().constEnd())
+        return *it;
+    return std::nullopt;
+}
+
+QString cidDescriptionFor(int code, bool restore)
+{
+    const QString key = CidCodeRule{code, restore, true}.key();
+    for (const auto& [known, description] : builtInCidTable()) {
+        if (known == key)
+            return description;
+    }
+    return QString();
+}
+
+bool isKnownCid(int code, bool restore)
+{
+    return builtInCidRules().contains(CidCodeRule{code, restore, true}.key());
+}
+
 } // namespace zt

@@ -6,6 +6,7 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
+#include <optional>
 #include <utility>
 
 namespace zt {
@@ -20,5 +21,14 @@ const QList<std::pair<QString, QString>>& builtInCidTable();
 
 // A rule for every key of builtInCidTable(), derived from the key itself.
 const QHash<QString, CidCodeRule>& builtInCidRules();
+
+// The rule an event code has without any configuration: its rule of builtInEventRules(), else,
+// for a Contact ID key such as R401, the rule the key itself gives. The code is matched exactly,
+// as the tables' keys are written.
+std::optional<CidCodeRule> builtInRuleFor(const QString& eventCode);
+
+// The description builtInCidTable() holds for the code and qualifier, or the empty text.
+QString cidDescriptionFor(int code, bool restore);
+bool isKnownCid(int code, bool restore);
 
 } // namespace zt

@@ -19,6 +19,8 @@ struct CidCodeRule
     // "E" or "R" and the code padded to three digits: E132, R001, E1234. The screens show rules
     // this way and the built-in CID table is keyed by it.
     QString key() const;
+    // The same code and qualifier, switched on or off.
+    CidCodeRule withEnabled(bool on) const { return CidCodeRule{code, restore, on}; }
 
     // {"code", "restore", "enabled"}: stored per receiver and sent to the server as it is.
     QJsonObject toJson() const;

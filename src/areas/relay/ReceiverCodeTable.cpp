@@ -52,6 +52,44 @@ ReceiverCodeTable::ruleForEventCode(const std::optional<QString>& eventCode) con
     return fallback;
 }
 
+std::optional<CidCodeRule> ReceiverCodeTable::effectiveRuleFor(const QString& eventCode) const
+{
+    if (auto it = overrides.constFind(eventCode); it != overrides.constEnd())
+        return *it;
+    return builtInRuleFor(eventCode);
+}
+
+bool ReceiverCodeTable::isCodeRuleChanged(const QString& eventCode) const
+{
+    const auto it = overrides.constFind(eventCode);
+    return it != overrides.constEnd() && builtInRuleFor(eventCode) != *it;
+}
+
+ReceiverCodeTable ReceiverCodeTable::withOverride(const QString& eventCode,
+                                                  const CidCodeRule& rule) const
+{
+    ReceiverCodeTable next = *this;
+    if (builtInRuleFor(eventCode) == rule)
+        next.overrides.remove(eventCode);
+    else
+        next.overrides.insert(eventCode, rule);
+    return next;
+}
+
+ReceiverCodeTable ReceiverCodeTable::withoutOverride(const QString& eventCode) const
+{
+    ReceiverCodeTable next = *this;
+    next.overrides.remove(eventCode);
+    return next;
+}
+
+ReceiverCodeTable ReceiverCodeTable::withFallback(const std::optional<CidCodeRule>& rule) const
+{
+    ReceiverCodeTable next = *this;
+    next.fallback = rule;
+    return next;
+}
+
 QString ReceiverCodeTable::toString() const
 {
     return TextForm(*this).str();

@@ -30,6 +30,18 @@ struct ReceiverCodeTable
     // its own enabled flag says: it is the operator's catch-all.
     std::optional<CidCodeRule> ruleForEventCode(const std::optional<QString>& eventCode) const;
 
+    // The override for the code as written, else its built-in rule; disabled rules count, the
+    // fallback does not. None: the code has no rule here.
+    std::optional<CidCodeRule> effectiveRuleFor(const QString& eventCode) const;
+    // The code has an override that is not simply its built-in rule.
+    bool isCodeRuleChanged(const QString& eventCode) const;
+
+    // Copies with one change. A rule equal to the code's built-in rule leaves no override, so
+    // that setting a rule back leaves nothing behind that would hide a later built-in change.
+    ReceiverCodeTable withOverride(const QString& eventCode, const CidCodeRule& rule) const;
+    ReceiverCodeTable withoutOverride(const QString& eventCode) const;
+    ReceiverCodeTable withFallback(const std::optional<CidCodeRule>& rule) const;
+
     ZT_VALUE(ReceiverCodeTable, overrides, fallback);
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/state/Provider.h"
+#include "areas/relay/CidSuggestion.h"
 #include "areas/relay/RelayState.h"
 #include "areas/relay/store/ObjectMappingStore.h"
 #include "areas/relay/store/ReceiverCodeTableStore.h"
@@ -14,6 +15,7 @@
 #include <QtCore/QMetaObject>
 #include <QtCore/QSet>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <functional>
 #include <memory>
@@ -103,6 +105,33 @@ public:
     ObjectMappingStore objectMappingStoreFor(const QString& receiverId, bool local) const;
     RegisteredObjectsStore registeredObjectsStoreFor(const QString& receiverId) const;
 
+    // --- Code rules and the event-code catalogue (RelayCodeRules.cpp) ---
+    // A change of a receiver's table is in the state at once, so that two changes in a row build
+    // on each other; it is then stored, and the receiver, when it is in the list, is sent to the
+    // server with its table as the state then holds it. The futures settle after the push and
+    // do not fail: the push reports its own failures in the state.
+    QFuture<void> saveCodeTable(const QString& receiverId, const ReceiverCodeTable& table);
+    // A rule equal to the code's built-in one removes the override instead.
+    QFuture<void> setCodeRule(const QString& receiverId, const QString& eventCode,
+                              const CidCodeRule& rule);
+    QFuture<void> resetCodeRule(const QString& receiverId, const QString& eventCode);
+    // None: events without a rule are not forwarded.
+    QFuture<void> setFallbackRule(const QString& receiverId,
+                                  const std::optional<CidCodeRule>& rule);
+    // None when the code, as written, has a rule in the receiver's table.
+    std::optional<CidSuggestion> ruleSuggestionFor(const QString& receiverId,
+                                                   const QString& eventCode) const;
+    // The known codes, sorted, that have no rule there and for which a rule can be proposed.
+    QStringList codesWithoutRule(const QString& receiverId) const;
+    // Nothing when the code has meanwhile got a rule.
+    QFuture<void> acceptSuggestion(const QString& receiverId, const QString& eventCode);
+    // Every proposal at once, in one save and one push.
+    QFuture<void> acceptAllSuggestions(const QString& receiverId);
+    // Fetches the service's event-code dictionary and stores it as the catalogue. Never fails:
+    // catalogueLoading shows it running, startError says why it failed, and the catalogue then
+    // stays as it was. A call while one runs joins it.
+    QFuture<void> refreshCodeCatalogue();
+
 protected:
     RelayState build() override;
 
@@ -161,6 +190,8 @@ private:
     bool m_exchangeLogPublishPending = false;
     std::unique_ptr<RepeatingTimer> m_heartbeatTimer;
     std::unique_ptr<RepeatingTimer> m_uploadTimer;
+    // The catalogue refresh under way (RelayCodeRules.cpp).
+    QFuture<void> m_catalogueRefresh;
 };
 
 extern const NotifierProvider<RelayController> relayControllerProvider;

@@ -64,6 +64,18 @@ struct MessageTexts
                                               "Компания профилінің жауабы бос",
                                               "Empty company profile response"};
 
+    // Why a Contact ID rule is proposed for an event code that has none; %1 is the word found.
+    static constexpr Text suggestionFromDefaultTable{"Из таблицы по умолчанию", "Әдепкі кестеден",
+                                                     "From the default table"};
+    static constexpr Text suggestionByCodeWord{"По слову «%1» в коде", "Кодтағы «%1» сөзі бойынша",
+                                               "By the word «%1» in the code"};
+    static constexpr Text suggestionByCriticalSeverity{
+        "По важности CRITICAL — как тревога", "CRITICAL маңыздылығы бойынша — дабыл ретінде",
+        "By CRITICAL severity — treated as an alarm"};
+    static constexpr Text suggestionBySeverity{"По важности — как неисправность",
+                                               "Маңыздылығы бойынша — ақау ретінде",
+                                               "By severity — treated as a fault"};
+
     // Joined as prefix + status: "Error 500".
     static constexpr Text errorPrefix{"Ошибка ", "Қате ", "Error "};
 };

@@ -28,6 +28,12 @@ struct RelayTexts
     // The description and feed title of an event an operator sends by hand to try a receiver.
     static constexpr Text manualTestEvent{"Пробное событие", "Сынақ оқиғасы", "Test event"};
 
+    // The event-code catalogue could not be fetched or stored; the stored one stays.
+    static constexpr Text codeCatalogueUnavailable{
+        "Справочник кодов недоступен — проверьте связь с сервером",
+        "Кодтар анықтамалығы қолжетімсіз — сервермен байланысты тексеріңіз",
+        "The code catalogue is unavailable — check the server connection"};
+
     // The receiver editor's checks, first failing one shown.
     static constexpr Text receiverNameMissing{
         "Укажите название приёмника", "Қабылдағыш атауын көрсетіңіз", "Enter the receiver name"};

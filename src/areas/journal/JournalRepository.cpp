@@ -1,0 +1,50 @@
+#include "areas/journal/JournalRepository.h"
+
+#include "api/ApiClients.h"
+#include "api/envelope/ResponseEnvelope.h"
+#include "api/http/HttpClient.h"
+#include "api/http/HttpFailure.h"
+#include "areas/journal/EventCodeInfo.h"
+#include "l10n/texts/JournalTexts.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonObject>
+
+namespace zt {
+
+const Provider<JournalRepository> journalRepositoryProvider{
+    "journalRepositoryProvider",
+    [](Ref& ref) { return std::make_shared<JournalRepository>(ref.read(httpClientProvider)); }};
+
+namespace {
+
+const QString kEventCodeDictionary = QStringLiteral("journal/dictionary/event-codes");
+
+} // namespace
+
+JournalRepository::JournalRepository(HttpClient& client) : m_client(client) {}
+
+QFuture<QList<EventCodeInfo>> JournalRepository::fetchEventCodeDictionary()
+{
+    return m_client.send(HttpRequest::get(kEventCodeDictionary)).then([](HttpResponse response) {
+        // A refusal carries no "data" either, and must not read as an empty dictionary: its
+        // caller would store that over the one it has.
+        checkResponseEnvelope(response, JournalTexts::eventCodeDictionaryFailed());
+        const QJsonValue body = response.json();
+        const QJsonValue data =
+            body.isObject() ? body.toObject().value(QStringLiteral("data")) : QJsonValue();
+        // Null is the service's way of saying absent.
+        if (!body.isObject() || !(data.isUndefined() || data.isNull() || data.isArray()))
+            throw HttpFailure(HttpFailureKind::badResponse,
+                              JournalTexts::eventCodeDictionaryFailed(), response.request,
+                              response);
+        QList<EventCodeInfo> entries;
+        for (const QJsonValue& item : data.toArray()) {
+            if (item.isObject())
+                entries.append(EventCodeInfo::fromJson(item.toObject()));
+        }
+        return entries;
+    });
+}
+
+} // namespace zt
