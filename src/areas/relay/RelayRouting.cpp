@@ -2,8 +2,10 @@
 // becomes of the entry for each receiver is decided by routeToReceivers; this file hands it the
 // state and the running channels, counts the entry's code and shows the entry in the feed.
 
-#include "areas/relay/EventRouting.h"
 #include "areas/relay/RelayController.h"
+
+#include "app/time/TimeSource.h"
+#include "areas/relay/EventRouting.h"
 #include "areas/relay/channel/ChannelSession.h"
 #include "areas/relay/store/RelayStoreProviders.h"
 
