@@ -170,12 +170,6 @@ void RelayController::onConfigChanged(const std::optional<QString>& machineId)
     loadServerConfig();
 }
 
-void RelayController::routeEvent(const QJsonObject& payload)
-{
-    // Routing comes with the translation of journal entries; until then an entry goes nowhere.
-    Q_UNUSED(payload);
-}
-
 void RelayController::loadServerConfig() {}
 
 void RelayController::sendHeartbeat() {}

@@ -56,8 +56,12 @@ public:
     // The service says the forwarding configuration changed, for one workstation (machineId)
     // or for all (none). A change for another workstation is none of ours.
     virtual void onConfigChanged(const std::optional<QString>& machineId);
-    // One journal entry to every receiver; with no receivers it is dropped.
+    // Routing of journal entries (RelayRouting.cpp).
+    // One journal entry to every receiver: translated for each, queued where its channel runs,
+    // and one feed entry that says what became of it for each. With no receivers it is dropped.
     virtual void routeEvent(const QJsonObject& payload);
+    // Counts the code once more among the codes routing has seen, and stores the counts.
+    void recordObservedCode(const QString& code);
 
     // What the channel of the receiver last said of itself.
     void setChannelStatus(const QString& receiverId, const ChannelStatus& status);
