@@ -125,16 +125,9 @@ RelayState RelayController::build()
     for (const ReceiverConfig& receiver : first.receivers) {
         if (!receiver.enabled || !receiver.hasValidAddress())
             continue;
+        m_scheduledStarts.insert(receiver.id);
         QMetaObject::invokeMethod(
-            this,
-            [this, id = receiver.id] {
-                if (isDisposed())
-                    return;
-                // As it stands now: it may have been edited or deleted since the build.
-                if (const std::optional<ReceiverConfig> current = receiverById(id))
-                    startReceiver(*current);
-            },
-            Qt::QueuedConnection);
+            this, [this, id = receiver.id] { runScheduledStart(id); }, Qt::QueuedConnection);
     }
     QMetaObject::invokeMethod(
         this,
@@ -159,6 +152,21 @@ RelayState RelayController::build()
     if (!first.receivers.isEmpty())
         first.selectedReceiverId = first.receivers.first().id;
     return first;
+}
+
+void RelayController::runScheduledStart(const QString& receiverId)
+{
+    if (isDisposed() || !m_scheduledStarts.remove(receiverId))
+        return;
+    // As it stands now: it may have been edited or deleted since the build.
+    if (const std::optional<ReceiverConfig> current = receiverById(receiverId))
+        startReceiver(*current);
+}
+
+void RelayController::runScheduledStarts()
+{
+    for (const QString& id : QStringList(m_scheduledStarts.begin(), m_scheduledStarts.end()))
+        runScheduledStart(id);
 }
 
 // --- Server synchronisation, still to come --------------------------------------------------

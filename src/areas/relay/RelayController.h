@@ -158,6 +158,10 @@ private:
     };
 
     const Channel* channelFor(const QString& receiverId) const;
+    void runScheduledStart(const QString& receiverId);
+    // The starts the build left for later, now: the journal entry that creates the engine must
+    // find the channels it is routed to running, or it would never be forwarded.
+    void runScheduledStarts();
     std::optional<ReceiverConfig> receiverById(const QString& receiverId) const;
     QString receiverNameById(const QString& receiverId) const;
     // A child of the controller, not yet started.
@@ -186,6 +190,8 @@ private:
     QList<ChannelSession*> m_stopping;
     QMap<QString, std::shared_ptr<DeliveryReportLog>> m_reportLogs;
     QSet<QString> m_startingIds;
+    // Receivers the build will start on the next turn of the event loop.
+    QSet<QString> m_scheduledStarts;
     // Local receiver id → the receiver's id on the server.
     QMap<QString, QString> m_serverIds;
     // Newest first; the state gets a copy of it.

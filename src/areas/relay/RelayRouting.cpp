@@ -17,6 +17,7 @@ void RelayController::routeEvent(const QJsonObject& payload)
 {
     if (isDisposed())
         return;
+    runScheduledStarts();
     // A copy: a hand-over publishes the channel's new queue size, which replaces the state
     // while routing still reads it.
     const RelayState current = state();
