@@ -176,24 +176,6 @@ void RelayController::routeEvent(const QJsonObject& payload)
     Q_UNUSED(payload);
 }
 
-void RelayController::loadServerConfig() {}
-
-void RelayController::sendHeartbeat() {}
-
-void RelayController::uploadDeliveryReports() {}
-
-QFuture<void> RelayController::saveReceiverOnServer(const ReceiverConfig& receiver)
-{
-    Q_UNUSED(receiver);
-    return readyFuture();
-}
-
-QFuture<void> RelayController::deleteReceiverOnServer(const QString& receiverId)
-{
-    Q_UNUSED(receiverId);
-    return readyFuture();
-}
-
 // --- State ----------------------------------------------------------------------------------
 
 void RelayController::setChannelStatus(const QString& receiverId, const ChannelStatus& status)
@@ -314,6 +296,8 @@ void RelayController::startReceiver(const ReceiverConfig& receiver)
                   notStarted + ChannelSessionTexts::checkDestinationAddress.in(AppLocale::ru));
         return;
     }
+    if (refusesServerAddress(receiver))
+        return;
     QSet<QString> busy = m_startingIds;
     for (const Channel& channel : m_channels)
         busy.insert(channel.receiverId);
