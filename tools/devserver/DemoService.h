@@ -5,6 +5,7 @@
 #include "devserver/DemoCompanyProfiles.h"
 #include "devserver/DemoIncidents.h"
 #include "devserver/DemoObjectContacts.h"
+#include "devserver/DemoRelay.h"
 #include "devserver/ReceivedRequest.h"
 
 #include <QtCore/QByteArray>
@@ -26,7 +27,8 @@ class DevServer;
 
 // The service's account calls with their real answer shapes, over accounts held in memory:
 // sign-in with and without the second factor, token refresh, engineer registration, company
-// switch, sign-out, profile, language and privileges; and the incident queues.
+// switch, sign-out, profile, language and privileges; the incident queues; and the calls of
+// event forwarding.
 //
 // Tokens look like JWTs (HS256 over the claims, signed with the key given here) because the
 // console reads their claims; it does not check the signature. The service keeps its own record
@@ -100,6 +102,8 @@ public:
     DemoCompanyProfiles& companyProfiles() { return m_companyProfiles; }
     // The contact persons and response teams of the incidents' objects.
     DemoObjectContacts& objectContacts() { return m_objectContacts; }
+    // The event-forwarding calls: workstations, their receivers, reports and heartbeats.
+    DemoRelay& relay() { return m_relay; }
 
     void install(DevServer& server);
 
@@ -149,6 +153,7 @@ private:
     AlertsChannel m_alerts;
     DemoCompanyProfiles m_companyProfiles;
     DemoObjectContacts m_objectContacts;
+    DemoRelay m_relay;
     QByteArray m_signingKey;
     QString m_prefix;
     std::chrono::milliseconds m_accessLifetime = std::chrono::minutes(15);
