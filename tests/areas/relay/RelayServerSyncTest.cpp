@@ -534,6 +534,29 @@ private Q_SLOTS:
         QCOMPARE(bed.server().deliveries().size(), 1);
     }
 
+    void anUploadStillOnItsWayIsNotStartedAgain()
+    {
+        Listener console;
+        SyncBed bed;
+        DeliveryReportLog reports(bed.reportFolder("r-1"), *bed.time);
+        reports.prepare();
+        for (int i = 0; i < 3; ++i)
+            reports.append(reportOf(i, bed.time->now()));
+        bed.manage({serverReceiver("r-1", console.port())});
+        QVERIFY(bed.load());
+        QTRY_VERIFY(bed.connected("r-1"));
+        bed.answerOnce("POST", "cms-relay/deliveries",
+                       CannedReply::envelope(QJsonValue::Null).delayed(300));
+
+        bed.time->advanceMs(RelayController::serverTickMs);
+        QTRY_COMPARE(bed.requests("cms-relay/deliveries"), 1);
+        // The next minute comes while the server has not answered yet.
+        bed.time->advanceMs(RelayController::serverTickMs);
+        QTRY_COMPARE(spool::countRecords(bed.reportFolder("r-1")), 0);
+        QTest::qWait(50);
+        QCOMPARE(bed.requests("cms-relay/deliveries"), 1);
+    }
+
     void aHeartbeatEveryMinuteNamesEveryReceiver()
     {
         SyncBed bed;
