@@ -245,9 +245,10 @@ std::optional<QString> serverReceiverProblem(const ServerReceiver& server)
     }
     if (const std::optional<ReceiverIssue> issue = FrameSettings::fromReceiver(r).framingIssue())
         return QStringLiteral("не передаётся в кадре: ") + issue->toString();
+    // A reply awaited for no time at all times out at once, and the channel reopens for ever.
     if (auto problem =
             server_form::numberProblem("ackTimeoutSeconds", server_form::wholeSeconds(r.ackTimeout),
-                                       1, server_form::kMaxAckTimeoutSeconds))
+                                       r.waitForAck ? 1 : 0, server_form::kMaxAckTimeoutSeconds))
         return problem;
     if (r.testEnabled) {
         if (auto problem = server_form::numberProblem("testIntervalMinutes",
