@@ -137,6 +137,10 @@ protected:
     RelayState build() override;
 
 private:
+    // The configuration as read: the server's receivers when it manages them, else the
+    // mappings of the local ones; then the state, and the pending saves.
+    QFuture<void> takeServerConfig(const RelayServerConfig& config, const QString& machineId,
+                                   bool allowRetry);
     QFuture<void> configLoadFailed(std::exception_ptr error, const QString& machineId,
                                    bool allowRetry);
     QFuture<bool> registerWorkstation(const QString& machineId);

@@ -102,51 +102,53 @@ QFuture<void> RelayController::loadServerConfig(bool allowRetry)
     QFuture<RelayServerConfig> fetched =
         server_sync::called<RelayServerConfig>([&] { return relayApi().fetchConfig(machineId); });
     return fetched
-        .then(guardedBy(
-            m_alive,
-            [this, machineId, allowRetry](QFuture<RelayServerConfig> done) -> QFuture<void> {
-                if (isDisposed())
-                    return readyFuture();
-                RelayServerConfig config;
-                try {
-                    config = done.result();
-                } catch (...) {
-                    return configLoadFailed(std::current_exception(), machineId, allowRetry);
-                }
-                QFuture<void> taken = server_sync::called<void>([&] {
-                    return config.managed ? applyServerReceivers(config.receivers)
-                                          : loadObjectMappings(state().receivers);
-                });
-                return taken
-                    .then(guardedBy(m_alive,
-                                    [this, config, machineId,
-                                     allowRetry](QFuture<void> applied) -> QFuture<void> {
-                                        if (isDisposed())
-                                            return readyFuture();
-                                        try {
-                                            applied.waitForFinished();
-                                        } catch (...) {
-                                            return configLoadFailed(std::current_exception(),
-                                                                    machineId, allowRetry);
-                                        }
-                                        setState(state().copyWith([&config](RelayState& s) {
-                                            s.serverConfigLoading = false;
-                                            s.managedByServer = config.managed;
-                                            if (config.managed)
-                                                s.serverConfigNotice.reset();
-                                            else
-                                                s.serverConfigNotice = RelaySyncTexts::notManaged();
-                                        }));
-                                        appLogger().info(
-                                            QStringLiteral("Конфигурация интеграции получена: ") +
-                                            QString::number(config.receivers.size()) +
-                                            QStringLiteral(" приёмников, managed=") +
-                                            (config.managed ? QStringLiteral("true")
-                                                            : QStringLiteral("false")));
-                                        return pushPendingReceivers();
-                                    }))
-                    .unwrap();
-            }))
+        .then(guardedBy(m_alive,
+                        [this, machineId, allowRetry](QFuture<RelayServerConfig> done) {
+                            if (isDisposed())
+                                return readyFuture();
+                            try {
+                                return takeServerConfig(done.result(), machineId, allowRetry);
+                            } catch (...) {
+                                return configLoadFailed(std::current_exception(), machineId,
+                                                        allowRetry);
+                            }
+                        }))
+        .unwrap();
+}
+
+QFuture<void> RelayController::takeServerConfig(const RelayServerConfig& config,
+                                                const QString& machineId, bool allowRetry)
+{
+    QFuture<void> taken = server_sync::called<void>([&] {
+        return config.managed ? applyServerReceivers(config.receivers)
+                              : loadObjectMappings(state().receivers);
+    });
+    return taken
+        .then(guardedBy(m_alive,
+                        [this, config, machineId, allowRetry](QFuture<void> applied) {
+                            if (isDisposed())
+                                return readyFuture();
+                            try {
+                                applied.waitForFinished();
+                            } catch (...) {
+                                return configLoadFailed(std::current_exception(), machineId,
+                                                        allowRetry);
+                            }
+                            setState(state().copyWith([&config](RelayState& s) {
+                                s.serverConfigLoading = false;
+                                s.managedByServer = config.managed;
+                                if (config.managed)
+                                    s.serverConfigNotice.reset();
+                                else
+                                    s.serverConfigNotice = RelaySyncTexts::notManaged();
+                            }));
+                            appLogger().info(QStringLiteral("Конфигурация интеграции получена: ") +
+                                             QString::number(config.receivers.size()) +
+                                             QStringLiteral(" приёмников, managed=") +
+                                             (config.managed ? QStringLiteral("true")
+                                                             : QStringLiteral("false")));
+                            return pushPendingReceivers();
+                        }))
         .unwrap();
 }
 
