@@ -232,6 +232,13 @@ void DemoService::install(DevServer& server)
     m_eventCodes.install(server, m_prefix, [this](const ReceivedRequest& request) {
         return authenticate(request).refusal;
     });
+    m_relay.install(
+        server, m_prefix,
+        [this](const ReceivedRequest& request) {
+            const Caller caller = authenticate(request);
+            return DemoRelay::Caller{m_sessions.value(caller.sessionId).companyId, caller.refusal};
+        },
+        m_alerts);
     m_alerts.setAdmission([this](const ReceivedRequest& request) {
         const QString token =
             request.query.queryItemValue(QStringLiteral("token"), QUrl::FullyDecoded);

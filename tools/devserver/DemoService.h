@@ -6,6 +6,7 @@
 #include "devserver/DemoEventCodes.h"
 #include "devserver/DemoIncidents.h"
 #include "devserver/DemoObjectContacts.h"
+#include "devserver/DemoRelay.h"
 #include "devserver/ReceivedRequest.h"
 
 #include <QtCore/QByteArray>
@@ -27,7 +28,8 @@ class DevServer;
 
 // The service's account calls with their real answer shapes, over accounts held in memory:
 // sign-in with and without the second factor, token refresh, engineer registration, company
-// switch, sign-out, profile, language and privileges; and the incident queues.
+// switch, sign-out, profile, language and privileges; the incident queues; and the calls of
+// event forwarding.
 //
 // Tokens look like JWTs (HS256 over the claims, signed with the key given here) because the
 // console reads their claims; it does not check the signature. The service keeps its own record
@@ -103,6 +105,8 @@ public:
     DemoObjectContacts& objectContacts() { return m_objectContacts; }
     // The journal's event-code dictionary.
     DemoEventCodes& eventCodes() { return m_eventCodes; }
+    // The event-forwarding calls: workstations, their receivers, reports and heartbeats.
+    DemoRelay& relay() { return m_relay; }
 
     void install(DevServer& server);
 
@@ -153,6 +157,7 @@ private:
     DemoCompanyProfiles m_companyProfiles;
     DemoObjectContacts m_objectContacts;
     DemoEventCodes m_eventCodes;
+    DemoRelay m_relay;
     QByteArray m_signingKey;
     QString m_prefix;
     std::chrono::milliseconds m_accessLifetime = std::chrono::minutes(15);

@@ -169,31 +169,13 @@ void RelayController::runScheduledStarts()
         runScheduledStart(id);
 }
 
-// --- Server synchronisation, still to come --------------------------------------------------
+// --- Server synchronisation -----------------------------------------------------------------
 
 void RelayController::onConfigChanged(const std::optional<QString>& machineId)
 {
     if (machineId && state().machineId && *machineId != *state().machineId)
         return;
     loadServerConfig();
-}
-
-void RelayController::loadServerConfig() {}
-
-void RelayController::sendHeartbeat() {}
-
-void RelayController::uploadDeliveryReports() {}
-
-QFuture<void> RelayController::saveReceiverOnServer(const ReceiverConfig& receiver)
-{
-    Q_UNUSED(receiver);
-    return readyFuture();
-}
-
-QFuture<void> RelayController::deleteReceiverOnServer(const QString& receiverId)
-{
-    Q_UNUSED(receiverId);
-    return readyFuture();
 }
 
 // --- State ----------------------------------------------------------------------------------
@@ -316,6 +298,8 @@ void RelayController::startReceiver(const ReceiverConfig& receiver)
                   notStarted + ChannelSessionTexts::checkDestinationAddress.in(AppLocale::ru));
         return;
     }
+    if (refusesServerAddress(receiver))
+        return;
     QSet<QString> busy = m_startingIds;
     for (const Channel& channel : m_channels)
         busy.insert(channel.receiverId);

@@ -3,6 +3,8 @@
 #include "app/state/Provider.h"
 #include "areas/relay/CidSuggestion.h"
 #include "areas/relay/RelayState.h"
+#include "areas/relay/api/RelayMachine.h"
+#include "areas/relay/api/ServerReceiver.h"
 #include "areas/relay/store/ObjectMappingStore.h"
 #include "areas/relay/store/ReceiverCodeTableStore.h"
 #include "areas/relay/store/RegisteredObjectsStore.h"
@@ -17,6 +19,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,6 +33,7 @@ class EventSpoolQueue;
 class FrameCodec;
 struct CmsEvent;
 class PendingTimer;
+class RelayApi;
 class RepeatingTimer;
 class TimeSource;
 
@@ -135,19 +139,53 @@ public:
     // catalogueLoading shows it running, startError says why it failed, and the catalogue then
     // stays as it was. A call while one runs joins it.
     QFuture<void> refreshCodeCatalogue();
+    // --- Server synchronisation (RelayServerSync.cpp) ----------------------------------------
+    // The workstation's registration, the server's configuration (which, while the server
+    // manages this workstation, replaces the local receivers), the receivers saved and deleted
+    // there, their object mappings, and every 60 s the delivery upload and the heartbeat. No
+    // failure here stops forwarding, and none of these futures fails while the controller
+    // lives: a failure ends in the log and in a notice of the state.
+
+    // Loads the configuration; a workstation the server does not know registers first, once,
+    // when allowRetry. Does nothing while a load runs.
+    virtual QFuture<void> loadServerConfig(bool allowRetry = true);
+    // Saves every receiver whose save has not succeeded yet, one after another.
+    QFuture<void> pushPendingReceivers();
+    // Saves the receiver on the server; it stays pending until that succeeds.
+    QFuture<void> saveReceiverOnServer(const ReceiverConfig& receiver);
+    // Deletes a receiver that was saved on the server; one never saved sends nothing.
+    QFuture<void> deleteReceiverOnServer(const QString& receiverId);
+    void rememberServerId(const QString& receiverId, const QString& serverId);
+    // Fetches and stores each receiver's object mapping; one that fails keeps what it had.
+    QFuture<void> loadObjectMappings(const QList<ReceiverConfig>& receivers);
+    // The server's receivers replace the local ones; see RelayServerSync.cpp.
+    QFuture<void> applyServerReceivers(const QList<ServerReceiver>& receivers);
+    // Both only while the server manages this workstation. An upload does not start while the
+    // previous one is still on its way, so no report goes up twice.
+    virtual QFuture<void> uploadDeliveryReports();
+    virtual QFuture<void> sendHeartbeat();
 
 protected:
     RelayState build() override;
 
-    // Server synchronisation. Until it exists these do nothing, and the two that answer a
-    // future answer one that is already done; an override's future must not fail.
-    virtual void loadServerConfig();
-    virtual void sendHeartbeat();
-    virtual void uploadDeliveryReports();
-    virtual QFuture<void> saveReceiverOnServer(const ReceiverConfig& receiver);
-    virtual QFuture<void> deleteReceiverOnServer(const QString& receiverId);
-
 private:
+    // The configuration as read: the server's receivers when it manages them, else the
+    // mappings of the local ones; then the state, and the pending saves.
+    QFuture<void> takeServerConfig(const RelayServerConfig& config, const QString& machineId,
+                                   bool allowRetry);
+    QFuture<void> configLoadFailed(std::exception_ptr error, const QString& machineId,
+                                   bool allowRetry);
+    QFuture<bool> registerWorkstation(const QString& machineId);
+    QFuture<RelayMachine> ensureMachineRegistered();
+    // Each step once the one before has settled, whatever its outcome; cut short by disposal.
+    QFuture<void> oneAfterAnother(qsizetype count, std::function<QFuture<void>(qsizetype)> step,
+                                  qsizetype from = 0);
+    // A receiver whose settings the server holds may not open an address the server could have
+    // chosen against this machine: a COM port that is not listed here, a host that is a URL or
+    // a path. True when it refused to start it (its status and the log say why).
+    bool refusesServerAddress(const ReceiverConfig& receiver);
+    RelayApi& relayApi();
+
     struct Channel
     {
         QString receiverId;
@@ -202,6 +240,9 @@ private:
     std::unique_ptr<RepeatingTimer> m_uploadTimer;
     // The catalogue refresh under way (RelayCodeRules.cpp).
     QFuture<void> m_catalogueRefresh;
+    // Server synchronisation: the registered machine of this run, once a save needed it.
+    std::optional<RelayMachine> m_machine;
+    bool m_uploading = false;
 };
 
 extern const NotifierProvider<RelayController> relayControllerProvider;

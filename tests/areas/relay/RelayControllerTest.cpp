@@ -1,4 +1,5 @@
 #include "areas/relay/RelayController.h"
+#include "api/ApiClients.h"
 #include "app/async/Futures.h"
 #include "app/platform/AppSupportFolder.h"
 #include "app/prefs/PreferenceStoreProvider.h"
@@ -72,7 +73,7 @@ private:
     QByteArray m_pending;
 };
 
-// Counts the calls of the server synchronisation, which is still to come.
+// Counts the calls of the server synchronisation instead of making them.
 class CountingRelay : public RelayController
 {
 public:
@@ -82,14 +83,22 @@ public:
     // Whether any channel had started when the configuration load ran.
     bool startedBeforeLoad = false;
 
-protected:
-    void loadServerConfig() override
+    QFuture<void> loadServerConfig(bool) override
     {
         ++configLoads;
         startedBeforeLoad = hasRunningChannel(QStringLiteral("a"));
+        return readyFuture();
     }
-    void sendHeartbeat() override { ++heartbeats; }
-    void uploadDeliveryReports() override { ++uploads; }
+    QFuture<void> sendHeartbeat() override
+    {
+        ++heartbeats;
+        return readyFuture();
+    }
+    QFuture<void> uploadDeliveryReports() override
+    {
+        ++uploads;
+        return readyFuture();
+    }
 };
 
 ReceiverConfig receiverAt(const QString& id, int port)
@@ -136,7 +145,8 @@ struct Engine
             QList<ProviderOverride> overrides{preferenceStoreProvider.overrideWithValue(prefs),
                                               timeSourceProvider.overrideWithValue(time),
                                               appSupportFolderProvider.overrideWithValue(
-                                                  std::make_shared<QString>(support.path()))};
+                                                  std::make_shared<QString>(support.path())),
+                                              httpClientProvider.overrideWithValue(offline)};
             if (make)
                 overrides.append(relayControllerProvider.overrideWith(make));
             scope = std::make_unique<ProviderScope>(overrides);
@@ -163,6 +173,13 @@ struct Engine
     }
     bool connected(const QString& id) { return state().statusFor(id).connected; }
 
+    // No server: every request fails at once, as without a network, and the engine goes on on
+    // its local settings.
+    std::shared_ptr<HttpClient> offline = [] {
+        HttpClientOptions options;
+        options.refusal = QStringLiteral("no server in this test");
+        return std::make_shared<HttpClient>(options);
+    }();
     // Another controller in its place, built the same way.
     std::function<std::shared_ptr<RelayController>()> make;
     QTemporaryDir support;
@@ -609,7 +626,7 @@ private Q_SLOTS:
                                 "writing to one address interleave, and the receiver sees frames "
                                 "made of bytes from both.")
                      .arg(label));
-        QCOMPARE(log.at(AppLogger::Level::warning),
+        QCOMPARE(log.matching(QStringLiteral("не запущена")),
                  QStringList{QStringLiteral("Связка «Пульт b» не запущена: канал %1 уже занят "
                                             "приёмником «Пульт a»")
                                  .arg(label)});
