@@ -152,7 +152,7 @@ public:
     // Saves every receiver whose save has not succeeded yet, one after another.
     QFuture<void> pushPendingReceivers();
     // Saves the receiver on the server; it stays pending until that succeeds.
-    QFuture<void> saveReceiverOnServer(const ReceiverConfig& receiver);
+    virtual QFuture<void> saveReceiverOnServer(const ReceiverConfig& receiver);
     // Deletes a receiver that was saved on the server; one never saved sends nothing.
     QFuture<void> deleteReceiverOnServer(const QString& receiverId);
     void rememberServerId(const QString& receiverId, const QString& serverId);
