@@ -13,8 +13,11 @@ ZT_CMAKE_ARGS="-DZT_SERVICE_URL=https://127.0.0.1:$port/ -DZT_TRUSTED_CA_FILE=$p
     "$root/scripts/build.sh" --target zorvel-travik zt-devserver
 
 mkdir -p "$pki"
+# The demo receiver takes what the console forwards; the double registers the demo hubs for it in
+# the console's preferences, so that journal entries are forwarded from the first run.
+prefs="${XDG_CONFIG_HOME:-$HOME/.config}/Zorvel/zorvel-travik/preferences.json"
 "$build/tools/devserver/zt-devserver" --port "$port" --pki-dir "$pki" \
-    --receiver-port "$receiver_port" &
+    --receiver-port "$receiver_port" --register-demo-objects "$prefs" &
 double=$!
 trap 'kill "$double" 2>/dev/null || true' EXIT
 for _ in $(seq 1 50); do

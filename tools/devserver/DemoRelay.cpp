@@ -145,6 +145,22 @@ CannedReply DemoRelay::config(const ReceivedRequest& request) const
     return CannedReply::json(200, config);
 }
 
+DemoRelay::Workstation DemoRelay::demoWorkstation(int port)
+{
+    Workstation workstation;
+    workstation.managed = true;
+    workstation.receivers.append(
+        QJsonObject{{QStringLiteral("id"), demoReceiverId},
+                    {QStringLiteral("name"), QStringLiteral("Демо-пульт")},
+                    {QStringLiteral("enabled"), true},
+                    {QStringLiteral("transport"), QStringLiteral("tcp")},
+                    {QStringLiteral("host"), QStringLiteral("127.0.0.1")},
+                    {QStringLiteral("port"), port},
+                    {QStringLiteral("protocol"), QStringLiteral("CONTACT_ID_SURGARD")},
+                    {QStringLiteral("testEnabled"), false}});
+    return workstation;
+}
+
 CannedReply DemoRelay::registerMachine(const ReceivedRequest& request, const Caller& caller)
 {
     const QJsonObject body = request.json().toObject();
@@ -153,7 +169,7 @@ CannedReply DemoRelay::registerMachine(const ReceivedRequest& request, const Cal
         return relayFailure(400, QStringLiteral("machineId is required"));
     m_registrations.append(body);
     if (!m_workstations.contains(machineId))
-        m_workstations.insert(machineId, Workstation{});
+        m_workstations.insert(machineId, m_newWorkstation);
     return CannedReply::envelope(QJsonObject{
         {QStringLiteral("id"), QStringLiteral("rm-") + QString::number(++m_lastMachineNumber)},
         {QStringLiteral("machineId"), machineId},

@@ -58,6 +58,13 @@ public:
 
     DemoRelay() = default;
 
+    // What a workstation that registers itself is given; unmanaged without receivers unless set.
+    void setNewWorkstation(const Workstation& workstation) { m_newWorkstation = workstation; }
+    // The demo's configuration: managed, with one Sur-Gard receiver "demoReceiverId" on
+    // 127.0.0.1:port that forwards the demo hubs, without link tests.
+    static Workstation demoWorkstation(int port);
+    static inline const QString demoReceiverId = QStringLiteral("demo-receiver");
+
     // Registers the workstation, or replaces what the service holds for it.
     void setWorkstation(const QString& machineId, const Workstation& workstation);
     bool isRegistered(const QString& machineId) const;
@@ -98,6 +105,7 @@ private:
     bool hasReceiver(const QString& id) const;
 
     QHash<QString, Workstation> m_workstations;
+    Workstation m_newWorkstation;
     QHash<QString, QJsonArray> m_mappings;
     QList<QJsonObject> m_registrations;
     QMap<QString, QJsonObject> m_saved;

@@ -4,6 +4,7 @@
 
 #include "devserver/DemoLiveState.h"
 #include "devserver/DemoReceiver.h"
+#include "devserver/DemoRelay.h"
 #include "devserver/DemoService.h"
 #include "devserver/DemoTraffic.h"
 #include "devserver/DevPki.h"
@@ -12,6 +13,12 @@
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 
 #include <cstdio>
@@ -37,6 +44,43 @@ int fail(const QString& message)
 {
     std::fputs(qPrintable(QStringLiteral("zt-devserver: ") + message + u'\n'), stderr);
     return 1;
+}
+
+// The console forwards only the objects registered for a receiver, and registering them is done
+// on the console's forwarding screens: for the demo to forward at once, the demo hubs are
+// registered for the demo receiver in the console's preference file. A file that cannot be read
+// as the console writes it, or that registers objects for the receiver already, is left alone.
+void registerDemoObjects(const QString& path)
+{
+    const QString key =
+        QStringLiteral("ztravik.relay.registered.") + zt::dev::DemoRelay::demoReceiverId;
+    QJsonObject root;
+    QFile file(path);
+    if (file.exists()) {
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+        file.close();
+        if (!doc.isObject() || doc.object().contains(key))
+            return;
+        root = doc.object();
+    }
+    QJsonArray objects;
+    for (const char* hub : {"h-10", "n-20", "v-21", "h-30"})
+        objects.append(QJsonObject{{QStringLiteral("keys"), QJsonArray{QString::fromLatin1(hub)}},
+                                   {QStringLiteral("title"), QString::fromLatin1(hub)},
+                                   {QStringLiteral("number"), QString()}});
+    root.insert(
+        key,
+        QJsonObject{{QStringLiteral("string"),
+                     QString::fromUtf8(QJsonDocument(objects).toJson(QJsonDocument::Compact))}});
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return;
+    out.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
+    if (out.commit())
+        say(QStringLiteral("Registered the demo hubs for forwarding in ") + path);
 }
 
 } // namespace
@@ -76,7 +120,14 @@ int main(int argc, char** argv)
         QStringLiteral("Port of a demo alarm receiver on 127.0.0.1 that acknowledges every "
                        "forwarded event (0, the default: none)."),
         QStringLiteral("N"), QStringLiteral("0"));
-    parser.addOptions({portOption, pkiOption, lifetimeOption, trafficOption, receiverOption});
+    const QCommandLineOption consolePrefsOption(
+        QStringLiteral("register-demo-objects"),
+        QStringLiteral("With --receiver-port: the console's preference file, into which the demo "
+                       "hubs are registered for forwarding to the demo receiver, unless some "
+                       "objects are registered there already."),
+        QStringLiteral("FILE"));
+    parser.addOptions(
+        {portOption, pkiOption, lifetimeOption, trafficOption, receiverOption, consolePrefsOption});
     parser.process(app);
 
     bool portOk = false;
@@ -129,6 +180,9 @@ int main(int argc, char** argv)
 
     zt::dev::DemoReceiver receiver;
     if (receiverPort > 0) {
+        demo.relay().setNewWorkstation(zt::dev::DemoRelay::demoWorkstation(int(receiverPort)));
+        if (parser.isSet(consolePrefsOption))
+            registerDemoObjects(parser.value(consolePrefsOption));
         if (!receiver.listen(quint16(receiverPort)))
             return fail(QStringLiteral("cannot listen for the demo receiver on 127.0.0.1:%1: %2")
                             .arg(receiverPort)

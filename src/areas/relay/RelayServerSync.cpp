@@ -285,6 +285,16 @@ QFuture<void> RelayController::applyServerReceivers(const QList<ServerReceiver>&
         removed.size(), [this, removed](qsizetype i) { return stopReceiver(removed.at(i)); });
     return afterwards(stopped, [this, receivers, next, nextIds, pending, before] {
         QMap<QString, ReceiverCodeTable> tables = state().codeTables;
+        // A receiver new to this run brings what this machine keeps for it: without its
+        // registered objects every event would be refused as not registered until a restart.
+        QMap<QString, RegisteredObjects> registered = state().registeredObjects;
+        QMap<QString, QList<ObjectMappingEntry>> localMappings = state().localObjectMappings;
+        for (const ReceiverConfig& receiver : next) {
+            if (before.contains(receiver.id))
+                continue;
+            registered.insert(receiver.id, registeredObjectsStoreFor(receiver.id).load());
+            localMappings.insert(receiver.id, objectMappingStoreFor(receiver.id, true).load());
+        }
         for (const ServerReceiver& server : receivers) {
             const QString& id = server.receiver.id;
             rememberServerId(id, id);
@@ -306,6 +316,8 @@ QFuture<void> RelayController::applyServerReceivers(const QList<ServerReceiver>&
         setState(state().copyWith([&](RelayState& s) {
             s.receivers = next;
             s.codeTables = tables;
+            s.registeredObjects = registered;
+            s.localObjectMappings = localMappings;
             s.selectedReceiverId = selected;
         }));
         saveReceiverList(next);

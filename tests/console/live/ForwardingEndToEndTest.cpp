@@ -3,10 +3,13 @@
 #include "app/platform/AppSupportFolder.h"
 #include "areas/relay/RelayController.h"
 #include "areas/relay/TestReceiver.h"
+#include "areas/relay/spool/SpoolFiles.h"
 #include "areas/relay/store/ReceiverStore.h"
 #include "areas/relay/store/RegisteredObjectsStore.h"
 #include "console/live/ConsoleAlertsHooks.h"
 #include "devserver/AlertsChannel.h"
+#include "devserver/DemoRelay.h"
+#include "devserver/DemoService.h"
 #include "l10n/AppTexts.h"
 #include "support/Await.h"
 #include "support/DemoAccounts.h"
@@ -14,6 +17,8 @@
 #include "support/ServiceDouble.h"
 #include "support/TestMain.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QJsonDocument>
 #include <QtCore/QTemporaryDir>
 
 #include <memory>
@@ -37,15 +42,21 @@ QString journalEntry(int n)
 // one Sur-Gard receiver on loopback that forwards the double's hub H1.
 struct Console
 {
-    Console(ServiceDouble& service, const QString& supportFolder, int receiverPort)
+    // With a receiver port, the receiver is this console's own; without, it comes from the
+    // server's configuration of the workstation.
+    Console(ServiceDouble& service, const QString& supportFolder,
+            std::optional<int> receiverPort = std::nullopt)
     {
-        ReceiverConfig receiver;
-        receiver.id = kReceiverId;
-        receiver.name = QStringLiteral("Пульт");
-        receiver.port = receiverPort;
-        receiver.testEnabled = false;
-        ReceiverStore(*service.preferences()).saveReceivers({receiver});
-        RegisteredObjectsStore(*service.preferences(), kReceiverId)
+        QString receiverId = dev::DemoRelay::demoReceiverId;
+        if (receiverPort) {
+            ReceiverConfig receiver;
+            receiver.id = receiverId = kReceiverId;
+            receiver.name = QStringLiteral("Пульт");
+            receiver.port = *receiverPort;
+            receiver.testEnabled = false;
+            ReceiverStore(*service.preferences()).saveReceivers({receiver});
+        }
+        RegisteredObjectsStore(*service.preferences(), receiverId)
             .save(RegisteredObjects({RegisteredObject{{QStringLiteral("h1")}, "Склад", "12"}}));
 
         QList<ProviderOverride> overrides = desktop.overrides();
@@ -59,7 +70,8 @@ struct Console
         scope->read(alertsSocketProvider).connectAlertsIfAllowed();
     }
 
-    const RelayState& relay() { return scope->notifier(relayControllerProvider).state(); }
+    RelayController& engine() { return scope->notifier(relayControllerProvider); }
+    const RelayState& relay() { return engine().state(); }
 
     FakeDesktop desktop;
     std::unique_ptr<ProviderScope> scope;
@@ -130,6 +142,44 @@ private Q_SLOTS:
         QCOMPARE(zonesOf(receiver.frames()).mid(6), QList<int>({6, 7, 8}));
         QTest::qWait(50);
         QCOMPARE(receiver.frames().size(), 9);
+    }
+
+    void aManagedWorkstationForwardsToTheServersReceiverAndUploadsTheReports()
+    {
+        ServiceDouble service;
+        QTemporaryDir support;
+        TestReceiver receiver(TestReceiver::Framing::surgard);
+        receiver.reply = [&](const QByteArray& f) { return receiver.acknowledge(f); };
+        dev::DemoRelay& relay = service.service().relay();
+        relay.setNewWorkstation(dev::DemoRelay::demoWorkstation(receiver.port()));
+        dev::AlertsChannel& channel = service.service().alerts();
+        Console console(service, support.path());
+        QTRY_COMPARE(channel.openCount(), 1);
+
+        // The first entry brings the engine up; it registers the workstation and takes the
+        // server's receiver.
+        channel.push(journalEntry(1));
+        QTRY_VERIFY(console.engine().hasRunningChannel(dev::DemoRelay::demoReceiverId));
+        QCOMPARE(relay.registrations().size(), 1);
+        QVERIFY(console.relay().managedByServer);
+        channel.push(journalEntry(2));
+        channel.push(journalEntry(3));
+        QVERIFY(receiver.waitForFrames(2));
+        QCOMPARE(zonesOf(receiver.frames()), QList<int>({2, 3}));
+
+        // A minute later the reports of both are on the server, and the heartbeat with them.
+        QTRY_VERIFY(console.relay().feed.size() >= 2 &&
+                    console.relay().feed.first().routings.first().deliveredAt.has_value());
+        console.desktop.time->advanceMs(60'000);
+        QTRY_VERIFY(!relay.deliveries().isEmpty());
+        const QByteArray uploaded = QJsonDocument(relay.deliveries().first()).toJson();
+        QVERIFY(uploaded.contains("\"j-2\""));
+        QVERIFY(uploaded.contains("\"j-3\""));
+        QTRY_VERIFY(!relay.heartbeats().isEmpty());
+        // Uploaded reports leave the report folder.
+        QTRY_VERIFY(QDir(spool::reportFolder(support.path(), dev::DemoRelay::demoReceiverId))
+                        .entryList({QStringLiteral("*.json")}, QDir::Files)
+                        .isEmpty());
     }
 };
 
