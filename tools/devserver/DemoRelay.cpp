@@ -1,5 +1,7 @@
 #include "devserver/DemoRelay.h"
 
+#include "devserver/DemoTraffic.h"
+
 #include "devserver/AlertsChannel.h"
 #include "devserver/DevServer.h"
 
@@ -159,6 +161,22 @@ DemoRelay::Workstation DemoRelay::demoWorkstation(int port)
                     {QStringLiteral("protocol"), QStringLiteral("CONTACT_ID_SURGARD")},
                     {QStringLiteral("testEnabled"), false}});
     return workstation;
+}
+
+QJsonArray DemoRelay::demoRegisteredObjects()
+{
+    // Those of the traffic's new incidents, and those of the incidents and objects the double
+    // starts with, whose waiting incidents the traffic adds events to.
+    QStringList ids = DemoTraffic::objectIds();
+    ids << QStringLiteral("h-10") << QStringLiteral("h-30") << QStringLiteral("n-20")
+        << QStringLiteral("n-30") << QStringLiteral("v-21");
+    ids.removeDuplicates();
+    QJsonArray objects;
+    for (const QString& id : ids)
+        objects.append(QJsonObject{{QStringLiteral("keys"), QJsonArray{id}},
+                                   {QStringLiteral("title"), id},
+                                   {QStringLiteral("number"), QString()}});
+    return objects;
 }
 
 CannedReply DemoRelay::registerMachine(const ReceivedRequest& request, const Caller& caller)

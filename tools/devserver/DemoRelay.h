@@ -64,6 +64,9 @@ public:
     // 127.0.0.1:port that forwards the demo hubs, without link tests.
     static Workstation demoWorkstation(int port);
     static inline const QString demoReceiverId = QStringLiteral("demo-receiver");
+    // The demo's objects as the console registers objects for a receiver: the console forwards
+    // only registered objects, so the demo registers those of its traffic for its receiver.
+    static QJsonArray demoRegisteredObjects();
 
     // Registers the workstation, or replaces what the service holds for it.
     void setWorkstation(const QString& machineId, const Workstation& workstation);

@@ -485,6 +485,14 @@ void DemoTraffic::pushIncident(const QString& type, const QJsonObject& incident,
                                {QStringLiteral("payload"), journalEntry}})));
 }
 
+QStringList DemoTraffic::objectIds()
+{
+    QStringList ids;
+    for (const TrafficObject& object : trafficObjects())
+        ids.append(object.id);
+    return ids;
+}
+
 QString DemoTraffic::nextIncidentId()
 {
     QString id;

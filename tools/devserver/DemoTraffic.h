@@ -4,6 +4,7 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QObject>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QTimer>
 
 #include <chrono>
@@ -42,6 +43,9 @@ public:
     // All three have to outlive this object.
     DemoTraffic(DemoIncidents& incidents, AlertsChannel& alerts, DemoLiveState& live,
                 DemoTrafficSettings settings = {}, QObject* parent = nullptr);
+
+    // The ids of the objects the traffic's incidents and journal entries come from.
+    static QStringList objectIds();
 
     // The time incidents and journal entries are stamped with; the wall clock until set.
     void setClock(std::function<QDateTime()> clock);

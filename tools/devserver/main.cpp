@@ -65,11 +65,7 @@ void registerDemoObjects(const QString& path)
             return;
         root = doc.object();
     }
-    QJsonArray objects;
-    for (const char* hub : {"h-10", "n-20", "v-21", "h-30"})
-        objects.append(QJsonObject{{QStringLiteral("keys"), QJsonArray{QString::fromLatin1(hub)}},
-                                   {QStringLiteral("title"), QString::fromLatin1(hub)},
-                                   {QStringLiteral("number"), QString()}});
+    const QJsonArray objects = zt::dev::DemoRelay::demoRegisteredObjects();
     root.insert(
         key,
         QJsonObject{{QStringLiteral("string"),

@@ -2,8 +2,11 @@
 #include "AlertsTestBed.h"
 #include "areas/monitoring/Incident.h"
 #include "areas/monitoring/IncidentObject.h"
+#include "areas/relay/EventTranslator.h"
+#include "areas/relay/RegisteredObjects.h"
 #include "devserver/AlertsChannel.h"
 #include "devserver/DemoLiveState.h"
+#include "devserver/DemoRelay.h"
 #include "devserver/DevPki.h"
 #include "support/DemoAccounts.h"
 #include "support/TestMain.h"
@@ -151,6 +154,37 @@ private Q_SLOTS:
         QCOMPARE(sources, (QSet<QString>{"hub", "noda-device", "virtual-object"}));
         for (const char* code : {"ALARM_FIRE", "ALARM_PANIC", "ALARM_INTRUSION", "POWER_LOST"})
             QVERIFY2(codes.contains(QLatin1String(code)), code);
+    }
+
+    // The demo forwards its journal entries to the demo receiver: each must translate for the
+    // objects the demo registers there, or a newcomer would see only refusals.
+    void theDemoJournalEntriesAreForwardableToTheDemoReceiver()
+    {
+        AlertsClient own;
+        const int ownStream = m_bed->open(own, kOperator, QStringLiteral("c-100"));
+        QVERIFY(ownStream);
+        for (int step = 0; step < 9; ++step)
+            m_traffic->tick();
+        QVERIFY(settle(own, ownStream));
+        QList<zt::RegisteredObject> registered;
+        for (const QJsonValue& object : DemoRelay::demoRegisteredObjects())
+            registered.append(zt::RegisteredObject::fromJson(object.toObject()));
+        zt::TranslationContext context;
+        context.registeredObjects = zt::RegisteredObjects(registered);
+        const QList<QJsonObject> entries =
+            own.messagesOfType(QStringLiteral("JOURNAL_ENTRY_CREATED"));
+        QVERIFY(entries.size() >= 9);
+        // A code without a Contact ID rule is the table's choice; anything else would be the
+        // demo's fault.
+        int forwarded = 0;
+        for (const QJsonObject& message : entries) {
+            const QJsonObject entry = message[u"payload"].toObject();
+            const zt::TranslationResult result = zt::translateEvent(context, entry);
+            QVERIFY2(result.event || result.refusal == zt::TranslationRefusal::codeNotForwarded,
+                     qPrintable(entry[u"hubId"].toString() + u' ' + result.toString()));
+            forwarded += result.event ? 1 : 0;
+        }
+        QVERIFY(forwarded * 2 >= int(entries.size()));
     }
 
     void everyThirdStepAddsAnEventToAWaitingIncident()
