@@ -58,14 +58,6 @@ CmsEvent linkTest()
     return e;
 }
 
-// A port nothing listens on: connections to it are refused at once.
-int closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    return probe.serverPort();
-}
-
 // One session over a temporary spool, with everything it tells its owner recorded.
 struct Rig
 {
@@ -264,8 +256,9 @@ private Q_SLOTS:
 
     void connectionFailuresWaitTwoFiveFifteenThirtyThenSixtySecondsAndAnEventCutsTheWaitShort()
     {
+        const RefusingPort refusing;
         Rig rig;
-        rig.ports = {closedPort()};
+        rig.ports = {refusing.port()};
         rig.make().start();
         const qint64 pauses[] = {2000, 5000, 15000, 30000, 60000, 60000};
         for (qint64 pause : pauses) {
@@ -290,8 +283,9 @@ private Q_SLOTS:
     {
         TestReceiver backup(TestReceiver::Framing::surgard);
         backup.reply = [&](const QByteArray& f) { return backup.acknowledge(f); };
+        const RefusingPort refusing;
         Rig rig;
-        const int primary = closedPort();
+        const int primary = refusing.port();
         rig.ports = {primary, backup.port()};
         QVERIFY(rig.queue->enqueue(alarm(1)));
         rig.make().start();
@@ -520,8 +514,9 @@ private Q_SLOTS:
 
     void startsWithItsQueueSizeAndStopsToTheIdleStatus()
     {
+        const RefusingPort refusing;
         Rig rig;
-        rig.ports = {closedPort()};
+        rig.ports = {refusing.port()};
         QVERIFY(rig.queue->enqueue(alarm(1)));
         ChannelSession& session = rig.make();
         session.start();

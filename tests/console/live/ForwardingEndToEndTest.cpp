@@ -164,8 +164,11 @@ private Q_SLOTS:
         QVERIFY(console.relay().managedByServer);
         channel.push(journalEntry(2));
         channel.push(journalEntry(3));
-        QVERIFY(receiver.waitForFrames(2));
-        QCOMPARE(zonesOf(receiver.frames()), QList<int>({2, 3}));
+        // The first one may have found the receiver already running, or not; once each either way.
+        QTRY_VERIFY(zonesOf(receiver.frames()).size() >= 2 &&
+                    zonesOf(receiver.frames()).mid(receiver.frames().size() - 2) ==
+                        QList<int>({2, 3}));
+        QVERIFY(receiver.frames().size() <= 3);
 
         // A minute later the reports of both are on the server, and the heartbeat with them.
         QTRY_VERIFY(console.relay().feed.size() >= 2 &&
