@@ -524,7 +524,9 @@ QFuture<void> RelayController::uploadDeliveryReports()
     }();
     const QString warning = QStringLiteral("Отчёт о доставке не отправлен: ");
     QFuture<void> all = oneAfterAnother(logs.size(), [this, logs, machineId, warning](qsizetype i) {
-        const auto& [receiverId, log] = logs.at(i);
+        // Named copies, not a structured binding: the lambdas below capture them.
+        const QString receiverId = logs.at(i).first;
+        const auto log = logs.at(i).second;
         QList<StoredDeliveryReport> stored;
         try {
             stored = log->readPending();
