@@ -8,6 +8,7 @@
 // Every receiver's channel runs against a loopback receiver that never answers; the event loop
 // does not run while entries are routed, so no delivery competes for the disk.
 
+#include "Median.h"
 #include "app/platform/AppSupportFolder.h"
 #include "app/prefs/PreferenceFile.h"
 #include "app/prefs/PreferenceStore.h"
@@ -175,13 +176,6 @@ double routedPerSecond(const QString& folder, int receivers, int count, int roun
     return rate;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -233,13 +227,13 @@ int main(int argc, char** argv)
         std::fflush(stdout);
     }
 
-    const double fsyncRate = median(fsyncs);
-    const double cycleRate = median(cycles);
+    const double fsyncRate = zt::bench::median(fsyncs);
+    const double cycleRate = zt::bench::median(cycles);
     std::printf("\ndisk: plain fsync (write 220 bytes + fsync)          %8.0f /s\n", fsyncRate);
     std::printf("disk: spool cycle (write + fsync + rename + fsync folder) %5.0f /s\n", cycleRate);
     std::printf("\nreceivers  preferences  entries/s  events/s  syncs/s  syncs/s / plain fsync\n");
     for (const Row& row : rows) {
-        const double rate = median(row.rates);
+        const double rate = zt::bench::median(row.rates);
         // Each queued event syncs its record and its folder; counting the entry's code rewrites
         // the preference file, synced once more. A last column near 1 means routing runs as
         // fast as the disk lets anything reach it.

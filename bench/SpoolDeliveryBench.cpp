@@ -7,6 +7,7 @@
 //   build/bench/relay-spool-bench [events per round] [rounds] [folder]
 // A ratio of 1 means the spool is as fast as the disk allows; 0.5, that it costs twice that.
 
+#include "Median.h"
 #include "app/time/SystemTimeSource.h"
 #include "areas/relay/channel/ChannelSession.h"
 #include "areas/relay/protocols/FrameCodec.h"
@@ -175,13 +176,6 @@ SpoolTimes spoolSeconds(const QString& folder, int count, int round, int port)
     return {double(totalNs) / 1e9, double(enqueuedNs) / 1e9};
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -223,8 +217,8 @@ int main(int argc, char** argv)
         spool.push_back(count / s.total);
         enqueue.push_back(s.enqueue);
     }
-    const double diskRate = median(disk);
-    const double spoolRate = median(spool);
+    const double diskRate = zt::bench::median(disk);
+    const double spoolRate = zt::bench::median(spool);
     std::printf("disk  (write + fsync + rename + fsync folder): %8.0f cycles/s\n", diskRate);
     std::printf("spool (enqueue to acknowledgement, loopback):  %8.0f events/s\n", spoolRate);
     std::printf("ratio spool/disk: %.2f\n", spoolRate / diskRate);

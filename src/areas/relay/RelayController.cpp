@@ -305,7 +305,7 @@ void RelayController::startReceiver(const ReceiverConfig& receiver)
         busy.insert(channel.receiverId);
     if (const std::optional<QString> holder =
             findChannelConflict(receiver, state().receivers, busy)) {
-        failStart(ChannelSessionTexts::channelHeld().arg(receiver.addressLabel(), *holder),
+        failStart(RelayTexts::channelHeld().arg(receiver.addressLabel(), *holder),
                   notStarted + QStringLiteral("канал ") + receiver.addressLabel() +
                       QStringLiteral(" уже занят приёмником ") + inGuillemets(*holder));
         return;

@@ -14,14 +14,6 @@ struct ChannelSessionTexts
     // %1 the protocol id.
     static constexpr Text unknownProtocol{"Неизвестный протокол %1", "Белгісіз протокол %1",
                                           "Unknown protocol %1"};
-    // %1 the address label of the receiver being started, %2 the holder's display name.
-    static constexpr Text channelHeld{
-        "Канал %1 уже занят приёмником «%2». Две связки в один адрес пишут вперемешку, и "
-        "получатель видит кадры из байтов обеих.",
-        "%1 арнасын «%2» қабылдағышы алып қойған. Бір мекенжайға екі байланыс араласып жазады, "
-        "алушы екеуінің байттарынан құралған кадрларды көреді.",
-        "Channel %1 is already held by receiver \"%2\". Two links writing to one address "
-        "interleave, and the receiver sees frames made of bytes from both."};
 
     // %1 the address label.
     static constexpr Text connecting{"Подключение к %1…", "%1 қосылуда…", "Connecting to %1…"};
