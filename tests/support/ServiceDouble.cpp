@@ -1,5 +1,7 @@
 #include "support/ServiceDouble.h"
 
+#include "support/RefusingPort.h"
+
 #include "api/config/ServiceConfig.h"
 #include "api/session/AccountProviders.h"
 #include "app/log/AppLogger.h"
@@ -31,11 +33,12 @@ std::unique_ptr<ProviderScope> ServiceDouble::start(QList<ProviderOverride> more
 
 QUrl ServiceDouble::refusedAddress()
 {
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost))
-        qFatal("no loopback port to probe");
-    // The port was free a moment ago and nobody else on loopback takes it that fast.
-    return QUrl(QStringLiteral("https://127.0.0.1:%1/").arg(probe.serverPort()));
+    // Held for the whole run: a port that was only free a moment ago may be another test's
+    // server by the time it is tried.
+    static const RefusingPort refusing;
+    if (refusing.port() == 0)
+        qFatal("no loopback port to refuse connections on");
+    return QUrl(QStringLiteral("https://127.0.0.1:%1/").arg(refusing.port()));
 }
 
 std::unique_ptr<ProviderScope> ServiceDouble::startAgainst(const QUrl& serviceUrl,

@@ -199,9 +199,7 @@ private Q_SLOTS:
         QTcpServer silent;
         QUrl url;
         if (where == "closed") {
-            QTcpServer probe;
-            QVERIFY(probe.listen(QHostAddress::LocalHost));
-            url = QUrl(QStringLiteral("https://127.0.0.1:%1/").arg(probe.serverPort()));
+            url = ServiceDouble::refusedAddress();
         } else if (where == "rogue") {
             QVERIFY(rogue.listen());
             url = rogue.baseUrl();

@@ -9,6 +9,7 @@
 #include "l10n/AppTexts.h"
 #include "support/FakeTime.h"
 #include "support/LogRecorder.h"
+#include "support/RefusingPort.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QTemporaryDir>

@@ -254,11 +254,8 @@ private Q_SLOTS:
         ServiceDouble service;
         std::unique_ptr<ProviderScope> scope;
         if (where == "closed") {
-            QTcpServer probe;
-            QVERIFY(probe.listen(QHostAddress::LocalHost));
-            const QUrl closed(QStringLiteral("https://127.0.0.1:%1/").arg(probe.serverPort()));
-            probe.close();
-            scope = service.startAgainst(closed, {signInAreas().routesOverride()});
+            scope = service.startAgainst(ServiceDouble::refusedAddress(),
+                                         {signInAreas().routesOverride()});
         } else {
             if (where == "disabled") {
                 auto account = *service.service().account(kOperator);
