@@ -10,6 +10,7 @@
 #include "areas/monitoring/widgets/IncidentQueueDelegate.h"
 #include "areas/monitoring/widgets/IncidentQueueModel.h"
 #include "areas/monitoring/widgets/IncidentQueueTable.h"
+#include "areas/monitoring/widgets/QueueColours.h"
 #include "areas/monitoring/widgets/QueueIncidentPanel.h"
 #include "areas/monitoring/widgets/TakeAllButton.h"
 #include "base/Palette.h"
@@ -28,7 +29,6 @@ namespace zt {
 
 namespace {
 
-constexpr quint32 kQueueRule = 0xFF1B1F26;
 constexpr int kHeaderHeight = 35;
 
 // The queue's column: a line down its right edge.
@@ -41,7 +41,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.fillRect(QRect(width() - 1, 0, 1, height()), colourAt(kQueueRule));
+        painter.fillRect(QRect(width() - 1, 0, 1, height()), colourAt(kQueueDivider));
     }
 };
 
@@ -93,7 +93,7 @@ IncidentQueueView::IncidentQueueView(ProviderScope& scope, std::function<void()>
     auto* header = new Surface(queue);
     header->setObjectName(QStringLiteral("incidentQueueHeader"));
     header->setFixedHeight(kHeaderHeight);
-    header->setUnderline(colourAt(kQueueRule), 1);
+    header->setUnderline(colourAt(kQueueDivider), 1);
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(12, 0, 12, 1);
     headerRow->setSpacing(0);

@@ -4,6 +4,7 @@
 #include "areas/monitoring/IncidentObject.h"
 #include "areas/monitoring/widgets/IncidentIndicatorStrip.h"
 #include "areas/monitoring/widgets/IncidentQueueModel.h"
+#include "areas/monitoring/widgets/QueueColours.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
 #include "kit/components/Surface.h"
@@ -19,7 +20,6 @@ namespace zt {
 
 namespace {
 
-constexpr quint32 kDivider = 0xFF1B1F26;
 constexpr quint32 kTakeAreaFill = 0xFF0D0D0D;
 
 // A ground with a line along its top edge.
@@ -33,7 +33,7 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(rect(), colourAt(kTakeAreaFill));
-        painter.fillRect(QRect(0, 0, width(), 1), colourAt(kDivider));
+        painter.fillRect(QRect(0, 0, width(), 1), colourAt(kQueueDivider));
     }
 };
 
@@ -43,7 +43,7 @@ QWidget* divider(QWidget* parent)
     line->setFixedHeight(1);
     line->setAutoFillBackground(true);
     QPalette colours = line->palette();
-    colours.setColor(QPalette::Window, colourAt(kDivider));
+    colours.setColor(QPalette::Window, colourAt(kQueueDivider));
     line->setPalette(colours);
     return line;
 }
@@ -91,7 +91,7 @@ QueueIncidentPanel::QueueIncidentPanel(const Incident& incident, TimeSource& tim
     m_eventsBar = new Surface(this);
     m_eventsBar->setObjectName(QStringLiteral("objectEventsBar"));
     m_eventsBar->setFixedHeight(28);
-    m_eventsBar->setUnderline(colourAt(kDivider), 1);
+    m_eventsBar->setUnderline(colourAt(kQueueDivider), 1);
     auto* barRow = new QHBoxLayout(m_eventsBar);
     barRow->setContentsMargins(0, 0, 0, 0);
     m_arrow = makeIcon(arrowIcon(), 18, colourAt(palette::secondaryText), m_eventsBar);
