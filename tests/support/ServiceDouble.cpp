@@ -4,6 +4,7 @@
 
 #include "api/config/ServiceConfig.h"
 #include "api/session/AccountProviders.h"
+#include "api/session/AuthNotifier.h"
 #include "app/log/AppLogger.h"
 #include "app/prefs/PreferenceStoreProvider.h"
 #include "support/Await.h"
@@ -39,6 +40,15 @@ QUrl ServiceDouble::refusedAddress()
     if (refusing.port() == 0)
         qFatal("no loopback port to refuse connections on");
     return QUrl(QStringLiteral("https://127.0.0.1:%1/").arg(refusing.port()));
+}
+
+void ServiceDouble::signIn(ProviderScope& scope, const QString& login) const
+{
+    const std::optional<dev::DemoService::Account> account = m_service->account(login);
+    if (!account)
+        qFatal("no demo account %s", qPrintable(login));
+    if (!await(scope.notifier(authProvider).signIn(login, account->password, false)))
+        qFatal("sign-in of %s on the service double did not finish", qPrintable(login));
 }
 
 std::unique_ptr<ProviderScope> ServiceDouble::startAgainst(const QUrl& serviceUrl,

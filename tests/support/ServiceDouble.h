@@ -37,6 +37,10 @@ public:
     std::unique_ptr<ProviderScope> startAgainst(const QUrl& serviceUrl,
                                                 QList<ProviderOverride> more = {});
 
+    // Signs the demo account in on the scope with its own password; a sign-in that does not
+    // finish ends the test run, since nothing after it could mean anything.
+    void signIn(ProviderScope& scope, const QString& login) const;
+
     // What start() puts in place, for a test that builds its scope and loads it itself.
     QList<ProviderOverride> overridesFor(const QUrl& serviceUrl) const;
     QUrl address() const { return m_server->baseUrl(); }

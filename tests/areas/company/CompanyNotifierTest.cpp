@@ -34,9 +34,7 @@ struct SignedIn
         steppe.companyIds = {QStringLiteral("c-200")};
         service.service().addAccount(steppe);
         scope = service.start();
-        const QString password = service.service().account(login)->password;
-        if (!await(scope->notifier(authProvider).signIn(login, password, false)))
-            qFatal("sign-in did not finish");
+        service.signIn(*scope, login);
     }
 
     CompanyNotifier& company() { return scope->notifier(companyProvider); }

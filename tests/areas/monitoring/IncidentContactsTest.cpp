@@ -37,9 +37,7 @@ struct OperatorOnDouble
 
     OperatorOnDouble()
     {
-        const QString password = service.service().account(kOperator)->password;
-        if (!await(scope->notifier(authProvider).signIn(kOperator, password, false)))
-            qFatal("sign-in did not finish");
+        service.signIn(*scope, kOperator);
         service.server().clearReceived();
     }
 

@@ -27,12 +27,7 @@ struct SignedIn
     ServiceDouble service;
     std::unique_ptr<ProviderScope> scope = service.start();
 
-    SignedIn()
-    {
-        const QString password = service.service().account(kOperator)->password;
-        if (!await(scope->notifier(authProvider).signIn(kOperator, password, false)))
-            qFatal("sign-in did not finish");
-    }
+    SignedIn() { service.signIn(*scope, kOperator); }
 
     IncidentsApi& api() { return scope->read(incidentsApiProvider); }
 };

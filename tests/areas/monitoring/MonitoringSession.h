@@ -47,9 +47,7 @@ struct MonitoringSession
     MonitoringSession()
     {
         scope = service.start({alarmSoundProvider.overrideWith([alarm = alarm] { return alarm; })});
-        const QString password = service.service().account(kOperator)->password;
-        if (!await(scope->notifier(authProvider).signIn(kOperator, password, false)))
-            qFatal("sign-in did not finish");
+        service.signIn(*scope, kOperator);
         service.server().clearReceived();
     }
 

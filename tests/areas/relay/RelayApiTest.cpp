@@ -38,9 +38,7 @@ struct SignedIn
 
     SignedIn()
     {
-        const QString password = service.service().account(kOperator)->password;
-        if (!await(scope->notifier(authProvider).signIn(kOperator, password, false)))
-            qFatal("sign-in did not finish");
+        service.signIn(*scope, kOperator);
         service.server().clearReceived();
     }
 

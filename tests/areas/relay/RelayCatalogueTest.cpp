@@ -45,9 +45,7 @@ struct CatalogueEngine
             scope = service.startAgainst(*elsewhere, overrides);
         } else {
             scope = service.start(overrides);
-            const QString password = service.service().account(kOperator)->password;
-            if (!await(scope->notifier(authProvider).signIn(kOperator, password, false)))
-                qFatal("sign-in did not finish");
+            service.signIn(*scope, kOperator);
         }
     }
 

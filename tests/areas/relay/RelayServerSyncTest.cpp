@@ -100,9 +100,7 @@ struct SyncBed
             {timeSourceProvider.overrideWithValue(time),
              appSupportFolderProvider.overrideWithValue(std::make_shared<QString>(support.path())),
              serialPortListingProvider.overrideWithValue(listing)});
-        const QString password = service.service().account(kOperator)->password;
-        if (!await(scope->notifier(authProvider).signIn(kOperator, password, false)))
-            qFatal("sign-in did not finish");
+        service.signIn(*scope, kOperator);
         service.server().clearReceived();
     }
     ~SyncBed() { scope.reset(); }

@@ -58,8 +58,7 @@ struct AlarmFixture
         overrides << consoleAlertsHooksOverride() << consoleAreas().routesOverride()
                   << alarmSoundProvider.overrideWith([this] { return alarm; });
         scope = service.start(overrides);
-        if (!await(scope->notifier(authProvider).signIn(kOperator, "operator", false)))
-            qFatal("sign-in on the service double failed");
+        service.signIn(*scope, kOperator);
         scope->read(routerProvider);
         await(socket().connectAlertsSocket());
         if (!socket().isOpen())

@@ -56,8 +56,7 @@ struct DispatchFixture
         overrides << consoleAlertsHooksOverride()
                   << relayControllerProvider.overrideWith([this] { return relay; });
         scope = service.start(overrides);
-        if (!await(scope->notifier(authProvider).signIn(kOperator, "operator", false)))
-            qFatal("sign-in on the service double failed");
+        service.signIn(*scope, kOperator);
     }
 
     void dispatch(const QJsonObject& message, const QString& key = QStringLiteral("1-0"))

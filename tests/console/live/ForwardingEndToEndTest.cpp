@@ -64,8 +64,7 @@ struct Console
                   << appSupportFolderProvider.overrideWithValue(
                          std::make_shared<QString>(supportFolder));
         scope = service.start(overrides);
-        if (!await(scope->notifier(authProvider).signIn(kOperator, "operator", false)))
-            qFatal("sign-in on the service double failed");
+        service.signIn(*scope, kOperator);
         // The engine starts where the console starts it: with the first journal entry.
         scope->read(alertsSocketProvider).connectAlertsIfAllowed();
     }

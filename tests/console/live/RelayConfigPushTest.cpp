@@ -32,8 +32,7 @@ struct PushFixture
                   << appSupportFolderProvider.overrideWithValue(
                          std::make_shared<QString>(support.path()));
         scope = service.start(overrides);
-        if (!await(scope->notifier(authProvider).signIn(kOperator, "operator", false)))
-            qFatal("sign-in on the service double failed");
+        service.signIn(*scope, kOperator);
         await(scope->read(alertsSocketProvider).connectAlertsSocket());
         if (!scope->read(alertsSocketProvider).isOpen())
             qFatal("the alerts channel did not open on the service double");

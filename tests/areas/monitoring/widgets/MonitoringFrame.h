@@ -65,9 +65,7 @@ public:
              << AreaCatalogue({monitoringArea()}).routesOverride();
         if (service == Service::double_) {
             scope = double_.start(more);
-            const QString password = double_.service().account(kOperator)->password;
-            if (!await(scope->notifier(authProvider).signIn(kOperator, password, false)))
-                qFatal("sign-in on the service double failed");
+            double_.signIn(*scope, kOperator);
         } else {
             scope = double_.startAgainst(ServiceDouble::refusedAddress(), more << scriptedAuth());
             static_cast<ScriptedAuth&>(scope->notifier(authProvider))
