@@ -98,6 +98,8 @@ RelayState RelayController::build()
     // Held by pointer: a channel that is still stopping when the scope ends uses it until then.
     m_time = std::static_pointer_cast<TimeSource>(ref().readElement(timeSourceProvider).value());
     m_supportFolder = ref().read(appSupportFolderProvider);
+    m_preferences = std::static_pointer_cast<PreferenceStore>(
+        ref().readElement(preferenceStoreProvider).value());
 
     // Neither ticks at once: the first ticks come one interval after the build.
     m_heartbeatTimer.reset();
@@ -106,6 +108,8 @@ RelayState RelayController::build()
     m_uploadTimer.reset();
     m_uploadTimer = m_time->startRepeating(serverTickMs, [this] { uploadDeliveryReports(); });
     ref().onDispose([this] { m_uploadTimer.reset(); });
+    // Counts not yet saved go to the preferences before the engine ends.
+    ref().onDispose([this] { saveObservedCodes(); });
     // After the stops, whose last lines would otherwise publish into a disposed state.
     ref().onDispose([this] {
         m_exchangeLogPublish.reset();

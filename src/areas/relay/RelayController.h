@@ -33,6 +33,7 @@ class EventSpoolQueue;
 class FrameCodec;
 struct CmsEvent;
 class PendingTimer;
+class PreferenceStore;
 class RelayApi;
 class RepeatingTimer;
 class TimeSource;
@@ -51,6 +52,9 @@ public:
     // no journal entry, so it never reaches the delivery reports.
     static constexpr QLatin1StringView manualProbeSource{"MANUAL_PROBE"};
     static constexpr int exchangeLogPublishMs = 250;
+    // The observed codes reach the preferences this long after the first entry that changed
+    // them.
+    static constexpr int observedSaveDelayMs = 1000;
     // The heartbeat and the delivery upload.
     static constexpr int serverTickMs = 60'000;
 
@@ -197,6 +201,7 @@ private:
 
     const Channel* channelFor(const QString& receiverId) const;
     void runScheduledStart(const QString& receiverId);
+    void saveObservedCodes();
     // The starts the build left for later, now: the journal entry that creates the engine must
     // find the channels it is routed to running, or it would never be forwarded.
     void runScheduledStarts();
@@ -235,6 +240,9 @@ private:
     // Newest first; the state gets a copy of it.
     QList<ExchangeLogEntry> m_exchangeLog;
     std::unique_ptr<PendingTimer> m_exchangeLogPublish;
+    // The save of the observed codes, pending while entries keep coming (RelayRouting.cpp).
+    std::unique_ptr<PendingTimer> m_observedSave;
+    std::shared_ptr<PreferenceStore> m_preferences;
     bool m_exchangeLogPublishPending = false;
     std::unique_ptr<RepeatingTimer> m_heartbeatTimer;
     std::unique_ptr<RepeatingTimer> m_uploadTimer;

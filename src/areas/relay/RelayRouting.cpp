@@ -4,10 +4,11 @@
 
 #include "areas/relay/RelayController.h"
 
+#include "app/time/PendingTimer.h"
 #include "app/time/TimeSource.h"
 #include "areas/relay/EventRouting.h"
 #include "areas/relay/channel/ChannelSession.h"
-#include "areas/relay/store/RelayStoreProviders.h"
+#include "areas/relay/store/CidCatalogStore.h"
 
 #include <optional>
 
@@ -46,8 +47,25 @@ void RelayController::recordObservedCode(const QString& code)
     QMap<QString, int> counts = state().observedCodes;
     ++counts[code];
     setState(state().copyWith([&counts](RelayState& s) { s.observedCodes = counts; }));
-    // A write that fails keeps the counts for this run; the preference store logs it.
-    ref().read(cidCatalogStoreProvider).saveObserved(counts);
+    // The counts are only a guide for the code-rule suggestions, and saving them rewrites and
+    // syncs the whole preference file: a burst of alarms saves them once, a moment later, not
+    // once per entry on the path every alarm takes. The engine's end saves what is pending.
+    if (m_observedSave)
+        return;
+    m_observedSave = m_time->startOneShot(observedSaveDelayMs, [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { saveObservedCodes(); }, Qt::QueuedConnection);
+    });
+}
+
+void RelayController::saveObservedCodes()
+{
+    if (!m_observedSave || !m_preferences)
+        return;
+    m_observedSave.reset();
+    // A write that fails keeps the counts for this run; the preference store logs it. The
+    // store is the one the engine was built over, also while the scope is being torn down.
+    CidCatalogStore(*m_preferences).saveObserved(state().observedCodes);
 }
 
 } // namespace zt

@@ -184,7 +184,10 @@ private Q_SLOTS:
         QCOMPARE(entry.time, routedAt);
         const QMap<QString, int> once{{QStringLiteral("ALARM_FIRE"), 1}};
         QCOMPARE(engine.state().observedCodes, once);
-        QCOMPARE(CidCatalogStore(*engine.prefs).loadObserved(), once);
+        // Saved a moment later, once for a burst of entries.
+        QVERIFY(CidCatalogStore(*engine.prefs).loadObserved().isEmpty());
+        engine.time->advanceMs(RelayController::observedSaveDelayMs);
+        QTRY_COMPARE(CidCatalogStore(*engine.prefs).loadObserved(), once);
 
         // The receiver takes it, and the feed line says so for that receiver only.
         QVERIFY(QTest::qWaitFor(
@@ -265,6 +268,8 @@ private Q_SLOTS:
             QCOMPARE(entry.code, std::nullopt);
         }
         QCOMPARE(engine.state().observedCodes, counts);
+        // Counts still waiting for their save reach the preferences when the engine ends.
+        engine.scope.reset();
         QCOMPARE(CidCatalogStore(*engine.prefs).loadObserved(), counts);
     }
 
