@@ -1,4 +1,5 @@
 #include "areas/relay/RelayController.h"
+#include "TestReceiver.h"
 #include "api/ApiClients.h"
 #include "app/async/Futures.h"
 #include "app/platform/AppSupportFolder.h"
@@ -31,46 +32,15 @@ namespace relay_controller_test {
 
 constexpr char kAckByte = 0x06;
 constexpr char kNakByte = 0x15;
-constexpr char kSurgardEnd = 0x14;
 
 // A third-party console on loopback that answers every Sur-Gard frame with one byte: an
 // acknowledgement, a refusal, or nothing at all (reply 0).
-class LoopbackConsole : public QObject
+struct LoopbackConsole : TestReceiver
 {
-public:
-    explicit LoopbackConsole(char reply = kAckByte) : m_reply(reply)
+    explicit LoopbackConsole(char reply = kAckByte) : TestReceiver(Framing::surgard)
     {
-        server.listen(QHostAddress::LocalHost);
-        connect(&server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = server.nextPendingConnection()) {
-                ++connections;
-                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { take(socket); });
-            }
-        });
+        replyWithByte(reply);
     }
-
-    int port() const { return server.serverPort(); }
-
-    QTcpServer server;
-    int connections = 0;
-    // Each frame without its terminator, in the order received.
-    QList<QByteArray> frames;
-
-private:
-    void take(QTcpSocket* socket)
-    {
-        m_pending += socket->readAll();
-        qsizetype end;
-        while ((end = m_pending.indexOf(kSurgardEnd)) >= 0) {
-            frames.append(m_pending.left(end));
-            m_pending.remove(0, end + 1);
-            if (m_reply != 0)
-                socket->write(QByteArray(1, m_reply));
-        }
-    }
-
-    char m_reply;
-    QByteArray m_pending;
 };
 
 // Counts the calls of the server synchronisation instead of making them.
@@ -244,7 +214,7 @@ private Q_SLOTS:
 
         QVERIFY(!engine.relay().hasRunningChannel("off"));
         QVERIFY(!engine.relay().hasRunningChannel("no-port"));
-        QCOMPARE(switchedOff.connections, 0);
+        QCOMPARE(switchedOff.connections(), 0);
         QVERIFY(!engine.state().channelStatuses.contains("no-port"));
         // Not starting a receiver that cannot start is no failure.
         QCOMPARE(engine.state().startError, std::nullopt);
@@ -401,9 +371,9 @@ private Q_SLOTS:
         QVERIFY(relay.hasRunningChannel("a"));
         QVERIFY(ReceiverStore(*engine.prefs).loadReceivers().first().enabled);
         QVERIFY(QTest::qWaitFor([&] { return engine.state().statusFor("a").sent == 2; }, 5000));
-        QCOMPARE(console.frames.size(), 2);
-        QVERIFY(console.frames[0].endsWith("E13001005"));
-        QVERIFY(console.frames[1].endsWith("E13101005"));
+        QCOMPARE(console.frameTexts().size(), 2);
+        QVERIFY(console.frameTexts()[0].endsWith("E13001005"));
+        QVERIFY(console.frameTexts()[1].endsWith("E13101005"));
         QCOMPARE(relay.queuedEventCount("a"), 0);
         // Both were reported for upload.
         QCOMPARE(spool::countRecords(engine.reportFolder("a")), 2);
@@ -416,18 +386,18 @@ private Q_SLOTS:
         Engine engine({receiverAt("a", silent.port())});
         engine.spoolEvents("a", {eventWithId("j-1", 130), eventWithId("j-2", 131)});
         RelayController& relay = engine.relay();
-        QVERIFY(QTest::qWaitFor([&] { return silent.frames.size() == 1; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return silent.frameTexts().size() == 1; }, 5000));
 
         ReceiverConfig edited = receiverAt("a", answering.port());
         edited.receiverNumber = QStringLiteral("77");
         QVERIFY(settled(relay.saveEditedReceiver(edited)));
         QCOMPARE(ReceiverStore(*engine.prefs).loadReceivers(), QList<ReceiverConfig>{edited});
-        QVERIFY(QTest::qWaitFor([&] { return answering.frames.size() == 2; }, 5000));
-        QVERIFY(answering.frames[0].startsWith("5770 18"));
-        QVERIFY(answering.frames[0].endsWith("E13001005"));
-        QVERIFY(answering.frames[1].endsWith("E13101005"));
+        QVERIFY(QTest::qWaitFor([&] { return answering.frameTexts().size() == 2; }, 5000));
+        QVERIFY(answering.frameTexts()[0].startsWith("5770 18"));
+        QVERIFY(answering.frameTexts()[0].endsWith("E13001005"));
+        QVERIFY(answering.frameTexts()[1].endsWith("E13101005"));
         QVERIFY(QTest::qWaitFor([&] { return relay.queuedEventCount("a") == 0; }, 5000));
-        QCOMPARE(silent.frames.size(), 1);
+        QCOMPARE(silent.frameTexts().size(), 1);
     }
 
     void deletingForgetsTheReceiverEverywhere_data()
@@ -526,8 +496,8 @@ private Q_SLOTS:
         relay.testChannelNow("a");
         QVERIFY(
             QTest::qWaitFor([&] { return engine.state().statusFor("a").testsPassed == 2; }, 5000));
-        QCOMPARE(console.frames.size(), 2);
-        QVERIFY(console.frames[1].endsWith("0000E60200000"));
+        QCOMPARE(console.frameTexts().size(), 2);
+        QVERIFY(console.frameTexts()[1].endsWith("0000E60200000"));
         // Link tests are no deliveries.
         QCOMPARE(spool::countRecords(engine.reportFolder("a")), 0);
     }
@@ -566,8 +536,8 @@ private Q_SLOTS:
 
         QVERIFY(QTest::qWaitFor(
             [&] { return engine.state().feed.first().routings[0].deliveredAt.has_value(); }, 5000));
-        QCOMPARE(console.frames.size(), 1);
-        QVERIFY(console.frames[0].endsWith("0077R60202003"));
+        QCOMPARE(console.frameTexts().size(), 1);
+        QVERIFY(console.frameTexts()[0].endsWith("0077R60202003"));
         QCOMPARE(spool::countRecords(engine.reportFolder("a")), 0);
         QCOMPARE(relay.queuedEventCount("a"), 0);
     }
@@ -630,7 +600,7 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("Связка «Пульт b» не запущена: канал %1 уже занят "
                                             "приёмником «Пульт a»")
                                  .arg(label)});
-        QCOMPARE(console.connections, 1);
+        QCOMPARE(console.connections(), 1);
         QVERIFY(!engine.state().receiverStarting);
     }
 
@@ -708,7 +678,7 @@ private Q_SLOTS:
         const int refusals = ChannelSession::refusalsBeforeSetAside;
         // Each refusal backs off; moving the clock on ends each wait at once.
         for (int sent = 1; sent <= refusals; ++sent) {
-            QVERIFY(QTest::qWaitFor([&] { return refusing.frames.size() >= sent; }, 5000));
+            QVERIFY(QTest::qWaitFor([&] { return refusing.frameTexts().size() >= sent; }, 5000));
             QTest::qWait(10);
             if (sent < refusals)
                 engine.time->advanceMs(60'000);

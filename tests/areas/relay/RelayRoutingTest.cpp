@@ -1,3 +1,4 @@
+#include "TestReceiver.h"
 #include "app/platform/AppSupportFolder.h"
 #include "app/prefs/PreferenceStoreProvider.h"
 #include "app/time/TimeSourceProvider.h"
@@ -29,39 +30,14 @@ using namespace zt::testing;
 
 namespace relay_routing_test {
 
-// A receiver on loopback that takes Sur-Gard frames (ended by DC4) and acknowledges them, or
-// keeps silent, so that what was queued stays queued.
-class FrameSink : public QObject
+// A receiver on loopback that takes Sur-Gard frames and acknowledges them, or keeps silent, so
+// that what was queued stays queued.
+struct FrameSink : TestReceiver
 {
-public:
-    explicit FrameSink(bool acknowledge) : m_acknowledge(acknowledge)
+    explicit FrameSink(bool acknowledge) : TestReceiver(Framing::surgard)
     {
-        server.listen(QHostAddress::LocalHost);
-        connect(&server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = server.nextPendingConnection())
-                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { take(socket); });
-        });
+        replyWithByte(acknowledge ? '\x06' : 0);
     }
-    int port() const { return server.serverPort(); }
-
-    QTcpServer server;
-    QList<QByteArray> frames;
-
-private:
-    void take(QTcpSocket* socket)
-    {
-        m_pending += socket->readAll();
-        qsizetype end;
-        while ((end = m_pending.indexOf('\x14')) >= 0) {
-            frames.append(m_pending.left(end));
-            m_pending.remove(0, end + 1);
-            if (m_acknowledge)
-                socket->write(QByteArray(1, '\x06'));
-        }
-    }
-
-    bool m_acknowledge;
-    QByteArray m_pending;
 };
 
 ReceiverConfig routingReceiver(const QString& id, int port, bool enabled = true)
@@ -192,11 +168,11 @@ private Q_SLOTS:
         // The receiver takes it, and the feed line says so for that receiver only.
         QVERIFY(QTest::qWaitFor(
             [&] { return engine.state().feed.first().routings[0].deliveredAt.has_value(); }, 5000));
-        QCOMPARE(acking.frames.size(), 1);
-        QVERIFY(acking.frames[0].endsWith("0012E11000000"));
+        QCOMPARE(acking.frameTexts().size(), 1);
+        QVERIFY(acking.frameTexts()[0].endsWith("0012E11000000"));
         for (const ReceiverRouting& routing : engine.state().feed.first().routings.mid(1))
             QCOMPARE(routing.deliveredAt, std::nullopt);
-        QCOMPARE(silent.frames.size(), 0);
+        QCOMPARE(silent.frameTexts().size(), 0);
     }
 
     void theSameEntryTwiceIsADuplicateWhereverTheFirstWasQueued()

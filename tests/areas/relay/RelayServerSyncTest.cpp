@@ -1,3 +1,4 @@
+#include "TestReceiver.h"
 #include "api/session/AuthNotifier.h"
 #include "app/platform/AppSupportFolder.h"
 #include "app/time/TimeSourceProvider.h"
@@ -38,21 +39,9 @@ const QString kConfigCall = QStringLiteral("cms-relay/config");
 const QString kRegisterCall = QStringLiteral("cms-relay/machines/register");
 
 // A receiver's console on loopback that takes connections and says nothing.
-class Listener : public QObject
+struct Listener : TestReceiver
 {
-public:
-    Listener()
-    {
-        server.listen(QHostAddress::LocalHost);
-        connect(&server, &QTcpServer::newConnection, this, [this] {
-            while (server.nextPendingConnection())
-                ++connections;
-        });
-    }
-    int port() const { return server.serverPort(); }
-
-    QTcpServer server;
-    int connections = 0;
+    Listener() : TestReceiver(Framing::surgard) {}
 };
 
 ReceiverConfig localReceiver(const QString& id, int port)
@@ -313,9 +302,9 @@ private Q_SLOTS:
                     serverReceiver("r-2", second.port())});
         QVERIFY(bed.load());
         QCOMPARE(bed.state().receivers.first().name, u"Новое имя");
-        QTRY_COMPARE(first.connections, 2);
+        QTRY_COMPARE(first.connections(), 2);
         QTRY_VERIFY(bed.connected("r-1"));
-        QCOMPARE(second.connections, 1);
+        QCOMPARE(second.connections(), 1);
         QVERIFY(bed.connected("r-2"));
     }
 

@@ -51,6 +51,22 @@ public:
     bool echo = false;
 
     const QList<Frame>& frames() const { return m_frames; }
+    // Each frame's bytes without its terminator, in arrival order.
+    QList<QByteArray> frameTexts() const
+    {
+        QList<QByteArray> texts;
+        for (const Frame& frame : m_frames)
+            texts.append(frame.bytes.chopped(1));
+        return texts;
+    }
+    // Answers every Sur-Gard frame with this one byte (0: stays silent).
+    void replyWithByte(char byte)
+    {
+        if (byte == 0)
+            reply = nullptr;
+        else
+            reply = [byte](const QByteArray&) { return Answer{QByteArray(1, byte)}; };
+    }
     int connections() const { return m_connections; }
     bool connected() const { return m_peer && m_peer->state() == QAbstractSocket::ConnectedState; }
 
