@@ -46,7 +46,6 @@ struct ChannelSessionTexts
     static constexpr Text keepaliveSent{"→ пинг %1", "→ пинг %1", "→ ping %1"};
     static constexpr Text keepaliveNotSent{"Пинг не ушёл: %1", "Пинг кетпеді: %1",
                                            "The keepalive was not sent: %1"};
-    static constexpr Text channelClosed{"Канал закрыт", "Арна жабылды", "Channel closed"};
     // %1 the event's text form, %2 how many times it was refused.
     static constexpr Text eventSetAside{
         "Получатель отклонил событие %1 %2 раз подряд — оно убрано из очереди в отчёты о "

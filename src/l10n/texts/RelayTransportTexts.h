@@ -8,7 +8,8 @@ namespace zt {
 // "Send error: ". "%1" and "%2" stand where the caller's values go.
 struct RelayTransportTexts
 {
-    static constexpr Text tcpChannelClosed{"Канал закрыт", "Арна жабылды", "Channel closed"};
+    // Also the exchange log's line when a link ends.
+    static constexpr Text channelClosed{"Канал закрыт", "Арна жабылды", "Channel closed"};
     // %1 the address, %2 the seconds waited.
     static constexpr Text tcpConnectTimedOut{
         "%1 не ответил за %2 с", "%1 %2 с ішінде жауап бермеді", "%1 did not answer within %2 s"};

@@ -9,6 +9,7 @@
 #include "areas/relay/transport/RelayTransport.h"
 #include "base/Failure.h"
 #include "l10n/texts/ChannelSessionTexts.h"
+#include "l10n/texts/RelayTransportTexts.h"
 
 #include <QtCore/QMetaObject>
 #include <QtCore/QPointer>
@@ -614,7 +615,7 @@ void ChannelSession::whenSettled(QFuture<void> future,
             }
             deliver(error);
         })
-        .onCanceled([deliver] { deliver(ChannelSessionTexts::channelClosed()); });
+        .onCanceled([deliver] { deliver(RelayTransportTexts::channelClosed()); });
 }
 
 void ChannelSession::abandonPendingSteps()
@@ -668,7 +669,7 @@ void ChannelSession::transportEnded()
 {
     appLogger().warning(QStringLiteral("Канал в сторонний пульт закрыт с той стороны: ") +
                         m_transportLabel);
-    log(ChannelSessionTexts::channelClosed(), true);
+    log(RelayTransportTexts::channelClosed(), true);
     publish([](ChannelStatus& s) { s.connected = false; });
     closeTransport();
 }

@@ -99,7 +99,7 @@ QFuture<void> TcpTransport::write(const QByteArray& bytes)
     QTcpSocket* socket = m_socket;
     if (socket == nullptr || socket->state() != QAbstractSocket::ConnectedState)
         return failedTransportFuture(RelayTransportFailure::notOpen,
-                                     RelayTransportTexts::tcpChannelClosed());
+                                     RelayTransportTexts::channelClosed());
     if (socket->write(bytes) != bytes.size())
         return failedTransportFuture(RelayTransportFailure::writeFailed, socket->errorString());
     auto promise = std::make_shared<QPromise<void>>();
@@ -125,7 +125,7 @@ QFuture<void> TcpTransport::write(const QByteArray& bytes)
             [socket, settle] { settle(socket->errorString()); });
     // Destroyed by close() before the bytes left: the write did not complete.
     connect(watch, &QObject::destroyed, watch,
-            [settle] { settle(RelayTransportTexts::tcpChannelClosed()); });
+            [settle] { settle(RelayTransportTexts::channelClosed()); });
     return promise->future();
 }
 
