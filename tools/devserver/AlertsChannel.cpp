@@ -103,6 +103,16 @@ const QList<ReceivedRequest>& AlertsChannel::handshakes() const
     return m_handshakes;
 }
 
+void AlertsChannel::setHoldingUpgrades(bool holding)
+{
+    m_holding = holding;
+}
+
+int AlertsChannel::heldCount() const
+{
+    return m_held;
+}
+
 int AlertsChannel::refusedCount() const
 {
     return m_refused;
@@ -110,6 +120,12 @@ int AlertsChannel::refusedCount() const
 
 void AlertsChannel::upgrade(QTcpSocket* socket, const ReceivedRequest& request)
 {
+    if (m_holding) {
+        ++m_held;
+        socket->setParent(this);
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        return;
+    }
     if (m_refusing || (m_admission && !m_admission(request))) {
         ++m_refused;
         socket->write(

@@ -45,6 +45,10 @@ public:
     // Refused handshakes answer 401 and close, whatever the token.
     void setRefusing(bool refusing);
     void setAnswersPing(bool answers);
+    // Held upgrades are read and never answered, as by a service that hangs; a test ends them
+    // by destroying the channel.
+    void setHoldingUpgrades(bool holding);
+    int heldCount() const;
     // Aborts every open stream without a closing frame, as a broken network would.
     void dropAll();
     // Sends the text to every open stream.
@@ -88,6 +92,8 @@ private:
     QList<ReceivedRequest> m_handshakes;
     bool m_refusing = false;
     bool m_answersPing = true;
+    bool m_holding = false;
+    int m_held = 0;
     int m_refused = 0;
     int m_lastStreamId = 0;
 };

@@ -6,6 +6,7 @@
 #include "api/live/AlertsSocketFactory.h"
 #include "api/session/AuthNotifier.h"
 #include "app/BuildKind.h"
+#include "app/LocaleNotifier.h"
 #include "app/banners/BannerNotifier.h"
 #include "app/log/AppLogger.h"
 #include "app/time/TimeSource.h"
@@ -29,6 +30,7 @@ const Provider<AlertsSocketFactory> alertsSocketFactoryProvider{
         AlertsSocketFactory::Options options;
         options.endpoint = alertsEndpoint(config);
         options.extraCaCertificates = serviceTransportOptions(config).extraCaCertificates;
+        options.openTimeoutMs = config.connectTimeoutMs;
         // The same rule as the request clients: no plain channel but to loopback.
         if (const auto problem = config.problem(isReleaseBuild())) {
             appLogger().error(QStringLiteral("Refusing the alerts address: ") + *problem);
@@ -36,6 +38,16 @@ const Provider<AlertsSocketFactory> alertsSocketFactoryProvider{
         }
         return std::make_shared<AlertsSocketFactory>(std::move(options));
     }};
+
+std::optional<AlertsSocket::Session> alertsSessionOf(const AuthState& auth)
+{
+    if (!auth.session)
+        return std::nullopt;
+    // A personal session belongs to no company, whatever its token last named.
+    const QString company =
+        auth.session->personal ? QString() : auth.session->companyId.value_or(QString());
+    return AlertsSocket::Session{auth.session->accessToken, company};
+}
 
 AlertsSocket::Hooks sessionAlertsHooks(ProviderScope& scope)
 {
@@ -76,6 +88,16 @@ const Provider<AlertsSocket> alertsSocketProvider{
                                                      ref.read(alertsSocketFactoryProvider),
                                                      ref.read(alertsSocketHooksProvider));
         ref.onDispose([socket = socket.get()] { socket->dispose(); });
+        ProviderScope& scope = ref.scope();
+        // Heard as the session changes, before what belonged to the old one is reset.
+        ref.keep(scope.listen(
+            authProvider, [socket = socket.get()](const AuthState& before, const AuthState& after) {
+                socket->sessionChanged(alertsSessionOf(before), alertsSessionOf(after));
+            }));
+        ref.keep(scope.listen(localeProvider,
+                              [socket = socket.get()](const AppLocale&, const AppLocale&) {
+                                  socket->retranslateBanners();
+                              }));
         return socket;
     }};
 

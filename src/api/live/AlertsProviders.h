@@ -5,6 +5,7 @@
 
 namespace zt {
 
+struct AuthState;
 struct ServiceConfig;
 
 // The alerts endpoint of the service: its host with "wss" ("ws" for a plain loopback double)
@@ -19,6 +20,8 @@ extern const Provider<AlertsSocketFactory> alertsSocketFactoryProvider;
 // the alarm).
 extern const Provider<AlertsSocket::Hooks> alertsSocketHooksProvider;
 AlertsSocket::Hooks sessionAlertsHooks(ProviderScope& scope);
+// The session and company that a signed-in state opens a stream for; none when signed out.
+std::optional<AlertsSocket::Session> alertsSessionOf(const AuthState& auth);
 
 // One channel for the life of the root scope; its end closes the channel and stops the alarm.
 extern const Provider<AlertsSocket> alertsSocketProvider;

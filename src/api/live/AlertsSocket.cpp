@@ -111,39 +111,61 @@ void AlertsSocket::openChannel(int generation, const Session& session, std::func
     }
     socket->setParent(this);
     auto settled = std::make_shared<bool>(false);
-    connect(socket, &QWebSocket::connected, this, [this, socket, settled, generation, done] {
+    // Ends the open's own bookkeeping; true only for the first of its outcomes.
+    const auto settle = [this, socket, settled] {
         if (std::exchange(*settled, true))
-            return;
+            return false;
         socket->disconnect(this);
-        if (m_disposed || generation != m_connectionGeneration)
-            discard(socket);
-        else
-            adopt(socket);
-        done();
-    });
-    const auto failed = [this, socket, settled, generation, done] {
-        if (std::exchange(*settled, true))
+        m_openDeadlines.erase(socket);
+        return true;
+    };
+    connect(socket, &QWebSocket::connected, this,
+            [this, socket, settle, generation, session, done] {
+                if (!settle())
+                    return;
+                if (m_disposed || generation != m_connectionGeneration)
+                    discard(socket);
+                else
+                    adopt(socket, session);
+                done();
+            });
+    const auto failed = [this, socket, settle, generation, done](const QString& why) {
+        if (!settle())
             return;
-        socket->disconnect(this);
         appLogger().warning(QStringLiteral("Канал тревог не открылся (") +
-                            loggableUrl(socket->requestUrl()) + QStringLiteral("): ") +
-                            socket->errorString());
+                            loggableUrl(socket->requestUrl()) + QStringLiteral("): ") + why);
+        socket->abort();
         discard(socket);
         // After a disconnect the failure of an open it outran must not bring the channel back.
         if (!m_disposed && generation == m_connectionGeneration)
             scheduleAlertsReconnect();
         done();
     };
-    connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, failed);
-    connect(socket, &QWebSocket::disconnected, this, failed);
+    connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+            [socket, failed] { failed(socket->errorString()); });
+    connect(socket, &QWebSocket::disconnected, this,
+            [socket, failed] { failed(socket->errorString()); });
+    const int timeoutMs = m_factory.options().openTimeoutMs;
+    m_openDeadlines[socket] = m_time.startOneShot(timeoutMs, [this, failed, timeoutMs] {
+        // On the next turn: the failure ends this very timer, which holds what it runs.
+        QMetaObject::invokeMethod(
+            this,
+            [failed, timeoutMs] {
+                failed(QStringLiteral("нет ответа за %1 с").arg(timeoutMs / 1000));
+            },
+            Qt::QueuedConnection);
+    });
 }
 
-void AlertsSocket::adopt(QWebSocket* socket)
+void AlertsSocket::adopt(QWebSocket* socket, const Session& session)
 {
     if (m_socket)
         discard(std::exchange(m_socket, nullptr));
     m_socket = socket;
-    connect(socket, &QWebSocket::textMessageReceived, this, &AlertsSocket::received);
+    m_socketGeneration = m_connectionGeneration;
+    m_socketCompanyId = session.companyId;
+    connect(socket, &QWebSocket::textMessageReceived, this,
+            [this, socket](const QString& frame) { received(socket, frame); });
     const auto broken = [this, socket] {
         if (socket != m_socket)
             return;
@@ -155,11 +177,13 @@ void AlertsSocket::adopt(QWebSocket* socket)
 
     m_reconnectAttempts = 0;
     m_connectedAtMs = m_time.nowMs();
+    m_openedThisSession = true;
     startAlertsPing();
     startAlertsHourlyRefresh();
     sendAlertsMessage({{QStringLiteral("type"), QStringLiteral("SUBSCRIBE_OBJECTS_CHANGED")}});
     for (const QString& deviceId : std::as_const(m_subscribedDevices))
         requestDeviceSnapshot(deviceId);
+    dismissConnectionLost();
     showBannerFor(connectedBanner(), connectedBannerMs);
     Q_EMIT opened();
 }
@@ -185,6 +209,9 @@ void AlertsSocket::disconnectAlertsSocket(bool silent)
     if (!m_disposed && m_hooks.objectsSubscriptionLost)
         m_hooks.objectsSubscriptionLost();
     if (!silent) {
+        // Closed on purpose: nothing is lost that the operator must be warned of.
+        m_openedThisSession = false;
+        dismissConnectionLost();
         m_alarms.alarmingIncidents.clear();
         if (m_hooks.stopAlarm)
             m_hooks.stopAlarm();
@@ -198,6 +225,9 @@ void AlertsSocket::scheduleAlertsReconnect(bool resetAttempts)
     disconnectAlertsSocket(true);
     if (resetAttempts)
         m_reconnectAttempts = 0;
+    // The first reopen after a break is routine; once it has failed too, alarms may be missed.
+    if (m_openedThisSession && m_reconnectAttempts > 0)
+        showConnectionLost();
     const int delayMs = alertsReconnectDelayMs(m_reconnectAttempts);
     ++m_reconnectAttempts;
     m_reconnectTimer = m_time.startOneShot(delayMs, [this] {
@@ -254,8 +284,22 @@ void AlertsSocket::startAlertsHourlyRefresh()
     });
 }
 
-void AlertsSocket::received(const QString& frame)
+bool AlertsSocket::belongsToCurrentSession() const
 {
+    if (m_socketGeneration != m_connectionGeneration)
+        return false;
+    const std::optional<Session> session = m_hooks.session ? m_hooks.session() : std::nullopt;
+    if (!session)
+        return false;
+    // The company may be reloading for a moment; only another company known ends the stream.
+    return session->companyId.isEmpty() || session->companyId == m_socketCompanyId;
+}
+
+void AlertsSocket::received(QWebSocket* socket, const QString& frame)
+{
+    // A frame of a stream of an earlier session or company must not reach this one's screens.
+    if (socket != m_socket || !belongsToCurrentSession())
+        return;
     const QString text = frame.trimmed();
     if (text.isEmpty())
         return;
@@ -328,6 +372,52 @@ AppBanner AlertsSocket::connectedBanner()
     banner.color = palette::accentBlue;
     banner.variant = WsToastVariant::quiet;
     return banner;
+}
+
+AppBanner AlertsSocket::connectionLostBanner()
+{
+    AppBanner banner;
+    banner.id = QStringLiteral("alerts-lost");
+    banner.title = RealtimeTexts::connectionLost();
+    banner.variant = WsToastVariant::modal;
+    return banner;
+}
+
+void AlertsSocket::showConnectionLost()
+{
+    if (m_lostShown || !m_hooks.banners)
+        return;
+    appLogger().warning(QStringLiteral("Канал тревог закрыт дольше одного переподключения"));
+    m_lostShown = true;
+    // The Connected banner of the lost stream would say the opposite.
+    m_bannerTimers.erase(connectedBanner().id);
+    m_hooks.banners->dismiss(connectedBanner().id);
+    m_hooks.banners->show(connectionLostBanner());
+}
+
+void AlertsSocket::dismissConnectionLost()
+{
+    // At the end of the scope the banners may be gone before the channel.
+    if (!std::exchange(m_lostShown, false) || !m_hooks.banners || m_disposed)
+        return;
+    m_hooks.banners->dismiss(connectionLostBanner().id);
+}
+
+void AlertsSocket::retranslateBanners()
+{
+    if (m_lostShown && m_hooks.banners)
+        m_hooks.banners->show(connectionLostBanner());
+}
+
+void AlertsSocket::sessionChanged(const std::optional<Session>& before,
+                                  const std::optional<Session>& after)
+{
+    if (!before)
+        return;
+    const bool ended = !after;
+    const bool otherCompany = after && before->companyId != after->companyId;
+    if (ended || otherCompany)
+        disconnectAlertsSocket();
 }
 
 void AlertsSocket::showBannerFor(const AppBanner& banner, int durationMs)

@@ -83,6 +83,8 @@ public:
 
     // Built anew for each use, so it speaks the language of the moment.
     static AppBanner connectedBanner();
+    // Stays on screen while a channel that was open in this session cannot be opened again.
+    static AppBanner connectionLostBanner();
 
     AlertsSocket(TimeSource& time, const AlertsSocketFactory& factory, Hooks hooks,
                  QObject* parent = nullptr);
@@ -109,6 +111,13 @@ public:
     void showBannerFor(const AppBanner& banner, int durationMs);
     // Ends the channel for good, as the end of the root scope does.
     void dispose();
+    // The session signed in has changed: a sign-out or a move to another company ends the
+    // stream of the old one at once, and silences its alarm, before anything of the new one is
+    // built. A refreshed token of the same session changes nothing.
+    void sessionChanged(const std::optional<Session>& before, const std::optional<Session>& after);
+    // Posts the banners that stay on screen again, in the language of the moment.
+    void retranslateBanners();
+    bool showsConnectionLost() const { return m_lostShown; }
 
     bool isOpen() const;
     // The channel is there, open or closing; none while closed or still opening.
@@ -128,12 +137,16 @@ private:
     void openAlertsSocket(std::function<void()> done);
     void openWithCompany(int generation, std::function<void()> done);
     void openChannel(int generation, const Session& session, std::function<void()> done);
-    void adopt(QWebSocket* socket);
+    void adopt(QWebSocket* socket, const Session& session);
     static void discard(QWebSocket* socket);
     void startAlertsPing();
     void sendAlertsPing();
     void startAlertsHourlyRefresh();
-    void received(const QString& frame);
+    void received(QWebSocket* socket, const QString& frame);
+    // Whether a frame of the stream adopted for this company may still reach the console.
+    bool belongsToCurrentSession() const;
+    void showConnectionLost();
+    void dismissConnectionLost();
 
     TimeSource& m_time;
     const AlertsSocketFactory& m_factory;
@@ -143,6 +156,8 @@ private:
     QWebSocket* m_socket = nullptr;
     std::optional<QFuture<void>> m_pendingConnect;
     int m_lastConnectId = 0;
+    // The deadline of every socket still opening, also of those a disconnect has outrun.
+    std::map<QWebSocket*, std::unique_ptr<PendingTimer>> m_openDeadlines;
     std::unique_ptr<PendingTimer> m_reconnectTimer;
     std::unique_ptr<RepeatingTimer> m_pingTimer;
     std::unique_ptr<PendingTimer> m_pongTimer;
@@ -154,6 +169,12 @@ private:
     bool m_disposed = false;
     int m_connectionGeneration = 0;
     qint64 m_connectedAtMs = 0;
+    // The generation and company of the open stream; its frames count only while both hold.
+    int m_socketGeneration = -1;
+    QString m_socketCompanyId;
+    // The channel has been open since the session began; only then is its loss news.
+    bool m_openedThisSession = false;
+    bool m_lostShown = false;
     AlarmBookkeeping m_alarms;
 };
 

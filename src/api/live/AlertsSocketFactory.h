@@ -24,6 +24,10 @@ public:
         QList<QSslCertificate> extraCaCertificates;
         // Set when the address must not be used: nothing is opened, now or later.
         std::optional<QString> refusal;
+        // An open that is not ready by then has failed: neither the TLS handshake nor the
+        // upgrade has a deadline of its own, and a service that never answers would otherwise
+        // hold the channel closed for good.
+        int openTimeoutMs = 15000;
     };
 
     explicit AlertsSocketFactory(Options options);

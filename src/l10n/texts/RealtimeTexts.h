@@ -13,6 +13,10 @@ struct RealtimeTexts
     static constexpr Text connectedDetail{"Тревоги и события приходят в реальном времени.",
                                           "Дабылдар мен оқиғалар нақты уақытта келеді.",
                                           "Alarms and events arrive in real time."};
+    static constexpr Text connectionLost{
+        "Нет связи с сервером: новые тревоги не поступают.",
+        "Сервермен байланыс жоқ: жаңа дабылдар түспейді.",
+        "No connection to the server: new alarms are not being received."};
     static constexpr Text serverError{"Ошибка сервера", "Сервер қатесі", "Server error"};
     static constexpr Text serverErrorDetail{"Перезагрузите страницу или переподключитесь.",
                                             "Бетті қайта жүктеңіз немесе қайта қосылыңыз.",

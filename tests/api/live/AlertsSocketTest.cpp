@@ -13,6 +13,8 @@
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QUrlQuery>
+#include <QtNetwork/QTcpServer>
+#include <QtNetwork/QTcpSocket>
 #include <QtTest/QSignalSpy>
 
 #include <memory>
@@ -61,6 +63,7 @@ private:
     std::unique_ptr<zt::ProviderScope> m_scope;
     std::unique_ptr<AlertsSocketFactory> m_factory;
     std::unique_ptr<AlertsSocket> m_socket;
+    AlertsSocket::Hooks m_hooks;
     std::optional<AlertsSocket::Session> m_session;
     QStringList m_dispatched;
     QStringList m_keys;
@@ -86,6 +89,21 @@ private:
     bool waitOpen(int times = 1)
     {
         return QTest::qWaitFor([&] { return m_opened == times && channel().openCount() == 1; });
+    }
+
+    bool showsLost() const { return bannerIds().contains(u"alerts-lost"); }
+
+    // Opens the channel, then breaks it and refuses the reopens until the lost banner shows.
+    void loseTheChannel()
+    {
+        m_socket->connectAlertsSocket();
+        QVERIFY(waitOpen());
+        channel().setRefusing(true);
+        channel().dropAll();
+        QTRY_VERIFY(!m_socket->isOpen());
+        m_time->advanceMs(3000);
+        QTRY_COMPARE(channel().refusedCount(), 1);
+        QVERIFY(showsLost());
     }
 
 private Q_SLOTS:
@@ -130,6 +148,7 @@ private Q_SLOTS:
         hooks.stopAlarm = [this] { m_events.append(QStringLiteral("alarm stopped")); };
         m_scope = std::make_unique<zt::ProviderScope>();
         hooks.banners = &m_scope->notifier(zt::bannerProvider);
+        m_hooks = hooks;
         m_socket = std::make_unique<AlertsSocket>(*m_time, *m_factory, hooks);
         connect(m_socket.get(), &AlertsSocket::opened, this, [this] { ++m_opened; });
     }
@@ -542,8 +561,198 @@ private Q_SLOTS:
         m_time->advanceMs(AlertsSocket::connectedBannerMs);
         // The reopen's own banner went after its six seconds; the earlier one's timer is gone.
         QCOMPARE(bannerIds(), QStringList{"device-error"});
-        m_time->advanceMs(60000);
+        // Past its own eight seconds, still before the first keepalive.
+        m_time->advanceMs(8000);
         QCOMPARE(bannerIds(), QStringList{"device-error"});
+    }
+
+    void aHungOpenFailsAtItsDeadlineAndBacksOff_data()
+    {
+        QTest::addColumn<bool>("upgradeHeld");
+        QTest::newRow("TLS handshake never answered") << false;
+        QTest::newRow("upgrade never answered") << true;
+    }
+
+    void aHungOpenFailsAtItsDeadlineAndBacksOff()
+    {
+        QFETCH(bool, upgradeHeld);
+        // A service that takes the connection and says nothing.
+        QTcpServer silent;
+        QList<QTcpSocket*> taken;
+        connect(&silent, &QTcpServer::newConnection, this, [&] {
+            while (QTcpSocket* socket = silent.nextPendingConnection())
+                taken.append(socket);
+        });
+        AlertsSocketFactory::Options options = m_factory->options();
+        if (upgradeHeld) {
+            channel().setHoldingUpgrades(true);
+        } else {
+            QVERIFY(silent.listen(QHostAddress::LocalHost));
+            options.endpoint.setPort(silent.serverPort());
+        }
+        const AlertsSocketFactory factory(options);
+        AlertsSocket socket(*m_time, factory, m_hooks);
+        const auto attempts = [&] { return upgradeHeld ? channel().heldCount() : taken.size(); };
+
+        const QFuture<void> opening = socket.connectAlertsSocket();
+        QTRY_COMPARE(attempts(), 1);
+        m_time->advanceMs(options.openTimeoutMs - 1);
+        QTest::qWait(20);
+        QVERIFY(!opening.isFinished());
+        // Still the one open: a caller meanwhile starts no second one.
+        socket.connectAlertsSocket();
+        QCOMPARE(attempts(), 1);
+        m_time->advanceMs(1);
+        QTRY_VERIFY(opening.isFinished());
+        QVERIFY(!socket.hasSocket());
+        // A failed open like any other: the back-off's first wait, then a new attempt.
+        QCOMPARE(m_time->msUntilNextTimer(), std::optional<qint64>(3000));
+        QCOMPARE(m_time->pendingCount(), 1);
+        m_time->advanceMs(3000);
+        QTRY_COMPARE(attempts(), 2);
+        m_time->advanceMs(options.openTimeoutMs);
+        QTRY_COMPARE(m_time->msUntilNextTimer(), std::optional<qint64>(4500));
+        socket.dispose();
+        qDeleteAll(taken);
+    }
+
+    void aDisconnectOutrunsAHungOpenForGood()
+    {
+        channel().setHoldingUpgrades(true);
+        m_socket->connectAlertsSocket();
+        QTRY_COMPARE(channel().heldCount(), 1);
+        m_socket->disconnectAlertsSocket();
+        // The outrun open still ends at its deadline, and brings nothing back.
+        m_time->advanceMs(m_factory->options().openTimeoutMs);
+        QTest::qWait(20);
+        QCOMPARE(m_time->pendingCount(), 0);
+        QVERIFY(!m_socket->hasSocket());
+    }
+
+    void theLostBannerShowsOnceTheFirstReopenFails_data()
+    {
+        QTest::addColumn<bool>("openedFirst");
+        QTest::addColumn<bool>("reopenFails");
+        QTest::addColumn<bool>("lostShown");
+        QTest::newRow("first reopen after a break refused") << true << true << true;
+        QTest::newRow("first reopen after a break works") << true << false << false;
+        QTest::newRow("never open in this session") << false << true << false;
+    }
+
+    void theLostBannerShowsOnceTheFirstReopenFails()
+    {
+        QFETCH(bool, openedFirst);
+        QFETCH(bool, reopenFails);
+        QFETCH(bool, lostShown);
+        channel().setRefusing(!openedFirst);
+        m_socket->connectAlertsSocket();
+        if (openedFirst) {
+            QVERIFY(waitOpen());
+            channel().setRefusing(reopenFails);
+            channel().dropAll();
+        }
+        QTRY_COMPARE(m_time->msUntilNextTimer(), std::optional<qint64>(3000));
+        // One break is routine: the banner waits for the first reopen.
+        QVERIFY(!showsLost());
+        m_time->advanceMs(3000);
+        if (reopenFails)
+            QTRY_COMPARE(channel().refusedCount(), openedFirst ? 1 : 2);
+        else
+            QVERIFY(waitOpen(2));
+        QCOMPARE(showsLost(), lostShown);
+    }
+
+    void theLostBannerStaysUntilTheChannelIsBack()
+    {
+        loseTheChannel();
+        const zt::AppBanner lost = m_scope->read(zt::bannerProvider).items.last();
+        QCOMPARE(lost, AlertsSocket::connectionLostBanner());
+        QCOMPARE(lost.title, u"Нет связи с сервером: новые тревоги не поступают.");
+        QCOMPARE(lost.variant, zt::WsToastVariant::modal);
+        // Modal without actions: no button closes it.
+        QVERIFY(lost.actions.isEmpty());
+        int refused = 1;
+        for (int delay : {4500, 6750, 10125}) {
+            QTRY_COMPARE(m_time->msUntilNextTimer(), std::optional<qint64>(delay));
+            m_time->advanceMs(delay);
+            ++refused;
+            QTRY_COMPARE(channel().refusedCount(), refused);
+        }
+        // Alone: the Connected banner of the lost stream would say the opposite.
+        QCOMPARE(bannerIds(), QStringList{"alerts-lost"});
+        channel().setRefusing(false);
+        m_time->advanceMs(*m_time->msUntilNextTimer());
+        QVERIFY(waitOpen(2));
+        QCOMPARE(bannerIds(), QStringList{"alerts-connected"});
+    }
+
+    void aDisconnectOnPurposeTakesTheLostBannerAway()
+    {
+        loseTheChannel();
+        m_socket->disconnectAlertsSocket();
+        QVERIFY(!showsLost());
+        QCOMPARE(m_time->pendingCount(), 0);
+    }
+
+    void framesCountOnlyWhileTheirSessionAndCompanyHold_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("dispatched");
+        QTest::newRow("token refreshed") << "token" << true;
+        QTest::newRow("company not known for a moment") << "no company" << true;
+        QTest::newRow("another company") << "company" << false;
+        QTest::newRow("signed out") << "signed out" << false;
+    }
+
+    void framesCountOnlyWhileTheirSessionAndCompanyHold()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, dispatched);
+        m_socket->connectAlertsSocket();
+        QVERIFY(waitOpen());
+        if (change == u"token")
+            m_session->accessToken = QStringLiteral("fresh");
+        else if (change == u"no company")
+            m_session->companyId.clear();
+        else if (change == u"company")
+            m_session->companyId = QStringLiteral("c-200");
+        else
+            m_session.reset();
+        channel().push(kMarker);
+        if (dispatched) {
+            QTRY_COMPARE(m_dispatched, QStringList{kMarker});
+        } else {
+            QTest::qWait(200);
+            QVERIFY(m_dispatched.isEmpty());
+        }
+    }
+
+    void aSessionChangeEndsTheStreamOfTheOldOne_data()
+    {
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("signed out") << QString() << true;
+        QTest::newRow("another company") << "c-200" << true;
+        QTest::newRow("a personal session") << "personal" << true;
+        QTest::newRow("the token refreshed") << "c-100" << false;
+    }
+
+    void aSessionChangeEndsTheStreamOfTheOldOne()
+    {
+        QFETCH(QString, after);
+        QFETCH(bool, ends);
+        m_socket->connectAlertsSocket();
+        QVERIFY(waitOpen());
+        m_events.clear();
+        std::optional<AlertsSocket::Session> next;
+        if (!after.isEmpty())
+            next = AlertsSocket::Session{QStringLiteral("fresh"),
+                                         after == u"personal" ? QString() : after};
+        m_socket->sessionChanged(m_session, next);
+        QCOMPARE(m_socket->hasSocket(), !ends);
+        QCOMPARE(m_events.contains(u"alarm stopped"), ends);
+        if (ends)
+            QTRY_COMPARE(channel().openCount(), 0);
     }
 
     void answeredPingsKeepTheChannelUntilTheHourlyReopen()
