@@ -157,6 +157,16 @@ function(zt_add_test_child name)
     add_dependencies(${bundle} ${name})
 endfunction()
 
+# zt_add_tool(name SOURCES ... LIBS ...)
+# A program of ours beside the console that a script or a test runs (a driver of the real
+# layers, say). Like the libraries outside src/, it sees all of src/ through what it links.
+function(zt_add_tool name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    zt_enable_moc_if_needed(${name} ${ARG_SOURCES})
+endfunction()
+
 # The command that runs one test class, for a caller that registers the test itself.
 function(zt_test_command out name)
     get_property(command GLOBAL PROPERTY ZT_TEST_COMMAND_${name})

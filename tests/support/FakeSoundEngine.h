@@ -16,7 +16,8 @@ namespace zt::testing {
 
 // The audio engine as a record. Every built-in asset loads; a file loads only when the test
 // lists it in files. A test may hold the loads back (holdLoads) to see what happens while a
-// sound is coming, then let them through with releaseLoads().
+// sound is coming, then let them through with releaseLoads(), and end a voice as the desktop
+// would (endVoice).
 class FakeSoundEngine : public AudioEngine
 {
 public:
@@ -85,6 +86,18 @@ public:
     std::optional<qint64> lengthMs(const AudioSource& source) const override
     {
         return lengths.value(m_sources.value(source.id), std::optional<qint64>(1500));
+    }
+    void setVoiceEndedHandler(VoiceEnded handler) override { m_voiceEnded = std::move(handler); }
+
+    // The voice stops sounding by itself (its output failed or stalled, or it played to its
+    // end) and the engine tells so. A test may also tell of a voice that was stopped before,
+    // as a late report would.
+    void endVoice(VoiceHandle voice)
+    {
+        if (Voice* found = find(voice))
+            found->stopped = true;
+        if (m_voiceEnded)
+            m_voiceEnded(voice);
     }
 
     // Completes every held load as it would have been answered.
@@ -175,6 +188,7 @@ private:
 
     QHash<int, QString> m_sources;
     std::vector<Held> m_held;
+    VoiceEnded m_voiceEnded;
     int m_nextSource = 1;
     VoiceHandle m_nextVoice = 1;
 };

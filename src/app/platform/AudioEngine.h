@@ -3,6 +3,7 @@
 #include <QtCore/QFuture>
 #include <QtCore/QString>
 
+#include <functional>
 #include <optional>
 
 namespace zt {
@@ -38,7 +39,8 @@ public:
     virtual QFuture<std::optional<AudioSource>> loadFile(const QString& path) = 0;
 
     // Starts a voice of the source at volume 0.0 … 1.0, once or over and over; none when the
-    // engine cannot play it.
+    // engine cannot play it. A looping voice sounds until it is stopped, unless it ends as
+    // told below.
     virtual std::optional<VoiceHandle> play(const AudioSource& source, double volume,
                                             bool looping) = 0;
     // A voice the engine no longer knows (it ended, or was stopped) is ignored by both.
@@ -47,6 +49,13 @@ public:
 
     // The source's length in milliseconds; none when the engine cannot tell.
     virtual std::optional<qint64> lengthMs(const AudioSource& source) const = 0;
+
+    // Told of each voice that stopped sounding by itself: a voice played once reached its end,
+    // or the output failed, went away or stopped moving. The engine has forgotten the voice by
+    // then. A voice ended by stop() or shutdown() is not told. Called on the UI thread, never
+    // from inside play(). One handler; a new one replaces it, an empty one clears it.
+    using VoiceEnded = std::function<void(VoiceHandle)>;
+    virtual void setVoiceEndedHandler(VoiceEnded handler) = 0;
 };
 
 } // namespace zt

@@ -1,6 +1,7 @@
 #include "areas/monitoring/AlarmSoundController.h"
 
 #include "app/async/Futures.h"
+#include "app/log/AppLogger.h"
 #include "app/prefs/PreferenceKeys.h"
 #include "app/prefs/PreferenceStoreProvider.h"
 #include "app/time/PendingTimer.h"
@@ -68,6 +69,8 @@ QFuture<bool> AlarmSoundController::play(std::optional<int> stopAfterMs)
 
 QFuture<bool> AlarmSoundController::startVoice()
 {
+    // Whatever starts the voice now makes a pending restart needless.
+    m_restartTimer.reset();
     if (m_starting)
         return readyFuture(true);
     if (!(state() > 0))
@@ -80,6 +83,10 @@ QFuture<bool> AlarmSoundController::startVoice()
     QFuture<std::optional<VoiceHandle>> first;
     try {
         service = &sounds();
+        if (m_listeningTo != service) {
+            service->whenVoiceEnds(this, [this](VoiceHandle voice) { voiceEnded(voice); });
+            m_listeningTo = service;
+        }
         const std::optional<QString> asset = systemSoundAsset(chosen);
         first = asset ? service->playAsset(*asset, volume, true)
                       : service->playFile(chosen, volume, true);
@@ -110,6 +117,7 @@ QFuture<bool> AlarmSoundController::startVoice()
                 return false;
             if (self->m_playing && self->state() > 0) {
                 self->m_voice = handle;
+                self->m_voiceStartedMs = self->ref().read(timeSourceProvider).nowMs();
                 if (service)
                     service->setVolume(*handle, self->state());
                 return true;
@@ -121,8 +129,42 @@ QFuture<bool> AlarmSoundController::startVoice()
         });
 }
 
+void AlarmSoundController::voiceEnded(VoiceHandle voice)
+{
+    // A stop, a mute or the end of a burst has let go of its voice already: only the voice of
+    // an alarm that should still sound gets past here.
+    if (m_voice != voice || isDisposed())
+        return;
+    m_voice.reset();
+    if (!m_playing || !(state() > 0))
+        return;
+    TimeSource& time = ref().read(timeSourceProvider);
+    const qint64 lived = time.nowMs() - m_voiceStartedMs;
+    if (lived >= restartHoldOffMs) {
+        restartVoice();
+        return;
+    }
+    m_restartTimer = time.startOneShot(int(restartHoldOffMs - lived), [this] { restartVoice(); });
+}
+
+void AlarmSoundController::restartVoice()
+{
+    if (!m_playing || m_voice || m_starting || !(state() > 0))
+        return;
+    appLogger().info(QStringLiteral("sound: the alarm's voice ended; it is started again"));
+    startVoice().then([](QFuture<bool> started) {
+        try {
+            started.waitForFinished();
+        } catch (const std::exception& failure) {
+            appLogger().warning(QStringLiteral("sound: the alarm could not start again: %1")
+                                    .arg(QString::fromLocal8Bit(failure.what())));
+        }
+    });
+}
+
 void AlarmSoundController::stopVoice()
 {
+    m_restartTimer.reset();
     if (const std::optional<VoiceHandle> voice = std::exchange(m_voice, std::nullopt))
         sounds().stop(*voice);
 }

@@ -4,6 +4,7 @@
 #include "app/state/Provider.h"
 
 #include <QtCore/QFuture>
+#include <QtCore/QPointer>
 
 #include <memory>
 #include <optional>
@@ -14,7 +15,9 @@ class PendingTimer;
 class SoundService;
 
 // The alarm: the operator's chosen sound, looped, optionally for a limited time. Its state is
-// the alarm volume, 0.0 … 1.0, kept under "audio_volume".
+// the alarm volume, 0.0 … 1.0, kept under "audio_volume". A voice that stops sounding by itself
+// while the alarm is on and audible is started again: the incident that raised the alarm is
+// still waiting.
 class AlarmSoundController : public Notifier<double>
 {
 public:
@@ -28,6 +31,10 @@ public:
     QFuture<void> setVolume(double volume);
     bool isPlaying() const;
 
+    // A voice that ended within this time of its start is started again only once this time
+    // has passed since its start, so that an output that fails at once cannot spin.
+    static constexpr int restartHoldOffMs = 1000;
+
 protected:
     double build() override;
 
@@ -37,14 +44,21 @@ private:
     QFuture<bool> startVoice();
     // Silences the alarm and leaves it on.
     void stopVoice();
+    void voiceEnded(VoiceHandle voice);
+    void restartVoice();
     SoundService& sounds();
 
     // The alarm is on; it may have no voice (at volume 0, or when no sound could play).
     bool m_playing = false;
     bool m_starting = false;
     std::optional<VoiceHandle> m_voice;
+    qint64 m_voiceStartedMs = 0;
     // Ends a limited play.
     std::unique_ptr<PendingTimer> m_stopTimer;
+    // Starts an ended voice again after the hold-off.
+    std::unique_ptr<PendingTimer> m_restartTimer;
+    // The service whose ended voices this alarm hears.
+    QPointer<SoundService> m_listeningTo;
 };
 
 extern const NotifierProvider<AlarmSoundController> alarmSoundProvider;

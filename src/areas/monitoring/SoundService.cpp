@@ -22,9 +22,16 @@ const Provider<SoundService> soundServiceProvider{
         return service;
     }};
 
-SoundService::SoundService(std::shared_ptr<AudioEngine> engine) : m_engine(std::move(engine)) {}
+SoundService::SoundService(std::shared_ptr<AudioEngine> engine) : m_engine(std::move(engine))
+{
+    m_engine->setVoiceEndedHandler([this](VoiceHandle voice) { voiceEnded(voice); });
+}
 
-SoundService::~SoundService() = default;
+SoundService::~SoundService()
+{
+    // The engine may outlive the service.
+    m_engine->setVoiceEndedHandler({});
+}
 
 QFuture<void> SoundService::ensureInitialized()
 {
@@ -141,6 +148,22 @@ void SoundService::setVolume(VoiceHandle voice, double volume)
         m_engine->setVolume(voice, std::clamp(volume, 0.0, 1.0));
     } catch (...) {
         // A voice the engine has forgotten keeps no volume worth reporting.
+    }
+}
+
+void SoundService::whenVoiceEnds(QObject* context, std::function<void(VoiceHandle)> callback)
+{
+    m_endListeners.push_back({context, std::move(callback)});
+}
+
+void SoundService::voiceEnded(VoiceHandle voice)
+{
+    std::erase_if(m_endListeners, [](const EndListener& listener) { return !listener.context; });
+    // From a copy: a listener may add another.
+    const std::vector<EndListener> listeners = m_endListeners;
+    for (const EndListener& listener : listeners) {
+        if (listener.context)
+            listener.callback(voice);
     }
 }
 

@@ -5,8 +5,10 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QPromise>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -43,6 +45,11 @@ public:
     // Ignored before the engine runs, and when the engine refuses it.
     void setVolume(VoiceHandle voice, double volume);
 
+    // Calls back with each voice that stopped sounding by itself (it played to its end, or the
+    // output failed or stalled; AudioEngine::setVoiceEndedHandler), as long as context lives.
+    // A voice ended by stop() or dispose() is not told.
+    void whenVoiceEnds(QObject* context, std::function<void(VoiceHandle)> callback);
+
     // Shuts the engine down when it runs and forgets the loaded sounds; the next play starts
     // it again.
     void dispose();
@@ -55,7 +62,14 @@ private:
     };
     using LoadWaiters = Waiters<std::optional<AudioSource>>;
 
+    struct EndListener
+    {
+        QPointer<QObject> context;
+        std::function<void(VoiceHandle)> callback;
+    };
+
     QFuture<std::optional<AudioSource>> loadCached(const QString& key, SourceKind kind);
+    void voiceEnded(VoiceHandle voice);
     QFuture<std::optional<VoiceHandle>> playLoaded(QFuture<std::optional<AudioSource>> source,
                                                    double volume, bool looping);
 
@@ -66,6 +80,7 @@ private:
     QHash<QString, AudioSource> m_cache;
     // Loads in progress, so that two callers of one sound share one load.
     QHash<QString, std::shared_ptr<LoadWaiters>> m_loading;
+    std::vector<EndListener> m_endListeners;
 };
 
 extern const Provider<SoundService> soundServiceProvider;

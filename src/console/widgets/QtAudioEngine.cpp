@@ -2,18 +2,17 @@
 
 #include "app/async/Futures.h"
 #include "app/log/AppLogger.h"
+#include "app/time/RepeatingTimer.h"
+#include "app/time/SystemTimeSource.h"
+#include "console/widgets/PcmVoiceDevice.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QPromise>
 #include <QtCore/QTemporaryDir>
-#include <QtCore/QTimer>
-#include <QtCore/QUrl>
 #include <QtMultimedia/QAudioDevice>
-#include <QtMultimedia/QAudioOutput>
+#include <QtMultimedia/QAudioSink>
 #include <QtMultimedia/QMediaDevices>
-#include <QtMultimedia/QMediaPlayer>
 
 #include <algorithm>
 
@@ -24,9 +23,37 @@ QFuture<std::optional<AudioSource>> noSource()
 {
     return readyFuture(std::optional<AudioSource>());
 }
+
+// Enough to ride out a busy moment of the UI thread, short enough that a stop is heard at once.
+constexpr qint64 sinkBufferUs = 250'000;
+// Looks in a row at which a voice's output did not move before it counts as stalled. A new
+// stream on a sink that was idle may take a second and a half to move.
+constexpr int stalledAfterLooks = 3;
+
+QString audioErrorText(QAudio::Error error)
+{
+    switch (error) {
+    case QAudio::OpenError:
+        return QStringLiteral("the output could not be opened");
+    case QAudio::IOError:
+        return QStringLiteral("the output failed while writing");
+    case QAudio::UnderrunError:
+        return QStringLiteral("the output ran out of samples");
+    case QAudio::FatalError:
+        return QStringLiteral("the output is gone");
+    case QAudio::NoError:
+        break;
+    }
+    return QStringLiteral("the output stopped");
+}
 } // namespace
 
-QtAudioEngine::QtAudioEngine(int loadTimeoutMs) : m_loadTimeoutMs(loadTimeoutMs) {}
+QtAudioEngine::QtAudioEngine(TimeSource& time, int loadTimeoutMs)
+    : m_time(time), m_loadTimeoutMs(loadTimeoutMs), m_watchdog(time.makeRepeating())
+{
+}
+
+QtAudioEngine::QtAudioEngine() : QtAudioEngine(systemTimeSource()) {}
 
 QtAudioEngine::~QtAudioEngine()
 {
@@ -44,12 +71,13 @@ QFuture<void> QtAudioEngine::initialise()
 
 void QtAudioEngine::shutdown()
 {
-    for (QMediaPlayer* player : std::exchange(m_voices, {})) {
-        player->stop();
-        player->deleteLater();
+    m_watchdog->stop();
+    for (const VoiceHandle voice : m_voices.keys())
+        dropVoice(voice);
+    for (const QPointer<SoundDecoding>& decoding : std::exchange(m_decodings, {})) {
+        if (decoding)
+            decoding->abort();
     }
-    for (const auto& answer : std::exchange(m_probes, {}))
-        answer(false);
     m_sources.clear();
     m_unpacked.reset();
 }
@@ -57,7 +85,7 @@ void QtAudioEngine::shutdown()
 bool QtAudioEngine::backendAvailable()
 {
     if (!m_backend)
-        m_backend = QMediaPlayer().isAvailable();
+        m_backend = QAudioDecoder().isSupported();
     if (!*m_backend)
         warnOnce(QStringLiteral("sound: no media backend; the alarm stays silent"));
     return *m_backend;
@@ -65,8 +93,9 @@ bool QtAudioEngine::backendAvailable()
 
 void QtAudioEngine::warnOnce(const QString& line)
 {
-    if (std::exchange(m_warned, true))
+    if (m_warned.contains(line))
         return;
+    m_warned.insert(line);
     appLogger().warning(line);
 }
 
@@ -88,7 +117,7 @@ QFuture<std::optional<AudioSource>> QtAudioEngine::loadAsset(const QString& asse
         if (!QDir().mkpath(QFileInfo(file).absolutePath()) || !QFile::copy(resource, file))
             return noSource();
     }
-    return probe(file);
+    return decode(file);
 }
 
 QFuture<std::optional<AudioSource>> QtAudioEngine::loadFile(const QString& path)
@@ -96,55 +125,23 @@ QFuture<std::optional<AudioSource>> QtAudioEngine::loadFile(const QString& path)
     const QFileInfo info(path);
     if (!info.isFile() || !info.isReadable())
         return noSource();
-    return probe(info.absoluteFilePath());
+    return decode(info.absoluteFilePath());
 }
 
-QFuture<std::optional<AudioSource>> QtAudioEngine::probe(const QString& file)
+QFuture<std::optional<AudioSource>> QtAudioEngine::decode(const QString& file)
 {
     if (!backendAvailable())
         return noSource();
-    auto promise = std::make_shared<QPromise<std::optional<AudioSource>>>();
-    promise->start();
-    auto* player = new QMediaPlayer(this);
-    // Never played; without an output the GStreamer backend cannot tell the length.
-    auto* silent = new QAudioOutput(player);
-    silent->setMuted(true);
-    player->setAudioOutput(silent);
-    m_probes.insert(player, [this, player, promise, file](bool loaded) {
-        std::optional<AudioSource> source;
-        if (loaded) {
-            source = AudioSource{m_nextSource++};
-            const qint64 length = player->duration();
-            m_sources.insert(source->id,
-                             {file, length > 0 ? std::optional<qint64>(length) : std::nullopt});
-        }
-        player->disconnect(this);
-        player->deleteLater();
-        promise->addResult(source);
-        promise->finish();
+    m_decodings.removeAll(nullptr);
+    SoundDecoding* decoding = SoundDecoding::start(file, m_time, m_loadTimeoutMs, this);
+    m_decodings.append(decoding);
+    return decoding->result().then(this, [this, file](std::optional<DecodedSound> sound) {
+        if (!sound)
+            return std::optional<AudioSource>();
+        const AudioSource source{m_nextSource++};
+        m_sources.insert(source.id, {file, std::move(*sound)});
+        return std::optional<AudioSource>(source);
     });
-    // Taken out before it runs: a step must not destroy itself while it runs.
-    auto answer = [this, player](bool loaded) {
-        if (const std::function<void(bool)> step = m_probes.take(player))
-            step(loaded);
-    };
-    connect(player, &QMediaPlayer::mediaStatusChanged, this,
-            [answer](QMediaPlayer::MediaStatus status) {
-                if (status == QMediaPlayer::LoadedMedia)
-                    answer(true);
-                else if (status == QMediaPlayer::InvalidMedia)
-                    answer(false);
-            });
-    connect(player, &QMediaPlayer::errorOccurred, this, [answer] { answer(false); });
-    // A backend that never answers must not hold the alarm back.
-    QTimer::singleShot(m_loadTimeoutMs, player, [this, player, answer, file] {
-        if (!m_probes.contains(player))
-            return;
-        appLogger().warning(QStringLiteral("sound: %1 did not load in time").arg(file));
-        answer(false);
-    });
-    player->setSource(QUrl::fromLocalFile(file));
-    return promise->future();
 }
 
 std::optional<VoiceHandle> QtAudioEngine::play(const AudioSource& source, double volume,
@@ -154,44 +151,91 @@ std::optional<VoiceHandle> QtAudioEngine::play(const AudioSource& source, double
     // An own file moved or deleted since it was loaded: the caller falls back to another sound.
     if (found == m_sources.cend() || !QFileInfo(found->file).isReadable())
         return std::nullopt;
-    if (QMediaDevices::audioOutputs().isEmpty()) {
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull()) {
         warnOnce(QStringLiteral("sound: no audio output device; the alarm stays silent"));
         return std::nullopt;
     }
+    const QAudioFormat& format = found->sound.format;
+    auto* sink = new QAudioSink(device, format, this);
+    sink->setBufferSize(format.bytesForDuration(sinkBufferUs));
+    sink->setVolume(float(std::clamp(volume, 0.0, 1.0)));
+    auto* samples = new PcmVoiceDevice(found->sound.pcm, format.bytesPerFrame(), looping, sink);
+    sink->start(samples);
+    // A sound server that went away since the start refuses every new stream at once.
+    if (sink->state() == QAudio::StoppedState) {
+        const QString why = audioErrorText(sink->error());
+        warnOnce(QStringLiteral("sound: %1; the alarm stays silent").arg(why));
+        delete sink;
+        return std::nullopt;
+    }
     const VoiceHandle voice = m_nextVoice++;
-    auto* player = new QMediaPlayer(this);
-    auto* output = new QAudioOutput(player);
-    output->setVolume(float(std::clamp(volume, 0.0, 1.0)));
-    player->setAudioOutput(output);
-    player->setLoops(looping ? QMediaPlayer::Infinite : QMediaPlayer::Once);
-    connect(player, &QMediaPlayer::errorOccurred, this,
-            [this, voice](QMediaPlayer::Error, const QString& text) {
-                warnOnce(QStringLiteral("sound: the audio output failed: %1").arg(text));
-                dropVoice(voice);
-            });
-    connect(player, &QMediaPlayer::mediaStatusChanged, this,
-            [this, voice, player](QMediaPlayer::MediaStatus status) {
-                // On some setups the first play() before the media is read does not start.
-                if (status == QMediaPlayer::LoadedMedia &&
-                    player->playbackState() != QMediaPlayer::PlayingState)
-                    player->play();
-                else if (status == QMediaPlayer::EndOfMedia)
-                    dropVoice(voice);
-            });
-    m_voices.insert(voice, player);
-    player->setSource(QUrl::fromLocalFile(found->file));
-    player->play();
+    connect(sink, &QAudioSink::stateChanged, this,
+            [this, voice](QAudio::State state) { voiceStateChanged(voice, state); });
+    m_voices.insert(voice, {sink, samples, 0, 0});
+    if (!m_watchdog->isActive())
+        m_watchdog->start(watchdogIntervalMs, [this] { lookAtVoices(); });
     return voice;
+}
+
+void QtAudioEngine::voiceStateChanged(VoiceHandle voice, QAudio::State state)
+{
+    const auto found = m_voices.constFind(voice);
+    if (found == m_voices.cend())
+        return;
+    if (state == QAudio::StoppedState) {
+        appLogger().warning(
+            QStringLiteral("sound: a voice ended: %1").arg(audioErrorText(found->sink->error())));
+        endVoice(voice);
+    } else if (state == QAudio::IdleState && found->samples->atEnd()) {
+        // Played once, to its end.
+        endVoice(voice);
+    }
+}
+
+void QtAudioEngine::lookAtVoices()
+{
+    for (const VoiceHandle voice : m_voices.keys()) {
+        Voice& looked = m_voices[voice];
+        const qint64 processed = looked.sink->processedUSecs();
+        if (processed != looked.processedUs) {
+            looked.processedUs = processed;
+            looked.stillLooks = 0;
+            continue;
+        }
+        // The sound server no longer takes samples, though the stream may still look
+        // "running" there.
+        if (++looked.stillLooks >= stalledAfterLooks) {
+            appLogger().warning(QStringLiteral("sound: a voice stalled; it is ended"));
+            endVoice(voice);
+        }
+    }
+    if (m_voices.isEmpty())
+        m_watchdog->stop();
+}
+
+void QtAudioEngine::endVoice(VoiceHandle voice)
+{
+    dropVoice(voice);
+    // Told after the current step: the handler may start a voice, which must not happen inside
+    // the sink's own signal.
+    QMetaObject::invokeMethod(
+        this,
+        [this, voice] {
+            if (m_voiceEnded)
+                m_voiceEnded(voice);
+        },
+        Qt::QueuedConnection);
 }
 
 void QtAudioEngine::dropVoice(VoiceHandle voice)
 {
-    QMediaPlayer* player = m_voices.take(voice);
-    if (!player)
+    const Voice dropped = m_voices.take(voice);
+    if (!dropped.sink)
         return;
-    player->disconnect(this);
-    player->stop();
-    player->deleteLater();
+    dropped.sink->disconnect(this);
+    dropped.sink->stop();
+    dropped.sink->deleteLater();
 }
 
 void QtAudioEngine::stop(VoiceHandle voice)
@@ -201,14 +245,21 @@ void QtAudioEngine::stop(VoiceHandle voice)
 
 void QtAudioEngine::setVolume(VoiceHandle voice, double volume)
 {
-    if (QMediaPlayer* player = m_voices.value(voice); player && player->audioOutput())
-        player->audioOutput()->setVolume(float(std::clamp(volume, 0.0, 1.0)));
+    if (const auto found = m_voices.constFind(voice); found != m_voices.cend())
+        found->sink->setVolume(float(std::clamp(volume, 0.0, 1.0)));
 }
 
 std::optional<qint64> QtAudioEngine::lengthMs(const AudioSource& source) const
 {
     const auto found = m_sources.constFind(source.id);
-    return found == m_sources.cend() ? std::nullopt : found->lengthMs;
+    if (found == m_sources.cend())
+        return std::nullopt;
+    return found->sound.lengthMs();
+}
+
+void QtAudioEngine::setVoiceEndedHandler(VoiceEnded handler)
+{
+    m_voiceEnded = std::move(handler);
 }
 
 } // namespace zt

@@ -1,28 +1,40 @@
 #pragma once
 
 #include "app/platform/AudioEngine.h"
+#include "console/widgets/SoundDecoding.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QList>
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QSet>
+#include <QtMultimedia/QAudio>
 
-#include <functional>
 #include <memory>
 
-class QMediaPlayer;
+class QAudioSink;
 class QTemporaryDir;
 
 namespace zt {
 
-// The audio engine over Qt Multimedia: a QMediaPlayer with its QAudioOutput per voice, which
-// plays MP3 as well as WAV and OGG. The program's own sounds are Qt resources; they are copied
-// out once to a private folder, since not every media backend reads resources. A desktop
-// without a sound device or a media backend is told once in the log; the console then runs
-// silent: nothing here blocks or throws.
+class PcmVoiceDevice;
+class RepeatingTimer;
+class TimeSource;
+
+// The audio engine over Qt Multimedia. Each sound is decoded once (MP3, WAV, OGG) into samples
+// kept in memory; each voice is a QAudioSink that reads them, round and round for a looping
+// voice. The loop is ours because Qt 6.4's GStreamer player, asked to loop, falls silent after
+// a play or two while its stream stays "running". A watchdog on the time source ends a voice
+// whose output stops moving, and every voice that ends by itself is told to the handler. The
+// program's own sounds are Qt resources; they are copied out once to a private folder, since
+// the decoder reads files. A desktop without a sound device or a media backend is told in the
+// log, each problem once; the console then runs silent: nothing here blocks or throws.
 class QtAudioEngine : public QObject, public AudioEngine
 {
 public:
     // A load that the backend has not answered within loadTimeoutMs counts as failed.
-    explicit QtAudioEngine(int loadTimeoutMs = 5000);
+    explicit QtAudioEngine(TimeSource& time, int loadTimeoutMs = 5000);
+    QtAudioEngine();
     ~QtAudioEngine() override;
 
     QFuture<void> initialise() override;
@@ -34,31 +46,49 @@ public:
     void stop(VoiceHandle voice) override;
     void setVolume(VoiceHandle voice, double volume) override;
     std::optional<qint64> lengthMs(const AudioSource& source) const override;
+    void setVoiceEndedHandler(VoiceEnded handler) override;
+
+    // How often the watchdog looks at every voice; a voice whose output has not moved for three
+    // looks in a row has stalled.
+    static constexpr int watchdogIntervalMs = 1000;
 
 private:
     struct Source
     {
         QString file;
-        std::optional<qint64> lengthMs;
+        DecodedSound sound;
+    };
+    struct Voice
+    {
+        QAudioSink* sink = nullptr;
+        PcmVoiceDevice* samples = nullptr;
+        qint64 processedUs = 0;
+        int stillLooks = 0;
     };
 
-    // Opens the file in a player without output until the backend has read it.
-    QFuture<std::optional<AudioSource>> probe(const QString& file);
+    QFuture<std::optional<AudioSource>> decode(const QString& file);
+    void voiceStateChanged(VoiceHandle voice, QAudio::State state);
+    void lookAtVoices();
+    // Forgets the voice and silences its output.
     void dropVoice(VoiceHandle voice);
+    // Drops a voice that stopped by itself and tells the handler, after the current step.
+    void endVoice(VoiceHandle voice);
     bool backendAvailable();
     // Logs a sound problem of the desktop the first time it shows.
     void warnOnce(const QString& line);
 
+    TimeSource& m_time;
     int m_loadTimeoutMs;
     std::unique_ptr<QTemporaryDir> m_unpacked;
     QHash<int, Source> m_sources;
-    QHash<VoiceHandle, QMediaPlayer*> m_voices;
-    // Loads in progress, each with the step that answers it (false: failed).
-    QHash<QMediaPlayer*, std::function<void(bool)>> m_probes;
+    QHash<VoiceHandle, Voice> m_voices;
+    QList<QPointer<SoundDecoding>> m_decodings;
+    std::unique_ptr<RepeatingTimer> m_watchdog;
+    VoiceEnded m_voiceEnded;
     int m_nextSource = 1;
     VoiceHandle m_nextVoice = 1;
     std::optional<bool> m_backend;
-    bool m_warned = false;
+    QSet<QString> m_warned;
 };
 
 } // namespace zt

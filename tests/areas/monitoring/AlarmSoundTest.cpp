@@ -265,6 +265,103 @@ private Q_SLOTS:
         QVERIFY(rig.engine->isSounding());
     }
 
+    void aVoiceThatEndsWhileTheAlarmIsOnIsStartedAgain_data()
+    {
+        QTest::addColumn<bool>("burst");
+        QTest::addColumn<int>("livedMs");
+        QTest::addColumn<int>("restartAfterMs");
+        QTest::newRow("looping alarm, ended after a while") << false << 25000 << 0;
+        QTest::newRow("burst, ended within it") << true << 5000 << 0;
+        QTest::newRow("ended just as the hold-off passed") << false << 1000 << 0;
+        QTest::newRow("ended at once: after the hold-off") << false << 0 << 1000;
+        QTest::newRow("ended soon: the rest of the hold-off") << false << 400 << 600;
+    }
+    void aVoiceThatEndsWhileTheAlarmIsOnIsStartedAgain()
+    {
+        QFETCH(bool, burst);
+        QFETCH(int, livedMs);
+        QFETCH(int, restartAfterMs);
+        AlarmRig rig({{prefkeys::sound, QStringLiteral("sound_4")}, {prefkeys::audioVolume, 0.6}});
+        QVERIFY(rig.play(burst ? std::optional<int>(burstMs) : std::nullopt));
+        rig.time->advanceMs(livedMs);
+        rig.engine->endVoice(rig.engine->voices.first().handle);
+
+        if (restartAfterMs > 0) {
+            QVERIFY(!rig.engine->isSounding());
+            rig.time->advanceMs(restartAfterMs - 1);
+            QVERIFY(!rig.engine->isSounding());
+            rig.time->advanceMs(1);
+        }
+        QCOMPARE(rig.engine->voices.size(), 2);
+        QCOMPARE(rig.engine->soundingPath(), QString("assets/sounds/sound_4.mp3"));
+        QCOMPARE(rig.engine->sounding().first().looping, true);
+        QCOMPARE(rig.engine->sounding().first().volume, 0.6);
+        QVERIFY(rig.alarm().isPlaying());
+        // The alarm answers as one that sounds; a new burst or incident starts nothing more.
+        QVERIFY(rig.play(burst ? std::optional<int>(burstMs) : std::nullopt));
+        QCOMPARE(rig.engine->voices.size(), 2);
+
+        if (burst) {
+            // The second burst moved the end to 15 s from its start.
+            rig.time->advanceMs(burstMs - 1);
+            QVERIFY(rig.engine->isSounding());
+            rig.time->advanceMs(1);
+            QVERIFY(!rig.engine->isSounding());
+        } else {
+            stopAlarmSound(*rig.scope);
+            QVERIFY(!rig.engine->isSounding());
+        }
+    }
+
+    void anEndedVoiceDoesNotUndoAStopAMuteOrTheEndOfABurst_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<bool>("duringHoldOff");
+        QTest::newRow("stopped") << "stop" << false;
+        QTest::newRow("muted") << "mute" << false;
+        QTest::newRow("burst ended") << "burst" << false;
+        QTest::newRow("stopped while waiting to start again") << "stop" << true;
+        QTest::newRow("muted while waiting to start again") << "mute" << true;
+    }
+    void anEndedVoiceDoesNotUndoAStopAMuteOrTheEndOfABurst()
+    {
+        QFETCH(QString, ending);
+        QFETCH(bool, duringHoldOff);
+        AlarmRig rig;
+        QVERIFY(rig.play(ending == "burst" ? std::optional<int>(burstMs) : std::nullopt));
+        const VoiceHandle first = rig.engine->voices.first().handle;
+        if (duringHoldOff)
+            rig.engine->endVoice(first);
+        if (ending == "stop")
+            rig.alarm().stop();
+        else if (ending == "mute")
+            rig.alarm().setVolume(0);
+        else
+            rig.time->advanceMs(burstMs);
+        // A late report of the voice that was let go.
+        rig.engine->endVoice(first);
+
+        rig.time->advanceMs(60000);
+        QCOMPARE(rig.engine->voices.size(), 1);
+        QVERIFY(!rig.engine->isSounding());
+        QCOMPARE(rig.alarm().isPlaying(), ending == "mute");
+    }
+
+    void aNewPlayWhileWaitingToStartAgainMakesOneVoice()
+    {
+        AlarmRig rig;
+        QVERIFY(rig.play());
+        rig.engine->endVoice(rig.engine->voices.first().handle);
+        QVERIFY(!rig.engine->isSounding());
+
+        // A new incident starts the sound at once; the pending restart adds no second voice.
+        QVERIFY(rig.play());
+        QVERIFY(rig.engine->isSounding());
+        rig.time->advanceMs(5000);
+        QCOMPARE(rig.engine->voices.size(), 2);
+        QCOMPARE(rig.engine->sounding().size(), 1);
+    }
+
     void aChangedChoiceAppliesFromTheNextStart()
     {
         AlarmRig rig;

@@ -135,6 +135,29 @@ private Q_SLOTS:
         QVERIFY(rig.engine->steps.isEmpty());
     }
 
+    void endedVoicesReachTheListenersThatStillLive()
+    {
+        SoundRig rig;
+        const auto voice = answerOf(rig.sounds().playAsset(notification, 1.0, true));
+        QVERIFY(voice);
+        QList<VoiceHandle> heard;
+        QList<VoiceHandle> heardByGone;
+        QObject listener;
+        auto gone = std::make_unique<QObject>();
+        rig.sounds().whenVoiceEnds(&listener, [&](VoiceHandle ended) { heard << ended; });
+        rig.sounds().whenVoiceEnds(gone.get(), [&](VoiceHandle ended) { heardByGone << ended; });
+        gone.reset();
+
+        rig.engine->endVoice(*voice);
+        QCOMPARE(heard, QList<VoiceHandle>{*voice});
+        QVERIFY(heardByGone.isEmpty());
+
+        // The engine may outlive the service: it must not call into a service that is gone.
+        rig.scope.reset();
+        rig.engine->endVoice(*voice);
+        QCOMPARE(heard, QList<VoiceHandle>{*voice});
+    }
+
     void disposingTheServiceShutsARunningEngineDown_data()
     {
         QTest::addColumn<bool>("played");

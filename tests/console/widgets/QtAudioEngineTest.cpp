@@ -1,14 +1,45 @@
 #include "console/widgets/QtAudioEngine.h"
 #include "areas/monitoring/SystemSounds.h"
+#include "console/widgets/PcmVoiceDevice.h"
 #include "support/Await.h"
+#include "support/FakeTime.h"
 #include "support/LogRecorder.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 
 using namespace zt;
 using namespace zt::testing;
+
+namespace {
+
+// Set by tests/support/with-sound-server.sh: a private sound server whose null sink may be
+// played to, suspended and resumed without anyone hearing it.
+QString privateSink()
+{
+    return qEnvironmentVariable("ZT_PRIVATE_SOUND_SINK");
+}
+
+bool suspendSink(bool suspended)
+{
+    return QProcess::execute(QStringLiteral("pactl"),
+                             {QStringLiteral("suspend-sink"), privateSink(),
+                              suspended ? QStringLiteral("1") : QStringLiteral("0")}) == 0;
+}
+
+// The voices the engine told of as ended, in order.
+struct EndedVoices
+{
+    explicit EndedVoices(QtAudioEngine& engine)
+    {
+        engine.setVoiceEndedHandler([this](VoiceHandle voice) { told.append(voice); });
+    }
+    QList<VoiceHandle> told;
+};
+
+} // namespace
 
 class QtAudioEngineTest : public QObject
 {
@@ -75,6 +106,134 @@ private Q_SLOTS:
         }
         engine.shutdown();
         QCOMPARE(engine.lengthMs(*loaded.result()), std::nullopt);
+    }
+
+    void theSamplesAreReadOnceOrRoundAndRound_data()
+    {
+        QTest::addColumn<QByteArray>("pcm");
+        QTest::addColumn<bool>("looping");
+        QTest::addColumn<QList<int>>("reads");
+        QTest::addColumn<QByteArray>("read");
+        QTest::addColumn<bool>("atEnd");
+        // Frames of two bytes.
+        QTest::newRow("once, in one read")
+            << QByteArray("ABCDEFGH") << false << QList<int>{16} << QByteArray("ABCDEFGH") << true;
+        QTest::newRow("once, in pieces past the end")
+            << QByteArray("ABCDEFGH") << false << QList<int>{4, 2, 4, 4} << QByteArray("ABCDEFGH")
+            << true;
+        QTest::newRow("looping goes round without a gap")
+            << QByteArray("ABCDEFGH") << true << QList<int>{6, 6, 6}
+            << QByteArray("ABCDEFGHABCDEFGHAB") << false;
+        QTest::newRow("looping across the seam in one read")
+            << QByteArray("ABCD") << true << QList<int>{10} << QByteArray("ABCDABCDAB") << false;
+        QTest::newRow("never a part frame") << QByteArray("ABCDEFGH") << true << QList<int>{5, 3, 1}
+                                            << QByteArray("ABCDEF") << false;
+        QTest::newRow("a part frame at the end is dropped")
+            << QByteArray("ABCDEFG") << true << QList<int>{8} << QByteArray("ABCDEFAB") << false;
+        QTest::newRow("nothing to loop ends at once")
+            << QByteArray() << true << QList<int>{8} << QByteArray() << true;
+    }
+    void theSamplesAreReadOnceOrRoundAndRound()
+    {
+        QFETCH(QByteArray, pcm);
+        QFETCH(bool, looping);
+        QFETCH(QList<int>, reads);
+        QFETCH(QByteArray, read);
+        QFETCH(bool, atEnd);
+        PcmVoiceDevice samples(pcm, 2, looping);
+        QByteArray got;
+        for (const int size : reads)
+            got += samples.read(size);
+        QCOMPARE(got, read);
+        QCOMPARE(samples.atEnd(), atEnd);
+    }
+
+    // The built-in sounds are MP3; an operator's own file may also be WAV or OGG.
+    void everyFormatDecodesToItsLength_data()
+    {
+        QTest::addColumn<QString>("resource");
+        QTest::addColumn<qint64>("lengthMs");
+        QTest::newRow("built-in MP3") << QString(":/") + notificationSoundAsset << qint64(1200);
+        QTest::newRow("own WAV") << ":/test-sounds/tone.wav" << qint64(500);
+        QTest::newRow("own OGG") << ":/test-sounds/tone.ogg" << qint64(500);
+    }
+    void everyFormatDecodesToItsLength()
+    {
+        QFETCH(QString, resource);
+        QFETCH(qint64, lengthMs);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QFileInfo(resource).fileName());
+        QVERIFY(QFile::copy(resource, file));
+        QtAudioEngine engine;
+        QVERIFY(await(engine.initialise()));
+        auto loaded = engine.loadFile(file);
+        QVERIFY(await(loaded));
+        if (!loaded.result() && !QAudioDecoder().isSupported())
+            QSKIP("no media backend here");
+        QVERIFY(loaded.result());
+        const std::optional<qint64> length = engine.lengthMs(*loaded.result());
+        QVERIFY(length);
+        QVERIFY2(qAbs(*length - lengthMs) <= 30, qPrintable(QString::number(*length)));
+    }
+
+    void aVoicePlayedOnceIsToldWhenItEndsAndAStoppedOneIsNot()
+    {
+        if (privateSink().isEmpty())
+            QSKIP("needs the private sound server of tests/support/with-sound-server.sh");
+        QtAudioEngine engine;
+        EndedVoices ended(engine);
+        QVERIFY(await(engine.initialise()));
+        auto loaded = engine.loadAsset(notificationSoundAsset);
+        QVERIFY(await(loaded) && loaded.result());
+
+        const std::optional<VoiceHandle> once = engine.play(*loaded.result(), 0.5, false);
+        const std::optional<VoiceHandle> looping = engine.play(*loaded.result(), 0.5, true);
+        const std::optional<VoiceHandle> stopped = engine.play(*loaded.result(), 0.5, true);
+        QVERIFY(once && looping && stopped);
+        engine.stop(*stopped);
+        // The sound is 1.2 s long.
+        QTRY_COMPARE_WITH_TIMEOUT(ended.told, QList<VoiceHandle>{*once}, 4000);
+        // Forgotten once ended: nothing happens to it any more.
+        engine.stop(*once);
+        engine.setVolume(*once, 0.2);
+        // The looping voice goes on past the end of its sound.
+        QTest::qWait(1500);
+        QCOMPARE(ended.told, QList<VoiceHandle>{*once});
+        engine.stop(*looping);
+    }
+
+    void aVoiceWhoseOutputStallsIsEndedAndTold()
+    {
+        if (privateSink().isEmpty())
+            QSKIP("needs the private sound server of tests/support/with-sound-server.sh");
+        FakeTime time;
+        QtAudioEngine engine(time);
+        EndedVoices ended(engine);
+        QVERIFY(await(engine.initialise()));
+        auto loaded = engine.loadAsset(notificationSoundAsset);
+        QVERIFY(await(loaded) && loaded.result());
+        const std::optional<VoiceHandle> voice = engine.play(*loaded.result(), 0.5, true);
+        QVERIFY(voice);
+
+        // Sounding: its output moves from one look to the next, once a stream on an idle sink
+        // has got going.
+        QTest::qWait(2500);
+        for (int look = 0; look < 5; ++look) {
+            QTest::qWait(400);
+            time.advanceMs(QtAudioEngine::watchdogIntervalMs);
+        }
+        QTest::qWait(50);
+        QVERIFY(ended.told.isEmpty());
+
+        // The sound server stops taking samples; the stream still looks "running" there.
+        QVERIFY(suspendSink(true));
+        for (int look = 0; look < 8 && ended.told.isEmpty(); ++look) {
+            QTest::qWait(300);
+            time.advanceMs(QtAudioEngine::watchdogIntervalMs);
+            QTest::qWait(20);
+        }
+        QVERIFY(suspendSink(false));
+        QCOMPARE(ended.told, QList<VoiceHandle>{*voice});
     }
 };
 

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Proves on a real sound server that the looping alarm keeps sounding. It starts a private
+# PulseAudio with a null sink (tests/support/with-sound-server.sh: its own runtime folder, no
+# display, no session bus; nothing of the user's session is touched), sounds the alarm there
+# through the console's own audio layers (zt-alarm-check: a new incident every 20 s), records
+# the sink's monitor with parec and measures the recording with sox: seconds of sound and of
+# silence, and the longest silence. A looping alarm leaves no silence longer than the rest
+# between two plays of its sound.
+#
+#     scripts/alarm-silence.sh [--seconds 60] [--max-silence 0.9] [--sound sound_1]
+#                              [--driver build/tools/alarmcheck/zt-alarm-check] [--keep FILE.wav]
+#
+# Exits 0 when the alarm kept sounding, 1 when it fell silent for too long or never sounded, and
+# 77 (a skip for ctest) when PulseAudio, parec or sox are missing or PulseAudio cannot start.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+if [[ -z ${ZT_PRIVATE_SOUND_SINK:-} ]]; then
+    exec "$root/tests/support/with-sound-server.sh" "$0" "$@"
+fi
+
+seconds=60
+# The built-in chime rests 0.65 s between two plays; the rest allows for the server's timing.
+max_silence=0.9
+sound=sound_1
+driver="${ZT_BUILD_DIR:-$root/build}/tools/alarmcheck/zt-alarm-check"
+keep=""
+while (($#)); do
+    case $1 in
+        --seconds) seconds=$2; shift 2 ;;
+        --max-silence) max_silence=$2; shift 2 ;;
+        --sound) sound=$2; shift 2 ;;
+        --driver) driver=$2; shift 2 ;;
+        --keep) keep=$2; shift 2 ;;
+        *) echo "unknown option $1" >&2; exit 2 ;;
+    esac
+done
+for tool in parec sox; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+[[ -x $driver ]] || { echo "no driver at $driver: build the tree first" >&2; exit 2; }
+
+work=$(mktemp -d)
+driver_pid=""
+cleanup() {
+    if [[ -n $driver_pid ]]; then
+        kill "$driver_pid" 2>/dev/null || true
+        wait "$driver_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+"$driver" --seconds $((seconds + 15)) --sound "$sound" >"$work/driver.log" 2>&1 &
+driver_pid=$!
+for _ in $(seq 1 150); do
+    grep -q "alarm sounding" "$work/driver.log" && break
+    kill -0 "$driver_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if ! grep -q "alarm sounding" "$work/driver.log"; then
+    echo "FAIL: the alarm did not start"
+    sed 's/^/  driver: /' "$work/driver.log"
+    exit 1
+fi
+
+# Mono at 8 kHz is plenty to tell sound from silence: 16,000 bytes a second, and head ends
+# parec when it has the asked length.
+raw=(-t raw -r 8000 -e signed -b 16 -c 1)
+{ timeout $((seconds + 10)) parec --device="$ZT_PRIVATE_SOUND_SINK.monitor" --format=s16le \
+    --rate=8000 --channels=1 --raw 2>"$work/parec.log" || true; } |
+    head -c $((seconds * 16000)) >"$work/alarm.raw"
+state=$(pactl list short sinks | grep "$ZT_PRIVATE_SOUND_SINK" | cut -f5)
+echo "The sink while recording: $state"
+sed 's/^/  driver: /' "$work/driver.log"
+[[ -n $keep ]] && sox "${raw[@]}" "$work/alarm.raw" "$keep"
+
+echo "sox stat of the recording:"
+sox "${raw[@]}" "$work/alarm.raw" -n stat 2>&1 | sed 's/^/  /'
+
+# Each 10 ms window is sound when a sample in it reaches -60 dBFS.
+report=$(sox "${raw[@]}" "$work/alarm.raw" -t dat - | awk -v limit="$max_silence" '
+    /^;/ { next }
+    {
+        value = $2 < 0 ? -$2 : $2
+        if (value > peak) peak = value
+        if (++n == 80) {
+            if (peak >= 0.001) { loud++; quiet = 0 }
+            else { hushed++; if (++quiet > most) most = quiet }
+            n = 0; peak = 0
+        }
+    }
+    END {
+        printf "recorded %.2f s: sound %.2f s, silence %.2f s, ", (loud + hushed) / 100,
+            loud / 100, hushed / 100
+        printf "longest silence %.2f s (allowed %.2f s)\n", most / 100, limit
+        exit (loud > 0 && most / 100 <= limit) ? 0 : 1
+    }') && verdict=0 || verdict=$?
+echo "$report"
+if ((verdict != 0)); then
+    echo "FAIL: the looping alarm fell silent"
+    exit 1
+fi
+echo "PASS: the looping alarm kept sounding"
