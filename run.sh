@@ -16,7 +16,8 @@ mkdir -p "$pki"
 # The demo receiver takes what the console forwards; the double registers the demo hubs for it in
 # the console's preferences, so that journal entries are forwarded from the first run.
 prefs="${XDG_CONFIG_HOME:-$HOME/.config}/Zorvel/zorvel-travik/preferences.json"
-"$build/tools/devserver/zt-devserver" --port "$port" --pki-dir "$pki" \
+# The double keeps its sessions in its state folder, so "Stay signed in" outlives a restart.
+"$build/tools/devserver/zt-devserver" --port "$port" --pki-dir "$pki" --state-dir "$pki/state" \
     --receiver-port "$receiver_port" --register-demo-objects "$prefs" &
 double=$!
 trap 'kill "$double" 2>/dev/null || true' EXIT

@@ -7,6 +7,8 @@
 #include <QtCore/QMessageAuthenticationCode>
 #include <QtCore/QRandomGenerator>
 
+#include <algorithm>
+
 namespace zt::dev {
 
 namespace {
@@ -195,6 +197,91 @@ void DemoService::revokeSessions(const QString& login)
         session.revoked = true;
         m_refreshTokens.remove(session.refreshToken);
     }
+    sessionsChanged();
+}
+
+QJsonObject DemoService::sessionRecord() const
+{
+    QJsonArray sessions;
+    for (auto it = m_sessions.cbegin(); it != m_sessions.cend(); ++it) {
+        if (it->loggedOut)
+            continue;
+        sessions.append(QJsonObject{{QStringLiteral("id"), it.key()},
+                                    {QStringLiteral("login"), it->login},
+                                    {QStringLiteral("companyId"), it->companyId},
+                                    {QStringLiteral("refreshToken"), it->refreshToken},
+                                    {QStringLiteral("revoked"), it->revoked}});
+    }
+    QJsonArray grants;
+    const QDateTime now = m_clock();
+    for (auto it = m_accessTokens.cbegin(); it != m_accessTokens.cend(); ++it) {
+        if (it->expiresAt <= now || m_sessions.value(it->sessionId).loggedOut)
+            continue;
+        grants.append(QJsonObject{
+            {QStringLiteral("token"), it.key()},
+            {QStringLiteral("sessionId"), it->sessionId},
+            {QStringLiteral("expiresAt"), it->expiresAt.toUTC().toString(Qt::ISODateWithMs)}});
+    }
+    return {{QStringLiteral("lastSessionId"), m_lastSessionId},
+            {QStringLiteral("sessions"), sessions},
+            {QStringLiteral("accessTokens"), grants}};
+}
+
+bool DemoService::restoreSessionRecord(const QJsonObject& record)
+{
+    const QJsonValue sessionList = record.value(QStringLiteral("sessions"));
+    const QJsonValue grantList = record.value(QStringLiteral("accessTokens"));
+    if (!sessionList.isArray() || !grantList.isArray())
+        return false;
+    int lastId = record.value(QStringLiteral("lastSessionId")).toInt();
+    QHash<int, Session> sessions;
+    for (const QJsonValue& entry : sessionList.toArray()) {
+        if (!entry.isObject())
+            return false;
+        const int id = entry[QStringLiteral("id")].toInt();
+        const QString login = entry[QStringLiteral("login")].toString();
+        if (id <= 0 || login.isEmpty())
+            return false;
+        lastId = std::max(lastId, id);
+        if (!m_accounts.contains(login))
+            continue;
+        sessions.insert(id, Session{login, entry[QStringLiteral("companyId")].toString(),
+                                    entry[QStringLiteral("refreshToken")].toString(),
+                                    entry[QStringLiteral("revoked")].toBool(), false});
+    }
+    QHash<QString, AccessGrant> grants;
+    for (const QJsonValue& entry : grantList.toArray()) {
+        if (!entry.isObject())
+            return false;
+        const QString token = entry[QStringLiteral("token")].toString();
+        const QDateTime expiresAt =
+            QDateTime::fromString(entry[u"expiresAt"].toString(), Qt::ISODateWithMs);
+        if (token.isEmpty() || !expiresAt.isValid())
+            return false;
+        const int sessionId = entry[QStringLiteral("sessionId")].toInt();
+        if (sessions.contains(sessionId))
+            grants.insert(token, AccessGrant{sessionId, expiresAt});
+    }
+    m_sessions = sessions;
+    m_accessTokens = grants;
+    m_refreshTokens.clear();
+    for (auto it = m_sessions.cbegin(); it != m_sessions.cend(); ++it) {
+        if (!it->revoked && !it->refreshToken.isEmpty())
+            m_refreshTokens.insert(it->refreshToken, it.key());
+    }
+    m_lastSessionId = lastId;
+    return true;
+}
+
+void DemoService::setSessionRecordChanged(std::function<void()> changed)
+{
+    m_sessionRecordChanged = std::move(changed);
+}
+
+void DemoService::sessionsChanged() const
+{
+    if (m_sessionRecordChanged)
+        m_sessionRecordChanged();
 }
 
 void DemoService::install(DevServer& server)
@@ -358,6 +445,7 @@ CannedReply DemoService::logout(const ReceivedRequest& request)
     Session& session = m_sessions[caller.sessionId];
     session.loggedOut = true;
     m_refreshTokens.remove(session.refreshToken);
+    sessionsChanged();
     return CannedReply::envelope(QJsonValue::Null);
 }
 
@@ -464,6 +552,7 @@ QJsonObject DemoService::issueTokens(int sessionId)
     m_refreshTokens.remove(session.refreshToken);
     m_refreshTokens.insert(refreshToken, sessionId);
     session.refreshToken = refreshToken;
+    sessionsChanged();
     return {{QStringLiteral("accessToken"), accessToken},
             {QStringLiteral("refreshToken"), refreshToken}};
 }

@@ -95,6 +95,15 @@ public:
     // "X-Auth-Error: SESSION_REVOKED"; a new sign-in works.
     void revokeSessions(const QString& login);
 
+    // The sessions issued and their live tokens, to keep across a restart of the double;
+    // signed-out sessions are left out, since none of their tokens pass any more.
+    QJsonObject sessionRecord() const;
+    // Takes a kept record back in place of the sessions held. Sessions of accounts not added
+    // by then are left out. False, with nothing changed, for a record that is not one.
+    bool restoreSessionRecord(const QJsonObject& record);
+    // Runs after every change of the record: a pair issued, a sign-out, a revocation.
+    void setSessionRecordChanged(std::function<void()> changed);
+
     // The incident queues, behind the same sign-in as the account calls.
     DemoIncidents& incidents() { return m_incidents; }
     // The live alerts websocket on "/alerts", open to the same access tokens as the calls.
@@ -150,6 +159,7 @@ private:
     // A new token pair for the session; its previous refresh token stops working.
     QJsonObject issueTokens(int sessionId);
     QString token(const QJsonObject& claims) const;
+    void sessionsChanged() const;
     QStringList privilegesOf(const Account& account) const;
 
     DemoIncidents m_incidents;
@@ -162,6 +172,7 @@ private:
     QString m_prefix;
     std::chrono::milliseconds m_accessLifetime = std::chrono::minutes(15);
     std::function<QDateTime()> m_clock;
+    std::function<void()> m_sessionRecordChanged;
 
     QHash<QString, Company> m_companies;
     QHash<QString, Account> m_accounts;

@@ -6,6 +6,7 @@
 #include "devserver/DemoReceiver.h"
 #include "devserver/DemoRelay.h"
 #include "devserver/DemoService.h"
+#include "devserver/DemoStateFolder.h"
 #include "devserver/DemoTraffic.h"
 #include "devserver/DevPki.h"
 #include "devserver/DevServer.h"
@@ -29,8 +30,8 @@ namespace {
 constexpr quint16 kDefaultPort = 18443;
 constexpr int kDefaultAccessLifetimeSeconds = 15 * 60;
 constexpr int kDefaultTrafficSeconds = 20;
-// The console does not check token signatures, so a fixed key costs nothing and keeps tokens
-// readable in a debugger the same way from one run to the next.
+// Without a state folder every start is fresh and nothing needs to outlive it: the console does
+// not check token signatures, so a fixed key costs nothing.
 constexpr char kSigningKey[] = "zt-devserver-demo-signing-key";
 
 void say(const QString& line)
@@ -122,8 +123,14 @@ int main(int argc, char** argv)
                        "hubs are registered for forwarding to the demo receiver, unless some "
                        "objects are registered there already."),
         QStringLiteral("FILE"));
-    parser.addOptions(
-        {portOption, pkiOption, lifetimeOption, trafficOption, receiverOption, consolePrefsOption});
+    const QCommandLineOption stateOption(
+        QStringLiteral("state-dir"),
+        QStringLiteral("Folder in which the signing key and the issued sessions are kept across "
+                       "restarts, so that a remembered session still works (none, the default: "
+                       "every start is fresh)."),
+        QStringLiteral("DIR"));
+    parser.addOptions({portOption, pkiOption, lifetimeOption, trafficOption, receiverOption,
+                       consolePrefsOption, stateOption});
     parser.process(app);
 
     bool portOk = false;
@@ -150,8 +157,17 @@ int main(int argc, char** argv)
 
     zt::dev::DevServer server(pki.trusted().serverIdentity());
     server.setRecordRequests(false);
-    zt::dev::DemoService demo(kSigningKey);
+    std::unique_ptr<zt::dev::DemoStateFolder> state;
+    if (parser.isSet(stateOption)) {
+        const QString stateDir = QDir(parser.value(stateOption)).absolutePath();
+        state = std::make_unique<zt::dev::DemoStateFolder>(stateDir,
+                                                           [](const QString& line) { say(line); });
+    }
+    zt::dev::DemoService demo(state ? state->signingKey() : QByteArray(kSigningKey));
     demo.withDemoData().setAccessLifetime(std::chrono::seconds(lifetime));
+    // After the accounts: a kept session of an account the double no longer has is left out.
+    if (state)
+        state->keep(demo);
     demo.install(server);
     zt::dev::DemoLiveState live(demo.alerts());
     live.withDemoData();

@@ -3,6 +3,7 @@
 #include "api/ApiClients.h"
 #include "api/session/KeychainSecretStore.h"
 #include "app/prefs/PreferenceStoreProvider.h"
+#include "app/time/TimeSourceProvider.h"
 
 namespace zt {
 
@@ -13,7 +14,8 @@ const Provider<SecretStore> secretStoreProvider{
 const Provider<TokenStorage> tokenStorageProvider{"tokenStorageProvider", [](Ref& ref) {
                                                       return std::make_shared<TokenStorage>(
                                                           ref.read(secretStoreProvider),
-                                                          &ref.read(preferenceStoreProvider));
+                                                          &ref.read(preferenceStoreProvider),
+                                                          ref.read(timeSourceProvider));
                                                   }};
 
 const Provider<AccountApiClient> accountApiClientProvider{

@@ -3,59 +3,97 @@
 #include "app/async/Futures.h"
 #include "app/log/AppLogger.h"
 #include "app/prefs/PreferenceStore.h"
+#include "app/time/PendingTimer.h"
+#include "app/time/TimeSource.h"
 
 namespace zt {
 
 const QString TokenStorage::accessKey = QStringLiteral("auth.accessToken");
 const QString TokenStorage::refreshKey = QStringLiteral("auth.refreshToken");
 
-TokenStorage::TokenStorage(SecretStore& store, PreferenceStore* preferences)
-    : m_store(store), m_preferences(preferences)
+TokenStorage::TokenStorage(SecretStore& store, PreferenceStore* preferences, TimeSource& time)
+    : m_store(store), m_preferences(preferences), m_time(time)
 {
 }
 
+TokenStorage::~TokenStorage() = default;
+
 QFuture<void> TokenStorage::load()
 {
-    auto promise = std::make_shared<QPromise<void>>();
-    promise->start();
-    m_store.read(accessKey)
-        .then(guarded(this,
-                      [this](SecretResult access) {
-                          note(access, QStringLiteral("read"));
-                          if (access.status == SecretStatus::ok)
-                              m_access = access.value;
-                          return m_store.read(refreshKey);
-                      }))
-        .unwrap()
-        .then(guarded(this, [this, promise](SecretResult refresh) {
+    if (m_loading)
+        return m_loading->future();
+    m_loading = std::make_shared<QPromise<void>>();
+    m_loading->start();
+    QFuture<void> loaded = m_loading->future();
+    const int attempt = ++m_loadAttempt;
+    m_loadDeadline = m_time.startOneShot(loadDeadlineMs, [this, attempt] {
+        if (!stillLoading(attempt))
+            return;
+        appLogger().warning(QStringLiteral("Protected storage did not answer within %1 s: "
+                                           "starting signed out")
+                                .arg(loadDeadlineMs / 1000));
+        // The timer that runs this stays alive until the next load; it has fired.
+        finishLoad();
+    });
+    m_store.read(accessKey).then(guarded(this, [this, attempt](SecretResult access) {
+        // An answer after the deadline comes too late: the console started signed out, and
+        // a session it took now would sign the user in behind their back.
+        if (!stillLoading(attempt))
+            return;
+        note(access, QStringLiteral("read"));
+        m_store.read(refreshKey).then(guarded(this, [this, attempt, access](SecretResult refresh) {
+            if (!stillLoading(attempt))
+                return;
             note(refresh, QStringLiteral("read"));
-            if (refresh.status == SecretStatus::ok)
-                m_refresh = refresh.value;
-            if (m_preferences) {
-                const auto oldAccess = m_preferences->getString(accessKey);
-                const auto oldRefresh = m_preferences->getString(refreshKey);
-                if (oldAccess && oldRefresh) {
-                    m_access = oldAccess;
-                    m_refresh = oldRefresh;
-                    if (m_available) {
-                        AuthSession pair;
-                        pair.accessToken = *oldAccess;
-                        pair.refreshToken = *oldRefresh;
-                        saveTokens(pair);
-                    }
-                }
-                // A credential in clear text does not stay on disk, whether or not it could
-                // be moved into protected storage.
-                if (oldAccess || oldRefresh) {
-                    flushed().then(guarded(this, [this] {
-                        m_preferences->remove(accessKey);
-                        m_preferences->remove(refreshKey);
-                    }));
-                }
-            }
-            promise->finish();
+            takeLoaded(access, refresh);
+            m_loadDeadline.reset();
+            finishLoad();
         }));
-    return promise->future();
+    }));
+    return loaded;
+}
+
+void TokenStorage::takeLoaded(const SecretResult& access, const SecretResult& refresh)
+{
+    if (access.status == SecretStatus::ok)
+        m_access = access.value;
+    if (refresh.status == SecretStatus::ok)
+        m_refresh = refresh.value;
+    if (!m_preferences)
+        return;
+    const auto oldAccess = m_preferences->getString(accessKey);
+    const auto oldRefresh = m_preferences->getString(refreshKey);
+    if (oldAccess && oldRefresh) {
+        m_access = oldAccess;
+        m_refresh = oldRefresh;
+        if (m_available) {
+            AuthSession pair;
+            pair.accessToken = *oldAccess;
+            pair.refreshToken = *oldRefresh;
+            saveTokens(pair);
+        }
+    }
+    // A credential in clear text does not stay on disk, whether or not it could be moved into
+    // protected storage.
+    if (oldAccess || oldRefresh) {
+        flushed().then(guarded(this, [this] {
+            m_preferences->remove(accessKey);
+            m_preferences->remove(refreshKey);
+        }));
+    }
+}
+
+bool TokenStorage::stillLoading(int attempt) const
+{
+    return m_loading && attempt == m_loadAttempt;
+}
+
+void TokenStorage::finishLoad()
+{
+    std::shared_ptr<QPromise<void>> loading = std::move(m_loading);
+    m_loading.reset();
+    if (loading)
+        loading->finish();
 }
 
 std::optional<StoredTokens> TokenStorage::read() const

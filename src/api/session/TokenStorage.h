@@ -12,7 +12,9 @@
 
 namespace zt {
 
+class PendingTimer;
 class PreferenceStore;
+class TimeSource;
 
 struct StoredTokens
 {
@@ -24,15 +26,24 @@ struct StoredTokens
 // and "auth.refreshToken". It is read once at start (load) and then served from memory; writes
 // go out in the order they were made. Where no protected storage exists the pair lives in
 // memory for this run only: it is never written in clear text.
+//
+// The first screen waits for the read, so it has a deadline: a secret service that takes the
+// calls and never answers (D-Bus gives up on each only after 25 s) makes a signed-out start,
+// said in the log, and what it answers later is not taken.
 class TokenStorage : public QObject
 {
 public:
     static const QString accessKey;
     static const QString refreshKey;
 
-    // The preference store is looked at only to take over a pair an older console left there.
-    TokenStorage(SecretStore& store, PreferenceStore* preferences);
+    static constexpr int loadDeadlineMs = 3000;
 
+    // The preference store is looked at only to take over a pair an older console left there.
+    TokenStorage(SecretStore& store, PreferenceStore* preferences, TimeSource& time);
+    ~TokenStorage() override;
+
+    // Completes when the pair has been read, or at the deadline without it. A load already
+    // under way is not started twice.
     QFuture<void> load();
 
     std::optional<StoredTokens> read() const;
@@ -45,12 +56,20 @@ public:
     QFuture<void> flushed();
 
 private:
+    void takeLoaded(const SecretResult& access, const SecretResult& refresh);
+    bool stillLoading(int attempt) const;
+    void finishLoad();
     void enqueue(std::function<QFuture<SecretResult>()> operation);
     void runNext();
     void note(const SecretResult& result, const QString& what);
 
     SecretStore& m_store;
     PreferenceStore* m_preferences;
+    TimeSource& m_time;
+    std::shared_ptr<QPromise<void>> m_loading;
+    std::unique_ptr<PendingTimer> m_loadDeadline;
+    // Answers to an earlier load that ran out of time are told apart by it.
+    int m_loadAttempt = 0;
     std::optional<QString> m_access;
     std::optional<QString> m_refresh;
     bool m_available = true;

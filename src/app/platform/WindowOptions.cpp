@@ -22,7 +22,13 @@ WindowOptions computeWindowOptions(QSize basis)
     options.minimumSize = QSize(minWidth, minHeight);
     options.initialSize = QSize(std::max(minWidth, 1280), std::max(minHeight, 800));
     options.title = ShellTexts::appTitle();
+    options.maximised = opensMaximised(options.initialSize, basis);
     return options;
+}
+
+bool opensMaximised(QSize initialSize, QSize workArea)
+{
+    return initialSize.width() > workArea.width() || initialSize.height() > workArea.height();
 }
 
 QPoint placeInWorkArea(QSize window, const QRect& workArea)

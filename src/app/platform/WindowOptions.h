@@ -23,6 +23,8 @@ struct WindowOptions
     QSize initialSize;
     QString title;
     bool centred = true;
+    // The initial size does not fit the work area: the window opens maximised within it.
+    bool maximised = false;
 
     bool operator==(const WindowOptions&) const = default;
 };
@@ -30,8 +32,13 @@ struct WindowOptions
 // The work area, or the full size where the display reports no work area.
 QSize displayBasis(const DisplayInfo& display);
 
-// Minimum 70 % of the basis; initial size 70 % but at least 1280 × 800, each side on its own.
+// Minimum 70 % of the basis; initial size 70 % but at least 1280 × 800, each side on its own;
+// maximised where that size does not fit the basis (opensMaximised).
 WindowOptions computeWindowOptions(QSize basis);
+
+// Whether a window of the initial size would reach past the work area on either side, so that
+// what lies along its far edges (the main button, the toasts) would be off the screen.
+bool opensMaximised(QSize initialSize, QSize workArea);
 
 // Where a window of the given size opens: centred in the work area, but never with its top or
 // left outside it. The sizes above may exceed a short work area; such a window is aligned with

@@ -13,7 +13,8 @@ void showConsoleWhenReady(ProviderScope& root, QMainWindow& window)
 {
     ProviderScope* scope = &root;
     QMainWindow* host = &window;
-    // Reading the storage never fails: a missing or unreadable pair is a signed-out start.
+    // Reading the storage never fails: a missing or unreadable pair is a signed-out start, and
+    // so is one the secret service does not give within the storage's deadline.
     root.read(tokenStorageProvider).load().then(guarded(host, [scope, host] {
         host->setCentralWidget(new ConsoleApp(*scope));
     }));

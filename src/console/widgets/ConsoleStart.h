@@ -7,7 +7,8 @@ namespace zt {
 class ProviderScope;
 
 // Puts the root view into the window once the remembered session has been read from protected
-// storage: the first page must already know whether a user is signed in.
+// storage, or the read has run out of time: the first page must already know whether a user
+// is signed in, and it must not wait long for a secret service that does not answer.
 void showConsoleWhenReady(ProviderScope& root, QMainWindow& window);
 
 // Gives the still empty window the console's ground before it is first shown: the page

@@ -52,16 +52,21 @@ void QtWindowManager::apply(const WindowOptions& options)
     Qt::WindowStates state = m_window->windowState();
     state &= ~(Qt::WindowFullScreen | Qt::WindowMaximized | Qt::WindowMinimized);
     m_window->setWindowState(state);
-    m_window->resize(options.initialSize);
-    if (options.centred) {
-        QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
-        if (!screen)
-            screen = QGuiApplication::primaryScreen();
-        if (screen)
-            m_window->move(placeInWorkArea(options.initialSize, screen->availableGeometry()));
-    }
+    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    QSize size = options.initialSize;
+    // Where nothing maximises the window (a desktop without a window manager), it still fits;
+    // it is also the size it comes back to from maximised.
+    if (options.maximised && screen)
+        size = size.boundedTo(screen->availableGeometry().size());
+    m_window->resize(size);
+    if (options.centred && screen)
+        m_window->move(placeInWorkArea(size, screen->availableGeometry()));
     m_window->setMinimumSize(options.minimumSize);
     m_window->setWindowTitle(options.title);
+    if (options.maximised)
+        m_window->setWindowState(state | Qt::WindowMaximized);
 }
 
 void QtWindowManager::show()

@@ -31,6 +31,31 @@ private Q_SLOTS:
         QVERIFY(options.centred);
     }
 
+    void aWindowThatDoesNotFitTheWorkAreaOpensMaximised_data()
+    {
+        QTest::addColumn<QSize>("workArea");
+        QTest::addColumn<QSize>("initial");
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("1366 x 768") << QSize(1366, 768) << QSize(1280, 800) << true;
+        QTest::newRow("1366 x 768 under a panel") << QSize(1366, 740) << QSize(1280, 800) << true;
+        QTest::newRow("1280 x 800 exactly") << QSize(1280, 800) << QSize(1280, 800) << false;
+        QTest::newRow("one pixel short") << QSize(1280, 799) << QSize(1280, 800) << true;
+        QTest::newRow("one pixel narrow") << QSize(1279, 800) << QSize(1280, 800) << true;
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << QSize(1344, 800) << false;
+        QTest::newRow("narrower but taller") << QSize(1024, 1280) << QSize(1280, 896) << true;
+        QTest::newRow("wider but shorter") << QSize(3840, 600) << QSize(2688, 800) << true;
+    }
+    void aWindowThatDoesNotFitTheWorkAreaOpensMaximised()
+    {
+        QFETCH(QSize, workArea);
+        QFETCH(QSize, initial);
+        QFETCH(bool, maximised);
+        const WindowOptions options = computeWindowOptions(workArea);
+        QCOMPARE(options.initialSize, initial);
+        QCOMPARE(options.maximised, maximised);
+        QCOMPARE(opensMaximised(initial, workArea), maximised);
+    }
+
     void windowsOpenWithTheirTopInTheWorkArea_data()
     {
         QTest::addColumn<QRect>("workArea");

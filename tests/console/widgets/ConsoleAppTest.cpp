@@ -17,6 +17,7 @@
 #include "l10n/AppTexts.h"
 #include "support/Await.h"
 #include "support/FakeDesktop.h"
+#include "support/LogRecorder.h"
 #include "support/ScriptedAuth.h"
 #include "support/ServiceDouble.h"
 #include "support/TestMain.h"
@@ -202,14 +203,18 @@ private Q_SLOTS:
     void aRestartOpensWhereTheRememberedSessionLeadsTo_data()
     {
         QTest::addColumn<bool>("remember");
+        // The desktop's secret service takes the calls and does not answer.
+        QTest::addColumn<bool>("silent");
         QTest::addColumn<QString>("lands");
-        QTest::newRow("remembered") << true << "/monitoring";
-        QTest::newRow("not remembered") << false << "/";
+        QTest::newRow("remembered") << true << false << "/monitoring";
+        QTest::newRow("not remembered") << false << false << "/";
+        QTest::newRow("remembered, secret service silent") << true << true << "/";
     }
 
     void aRestartOpensWhereTheRememberedSessionLeadsTo()
     {
         QFETCH(bool, remember);
+        QFETCH(bool, silent);
         QFETCH(QString, lands);
         ServiceDouble service;
         {
@@ -220,13 +225,26 @@ private Q_SLOTS:
             QVERIFY(await(first->read(tokenStorageProvider).flushed()));
         }
 
+        service.secrets().silent = silent;
+        LogRecorder log;
         FakeDesktop desktop;
         ProviderScope again(service.overridesFor(service.address()) + desktop.overrides() +
                             QList<ProviderOverride>{consoleAreas().routesOverride()});
         QMainWindow window;
         showConsoleWhenReady(again, window);
+        if (silent) {
+            QVERIFY(!window.centralWidget());
+            desktop.time->advanceMs(TokenStorage::loadDeadlineMs);
+        }
         QTRY_VERIFY(dynamic_cast<ConsoleApp*>(window.centralWidget()));
         QCOMPARE(again.read(routerProvider).state().location.path, lands);
+        QCOMPARE(log.matching("starting signed out").size(), silent ? 1 : 0);
+
+        // What the secret service answers once the console has started signs nobody in.
+        service.secrets().answerHeld();
+        QTest::qWait(20);
+        QCOMPARE(again.read(routerProvider).state().location.path, lands);
+        QCOMPARE(again.read(authProvider).session.has_value(), lands != "/");
     }
 };
 

@@ -87,6 +87,24 @@ private Q_SLOTS:
         QCOMPARE(window.pos(), workArea.topLeft());
     }
 
+    void aWindowThatDoesNotFitOpensMaximisedWithinTheWorkArea()
+    {
+        const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
+        QWidget window;
+        QtWindowManager manager(&window);
+        bool ready = false;
+        manager.waitUntilReadyToShow(
+            {QSize(), workArea.size() + QSize(0, 32), QStringLiteral("t"), true, true},
+            [&ready] { ready = true; });
+        QTRY_VERIFY(ready);
+        // Even where nothing maximises it, the window no longer reaches past the work area.
+        QVERIFY(workArea.contains(QRect(window.pos(), window.size())));
+        manager.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.isMaximized());
+        QVERIFY(workArea.contains(window.frameGeometry()));
+    }
+
     // Start-up focuses the window after the first page has put the focus in its login field;
     // the field must keep it, or what the user types first is lost.
     void focusingTheWindowLeavesTheFocusedFieldAlone()
