@@ -297,8 +297,10 @@ void SignInForm::render()
     // The form's own message wins; without one the reason of the last forced sign-out stays
     // up until a sign-in replaces the state that carries it.
     std::optional<QString> message = m_error;
-    if (!message && isStarted())
-        message = m_scope.read(authProvider).error;
+    if (!message && isStarted()) {
+        if (const std::optional<ShownText>& reason = m_scope.read(authProvider).error)
+            message = reason->text();
+    }
     const bool showError = message && !message->isEmpty();
     const bool errorAppears = showError && m_errorBox->isHidden();
     m_errorText->setText(showError ? *message : QString());
