@@ -31,7 +31,7 @@ CloseAppDialog::CloseAppDialog(QWidget* host)
     card->setObjectName(QStringLiteral("closeAppCard"));
 
     auto* question =
-        makeLabel(AuthTexts::exitQuestion(), 24, QFont::Medium, colourAt(palette::white), card);
+        makeLabel(ShellTexts::closeQuestion(), 24, QFont::Medium, colourAt(palette::white), card);
     question->setObjectName(QStringLiteral("closeQuestion"));
     auto* note = makeLabel(ShellTexts::trayNote(), 16, QFont::Normal,
                            colourAt(palette::secondaryText), card);

@@ -218,6 +218,29 @@ private Q_SLOTS:
         QCOMPARE(background->glowTarget(), QColor(0xFF0A1D33u));
     }
 
+    void theCloseDialogAsksToQuit_data()
+    {
+        QTest::addColumn<int>("locale");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("en") << int(AppLocale::en) << "Are you sure you want to quit the console?";
+        QTest::newRow("ru") << int(AppLocale::ru) << "Вы уверены, что хотите выйти?";
+        QTest::newRow("kk") << int(AppLocale::kk) << "Шынымен шыққыңыз келе ме?";
+    }
+
+    void theCloseDialogAsksToQuit()
+    {
+        QFETCH(int, locale);
+        QFETCH(QString, question);
+        NavigationFixture f;
+        f.scope->notifier(localeProvider).setLocale(static_cast<AppLocale>(locale));
+        f.desktop.window->visible = true;
+        f.desktop.window->pressClose();
+        QVERIFY(f.dialog());
+        auto* label = f.dialog()->card()->findChild<QLabel*>(QStringLiteral("closeQuestion"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), question);
+    }
+
     void bannersLieOverThePage()
     {
         NavigationFixture f;
