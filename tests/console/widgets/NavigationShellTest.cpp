@@ -84,6 +84,15 @@ struct NavigationFixture
         }
         return labels;
     }
+    // The item drawn as selected, by its weight, whatever its colour.
+    NavigationRailItem* selectedItem() const
+    {
+        for (NavigationRailItem* item : shell()->navBar()->items()) {
+            if (item->labelWeight() == 600)
+                return item;
+        }
+        return nullptr;
+    }
     CloseAppDialog* dialog() const
     {
         for (CloseAppDialog* dialog : childrenOf<CloseAppDialog>(shell())) {
@@ -216,6 +225,49 @@ private Q_SLOTS:
         incident.status = QStringLiteral("CLOSED");
         queue.applyIncident(incident);
         QCOMPARE(background->glowTarget(), QColor(0xFF0A1D33u));
+    }
+
+    // The bar is built anew with each accent: the selected section is never left in the old one.
+    void theSelectedSectionTakesTheAccent()
+    {
+        NavigationFixture f;
+        QVERIFY(f.selectedItem());
+        QCOMPARE(f.selectedItem()->labelText(), QString("Мониторинг"));
+        QCOMPARE(f.selectedItem()->foreground(), QColor(0xFF002FA7u));
+        IncidentQueueNotifier& queue = f.scope->notifier(incidentQueueProvider);
+        Incident incident;
+        incident.id = QStringLiteral("i-1");
+        incident.status = QStringLiteral("NEW");
+        queue.applyIncident(incident);
+        QTRY_COMPARE(f.selectedItem()->foreground(), QColor(0xFFDC2222u));
+        QCOMPARE(f.selectedItem()->fill(), colourAt(0xFFDC2222u, 0.10));
+        incident.status = QStringLiteral("CLOSED");
+        queue.applyIncident(incident);
+        QTRY_COMPARE(f.selectedItem()->foreground(), QColor(0xFF002FA7u));
+        QCOMPARE(f.selectedItem()->fill(), colourAt(0xFF002FA7u, 0.10));
+    }
+
+    void theCloseDialogAsksToQuit_data()
+    {
+        QTest::addColumn<int>("locale");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("en") << int(AppLocale::en) << "Are you sure you want to quit the console?";
+        QTest::newRow("ru") << int(AppLocale::ru) << "Вы уверены, что хотите выйти?";
+        QTest::newRow("kk") << int(AppLocale::kk) << "Шынымен шыққыңыз келе ме?";
+    }
+
+    void theCloseDialogAsksToQuit()
+    {
+        QFETCH(int, locale);
+        QFETCH(QString, question);
+        NavigationFixture f;
+        f.scope->notifier(localeProvider).setLocale(static_cast<AppLocale>(locale));
+        f.desktop.window->visible = true;
+        f.desktop.window->pressClose();
+        QVERIFY(f.dialog());
+        auto* label = f.dialog()->card()->findChild<QLabel*>(QStringLiteral("closeQuestion"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), question);
     }
 
     void theCloseDialogAsksToQuit_data()
