@@ -251,6 +251,7 @@ void SignInForm::submitSignIn()
     if (login.isEmpty() || password.isEmpty()) {
         m_error = AuthTexts::enterLoginAndPassword();
         render();
+        focusFieldToFix();
         return;
     }
     m_error.reset();
@@ -278,6 +279,22 @@ void SignInForm::finishAttempt()
 {
     m_busy = false;
     render();
+    // Signed in, the form is on its way out and the next page takes the keyboard.
+    if (!m_scope.read(authProvider).session)
+        focusFieldToFix();
+}
+
+void SignInForm::focusFieldToFix()
+{
+    // The focus is on the button, or on the link below it, which took it while the button was
+    // busy; the next keys belong in a field: the login while it is blank, else the password. A
+    // field the user went back to while the attempt ran keeps it.
+    QLineEdit* login = m_login->edit();
+    QLineEdit* password = m_password->edit();
+    QWidget* current = window()->focusWidget();
+    if (!isVisible() || current == login || current == password)
+        return;
+    (login->text().trimmed().isEmpty() ? login : password)->setFocus(Qt::OtherFocusReason);
 }
 
 void SignInForm::render()
