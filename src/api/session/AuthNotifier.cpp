@@ -126,7 +126,7 @@ void AuthNotifier::refreshSession()
             // The service refused the refresh token: this session is over. Waiting for the
             // next hourly attempt would leave a console that hears nothing.
             const std::exception_ptr refused = std::current_exception();
-            forceSignOut(MessageTexts::requestSessionExpired())
+            forceSignOut(MessageTexts::requestSessionExpired)
                 .then(guarded(this,
                               [this, refused](QFuture<void>) { m_refreshWaiters.fail(refused); }));
         } catch (...) {
@@ -150,10 +150,10 @@ QFuture<void> AuthNotifier::switchCompany(const std::optional<QString>& companyI
         }));
 }
 
-QFuture<void> AuthNotifier::forceSignOut(const std::optional<QString>& reason)
+QFuture<void> AuthNotifier::forceSignOut(const std::optional<ShownText>& reason)
 {
     if (reason)
-        appLogger().warning(QStringLiteral("Принудительный выход: ") + *reason);
+        appLogger().warning(QStringLiteral("Принудительный выход: ") + reason->text());
     return repository().logout().then(guarded(this, [this, reason] {
         tokens().clearTokens();
         AuthState next;

@@ -4,6 +4,7 @@
 #include "api/session/AuthState.h"
 #include "app/async/Waiters.h"
 #include "app/state/Provider.h"
+#include "l10n/ShownText.h"
 
 #include <QtCore/QFuture>
 
@@ -26,7 +27,7 @@ public:
     QFuture<QString> refreshSessionOnce();
     QFuture<void> switchCompany(const std::optional<QString>& companyId, bool personal = false);
     // The forced sign-out (with its reason) and the ordinary one of the account menu.
-    QFuture<void> forceSignOut(const std::optional<QString>& reason = std::nullopt);
+    QFuture<void> forceSignOut(const std::optional<ShownText>& reason = std::nullopt);
 
 protected:
     AuthState build() override;

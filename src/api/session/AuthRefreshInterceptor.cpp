@@ -36,17 +36,17 @@ std::optional<QString> AuthRefreshInterceptor::authErrorHeader(const HttpRespons
     return std::nullopt;
 }
 
-std::optional<QString> AuthRefreshInterceptor::authErrorFromResponse(const HttpResponse& response)
+std::optional<ShownText> AuthRefreshInterceptor::authErrorFromResponse(const HttpResponse& response)
 {
     if (const auto header = authErrorHeader(response)) {
         if (*header == u"ACCOUNT_BLOCKED")
-            return AuthTexts::accountDisabled();
+            return AuthTexts::accountDisabled;
         if (*header == u"SESSION_REVOKED")
-            return AuthTexts::sessionRevoked();
+            return AuthTexts::sessionRevoked;
         return std::nullopt;
     }
     if (saysAccountDisabled(serverMessage(response.json()).value_or(QString())))
-        return AuthTexts::accountDisabled();
+        return AuthTexts::accountDisabled;
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/http/HttpInterceptor.h"
+#include "l10n/ShownText.h"
 
 #include <QtCore/QObject>
 
@@ -30,7 +31,7 @@ public:
     // The first value of "X-Auth-Error" that is not blank, trimmed.
     static std::optional<QString> authErrorHeader(const HttpResponse& response);
     // The user text of a forced sign-out that the answer calls for, or nothing.
-    static std::optional<QString> authErrorFromResponse(const HttpResponse& response);
+    static std::optional<ShownText> authErrorFromResponse(const HttpResponse& response);
 
     // The answer of the request sent again with a fresh token, or nothing.
     QFuture<std::optional<HttpResponse>> retryAfterRefresh(HttpRequest request);

@@ -2,6 +2,7 @@
 
 #include "api/AuthSession.h"
 #include "base/ValueType.h"
+#include "l10n/ShownText.h"
 
 #include <optional>
 
@@ -15,8 +16,9 @@ struct AuthState
     bool initialised = true;
     // The token pair of this session is kept for the next start.
     bool rememberMe = false;
-    // The reason of the last forced sign-out, shown on the sign-in screen.
-    std::optional<QString> error;
+    // The reason of the last forced sign-out, shown on the sign-in screen in the language of
+    // the moment it is shown.
+    std::optional<ShownText> error;
 
     static AuthState signedOut() { return {}; }
     // Keeps rememberMe and error.

@@ -31,7 +31,7 @@ CloseAppDialog::CloseAppDialog(QWidget* host)
     card->setObjectName(QStringLiteral("closeAppCard"));
 
     auto* question =
-        makeLabel(AuthTexts::exitQuestion(), 24, QFont::Medium, colourAt(palette::white), card);
+        makeLabel(ShellTexts::closeQuestion(), 24, QFont::Medium, colourAt(palette::white), card);
     question->setObjectName(QStringLiteral("closeQuestion"));
     auto* note = makeLabel(ShellTexts::trayNote(), 16, QFont::Normal,
                            colourAt(palette::secondaryText), card);
@@ -48,8 +48,10 @@ CloseAppDialog::CloseAppDialog(QWidget* host)
     layout->addSpacing(12);
     layout->addWidget(note);
     layout->addSpacing(32);
-    layout->addWidget(new DialogActionButton(
-        ShellTexts::quitApplication(), [this] { choose(CloseAppChoice::exit); }, true, card));
+    auto* quit = new DialogActionButton(
+        ShellTexts::quitApplication(), [this] { choose(CloseAppChoice::exit); }, true, card);
+    layout->addWidget(quit);
+    setDefaultButton(quit);
     layout->addSpacing(12);
     layout->addWidget(new DialogActionButton(
         ShellTexts::minimizeToTray(), [this] { choose(CloseAppChoice::minimize); }, false, card));

@@ -7,7 +7,7 @@ namespace zt {
 
 // The answer to the window's close button: quit, minimise to the tray, or cancel. It lies over
 // the whole window; a click beside the card, Escape, or the dialog going unanswered (the shell
-// was disposed) cancels.
+// was disposed) cancels. "Quit the application" is the default button.
 class CloseAppDialog : public OverlayQuestion<CloseAppChoice>
 {
 public:

@@ -13,8 +13,10 @@
 #include "console/widgets/PageFade.h"
 #include "console/widgets/SectionNavBar.h"
 #include "console/widgets/ShellBackground.h"
+#include "kit/AlarmAccent.h"
 #include "kit/components/BannerHost.h"
 
+#include <QtCore/QTimer>
 #include <QtWidgets/QStackedLayout>
 #include <QtWidgets/QVBoxLayout>
 
@@ -76,6 +78,15 @@ void NavigationShell::start()
                         [this](const AuthState&, const AuthState&) { rebuildNavBar(); }));
     keep(m_scope.listen(localeProvider,
                         [this](const AppLocale&, const AppLocale&) { rebuildNavBar(); }));
+    // The selected section takes the accent when its bar is built, so a new accent builds the
+    // bar anew. On the next turn: the accent also ends while the shell is being taken down.
+    const int accentListener = AlarmAccent::subscribe([this](bool) {
+        QTimer::singleShot(0, this, [this] {
+            if (!hasLeft())
+                rebuildNavBar();
+        });
+    });
+    onRelease([accentListener] { AlarmAccent::unsubscribe(accentListener); });
 }
 
 void NavigationShell::rebuildNavBar()

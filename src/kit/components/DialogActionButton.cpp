@@ -26,6 +26,8 @@ DialogActionButton::DialogActionButton(const QString& label, std::function<void(
     m_label->setAlignment(Qt::AlignCenter);
     row->addWidget(m_label);
     setOnPress(std::move(onPress));
+    // White shows on the accent fill and on the dark card alike.
+    setKeyboardFocusRing(colourAt(palette::white));
 }
 
 QColor DialogActionButton::labelColour() const

@@ -37,7 +37,28 @@ void OverlayDialog::present()
 {
     show();
     raise();
-    setFocus(Qt::PopupFocusReason);
+    if (m_default)
+        m_default->setFocus(Qt::PopupFocusReason);
+    else
+        setFocus(Qt::PopupFocusReason);
+}
+
+bool OverlayDialog::focusNextPrevChild(bool next)
+{
+    // The host's own controls lie under the veil: the keyboard stays on the card.
+    QList<QWidget*> stops;
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        if (isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this) &&
+            w->isEnabled())
+            stops.append(w);
+    }
+    if (stops.isEmpty())
+        return true;
+    const qsizetype at = stops.indexOf(window()->focusWidget());
+    const qsizetype count = stops.size();
+    const qsizetype to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+    stops.at(to)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 bool OverlayDialog::eventFilter(QObject* watched, QEvent* event)
@@ -63,6 +84,11 @@ void OverlayDialog::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
         dismiss();
+        return;
+    }
+    // Only reaches the dialog while no button has the keyboard: a focused button presses itself.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_default) {
+        m_default->press();
         return;
     }
     QWidget::keyPressEvent(event);

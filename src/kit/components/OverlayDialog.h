@@ -19,12 +19,17 @@ struct OverlayCardFit
     std::optional<int> verticalMargin;
 };
 
+class Surface;
+
 // A modal layer over the whole host: it veils the host, holds a rounded card and keeps the
-// card placed as the host resizes. A click beside the card or Escape calls dismiss().
+// card placed as the host resizes. A click beside the card or Escape calls dismiss(). Tab and
+// Shift+Tab go round the card's buttons without leaving the dialog; Enter presses the button
+// that has the keyboard, which is the default button when the dialog comes up.
 class OverlayDialog : public QWidget
 {
 public:
     QWidget* card() const { return m_card; }
+    Surface* defaultButton() const { return m_default; }
 
 protected:
     OverlayDialog(QWidget* host, const QColor& cardFill, OverlayCardFit fit);
@@ -32,7 +37,10 @@ protected:
     // Places the layer and the card; called once the card's content is in place, as its
     // height follows from that content.
     void fitToHost();
-    // Brings the dialog up over the host's other children, with the keyboard on it.
+    // The button that Enter presses while no other button has the keyboard.
+    void setDefaultButton(Surface* button) { m_default = button; }
+    // Brings the dialog up over the host's other children, with the keyboard on its default
+    // button (on the dialog itself when it has none).
     void present();
     virtual void dismiss() = 0;
 
@@ -40,9 +48,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     QWidget* m_card;
+    Surface* m_default = nullptr;
     OverlayCardFit m_fit;
 };
 

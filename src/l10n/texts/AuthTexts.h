@@ -94,7 +94,7 @@ struct AuthTexts
     static constexpr Text statEncryption{"ШИФРОВАНИЕ", "ШИФРЛАУ", "ENCRYPTION"};
     static constexpr Text statResponse{"ОТКЛИК", "ЖАУАП", "RESPONSE"};
 
-    // Asked by the sign-out confirmation and by the close dialog alike.
+    // Asked by the sign-out confirmation (the close dialog asks its own ShellTexts question).
     static constexpr Text exitQuestion{"Вы уверены, что хотите выйти?", "Шынымен шыққыңыз келе ме?",
                                        "Are you sure you want to sign out?"};
     static constexpr Text cancelExit{"Отменить", "Бас тарту", "Cancel"};

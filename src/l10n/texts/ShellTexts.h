@@ -22,7 +22,11 @@ struct ShellTexts
     static constexpr Text trayShow{"Открыть пульт", "Пультті ашу", "Open the console"};
     static constexpr Text trayQuit{"Выйти", "Шығу", "Quit"};
 
-    // The close dialog.
+    // The close dialog. Russian and Kazakh ask to "exit" in the words the sign-out confirmation
+    // uses; English needs its own verb, as the dialog quits the console rather than signing out.
+    static constexpr Text closeQuestion{"Вы уверены, что хотите выйти?",
+                                        "Шынымен шыққыңыз келе ме?",
+                                        "Are you sure you want to quit the console?"};
     static constexpr Text trayNote{"Свернутый в трей пульт продолжает принимать тревоги",
                                    "Науаға жиналған пульт дабылдарды қабылдауды жалғастырады",
                                    "Minimized to the tray, the console keeps receiving alarms"};

@@ -1,4 +1,5 @@
 #include "console/widgets/ConsoleApp.h"
+#include "api/ApiClients.h"
 #include "api/session/AccountProviders.h"
 #include "app/LocaleNotifier.h"
 #include "app/router/RouterProviders.h"
@@ -12,10 +13,12 @@
 #include "console/widgets/ConsoleTheme.h"
 #include "console/widgets/NavigationShell.h"
 #include "console/widgets/SectionNavBar.h"
+#include "devserver/CannedReply.h"
 #include "kit/components/NavigationRailItem.h"
 #include "kit/components/Surface.h"
 #include "l10n/AppTexts.h"
 #include "support/Await.h"
+#include "support/DemoAccounts.h"
 #include "support/FakeDesktop.h"
 #include "support/LogRecorder.h"
 #include "support/ScriptedAuth.h"
@@ -52,6 +55,16 @@ QStringList shellPageTexts(const ConsoleApp& app)
     for (QLabel* label : shell ? shell->page()->findChildren<QLabel*>() : QList<QLabel*>())
         texts << label->text();
     return texts;
+}
+
+SignInForm* signInFormOf(const ConsoleApp& app)
+{
+    // Our screens carry no meta-object of their own: findChild<SignInForm*> would take any.
+    for (QWidget* child : app.currentPage()->findChildren<QWidget*>()) {
+        if (auto* form = dynamic_cast<SignInForm*>(child))
+            return form;
+    }
+    return nullptr;
 }
 
 // The tooltip on show: a window of Qt's own class, outside the console's tree.
@@ -157,6 +170,57 @@ private Q_SLOTS:
         QCOMPARE(scope->read(routerProvider).state().location.path, QString("/monitoring"));
         QTRY_COMPARE(service.service().language(login), QString("ru"));
         QVERIFY(desktop.window->preventClose);
+    }
+
+    // The reason stays up on the sign-in page and speaks the language chosen after it came.
+    void aForcedSignOutsReasonFollowsTheLanguage_data()
+    {
+        QTest::addColumn<bool>("revoked");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("kazakh");
+        QTest::addColumn<QString>("russian");
+        QTest::newRow("the refresh refused") << false << "The session has expired — sign in again."
+                                             << "Сеанс мерзімі бітті — қайта кіріңіз."
+                                             << "Сессия истекла — войдите заново.";
+        QTest::newRow("ended by an administrator")
+            << true << "The session was ended by an administrator. Please sign in again."
+            << "Сеансты әкімші аяқтады. Қайта кіріңіз."
+            << "Сеанс завершён администратором. Войдите снова.";
+    }
+
+    void aForcedSignOutsReasonFollowsTheLanguage()
+    {
+        QFETCH(bool, revoked);
+        QFETCH(QString, english);
+        QFETCH(QString, kazakh);
+        QFETCH(QString, russian);
+        ServiceDouble service;
+        FakeDesktop desktop;
+        auto scope = service.start(desktop.overrides() << consoleAreas().routesOverride());
+        scope->notifier(localeProvider).setLocale(AppLocale::en);
+        service.signIn(*scope, kOperator);
+        ConsoleApp app(*scope);
+        app.resize(1280, 800);
+        app.show();
+        QVERIFY(dynamic_cast<NavigationShell*>(app.currentPage()));
+
+        if (revoked) {
+            service.service().revokeSessions(kOperator);
+        } else {
+            service.server().enqueue("GET", "/api/v1/web/user/get",
+                                     dev::CannedReply::envelope({}, 401, "Unauthorized", 401));
+            service.server().enqueue(
+                "POST", "/api/v1/account-management/refresh",
+                dev::CannedReply::envelope({}, 401, "Invalid refresh token", 401));
+        }
+        scope->read(httpClientProvider).send(HttpRequest::get("web/user/get"));
+        QTRY_VERIFY(signInFormOf(app));
+        QCOMPARE(signInFormOf(app)->shownError(), english);
+
+        scope->notifier(localeProvider).setLocale(AppLocale::kk);
+        QCOMPARE(signInFormOf(app)->shownError(), kazakh);
+        scope->notifier(localeProvider).setLocale(AppLocale::ru);
+        QCOMPARE(signInFormOf(app)->shownError(), russian);
     }
 
     void theWindowIsDarkBeforeItsFirstPage()

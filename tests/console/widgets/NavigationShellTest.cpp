@@ -25,6 +25,7 @@
 #include "support/ServiceDouble.h"
 #include "support/TestMain.h"
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
 using namespace zt;
@@ -84,6 +85,15 @@ struct NavigationFixture
         }
         return labels;
     }
+    // The item drawn as selected, by its weight, whatever its colour.
+    NavigationRailItem* selectedItem() const
+    {
+        for (NavigationRailItem* item : shell()->navBar()->items()) {
+            if (item->labelWeight() == 600)
+                return item;
+        }
+        return nullptr;
+    }
     CloseAppDialog* dialog() const
     {
         for (CloseAppDialog* dialog : childrenOf<CloseAppDialog>(shell())) {
@@ -105,6 +115,21 @@ struct NavigationFixture
     std::unique_ptr<ProviderScope> scope;
     std::unique_ptr<ConsoleApp> app;
 };
+
+// Where the keyboard types; keys sent to nothing would fail the test, not crash it.
+QWidget* focused()
+{
+    static QWidget nowhere;
+    QWidget* widget = QApplication::focusWidget();
+    return widget ? widget : &nowhere;
+}
+
+// A focused control shows a white ring along its edge.
+bool showsFocusRing(QWidget* control)
+{
+    const QImage look = control->grab().toImage();
+    return look.pixelColor(look.width() / 2, 1) == QColor(Qt::white);
+}
 
 QStringList buttonLabels(QWidget* dialog)
 {
@@ -216,6 +241,92 @@ private Q_SLOTS:
         incident.status = QStringLiteral("CLOSED");
         queue.applyIncident(incident);
         QCOMPARE(background->glowTarget(), QColor(0xFF0A1D33u));
+    }
+
+    // The bar is built anew with each accent: the selected section is never left in the old one.
+    void theSelectedSectionTakesTheAccent()
+    {
+        NavigationFixture f;
+        QVERIFY(f.selectedItem());
+        QCOMPARE(f.selectedItem()->labelText(), QString("Мониторинг"));
+        QCOMPARE(f.selectedItem()->foreground(), QColor(0xFF002FA7u));
+        IncidentQueueNotifier& queue = f.scope->notifier(incidentQueueProvider);
+        Incident incident;
+        incident.id = QStringLiteral("i-1");
+        incident.status = QStringLiteral("NEW");
+        queue.applyIncident(incident);
+        QTRY_COMPARE(f.selectedItem()->foreground(), QColor(0xFFDC2222u));
+        QCOMPARE(f.selectedItem()->fill(), colourAt(0xFFDC2222u, 0.10));
+        incident.status = QStringLiteral("CLOSED");
+        queue.applyIncident(incident);
+        QTRY_COMPARE(f.selectedItem()->foreground(), QColor(0xFF002FA7u));
+        QCOMPARE(f.selectedItem()->fill(), colourAt(0xFF002FA7u, 0.10));
+    }
+
+    void theCloseDialogAsksToQuit_data()
+    {
+        QTest::addColumn<int>("locale");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("en") << int(AppLocale::en) << "Are you sure you want to quit the console?";
+        QTest::newRow("ru") << int(AppLocale::ru) << "Вы уверены, что хотите выйти?";
+        QTest::newRow("kk") << int(AppLocale::kk) << "Шынымен шыққыңыз келе ме?";
+    }
+
+    void theCloseDialogAsksToQuit()
+    {
+        QFETCH(int, locale);
+        QFETCH(QString, question);
+        NavigationFixture f;
+        f.scope->notifier(localeProvider).setLocale(static_cast<AppLocale>(locale));
+        f.desktop.window->visible = true;
+        f.desktop.window->pressClose();
+        QVERIFY(f.dialog());
+        auto* label = f.dialog()->card()->findChild<QLabel*>(QStringLiteral("closeQuestion"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), question);
+    }
+
+    // The dialog comes up with the keyboard on its default button; Tab and Shift+Tab go round
+    // its three buttons, each showing the ring in turn, and Enter presses the one that has it.
+    void theCloseDialogWorksFromTheKeyboard_data()
+    {
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("Enter quits at once") << 0 << "closed";
+        QTest::newRow("one Tab: minimise") << 1 << "hidden";
+        QTest::newRow("two Tabs: cancel") << 2 << "open";
+        QTest::newRow("three Tabs come round to quit") << 3 << "closed";
+        QTest::newRow("Shift+Tab: cancel") << -1 << "open";
+    }
+
+    void theCloseDialogWorksFromTheKeyboard()
+    {
+        QFETCH(int, tabs);
+        QFETCH(QString, outcome);
+        NavigationFixture f;
+        f.app->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.app.get()));
+        f.desktop.window->visible = true;
+        f.desktop.window->pressClose();
+        CloseAppDialog* dialog = f.dialog();
+        QVERIFY(dialog);
+        const QList<DialogActionButton*> buttons = childrenOf<DialogActionButton>(dialog);
+        QCOMPARE(buttons.size(), 3);
+        QCOMPARE(QApplication::focusWidget(), buttons.at(0));
+        QVERIFY(showsFocusRing(buttons.at(0)));
+        qsizetype at = 0;
+        for (int i = 0; i < std::abs(tabs); ++i) {
+            QTest::keyClick(focused(), Qt::Key_Tab, tabs < 0 ? Qt::ShiftModifier : Qt::NoModifier);
+            at = (at + (tabs < 0 ? 2 : 1)) % 3;
+            QCOMPARE(QApplication::focusWidget(), buttons.at(at));
+            for (qsizetype b = 0; b < buttons.size(); ++b)
+                QCOMPARE(showsFocusRing(buttons.at(b)), b == at);
+        }
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QTRY_VERIFY(!f.dialog());
+        QTRY_COMPARE(f.desktop.window->closed, outcome == "closed");
+        QTRY_COMPARE(f.desktop.window->visible, outcome == "open");
+        QVERIFY(!f.shell() || !f.shell()->session().isCloseDialogOpen());
     }
 
     void bannersLieOverThePage()

@@ -251,6 +251,7 @@ void SignInForm::submitSignIn()
     if (login.isEmpty() || password.isEmpty()) {
         m_error = AuthTexts::enterLoginAndPassword();
         render();
+        focusFieldToFix();
         return;
     }
     m_error.reset();
@@ -278,6 +279,22 @@ void SignInForm::finishAttempt()
 {
     m_busy = false;
     render();
+    // Signed in, the form is on its way out and the next page takes the keyboard.
+    if (!m_scope.read(authProvider).session)
+        focusFieldToFix();
+}
+
+void SignInForm::focusFieldToFix()
+{
+    // The focus is on the button, or on the link below it, which took it while the button was
+    // busy; the next keys belong in a field: the login while it is blank, else the password. A
+    // field the user went back to while the attempt ran keeps it.
+    QLineEdit* login = m_login->edit();
+    QLineEdit* password = m_password->edit();
+    QWidget* current = window()->focusWidget();
+    if (!isVisible() || current == login || current == password)
+        return;
+    (login->text().trimmed().isEmpty() ? login : password)->setFocus(Qt::OtherFocusReason);
 }
 
 void SignInForm::render()
@@ -297,8 +314,10 @@ void SignInForm::render()
     // The form's own message wins; without one the reason of the last forced sign-out stays
     // up until a sign-in replaces the state that carries it.
     std::optional<QString> message = m_error;
-    if (!message && isStarted())
-        message = m_scope.read(authProvider).error;
+    if (!message && isStarted()) {
+        if (const std::optional<ShownText>& reason = m_scope.read(authProvider).error)
+            message = reason->text();
+    }
     const bool showError = message && !message->isEmpty();
     const bool errorAppears = showError && m_errorBox->isHidden();
     m_errorText->setText(showError ? *message : QString());

@@ -54,6 +54,7 @@ private:
     QWidget* buildTitle();
     QWidget* buildRememberRow();
     void finishAttempt();
+    void focusFieldToFix();
     void bringControlsIntoView();
     void render();
 

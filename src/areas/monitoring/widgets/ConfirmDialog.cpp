@@ -45,6 +45,7 @@ ConfirmDialog::ConfirmDialog(QWidget* host, const QString& question)
     actions->addWidget(m_cancel);
     actions->addWidget(m_yes);
     column->addLayout(actions);
+    setDefaultButton(m_yes);
 
     fitToHost();
 }

@@ -8,7 +8,7 @@ class DialogActionButton;
 
 // A yes-or-no question over the whole window, modal: "Cancel" answers false, "Yes" true, and
 // so does nothing else: Escape, a click beside the card and the dialog going unanswered all
-// answer false.
+// answer false. "Yes" is the default button: it has the keyboard when the question comes up.
 class ConfirmDialog : public OverlayQuestion<bool>
 {
 public:

@@ -9,11 +9,15 @@
 #include "l10n/texts/MonitoringTexts.h"
 
 #include <QtCore/QVariantAnimation>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStackedLayout>
 #include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
 
 namespace zt {
 
@@ -22,6 +26,7 @@ namespace {
 constexpr int kFooterInset = 14;
 constexpr int kGapHeight = 8;
 constexpr int kSpinnerSize = 14;
+constexpr int kFocusRingWidth = 2;
 
 // A page of the footer, centred inside its insets.
 QWidget* centred(QWidget* content, QWidget* parent)
@@ -45,7 +50,9 @@ IncidentQueueTable::IncidentQueueTable(IncidentQueueModel& model, TimeSource& ti
     setShowGrid(false);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
+    // Tab leaves the queue for the next control instead of walking its cells.
+    setTabKeyNavigation(false);
     setWordWrap(false);
     setCornerButtonEnabled(false);
     setFrameShape(QFrame::NoFrame);
@@ -156,6 +163,87 @@ void IncidentQueueTable::showFooter()
         break;
     }
     verticalHeader()->resizeSection(m_model.footerRow(), height);
+}
+
+void IncidentQueueTable::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_keyboardInUse) {
+        m_keyboardInUse = true;
+        viewport()->update();
+    }
+    if (event->modifiers() != Qt::NoModifier && event->modifiers() != Qt::KeypadModifier) {
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Up:
+        chooseNeighbour(-1);
+        break;
+    case Qt::Key_Down:
+        chooseNeighbour(1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_onEnter)
+            m_onEnter();
+        break;
+    default:
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void IncidentQueueTable::chooseNeighbour(int step)
+{
+    const int count = m_model.incidentCount();
+    if (count == 0 || !m_onRowPressed)
+        return;
+    const int current = m_model.selectedId() ? m_model.rowOf(*m_model.selectedId()) : -1;
+    // With nothing chosen yet either key starts at the top; the ends hold.
+    const int next = current < 0 ? 0 : std::clamp(current + step, 0, count - 1);
+    if (next == current)
+        return;
+    m_onRowPressed(m_model.incidentAt(next).id);
+    scrollTo(m_model.index(next, IncidentQueueModel::objectColumn));
+}
+
+void IncidentQueueTable::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    if (!hasFocus() || !m_keyboardInUse)
+        return;
+    const int row = m_model.selectedId() ? m_model.rowOf(*m_model.selectedId()) : -1;
+    const QRect area =
+        row < 0 ? viewport()->rect()
+                : QRect(0, rowViewportPosition(row), viewport()->width(), rowHeight(row));
+    QPainter painter(viewport());
+    painter.setPen(QPen(colourAt(palette::white), kFocusRingWidth));
+    painter.setBrush(Qt::NoBrush);
+    const qreal inset = kFocusRingWidth / 2.0;
+    painter.drawRect(QRectF(area).adjusted(inset, inset, -inset, -inset));
+}
+
+void IncidentQueueTable::focusInEvent(QFocusEvent* event)
+{
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        m_keyboardInUse = true;
+    QTableView::focusInEvent(event);
+    viewport()->update();
+}
+
+void IncidentQueueTable::focusOutEvent(QFocusEvent* event)
+{
+    QTableView::focusOutEvent(event);
+    viewport()->update();
+}
+
+void IncidentQueueTable::mousePressEvent(QMouseEvent* event)
+{
+    // Someone working with the mouse needs no ring to see where the keys would go.
+    m_keyboardInUse = false;
+    viewport()->update();
+    QTableView::mousePressEvent(event);
 }
 
 QString IncidentQueueTable::footerText() const

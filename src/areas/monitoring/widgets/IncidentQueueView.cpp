@@ -15,6 +15,7 @@
 #include "areas/monitoring/widgets/TakeAllButton.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
+#include "kit/components/OverlayDialog.h"
 #include "kit/components/Surface.h"
 #include "kit/components/Toast.h"
 #include "l10n/texts/MonitoringTexts.h"
@@ -22,6 +23,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QPainter>
 #include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QStackedLayout>
 
@@ -110,14 +112,22 @@ IncidentQueueView::IncidentQueueView(ProviderScope& scope, std::function<void()>
     m_takeAll->setVisible(m_scope.read(canProcessAnyProvider));
     queueColumn->addWidget(header);
 
+    // The message lies over the table rather than in its place: a hidden table would drop the
+    // keyboard each time the queue empties.
     auto* body = new QWidget(queue);
-    m_body = new QStackedLayout(body);
-    m_bodyMessage = centredMessage(body);
+    auto* bodyCell = new QGridLayout(body);
+    bodyCell->setContentsMargins(0, 0, 0, 0);
     m_table = new IncidentQueueTable(*m_model, m_time, body);
-    m_body->addWidget(m_bodyMessage);
-    m_body->addWidget(m_table);
+    m_bodyMessage = centredMessage(body);
+    bodyCell->addWidget(m_table, 0, 0);
+    bodyCell->addWidget(m_bodyMessage, 0, 0);
     queueColumn->addWidget(body, 1);
     m_table->setOnRowPressed([this](const QString& id) { setSelectedIncidentId(id); });
+    // Enter does what the take button does, and only while the button is there to press.
+    m_table->setOnEnter([this] {
+        if (m_panel && m_panel->showsTakeArea())
+            m_panel->takeButton()->press();
+    });
     row->addWidget(queue, 5);
 
     auto* side = new QWidget(this);
@@ -159,6 +169,18 @@ void IncidentQueueView::start()
     rebuild(m_scope.read(incidentQueueProvider));
 }
 
+void IncidentQueueView::showEvent(QShowEvent* event)
+{
+    Screen::showEvent(event);
+    // The operator works the queue from the keyboard as soon as it shows: the page that held
+    // the focus before is going. A dialog over the window keeps it, though.
+    for (QWidget* holder = window()->focusWidget(); holder; holder = holder->parentWidget()) {
+        if (dynamic_cast<OverlayDialog*>(holder))
+            return;
+    }
+    m_table->setFocus(Qt::OtherFocusReason);
+}
+
 void IncidentQueueView::applyAccent()
 {
     const QColor accent = colourAt(accentColour());
@@ -172,18 +194,18 @@ void IncidentQueueView::rebuild(const IncidentQueueState& state)
 {
     m_model->setIncidents(state.items);
     using Footer = IncidentQueueModel::Footer;
-    m_model->setFooter(state.loading                            ? Footer::loading
-                       : state.items.isEmpty() || state.hasNext ? Footer::gap
-                                                                : Footer::allLoaded);
+    // An empty queue shows its message, and no footer under it.
+    m_model->setFooter(state.items.isEmpty() ? Footer::gap
+                       : state.loading       ? Footer::loading
+                       : state.hasNext       ? Footer::gap
+                                             : Footer::allLoaded);
     if (state.items.isEmpty()) {
         if (state.loading)
             setMessage(m_bodyMessage, MonitoringTexts::queueLoading(), 12);
         else
             setMessage(m_bodyMessage, MonitoringTexts::queueEmpty(), 11);
-        m_body->setCurrentWidget(m_bodyMessage);
-    } else {
-        m_body->setCurrentWidget(m_table);
     }
+    m_bodyMessage->setVisible(state.items.isEmpty());
     openIncidentOfRoute(state);
     refreshPanel(state);
 }
@@ -265,7 +287,7 @@ void IncidentQueueView::toggleObjectEvents()
 
 QString IncidentQueueView::bodyMessage() const
 {
-    return m_body->currentWidget() == m_bodyMessage ? m_bodyMessage->text() : QString();
+    return m_bodyMessage->isHidden() ? QString() : m_bodyMessage->text();
 }
 
 QString IncidentQueueView::panelMessage() const

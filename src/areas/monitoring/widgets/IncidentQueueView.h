@@ -44,7 +44,7 @@ public:
 
     IncidentQueueModel& model() const { return *m_model; }
     IncidentQueueTable* table() const { return m_table; }
-    // The text the body shows instead of the table, or empty while it shows the table.
+    // The text the body shows over the table while the queue is empty, or empty.
     QString bodyMessage() const;
     // Shown only while the operator may take anything.
     TakeAllButton* takeAllButton() const { return m_takeAll; }
@@ -54,6 +54,7 @@ public:
 
 protected:
     void start() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void applyAccent();
@@ -73,7 +74,6 @@ private:
 
     IncidentQueueModel* m_model;
     IncidentQueueTable* m_table;
-    QStackedLayout* m_body;
     QLabel* m_bodyMessage;
     TakeAllButton* m_takeAll;
     QStackedLayout* m_panelPages;

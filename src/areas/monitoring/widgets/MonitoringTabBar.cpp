@@ -26,7 +26,15 @@ std::optional<QString> highlightedMonitoringTab(const Location& location, const 
 {
     if (location.path != routes::monitoring)
         return std::nullopt;
-    return location.queryValue(QStringLiteral("tab")).value_or(currentTab);
+    // A route's tab reaches the tab that shows as soon as the screen acts on it; a tab chosen
+    // since by other means (a single take opens the in-work page) then shows instead, and the
+    // route's tab is stale.
+    const std::optional<QString> routeTab = location.queryValue(QStringLiteral("tab"));
+    const bool namesATab = routeTab == monitoringtab::incidents ||
+                           routeTab == monitoringtab::active || routeTab == monitoringtab::sleep;
+    if (routeTab && !namesATab)
+        return routeTab;
+    return currentTab;
 }
 
 MonitoringTabBar::MonitoringTabBar(ProviderScope& scope, QWidget* parent)

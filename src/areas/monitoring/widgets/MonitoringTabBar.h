@@ -19,9 +19,8 @@ class TabCountBadge;
 // Sets the monitoring tab, then goes to "/monitoring?tab=<key>": what a tap on a tab does.
 void selectMonitoringTab(ProviderScope& scope, const QString& key);
 
-// The tab the bar highlights: none away from "/monitoring" itself; there, the route's "tab"
-// when it has one (even one that names no tab, which then highlights nothing), else the tab
-// that shows.
+// The tab the bar highlights: none away from "/monitoring" itself; there, the tab that shows,
+// unless the route's "tab" names no tab at all, which then highlights nothing.
 std::optional<QString> highlightedMonitoringTab(const Location& location,
                                                 const QString& currentTab);
 

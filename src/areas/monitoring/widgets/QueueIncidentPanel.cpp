@@ -127,6 +127,7 @@ QueueIncidentPanel::QueueIncidentPanel(const Incident& incident, TimeSource& tim
     buttonRow->addWidget(label, 0, Qt::AlignCenter);
     // It stays pressable while a take runs: a second press is a second take.
     m_takeButton->setOnPress(std::move(actions.onTake));
+    m_takeButton->setKeyboardFocusRing(colourAt(palette::white));
     takeRow->addWidget(m_takeButton);
     column->addWidget(m_takeArea);
     m_takeArea->setVisible(canTake);

@@ -20,6 +20,7 @@ TakeAllButton::TakeAllButton(std::function<void()> onPress, QWidget* parent) : S
     row->addWidget(makeLabel(MonitoringTexts::takeAll(), 10, QFont::Bold, colourAt(palette::white),
                              this, 0.3));
     setOnPress(std::move(onPress));
+    setKeyboardFocusRing(colourAt(palette::white));
 }
 
 } // namespace zt

@@ -12,6 +12,7 @@
 #include "areas/auth/widgets/LoginStatBadge.h"
 #include "areas/auth/widgets/SignInButton.h"
 #include "areas/auth/widgets/SignInForm.h"
+#include "areas/auth/widgets/TwoFactorDialog.h"
 #include "areas/update/widgets/UpdateBanner.h"
 #include "kit/AlarmAccent.h"
 #include "kit/components/LanguagePickerChip.h"
@@ -443,6 +444,50 @@ private Q_SLOTS:
         chip->setFocus();
         QTest::keyClick(focused(), Qt::Key_Return);
         QVERIFY(chip->isMenuOpen());
+    }
+
+    // The attempt started from the keyboard; once it is over the keys land where they are needed.
+    void aFailedSignInHandsTheKeysToTheFieldToFix_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("secondStep");
+        QTest::addColumn<bool>("onLogin");
+        QTest::newRow("blank login") << "  "
+                                     << "operator" << false << true;
+        QTest::newRow("blank password") << kOperator << "" << false << false;
+        QTest::newRow("refused") << kOperator << "nope" << false << false;
+        QTest::newRow("second step cancelled") << kOwner << "owner" << true << false;
+    }
+    void aFailedSignInHandsTheKeysToTheFieldToFix()
+    {
+        QFETCH(QString, login);
+        QFETCH(QString, password);
+        QFETCH(bool, secondStep);
+        QFETCH(bool, onLogin);
+        ServiceDouble service;
+        Frame frame(service);
+        QVERIFY(frame.activeAt(1366, 900));
+        SignInForm* form = frame.form;
+        QTest::keyClicks(form->loginField(), login);
+        QTest::keyClicks(form->passwordField(), password);
+        form->signInButton()->setFocus();
+        QTest::keyClick(focused(), Qt::Key_Space);
+        if (secondStep) {
+            TwoFactorDialog* dialog = nullptr;
+            QTRY_VERIFY((dialog = dynamic_cast<TwoFactorDialog*>(form->findChild<QDialog*>())));
+            QTRY_VERIFY(dialog->isVisible());
+            QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+            frame.screen->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(frame.screen.get()));
+        }
+        QVERIFY(QTest::qWaitFor([form] { return !form->isBusy(); }, 10000));
+        frame.settle();
+        QCOMPARE(form->shownError().isEmpty(), secondStep);
+        QCOMPARE(QApplication::focusWidget(), onLogin ? form->loginField() : form->passwordField());
+        // The next keys go there.
+        QTest::keyClicks(focused(), "x");
+        QCOMPARE(form->passwordField()->text(), onLogin ? password : password + "x");
     }
 
     void registrationLeadsBackToSignIn_data()

@@ -83,6 +83,13 @@ struct QueueScreen
         return nullptr;
     }
 
+    // The window the operator types into.
+    bool activate()
+    {
+        f.window.activateWindow();
+        return QTest::qWaitForWindowActive(&f.window);
+    }
+
     MonitoringFrame f;
     MonitoringScreen* screen = nullptr;
 };
@@ -93,6 +100,26 @@ QJsonObject newIncident(const QString& id, const QString& createDate)
             {"createDate", createDate},
             {"description", "Motion in the hall"},
             {"hub", QJsonObject{{"hubId", "h-" + id}, {"hubNumber", "7" + id.right(2)}}}};
+}
+
+// Where the keyboard types; keys sent to nothing would fail the test, not crash it.
+QWidget* focused()
+{
+    static QWidget nowhere;
+    QWidget* widget = QApplication::focusWidget();
+    return widget ? widget : &nowhere;
+}
+
+bool isWhite(const QImage& image, QPoint at)
+{
+    return image.pixelColor(at) == QColor(Qt::white);
+}
+
+// A control with the keyboard shows a white ring along its edge.
+bool showsFocusRing(QWidget* control)
+{
+    const QImage look = control->grab().toImage();
+    return isWhite(look, QPoint(look.width() / 2, 1));
 }
 
 void settle()
@@ -230,6 +257,147 @@ private Q_SLOTS:
         settle();
         QVERIFY(s.f.toasts().isEmpty());
         QCOMPARE(s.f.tab(), QString("sleep"));
+    }
+
+    // The queue has the keyboard as soon as it shows; Up and Down choose the row above or below.
+    void theArrowsChooseTheIncident_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("row");
+        QTest::newRow("Down starts at the top") << QList<int>{Qt::Key_Down} << 0;
+        QTest::newRow("so does Up") << QList<int>{Qt::Key_Up} << 0;
+        QTest::newRow("Down goes down") << QList<int>{Qt::Key_Down, Qt::Key_Down} << 1;
+        QTest::newRow("the last row holds")
+            << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << 1;
+        QTest::newRow("Up goes up") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << 0;
+    }
+
+    void theArrowsChooseTheIncident()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, row);
+        QueueScreen s;
+        QVERIFY(s.activate());
+        IncidentQueueView* view = s.view();
+        QCOMPARE(QApplication::focusWidget(), view->table());
+        for (int key : keys)
+            QTest::keyClick(focused(), Qt::Key(key));
+        const QString id = view->model().incidentAt(row).id;
+        QCOMPARE(view->selectedIncidentId(), std::optional<QString>(id));
+        QVERIFY(view->incidentPanel());
+        QCOMPARE(view->incidentPanel()->incident().id, id);
+        QCOMPARE(QApplication::focusWidget(), view->table());
+    }
+
+    // While the queue has the keyboard and it is in use, a ring marks the chosen row, the whole
+    // body before one is chosen; nothing for the focus given at start, a click, or elsewhere.
+    void theFocusRingShowsWhereTheKeysGo()
+    {
+        QueueScreen s;
+        QVERIFY(s.activate());
+        IncidentQueueTable* table = s.view()->table();
+        QWidget* body = table->viewport();
+        const auto look = [body] { return body->grab().toImage(); };
+        const QPoint bodyTop(body->width() / 2, 0);
+        QCOMPARE(QApplication::focusWidget(), table);
+        QVERIFY(!isWhite(look(), bodyTop));
+
+        QTest::keyClick(focused(), Qt::Key_Tab, Qt::ShiftModifier);
+        QVERIFY(showsFocusRing(s.view()->takeAllButton()));
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), table);
+        QVERIFY(!showsFocusRing(s.view()->takeAllButton()));
+        QVERIFY(isWhite(look(), bodyTop));
+
+        QTest::keyClick(focused(), Qt::Key_Down);
+        QTest::keyClick(focused(), Qt::Key_Down);
+        const int top = table->rowViewportPosition(1);
+        QVERIFY(isWhite(look(), QPoint(body->width() / 2, top)));
+        QVERIFY(isWhite(look(), QPoint(0, top + 30)));
+        QVERIFY(!isWhite(look(), bodyTop));
+
+        s.clickRowOf(s.view()->model().incidentAt(0).id);
+        QCOMPARE(QApplication::focusWidget(), table);
+        QVERIFY(!isWhite(look(), bodyTop));
+        QVERIFY(!isWhite(look(), QPoint(body->width() / 2, top)));
+    }
+
+    // Enter does what the take button does, only while the button is there.
+    void enterTakesTheChosenIncident_data()
+    {
+        QTest::addColumn<bool>("choose");
+        QTest::addColumn<bool>("readonlyOperator");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("operator") << true << false << 1;
+        QTest::newRow("nothing chosen") << false << false << 0;
+        QTest::newRow("read-only operator") << true << true << 0;
+    }
+
+    void enterTakesTheChosenIncident()
+    {
+        QFETCH(bool, choose);
+        QFETCH(bool, readonlyOperator);
+        QFETCH(int, requests);
+        QList<ProviderOverride> overrides;
+        if (readonlyOperator)
+            overrides << isReadonlyOperatorProvider.overrideWithValue(std::make_shared<bool>(true));
+        QueueScreen s({.overrides = overrides});
+        QVERIFY(s.activate());
+        if (choose)
+            QTest::keyClick(focused(), Qt::Key_Down);
+        const QString first = s.view()->model().incidentAt(0).id;
+        QTest::keyClick(focused(), Qt::Key_Return);
+        if (requests > 0) {
+            QTRY_COMPARE(s.f.toasts(), QStringList{"The incident was taken into work."});
+            QCOMPARE(s.f.tab(), QString("active"));
+        } else {
+            QVERIFY(await(s.f.queue().reloadNewIncidents()));
+            settle();
+            QCOMPARE(s.f.tab(), QString("incidents"));
+        }
+        QCOMPARE(s.requestsTo("web/incidents/" + first + "/take/work"), requests);
+    }
+
+    // From the queue Shift+Tab reaches "TAKE ALL" and Space asks; the question has the keyboard
+    // on "Yes", Tab goes round its two buttons, and Enter answers with the one that has it.
+    void takingAllFromTheKeyboard_data()
+    {
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("Enter says yes") << 0 << 1;
+        QTest::newRow("Tab goes round to cancel") << 1 << 0;
+        QTest::newRow("and back to yes") << 2 << 1;
+        QTest::newRow("Shift+Tab to cancel") << -1 << 0;
+    }
+
+    void takingAllFromTheKeyboard()
+    {
+        QFETCH(int, tabs);
+        QFETCH(int, requests);
+        QueueScreen s;
+        QVERIFY(s.activate());
+        QTest::keyClick(focused(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), s.view()->takeAllButton());
+        QTest::keyClick(focused(), Qt::Key_Space);
+        ConfirmDialog* dialog = s.dialog();
+        QVERIFY(dialog);
+        QCOMPARE(QApplication::focusWidget(), dialog->yesButton());
+        QVERIFY(showsFocusRing(dialog->yesButton()));
+        QVERIFY(!showsFocusRing(dialog->cancelButton()));
+        for (int i = 0; i < std::abs(tabs); ++i)
+            QTest::keyClick(focused(), Qt::Key_Tab, tabs < 0 ? Qt::ShiftModifier : Qt::NoModifier);
+        DialogActionButton* chosen = requests > 0 ? dialog->yesButton() : dialog->cancelButton();
+        QCOMPARE(QApplication::focusWidget(), chosen);
+        QVERIFY(showsFocusRing(chosen));
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QVERIFY(!s.dialog());
+        if (requests > 0) {
+            QTRY_COMPARE(s.f.toasts(), QStringList{"All incidents were taken into work."});
+        } else {
+            QVERIFY(await(s.f.queue().reloadNewIncidents()));
+            settle();
+        }
+        QCOMPARE(s.requestsTo("web/incidents/bulk-take/work"), requests);
     }
 
     // An incident that arrives is one inserted row; the rest of the table stays as it was.

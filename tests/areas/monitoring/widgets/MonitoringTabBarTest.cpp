@@ -2,12 +2,14 @@
 
 #include "app/router/Location.h"
 #include "areas/monitoring/widgets/MonitoringFrame.h"
+#include "areas/monitoring/widgets/MonitoringScreen.h"
 #include "base/Palette.h"
 #include "kit/components/Surface.h"
 #include "kit/components/TabCountBadge.h"
 #include "support/AccentGuard.h"
 #include "support/TestMain.h"
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
 using namespace zt;
@@ -48,8 +50,13 @@ private Q_SLOTS:
         QTest::newRow("no query: the tab that shows")
             << "/monitoring"
             << "active" << std::optional<QString>("active");
-        QTest::newRow("the route's tab") << "/monitoring?tab=sleep"
-                                         << "incidents" << std::optional<QString>("sleep");
+        QTest::newRow("the route's tab, once the screen took it")
+            << "/monitoring?tab=sleep"
+            << "sleep" << std::optional<QString>("sleep");
+        // A single take opens the in-work page and leaves the route as it was.
+        QTest::newRow("a tab chosen since the route's")
+            << "/monitoring?tab=incidents"
+            << "active" << std::optional<QString>("active");
         // It matches none of the tabs, so none is highlighted.
         QTest::newRow("a tab that is none") << "/monitoring?tab=map"
                                             << "incidents" << std::optional<QString>("map");
@@ -82,10 +89,29 @@ private Q_SLOTS:
         QFETCH(QStringList, highlighted);
         MonitoringFrame f(MonitoringFrame::Service::none, {placedQueue()});
         f.router().go(location);
+        // The screen acts on the route's tab, as it does in the console.
+        f.show(new MonitoringScreen(*f.scope));
         auto* bar = f.show(new MonitoringTabBar(*f.scope));
+        // Added to a window already shown, the bar shows on the next turn.
+        QApplication::processEvents();
         QCOMPARE(highlightedLabels(*bar), highlighted);
         // The route moves on, the bar with it.
         f.router().go(QStringLiteral("/monitoring?tab=active"));
+        QCOMPARE(highlightedLabels(*bar), QStringList{"In progress"});
+    }
+
+    // What onTaken does after a single take: the in-work page shows, and its tab is highlighted.
+    void theHighlightedTabIsThePageShown()
+    {
+        MonitoringFrame f(MonitoringFrame::Service::none, {placedQueue()});
+        f.router().go(QStringLiteral("/monitoring?tab=incidents"));
+        auto* screen = f.show(new MonitoringScreen(*f.scope));
+        auto* bar = f.show(new MonitoringTabBar(*f.scope));
+        QApplication::processEvents();
+        QCOMPARE(highlightedLabels(*bar), QStringList{"Incidents"});
+        f.scope->notifier(monitoringTabProvider).set(QStringLiteral("active"));
+        QCOMPARE(screen->shownPage(), MonitoringScreen::Page::inWork);
+        QCOMPARE(f.router().state().location.toString(), QString("/monitoring?tab=incidents"));
         QCOMPARE(highlightedLabels(*bar), QStringList{"In progress"});
     }
 
