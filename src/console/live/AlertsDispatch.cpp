@@ -90,7 +90,7 @@ void onDeviceError(ProviderScope& scope, const QJsonObject& message, const QStri
 void onSessionRevoked(ProviderScope& scope, const QJsonObject&, const QString&)
 {
     alerts(scope).disconnectAlertsSocket();
-    scope.notifier(authProvider).forceSignOut(AuthTexts::sessionRevoked());
+    scope.notifier(authProvider).forceSignOut(AuthTexts::sessionRevoked);
 }
 
 void onPrivilegesChanged(ProviderScope& scope, const QJsonObject&, const QString&)

@@ -51,10 +51,12 @@ CloseAppDialog::CloseAppDialog(QWidget* host)
     auto* quit = new DialogActionButton(
         ShellTexts::quitApplication(), [this] { choose(CloseAppChoice::exit); }, true, card);
     layout->addWidget(quit);
-    setDefaultButton(quit);
     layout->addSpacing(12);
-    layout->addWidget(new DialogActionButton(
-        ShellTexts::minimizeToTray(), [this] { choose(CloseAppChoice::minimize); }, false, card));
+    auto* minimise = new DialogActionButton(
+        ShellTexts::minimizeToTray(), [this] { choose(CloseAppChoice::minimize); }, false, card);
+    layout->addWidget(minimise);
+    // Enter at once keeps the console receiving alarms: quitting takes a deliberate choice.
+    setDefaultButton(minimise);
     layout->addSpacing(12);
     layout->addWidget(new DialogActionButton(
         AuthTexts::cancelExit(), [this] { choose(CloseAppChoice::cancel); }, false, card));

@@ -8,6 +8,7 @@
 #include "areas/auth/widgets/TwoFactorDialog.h"
 #include "areas/monitoring/widgets/MonitoringScreen.h"
 #include "base/Palette.h"
+#include "console/live/AlertsDispatch.h"
 #include "console/widgets/ConsoleAreas.h"
 #include "console/widgets/ConsoleStart.h"
 #include "console/widgets/ConsoleTheme.h"
@@ -175,22 +176,27 @@ private Q_SLOTS:
     // The reason stays up on the sign-in page and speaks the language chosen after it came.
     void aForcedSignOutsReasonFollowsTheLanguage_data()
     {
-        QTest::addColumn<bool>("revoked");
+        QTest::addColumn<QString>("cause");
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("kazakh");
         QTest::addColumn<QString>("russian");
-        QTest::newRow("the refresh refused") << false << "The session has expired — sign in again."
+        const QString revokedEn =
+            QStringLiteral("The session was ended by an administrator. Please sign in again.");
+        const QString revokedKk = QStringLiteral("Сеансты әкімші аяқтады. Қайта кіріңіз.");
+        const QString revokedRu = QStringLiteral("Сеанс завершён администратором. Войдите снова.");
+        QTest::newRow("the refresh refused") << "refresh"
+                                             << "The session has expired — sign in again."
                                              << "Сеанс мерзімі бітті — қайта кіріңіз."
                                              << "Сессия истекла — войдите заново.";
         QTest::newRow("ended by an administrator")
-            << true << "The session was ended by an administrator. Please sign in again."
-            << "Сеансты әкімші аяқтады. Қайта кіріңіз."
-            << "Сеанс завершён администратором. Войдите снова.";
+            << "revoked" << revokedEn << revokedKk << revokedRu;
+        QTest::newRow("revoked over the alerts channel")
+            << "alerts" << revokedEn << revokedKk << revokedRu;
     }
 
     void aForcedSignOutsReasonFollowsTheLanguage()
     {
-        QFETCH(bool, revoked);
+        QFETCH(QString, cause);
         QFETCH(QString, english);
         QFETCH(QString, kazakh);
         QFETCH(QString, russian);
@@ -204,7 +210,10 @@ private Q_SLOTS:
         app.show();
         QVERIFY(dynamic_cast<NavigationShell*>(app.currentPage()));
 
-        if (revoked) {
+        if (cause == u"alerts") {
+            dispatchAlertsMessage(*scope, {{QStringLiteral("type"), "SESSION_REVOKED"}},
+                                  QStringLiteral("k"));
+        } else if (cause == u"revoked") {
             service.service().revokeSessions(kOperator);
         } else {
             service.server().enqueue("GET", "/api/v1/web/user/get",
@@ -213,7 +222,8 @@ private Q_SLOTS:
                 "POST", "/api/v1/account-management/refresh",
                 dev::CannedReply::envelope({}, 401, "Invalid refresh token", 401));
         }
-        scope->read(httpClientProvider).send(HttpRequest::get("web/user/get"));
+        if (cause != u"alerts")
+            scope->read(httpClientProvider).send(HttpRequest::get("web/user/get"));
         QTRY_VERIFY(signInFormOf(app));
         QCOMPARE(signInFormOf(app)->shownError(), english);
 

@@ -286,17 +286,18 @@ private Q_SLOTS:
         QCOMPARE(label->text(), question);
     }
 
-    // The dialog comes up with the keyboard on its default button; Tab and Shift+Tab go round
-    // its three buttons, each showing the ring in turn, and Enter presses the one that has it.
+    // The dialog comes up with the keyboard on its default button, the one that keeps the
+    // console receiving alarms; Tab and Shift+Tab go round its three buttons, each showing the
+    // ring in turn, and Enter presses the one that has it.
     void theCloseDialogWorksFromTheKeyboard_data()
     {
         QTest::addColumn<int>("tabs");
         QTest::addColumn<QString>("outcome");
-        QTest::newRow("Enter quits at once") << 0 << "closed";
-        QTest::newRow("one Tab: minimise") << 1 << "hidden";
-        QTest::newRow("two Tabs: cancel") << 2 << "open";
-        QTest::newRow("three Tabs come round to quit") << 3 << "closed";
-        QTest::newRow("Shift+Tab: cancel") << -1 << "open";
+        QTest::newRow("Enter at once minimises") << 0 << "hidden";
+        QTest::newRow("one Tab: cancel") << 1 << "open";
+        QTest::newRow("two Tabs come round to quit") << 2 << "closed";
+        QTest::newRow("three Tabs: minimise again") << 3 << "hidden";
+        QTest::newRow("Shift+Tab: quit") << -1 << "closed";
     }
 
     void theCloseDialogWorksFromTheKeyboard()
@@ -312,9 +313,9 @@ private Q_SLOTS:
         QVERIFY(dialog);
         const QList<DialogActionButton*> buttons = childrenOf<DialogActionButton>(dialog);
         QCOMPARE(buttons.size(), 3);
-        QCOMPARE(QApplication::focusWidget(), buttons.at(0));
-        QVERIFY(showsFocusRing(buttons.at(0)));
-        qsizetype at = 0;
+        QCOMPARE(QApplication::focusWidget(), buttons.at(1));
+        QVERIFY(showsFocusRing(buttons.at(1)));
+        qsizetype at = 1;
         for (int i = 0; i < std::abs(tabs); ++i) {
             QTest::keyClick(focused(), Qt::Key_Tab, tabs < 0 ? Qt::ShiftModifier : Qt::NoModifier);
             at = (at + (tabs < 0 ? 2 : 1)) % 3;
