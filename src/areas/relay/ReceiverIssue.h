@@ -2,6 +2,7 @@
 
 #include "areas/relay/ReceiverProblem.h"
 #include "base/ValueType.h"
+#include "l10n/AppLocale.h"
 
 #include <QtCore/QString>
 
@@ -16,6 +17,7 @@ struct ReceiverIssue
 
     // In the current language.
     QString message() const;
+    QString message(AppLocale locale) const;
 
     ZT_VALUE(ReceiverIssue, problem, detail);
 };

@@ -9,6 +9,7 @@
 #include "app/time/TimeSourceProvider.h"
 #include "app/time/UniqueMicros.h"
 #include "areas/relay/ChannelConflict.h"
+#include "areas/relay/ReceiverRules.h"
 #include "areas/relay/channel/ChannelSession.h"
 #include "areas/relay/protocols/FrameCodec.h"
 #include "areas/relay/protocols/FrameSettings.h"
@@ -320,6 +321,13 @@ void RelayController::startReceiver(const ReceiverConfig& receiver)
             ChannelSessionTexts::unknownProtocol().arg(receiver.protocolId),
             notStarted +
                 ChannelSessionTexts::unknownProtocol.in(AppLocale::ru).arg(receiver.protocolId));
+        return;
+    }
+
+    // A keepalive every 0 s would write nothing but keepalives. Such a receiver may be stored
+    // from before the rule; the editor shows it the same message.
+    if (const std::optional<ReceiverIssue> issue = keepaliveIssue(receiver)) {
+        failStart(issue->message(), notStarted + issue->message(AppLocale::ru));
         return;
     }
 

@@ -96,6 +96,11 @@ struct RelayTexts
         "Номер объекта в тесте для SIA DC-09 — не больше 16 шестнадцатеричных цифр, а в нём %1",
         "SIA DC-09 үшін тесттегі нысан нөмірі 16 он алтылық цифрдан аспауы керек, ал онда %1",
         "For SIA DC-09 the object number in the test has at most 16 hexadecimal digits, not %1"};
+    // %1 is the interval entered, in whole seconds.
+    static constexpr Text keepaliveIntervalOutOfRange{
+        "Интервал пинга канала — от 15 до 300 с, а задано %1",
+        "Арна пингінің аралығы 15-тен 300 с-қа дейін болуы керек, ал берілгені %1",
+        "The keepalive interval is 15 to 300 s, not %1"};
     // %1 the edited receiver's address, %2 the receiver that holds the channel.
     static constexpr Text channelHeld{
         "Канал %1 уже занят приёмником «%2». Две связки в один адрес пишут вперемешку, и "

@@ -165,6 +165,31 @@ private Q_SLOTS:
         QTest::newRow("an absurd length is too long for any frame first")
             << sia([](auto& r) { r.objectNumberLength = 33; })
             << problem(ReceiverProblem::objectNumberLengthTooLong, "33");
+        const auto keepalive = [](int seconds) {
+            return edited([seconds](auto& r) {
+                r.keepaliveEnabled = true;
+                r.keepaliveInterval = std::chrono::seconds(seconds);
+            });
+        };
+        QTest::newRow("a keepalive every 0 s")
+            << keepalive(0) << problem(ReceiverProblem::keepaliveIntervalOutOfRange, "0");
+        QTest::newRow("a negative keepalive interval")
+            << keepalive(-5) << problem(ReceiverProblem::keepaliveIntervalOutOfRange, "-5");
+        QTest::newRow("a keepalive below the range")
+            << keepalive(14) << problem(ReceiverProblem::keepaliveIntervalOutOfRange, "14");
+        QTest::newRow("a keepalive above the range")
+            << keepalive(301) << problem(ReceiverProblem::keepaliveIntervalOutOfRange, "301");
+        QTest::newRow("the keepalive range's ends") << keepalive(15) << Issue();
+        QTest::newRow("the keepalive range's upper end") << keepalive(300) << Issue();
+        QTest::newRow("a keepalive that is off is not checked") << edited([](auto& r) {
+            r.keepaliveEnabled = false;
+            r.keepaliveInterval = std::chrono::seconds(0);
+        }) << Issue();
+        QTest::newRow("what SIA DC-09 refuses before the keepalive") << sia([](auto& r) {
+            r.receiverNumber = "1234567";
+            r.keepaliveEnabled = true;
+            r.keepaliveInterval = std::chrono::seconds(0);
+        }) << problem(ReceiverProblem::siaReceiverNumberInvalid);
         QTest::newRow("a Sur-Gard receiver takes what SIA DC-09 refuses") << edited([](auto& r) {
             r.receiverNumber = "R-1234567";
             r.lineNumber = "1 2";
@@ -223,6 +248,11 @@ private Q_SLOTS:
                "18"
             << "For SIA DC-09 the object number in the test has at most 16 hexadecimal digits, "
                "not 18";
+        QTest::newRow("keepalive interval")
+            << ReceiverIssue{ReceiverProblem::keepaliveIntervalOutOfRange, "0"}
+            << "Интервал пинга канала — от 15 до 300 с, а задано 0"
+            << "Арна пингінің аралығы 15-тен 300 с-қа дейін болуы керек, ал берілгені 0"
+            << "The keepalive interval is 15 to 300 s, not 0";
     }
     void messagesFollowTheLanguage()
     {
@@ -236,6 +266,8 @@ private Q_SLOTS:
         QCOMPARE(issue.message(), kk);
         setCurrentTexts(AppTextsEn);
         QCOMPARE(issue.message(), en);
+        // The log's language, whatever the screens show.
+        QCOMPARE(issue.message(AppLocale::ru), ru);
     }
 
     void channelConflictWarning_data()

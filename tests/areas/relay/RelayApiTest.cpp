@@ -224,6 +224,24 @@ private Q_SLOTS:
         QTest::newRow("a rule of four digits")
             << QJsonObject{{"cidOverrides", QJsonObject{{"ALARM", QJsonObject{{"code", 1130}}}}}}
             << "cidOverrides.code = 1130";
+        QTest::newRow("a keepalive every 0 s")
+            << QJsonObject{{"keepaliveEnabled", true}, {"keepaliveIntervalSeconds", 0}}
+            << "Интервал пинга канала — от 15 до 300 с, а задано 0";
+        QTest::newRow("a negative keepalive interval")
+            << QJsonObject{{"keepaliveEnabled", true}, {"keepaliveIntervalSeconds", -30}}
+            << "Интервал пинга канала — от 15 до 300 с, а задано -30";
+        QTest::newRow("a keepalive every 10 minutes")
+            << QJsonObject{{"keepaliveEnabled", true}, {"keepaliveIntervalSeconds", 600}}
+            << "Интервал пинга канала — от 15 до 300 с, а задано 600";
+        QTest::newRow("a SIA DC-09 receiver number of seven digits")
+            << QJsonObject{{"protocol", "SIA_DC09"}, {"receiverNumber", "1234567"}}
+            << "Номер приёмника для SIA DC-09 — пусто или от 1 до 6";
+        QTest::newRow("a SIA DC-09 line number with a dash")
+            << QJsonObject{{"protocol", "SIA_DC09"}, {"lineNumber", "1-2"}}
+            << "Номер линии для SIA DC-09 — пусто или от 1 до 6";
+        QTest::newRow("a SIA DC-09 account of seventeen")
+            << QJsonObject{{"protocol", "SIA_DC09"}, {"objectNumberLength", 17}}
+            << "Для SIA DC-09 длина номера объекта — не больше 16, а задано 17";
         QTest::newRow("a port written as a text")
             << QJsonObject{{"port", "9000"}}
             << "RelayRecordException(port: RecordProblem.notNumber)";

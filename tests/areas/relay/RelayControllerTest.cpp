@@ -625,6 +625,13 @@ private Q_SLOTS:
             << unframable << false
             << "The line number contains «U+0001», which cannot be sent in a frame; use digits"
             << "Связка «Пульт r» не запущена: FrameSettingsException";
+        // Stored before the rule or edited by hand: it would write nothing but keepalives.
+        ReceiverConfig flooding = receiverAt("r", 9000);
+        flooding.keepaliveEnabled = true;
+        flooding.keepaliveInterval = std::chrono::seconds(0);
+        QTest::newRow("a keepalive every 0 s")
+            << flooding << false << "The keepalive interval is 15 to 300 s, not 0"
+            << "Связка «Пульт r» не запущена: Интервал пинга канала — от 15 до 300 с, а задано 0";
         QTest::newRow("queue unavailable")
             << receiverAt("r", 9000) << true << "The queue is unavailable: "
             << "Связка «Пульт r» не запущена: Очередь недоступна: ";

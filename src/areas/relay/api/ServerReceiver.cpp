@@ -1,6 +1,7 @@
 #include "areas/relay/api/ServerReceiver.h"
 
 #include "api/envelope/JsonValues.h"
+#include "areas/relay/ReceiverRules.h"
 #include "areas/relay/RecordFields.h"
 #include "areas/relay/RelayRecordException.h"
 #include "areas/relay/api/OrderedJson.h"
@@ -245,6 +246,10 @@ std::optional<QString> serverReceiverProblem(const ServerReceiver& server)
     }
     if (const std::optional<ReceiverIssue> issue = FrameSettings::fromReceiver(r).framingIssue())
         return QStringLiteral("не передаётся в кадре: ") + issue->toString();
+    // What the editor refuses is refused from the server too: a strict receiver refuses such
+    // frames, and a keepalive every 0 s writes nothing but keepalives.
+    if (const std::optional<ReceiverIssue> issue = receiverRulesIssue(r))
+        return issue->message(AppLocale::ru);
     // A reply awaited for no time at all times out at once, and the channel reopens for ever.
     if (auto problem =
             server_form::numberProblem("ackTimeoutSeconds", server_form::wholeSeconds(r.ackTimeout),

@@ -44,8 +44,8 @@ ServerReceiver receiverFromServer(const QJsonObject& json);
 // Why a receiver as read must not be taken, for the log; none when it may. The server's values
 // reach folder names, preference keys, frames, timers and the screens: an id that cannot name a
 // folder of its own, a text with control characters or of absurd length, a frame field outside
-// printable Latin-1, or a number outside what the frames and timers take is refused here,
-// before anything stores or starts the receiver.
+// printable Latin-1, a field the editor's rules refuse (receiverRulesIssue) or a number outside
+// what the frames and timers take is refused here, before anything stores or starts it.
 std::optional<QString> serverReceiverProblem(const ServerReceiver& receiver);
 
 // The receiver form that saving sends, keys in their documented order. It carries neither the
