@@ -1,9 +1,11 @@
 #include "areas/relay/channel/ChannelSession.h"
+#include "DedupReceiver.h"
 #include "TestReceiver.h"
 #include "areas/relay/protocols/FrameCodec.h"
 #include "areas/relay/protocols/FrameSettings.h"
 #include "areas/relay/protocols/ProtocolRegistry.h"
 #include "areas/relay/spool/EventSpoolQueue.h"
+#include "areas/relay/spool/SpoolSequence.h"
 #include "areas/relay/transport/RelayTransport.h"
 #include "areas/relay/transport/TcpTransport.h"
 #include "l10n/AppTexts.h"
@@ -12,6 +14,7 @@
 #include "support/RefusingPort.h"
 #include "support/TestMain.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 
 #include <memory>
@@ -46,6 +49,15 @@ CmsEvent alarm(int n)
     e.partition = 1;
     e.zone = n;
     e.sourceCode = QStringLiteral("ALARM_INTRUSION");
+    return e;
+}
+
+// One object's alarm again and again, each a journal entry of its own: only the id differs,
+// and the frame carries no id. A receiver tells them apart by their sequence numbers alone.
+CmsEvent sameAlarmAgain(int n)
+{
+    CmsEvent e = alarm(1);
+    e.id = QStringLiteral("again-%1").arg(n);
     return e;
 }
 
@@ -124,6 +136,19 @@ struct Rig
             out.append(line.text);
         return out;
     }
+    // The channel ends, by its stop or torn down without it, and a new one starts over the same
+    // spool folder with a new queue and a new codec, as after a restart of the console.
+    void restart(bool orderly)
+    {
+        if (orderly) {
+            const QFuture<void> stopped = session->stop();
+            QVERIFY(until([&] { return stopped.isFinished(); }));
+        }
+        session.reset();
+        queue = std::make_shared<EventSpoolQueue>(dir.filePath(QStringLiteral("q")), time);
+        queue->prepare();
+        make().start();
+    }
     // Lets the loop's queued steps and the sockets run until the condition holds.
     static bool until(const std::function<bool()>& condition)
     {
@@ -134,6 +159,14 @@ struct Rig
         return until([&] { return time.msUntilNextTimer() == ms; });
     }
 };
+
+// How a channel ends before it starts again.
+void restartRows()
+{
+    QTest::addColumn<bool>("orderly");
+    QTest::newRow("torn down without its stop") << false;
+    QTest::newRow("an ordinary stop and start") << true;
+}
 
 } // namespace channelsessiontest
 
@@ -511,6 +544,90 @@ private Q_SLOTS:
         QCOMPARE(receiver.connections(), 2);
         // The repeat on the new connection keeps its sequence, so the receiver knows it for one.
         QCOMPARE(TestReceiver::sequenceOf(receiver.frames()[1].bytes), QByteArray("0001"));
+    }
+
+    // The SIA DC-09 sequence goes on across restarts: a receiver that drops frames whose
+    // account, sequence and payload it has seen lately takes every new alarm.
+    void aRestartedChannelNumbersOnSoNoNewEventIsDropped_data() { restartRows(); }
+    void aRestartedChannelNumbersOnSoNoNewEventIsDropped()
+    {
+        QFETCH(bool, orderly);
+        DedupReceiver receiver;
+        Rig rig;
+        rig.protocol = QStringLiteral("sia-dc09");
+        rig.ports = {receiver.port()};
+        rig.make().start();
+        for (int run = 0; run < 3; ++run) {
+            for (int n = 1; n <= 3; ++n)
+                QVERIFY(rig.session->enqueue(sameAlarmAgain(run * 3 + n)));
+            QVERIFY(Rig::until([&] { return rig.delivered.size() == (run + 1) * 3; }));
+            rig.restart(orderly);
+            QVERIFY(Rig::until([&] { return rig.session->status().connected; }));
+        }
+        QCOMPARE(receiver.dropped(), 0);
+        QByteArrayList sequences;
+        for (const DedupReceiver::Arrival& arrival : receiver.taken())
+            sequences.append(arrival.sequence);
+        QCOMPARE(sequences, (QByteArrayList{"0001", "0002", "0003", "0004", "0005", "0006", "0007",
+                                            "0008", "0009"}));
+    }
+
+    // An event in flight when the channel ends goes again under the number it went under, so
+    // the receiver knows it for a repeat; the next new one gets the next number.
+    void anEventInFlightKeepsItsNumberAcrossARestart_data() { restartRows(); }
+    void anEventInFlightKeepsItsNumberAcrossARestart()
+    {
+        QFETCH(bool, orderly);
+        DedupReceiver receiver;
+        Rig rig;
+        rig.protocol = QStringLiteral("sia-dc09");
+        rig.ports = {receiver.port()};
+        QVERIFY(rig.queue->enqueue(sameAlarmAgain(1)));
+        QVERIFY(rig.queue->enqueue(sameAlarmAgain(2)));
+        rig.make().start();
+        QVERIFY(Rig::until([&] { return rig.delivered.size() == 2; }));
+
+        // The receiver takes the third but its acknowledgement never comes back.
+        receiver.answers = false;
+        QVERIFY(rig.session->enqueue(sameAlarmAgain(3)));
+        QVERIFY(receiver.waitForArrivals(3));
+        const QList<SpooledEvent> inFlight = rig.queue->read(1);
+        QCOMPARE(inFlight.size(), 1);
+        QCOMPARE(inFlight.first().sequence, std::optional(3));
+
+        receiver.answers = true;
+        rig.restart(orderly);
+        QVERIFY(Rig::until([&] { return rig.delivered.size() == 3; }));
+        QCOMPARE(rig.delivered.last().id, sameAlarmAgain(3).id);
+        QVERIFY(rig.session->enqueue(sameAlarmAgain(4)));
+        QVERIFY(Rig::until([&] { return rig.delivered.size() == 4; }));
+
+        const QList<DedupReceiver::Arrival>& arrivals = receiver.arrivals();
+        QCOMPARE(arrivals.size(), 5);
+        QCOMPARE(arrivals[3].sequence, QByteArray("0003"));
+        QVERIFY2(!arrivals[3].taken, "the repeat was taken for a new alarm");
+        QCOMPARE(arrivals[4].sequence, QByteArray("0004"));
+        QVERIFY(arrivals[4].taken);
+        QCOMPARE(receiver.taken().size(), 4);
+    }
+
+    // Where the number cannot be kept, nothing goes out under it: the record waits.
+    void aNumberThatCannotBeKeptSendsNothing()
+    {
+        DedupReceiver receiver;
+        Rig rig;
+        rig.protocol = QStringLiteral("sia-dc09");
+        rig.ports = {receiver.port()};
+        QVERIFY(rig.queue->enqueue(sameAlarmAgain(1)));
+        // A folder in the way of the sequence file's new content.
+        QVERIFY(QDir().mkpath(rig.queue->directory() + u'/' + SpoolSequence::fileName +
+                              QStringLiteral(".tmp/x")));
+        rig.make().start();
+        QVERIFY(rig.timerIn(2000));
+        QVERIFY(receiver.arrivals().isEmpty());
+        QVERIFY(rig.session->status().lastError->startsWith(
+            QStringLiteral("The queue is unavailable: ")));
+        QCOMPARE(rig.queue->read(1).first().sequence, std::nullopt);
     }
 
     void startsWithItsQueueSizeAndStopsToTheIdleStatus()

@@ -1,9 +1,11 @@
 // The process that SpoolCrashTest kills: it owns one receiver's spool and the channel session
-// that empties it into a Sur-Gard receiver on loopback, as the console does.
-//   relay-spool-child <spool folder> <receiver port> <acknowledgement time-out in ms>
+// that empties it into a receiver on loopback, as the console does.
+//   relay-spool-child <spool folder> <receiver port> <acknowledgement time-out in ms> [protocol]
 // Standard input carries one event index per line. For each it queues the event and answers
 // "queued <index>" once its record is on disk, or "known <index>" when the queue refused it as a
-// duplicate. The index is the event's account number, so the receiver can tell events apart.
+// duplicate. With Sur-Gard (the default) the index is the event's account number, so the
+// receiver can tell events apart. With "sia-dc09" every event is the same alarm of one object,
+// as one zone raised again and again: only the sequence number tells them apart.
 // The end of standard input stops the session and the process.
 
 #include "app/time/SystemTimeSource.h"
@@ -28,12 +30,13 @@ using namespace zt;
 
 namespace {
 
-CmsEvent childEvent(int index, const QDateTime& at)
+CmsEvent childEvent(int index, const QDateTime& at, bool sameAlarm)
 {
     CmsEvent e;
     e.id = QStringLiteral("crash-%1").arg(index);
     e.createdAt = at;
-    e.objectNumber = QStringLiteral("%1").arg(index, 4, 10, QChar(u'0'));
+    e.objectNumber =
+        sameAlarm ? QStringLiteral("0042") : QStringLiteral("%1").arg(index, 4, 10, QChar(u'0'));
     e.code = 130;
     e.partition = 1;
     e.zone = 1;
@@ -63,10 +66,14 @@ int main(int argc, char** argv)
     bool timeoutOk = false;
     const int port = args.value(2).toInt(&portOk);
     const int ackTimeoutMs = args.value(3).toInt(&timeoutOk);
-    if (args.size() != 4 || !portOk || !timeoutOk) {
-        std::fprintf(stderr, "usage: relay-spool-child <spool folder> <port> <ack timeout ms>\n");
+    const QString protocolId = args.value(4, QStringLiteral("surgard"));
+    const ForwardingProtocol* protocol = protocolFor(protocolId);
+    if (args.size() < 4 || args.size() > 5 || !portOk || !timeoutOk || !protocol) {
+        std::fprintf(stderr, "usage: relay-spool-child <spool folder> <port> <ack timeout ms> "
+                             "[surgard|sia-dc09]\n");
         return 2;
     }
+    const bool sameAlarm = protocolId != QStringLiteral("surgard");
     // Every frame is an info line; the test reads warnings only.
     QLoggingCategory::setFilterRules(QStringLiteral("zt.app.debug=false\nzt.app.info=false"));
 
@@ -84,10 +91,8 @@ int main(int argc, char** argv)
     const ChannelSession::TransportFactory factory = [&time, port] {
         return std::make_unique<TcpTransport>(QStringLiteral("127.0.0.1"), port, time);
     };
-    ChannelSession session(
-        setup, ChannelSessionHooks{}, queue,
-        protocolFor(QStringLiteral("surgard"))->createCodec(FrameSettings{}, time), {factory},
-        time);
+    ChannelSession session(setup, ChannelSessionHooks{}, queue,
+                           protocol->createCodec(FrameSettings{}, time), {factory}, time);
     session.start();
 
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
@@ -106,7 +111,7 @@ int main(int argc, char** argv)
             pending.remove(0, end + 1);
             const int index = line.toInt();
             try {
-                const bool queued = session.enqueue(childEvent(index, time.now()));
+                const bool queued = session.enqueue(childEvent(index, time.now(), sameAlarm));
                 answer((queued ? "queued " : "known ") + line + '\n');
             } catch (const SpoolException& failure) {
                 std::fprintf(stderr, "enqueue %d: %s\n", index, qPrintable(failure.toString()));

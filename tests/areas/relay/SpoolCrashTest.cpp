@@ -1,3 +1,4 @@
+#include "DedupReceiver.h"
 #include "TestReceiver.h"
 #include "support/TestMain.h"
 
@@ -11,9 +12,12 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <random>
 #include <set>
+#include <vector>
 
 #include <signal.h>
 
@@ -76,7 +80,10 @@ bool runUntil(const std::function<bool()>& done, int timeoutMs)
 class SpoolChild
 {
 public:
-    SpoolChild(QString folder, int port) : m_folder(std::move(folder)), m_port(port) {}
+    SpoolChild(QString folder, int port, QString protocol = QStringLiteral("surgard"))
+        : m_folder(std::move(folder)), m_port(port), m_protocol(std::move(protocol))
+    {
+    }
     ~SpoolChild()
     {
         if (m_process && m_process->state() != QProcess::NotRunning) {
@@ -98,8 +105,8 @@ public:
         m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QObject::connect(m_process.get(), &QProcess::readyReadStandardOutput, m_process.get(),
                          [this] { readAnswers(); });
-        m_process->start(program(),
-                         {m_folder, QString::number(m_port), QString::number(kAckTimeoutMs)});
+        m_process->start(program(), {m_folder, QString::number(m_port),
+                                     QString::number(kAckTimeoutMs), m_protocol});
         return m_process->waitForStarted();
     }
 
@@ -146,10 +153,20 @@ private:
 
     QString m_folder;
     int m_port;
+    QString m_protocol;
     std::unique_ptr<QProcess> m_process;
     QByteArray m_output;
     QSet<int> m_confirmed;
 };
+
+quint32 seedOfThisRun()
+{
+    const quint32 seed = qEnvironmentVariableIsSet("ZT_SPOOL_CRASH_SEED")
+                             ? qEnvironmentVariable("ZT_SPOOL_CRASH_SEED").toUInt()
+                             : kDefaultSeed;
+    qInfo("seed %u (ZT_SPOOL_CRASH_SEED=%u replays this run)", seed, seed);
+    return seed;
+}
 
 } // namespace spoolcrashtest
 
@@ -167,10 +184,7 @@ private Q_SLOTS:
     {
         QVERIFY2(QFileInfo(SpoolChild::program()).isExecutable(),
                  qPrintable(SpoolChild::program()));
-        const quint32 seed = qEnvironmentVariableIsSet("ZT_SPOOL_CRASH_SEED")
-                                 ? qEnvironmentVariable("ZT_SPOOL_CRASH_SEED").toUInt()
-                                 : kDefaultSeed;
-        qInfo("seed %u (ZT_SPOOL_CRASH_SEED=%u replays this run)", seed, seed);
+        const quint32 seed = seedOfThisRun();
         std::mt19937 random(seed);
         const int killCount = std::uniform_int_distribution<int>(5, 8)(random);
         std::set<int> killPoints;
@@ -240,6 +254,82 @@ private Q_SLOTS:
                                 .arg(duplicates)
                                 .arg(kills)
                                 .arg(seed)));
+    }
+
+    // One object's alarm raised again and again over SIA DC-09, to a receiver that drops a
+    // frame whose account, sequence and payload it saw within five minutes. Through kills and
+    // ordinary quits the console takes each number once: every new alarm is taken, and what it
+    // resends after a restart goes under its first number and is known for a repeat.
+    void killsAndQuitsNeitherReuseNorRenumberASiaDc09Sequence()
+    {
+        QVERIFY2(QFileInfo(SpoolChild::program()).isExecutable(),
+                 qPrintable(SpoolChild::program()));
+        constexpr int events = 90;
+        const quint32 seed = seedOfThisRun();
+        std::mt19937 random(seed);
+        // Five kills and three quits, in a random order at distinct events.
+        std::set<int> points;
+        while (points.size() < 8)
+            points.insert(std::uniform_int_distribution<int>(1, events - 2)(random));
+        std::vector<bool> kills{true, true, true, true, true, false, false, false};
+        std::shuffle(kills.begin(), kills.end(), random);
+        std::map<int, bool> stopPoints;
+        for (int point : points)
+            stopPoints.emplace(point, kills[stopPoints.size()]);
+        std::uniform_int_distribution<int> stopDelayMicros(0, 1500);
+
+        DedupReceiver receiver;
+        QTemporaryDir base;
+        const QString folder = base.filePath(QStringLiteral("cms_queue/crash"));
+        SpoolChild child(folder, receiver.port(), QStringLiteral("sia-dc09"));
+        QVERIFY(child.start());
+        int restarts = 0;
+        for (int index = 0; index < events;) {
+            child.send(index);
+            if (const auto stop = stopPoints.find(index); stop != stopPoints.end()) {
+                const bool kill = stop->second;
+                stopPoints.erase(stop);
+                spinFor(stopDelayMicros(random));
+                if (kill)
+                    QVERIFY2(child.kill(), "the child did not die of SIGKILL");
+                else
+                    QVERIFY2(child.finish(), "the child did not quit on its own");
+                ++restarts;
+                QVERIFY(child.start());
+                if (!child.confirmed(index))
+                    continue;
+            } else {
+                QVERIFY2(child.waitForConfirmation(index),
+                         qPrintable(QStringLiteral("event %1 was not confirmed").arg(index)));
+            }
+            ++index;
+        }
+        runUntil([&] { return receiver.taken().size() >= events && recordsIn(folder) == 0; },
+                 kDrainTimeoutMs);
+        QCOMPARE(recordsIn(folder), 0);
+        QVERIFY(child.finish());
+
+        // The numbers first seen come in the order the alarms were queued (a kill may skip one,
+        // never repeat one), and each alarm was taken once.
+        const QList<DedupReceiver::Arrival> taken = receiver.taken();
+        QByteArrayList sequences;
+        for (const DedupReceiver::Arrival& arrival : taken)
+            sequences.append(arrival.sequence);
+        QVERIFY2(taken.size() == events,
+                 qPrintable(QStringLiteral("%1 of %2 alarms taken (%3), seed %4")
+                                .arg(taken.size())
+                                .arg(events)
+                                .arg(QString::fromLatin1(sequences.join(' ')))
+                                .arg(seed)));
+        for (qsizetype i = 1; i < sequences.size(); ++i)
+            QVERIFY2(sequences[i - 1].toInt() < sequences[i].toInt(),
+                     qPrintable(QStringLiteral("%1 after %2, seed %3")
+                                    .arg(QString::fromLatin1(sequences[i]),
+                                         QString::fromLatin1(sequences[i - 1]))
+                                    .arg(seed)));
+        // Only what was in flight at a restart came again.
+        qInfo("%d alarms, %d restarts, %d repeats dropped", events, restarts, receiver.dropped());
+        QVERIFY(receiver.dropped() <= restarts);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "areas/relay/spool/EventSpoolQueue.h"
 #include "areas/relay/spool/SpoolException.h"
 #include "areas/relay/spool/SpoolFiles.h"
+#include "areas/relay/spool/SpoolSequence.h"
 #include "l10n/texts/RelayTexts.h"
 #include "support/FakeTime.h"
 #include "support/LogRecorder.h"
@@ -17,7 +18,14 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimeZone>
 
+#include <atomic>
+#include <chrono>
 #include <optional>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace zt;
 
@@ -86,6 +94,64 @@ struct SpoolFixture
     }
 };
 
+// What a user of the machine could put where a record goes.
+enum class Foreign
+{
+    fifo,
+    linkToDevZero,
+    linkToARecordElsewhere,
+    folder,
+};
+
+// Puts one at path; target is a good record outside the spool, for the link to lead to.
+bool plant(Foreign kind, const QString& path, const QString& target)
+{
+    switch (kind) {
+    case Foreign::fifo:
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    case Foreign::linkToDevZero:
+        return QFile::link(QStringLiteral("/dev/zero"), path);
+    case Foreign::linkToARecordElsewhere:
+        return QFile::link(target, path);
+    case Foreign::folder:
+        return QDir().mkpath(path + QStringLiteral("/inside"));
+    }
+    return false;
+}
+
+// A reader that blocks in opening a FIFO is released after a few seconds by a writer that
+// opens and closes it, so that such a fault fails the test instead of hanging it.
+class FifoWatchdog
+{
+public:
+    explicit FifoWatchdog(QString fifo)
+        : m_thread([this, path = QFile::encodeName(fifo)] {
+              const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+              while (!m_done && std::chrono::steady_clock::now() < deadline)
+                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+              if (m_done)
+                  return;
+              const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
+              if (fd >= 0) {
+                  m_released = true;
+                  ::close(fd);
+              }
+          })
+    {
+    }
+    ~FifoWatchdog()
+    {
+        m_done = true;
+        m_thread.join();
+    }
+    bool released() const { return m_released; }
+
+private:
+    std::atomic<bool> m_done{false};
+    std::atomic<bool> m_released{false};
+    std::thread m_thread;
+};
+
 template <class Call> std::optional<SpoolException> spoolFailureOf(Call call)
 {
     try {
@@ -99,6 +165,7 @@ template <class Call> std::optional<SpoolException> spoolFailureOf(Call call)
 } // namespace
 
 Q_DECLARE_METATYPE(std::optional<QDateTime>)
+Q_DECLARE_METATYPE(Foreign)
 
 class SpoolTest : public QObject
 {
@@ -256,6 +323,172 @@ private Q_SLOTS:
         QCOMPARE(filesIn(fixture.folder), good);
         // Both good ids were learnt back, despite the broken record between them.
         QVERIFY(!queue.enqueue(spoolEvent(2)));
+    }
+
+    // Something that is no record of ours, put where the oldest record is: before the queue
+    // starts, or in the place of a record it already knows. It is skipped with a line, left
+    // where it is, and the records around it still come back; nothing waits on it.
+    void aRecordThatIsNoRegularFileIsSkippedWithoutBlocking_data()
+    {
+        QTest::addColumn<Foreign>("kind");
+        QTest::addColumn<bool>("inPlaceOfAKnownRecord");
+        QTest::addColumn<QString>("why");
+        const std::pair<const char*, Foreign> kinds[] = {
+            {"a FIFO", Foreign::fifo},
+            {"a link to /dev/zero", Foreign::linkToDevZero},
+            {"a link to a good record elsewhere", Foreign::linkToARecordElsewhere},
+            {"a folder named like a record", Foreign::folder},
+        };
+        for (const auto& [name, kind] : kinds) {
+            QTest::addRow("%s before the start", name) << kind << false << "Не запись, пропускаем";
+            QTest::addRow("%s in place of a known record", name)
+                << kind << true << "Не запись очереди, пропускаем";
+        }
+    }
+    void aRecordThatIsNoRegularFileIsSkippedWithoutBlocking()
+    {
+        QFETCH(Foreign, kind);
+        QFETCH(bool, inPlaceOfAKnownRecord);
+        QFETCH(QString, why);
+        SpoolFixture fixture;
+        {
+            EventSpoolQueue queue = fixture.preparedQueue();
+            for (int n = 1; n <= 3; ++n)
+                QVERIFY(queue.enqueue(spoolEvent(n)));
+        }
+        const QString oldest = fixture.folder + u'/' + filesIn(fixture.folder).first();
+        const QString elsewhere = fixture.base.filePath(QStringLiteral("elsewhere.json"));
+        writeFile(elsewhere, QJsonDocument(spoolEvent(9).toJson()).toJson());
+
+        testing::LogRecorder log;
+        std::optional<EventSpoolQueue> queue;
+        if (inPlaceOfAKnownRecord)
+            queue.emplace(fixture.preparedQueue());
+        QVERIFY(QFile::remove(oldest));
+        QVERIFY(plant(kind, oldest, elsewhere));
+        std::optional<FifoWatchdog> watchdog;
+        if (kind == Foreign::fifo)
+            watchdog.emplace(oldest);
+        if (!inPlaceOfAKnownRecord)
+            queue.emplace(fixture.preparedQueue());
+
+        QCOMPARE(spooledIds(queue->read(10)), (QStringList{spoolEvent(2).id, spoolEvent(3).id}));
+        QVERIFY2(!watchdog || !watchdog->released(), "reading the queue waited on a FIFO");
+        QCOMPARE(queue->count(), 2);
+        const QStringList lines = log.matching(oldest);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().startsWith(why), qPrintable(lines.first()));
+        QCOMPARE(log.at(AppLogger::Level::error), QStringList());
+        // Left where it was, and the file a link leads to is untouched.
+        QVERIFY(QFileInfo(oldest).isSymLink() || QFileInfo::exists(oldest));
+        QCOMPARE(QJsonDocument::fromJson(fileContent(elsewhere)).object(), spoolEvent(9).toJson());
+    }
+
+    // Nothing beyond the size limit is read, whatever the file claims to be.
+    void aRecordIsReadOnlyUpToTheSizeLimit_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("at the limit") << spool::maxRecordBytes << true;
+        QTest::newRow("one byte past it") << spool::maxRecordBytes + 1 << false;
+    }
+    void aRecordIsReadOnlyUpToTheSizeLimit()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, read);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("r.json"));
+        QByteArray content = QJsonDocument(spoolEvent(1).toJson()).toJson(QJsonDocument::Compact);
+        content.append(QByteArray(size - content.size(), ' '));
+        writeFile(path, content);
+        spool::RecordFailure failure;
+        QCOMPARE(spool::readRecordObject(path, failure).has_value(), read);
+        QCOMPARE(failure.foreign, false);
+        if (!read)
+            QVERIFY2(failure.reason.contains(QStringLiteral("too large")),
+                     qPrintable(failure.reason));
+    }
+
+    // A record keeps the number it was first sent under, also one written before numbers were
+    // kept, and the receiver's sequence goes on where the last run left it.
+    void aRecordKeepsTheNumberItWasFirstSentUnder()
+    {
+        SpoolFixture fixture;
+        QVERIFY(QDir().mkpath(fixture.folder));
+        // As records were written before numbers were kept: without "siaSequence".
+        const QString older = fixture.folder + QStringLiteral("/0000000000000000001_00001.json");
+        writeFile(older, QJsonDocument(spoolEvent(1).toJson()).toJson());
+        {
+            EventSpoolQueue queue = fixture.preparedQueue();
+            QVERIFY(queue.enqueue(spoolEvent(2)));
+            QList<SpooledEvent> records = queue.read(2);
+            QCOMPARE(records[0].sequence, std::nullopt);
+            QCOMPARE(queue.sequenceFor(records[0]), 1);
+            QCOMPARE(queue.sequenceFor(records[0]), 1);
+            // A link test takes one, though it is queued nowhere.
+            QCOMPARE(queue.takeSequence(), 2);
+            QCOMPARE(queue.sequenceFor(records[1]), 3);
+        }
+        EventSpoolQueue restarted = fixture.preparedQueue();
+        QList<SpooledEvent> records = restarted.read(2);
+        QCOMPARE(records[0].event, spoolEvent(1));
+        QCOMPARE(records[0].sequence, std::optional(1));
+        QCOMPARE(records[1].sequence, std::optional(3));
+        QCOMPARE(restarted.sequenceFor(records[0]), 1);
+        QCOMPARE(restarted.takeSequence(), 4);
+        QJsonObject numbered = spoolEvent(1).toJson();
+        numbered.insert(QStringLiteral("siaSequence"), 1);
+        QCOMPARE(QJsonDocument::fromJson(fileContent(older)).object(), numbered);
+    }
+
+    void theSequenceGoesOnFromWhereItWas_data()
+    {
+        // "fifo": a FIFO in the file's place; empty: no file.
+        QTest::addColumn<QByteArray>("file");
+        // The number a queued record carries; 0: none.
+        QTest::addColumn<int>("recordNumber");
+        QTest::addColumn<int>("next");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("nothing given out yet") << QByteArray() << 0 << 1 << false;
+        QTest::newRow("after 41") << QByteArray("{\"lastSequence\":41}") << 0 << 42 << false;
+        QTest::newRow("after 9999 comes 0001")
+            << QByteArray("{\"lastSequence\":9999}") << 0 << 1 << false;
+        // A crash after the number was written, before its record: 7 is never given out again.
+        QTest::newRow("a number its record never got")
+            << QByteArray("{\"lastSequence\":7}") << 6 << 8 << false;
+        QTest::newRow("a broken file: on from the records")
+            << QByteArray("{\"lastSe") << 17 << 18 << true;
+        QTest::newRow("a number no sequence has")
+            << QByteArray("{\"lastSequence\":10000}") << 0 << 1 << true;
+        QTest::newRow("a fraction") << QByteArray("{\"lastSequence\":4.5}") << 3 << 4 << true;
+        QTest::newRow("a FIFO in its place") << QByteArray("fifo") << 5 << 6 << true;
+    }
+    void theSequenceGoesOnFromWhereItWas()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, recordNumber);
+        QFETCH(int, next);
+        QFETCH(bool, warned);
+        SpoolFixture fixture;
+        QVERIFY(QDir().mkpath(fixture.folder));
+        const QString path = fixture.folder + u'/' + SpoolSequence::fileName;
+        if (file == "fifo")
+            QVERIFY(plant(Foreign::fifo, path, {}));
+        else if (!file.isEmpty())
+            writeFile(path, file);
+        if (recordNumber > 0) {
+            QJsonObject record = spoolEvent(1).toJson();
+            record.insert(QStringLiteral("siaSequence"), recordNumber);
+            writeFile(fixture.folder + QStringLiteral("/0000000000000000001_00001.json"),
+                      QJsonDocument(record).toJson());
+        }
+        testing::LogRecorder log;
+        EventSpoolQueue queue = fixture.preparedQueue();
+        QCOMPARE(queue.takeSequence(), next);
+        QCOMPARE(log.matching(QStringLiteral("Номер SIA DC-09 не прочитан")).size(),
+                 warned ? 1 : 0);
+        QCOMPARE(QJsonDocument::fromJson(fileContent(path)).object(),
+                 (QJsonObject{{QStringLiteral("lastSequence"), next}}));
     }
 
     void unusableFolderFailsPrepare()
@@ -456,6 +689,37 @@ private Q_SLOTS:
         const QList<StoredDeliveryReport> next = log.readPending();
         QCOMPARE(next.size(), DeliveryReportLog::uploadBatch);
         QCOMPARE(next.first().report.zone, 2);
+    }
+
+    // The report log takes the same care: only its own regular files are read for upload.
+    void pendingReportsSkipWhatIsNoRegularFile()
+    {
+        QTemporaryDir base;
+        testing::FakeTime time;
+        DeliveryReportLog log(spool::reportFolder(base.path(), receiverId), time);
+        log.prepare();
+        log.append(
+            DeliveryReport::fromEvent(spoolEvent(1), 1, std::nullopt, QStringLiteral("surgard")));
+        const QString elsewhere = base.filePath(QStringLiteral("elsewhere.json"));
+        writeFile(elsewhere, DeliveryReport::fromEvent(spoolEvent(9), 1, std::nullopt,
+                                                       QStringLiteral("surgard"))
+                                 .toJson());
+        const QString fifo = log.directory() + QStringLiteral("/0000000000000000001_00001.json");
+        const QString link = log.directory() + QStringLiteral("/0000000000000000001_00002.json");
+        QVERIFY(plant(Foreign::fifo, fifo, {}));
+        QVERIFY(plant(Foreign::linkToARecordElsewhere, link, elsewhere));
+        const FifoWatchdog watchdog(fifo);
+
+        testing::LogRecorder lines;
+        DeliveryReportLog reopened(log.directory(), time);
+        reopened.prepare();
+        const QList<StoredDeliveryReport> pending = reopened.readPending();
+        QVERIFY2(!watchdog.released(), "reading the reports waited on a FIFO");
+        QCOMPARE(pending.size(), 1);
+        QCOMPARE(pending.first().report.zone, 1);
+        QCOMPARE(lines.matching(QStringLiteral("Не запись, пропускаем")).size(), 2);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QVERIFY(QFileInfo::exists(elsewhere));
     }
 
     void unwritableReportLogFails()

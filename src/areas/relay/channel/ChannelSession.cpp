@@ -6,6 +6,7 @@
 #include "areas/relay/channel/FrameHex.h"
 #include "areas/relay/protocols/FrameCodec.h"
 #include "areas/relay/spool/EventSpoolQueue.h"
+#include "areas/relay/spool/SpoolException.h"
 #include "areas/relay/transport/RelayTransport.h"
 #include "base/Failure.h"
 #include "l10n/texts/ChannelSessionTexts.h"
@@ -306,7 +307,16 @@ void ChannelSession::endKeepaliveWindow()
 void ChannelSession::sendTest()
 {
     m_testRequested = false;
-    sendEvent(m_setup.testEventFactory(), [this](Outcome outcome) {
+    std::optional<int> sequence;
+    if (m_codec->numbersFrames()) {
+        try {
+            sequence = m_queue->takeSequence();
+        } catch (const SpoolException& failure) {
+            numberNotKept(failure);
+            return;
+        }
+    }
+    sendEvent(m_setup.testEventFactory(), sequence, [this](Outcome outcome) {
         if (!m_running) {
             finishLoop();
             return;
@@ -345,14 +355,23 @@ void ChannelSession::sendQueued()
             waitFor(delay, Phase::idle);
         return;
     }
-    const SpooledEvent record = records.first();
+    SpooledEvent record = records.first();
     if (record.recordId != m_currentRecordId) {
         m_currentRecordId = record.recordId;
         m_attempts = 0;
         m_refusals = 0;
     }
+    std::optional<int> sequence;
+    if (m_codec->numbersFrames()) {
+        try {
+            sequence = m_queue->sequenceFor(record);
+        } catch (const SpoolException& failure) {
+            numberNotKept(failure);
+            return;
+        }
+    }
     ++m_attempts;
-    sendEvent(record.event, [this, record](Outcome outcome) {
+    sendEvent(record.event, sequence, [this, record](Outcome outcome) {
         if (outcome == Outcome::delivered) {
             // Delivered, also when a stop came meanwhile: the receiver has it, so it must not be
             // sent again.
@@ -409,13 +428,27 @@ void ChannelSession::sendQueued()
     });
 }
 
-void ChannelSession::sendEvent(const CmsEvent& event, std::function<void(Outcome)> done)
+// Nothing goes out under a number the spool does not hold: after a restart it could be given
+// to another event, which the receiver would then drop as a repeat.
+void ChannelSession::numberNotKept(const SpoolException& failure)
+{
+    appLogger().warning(QStringLiteral("Номер кадра не сохранён, событие не отправлено: ") +
+                        failure.error());
+    const QString text = failure.message();
+    log(text, true);
+    publish([&text](ChannelStatus& s) { s.lastError = text; });
+    fail();
+}
+
+void ChannelSession::sendEvent(const CmsEvent& event, std::optional<int> sequence,
+                               std::function<void(Outcome)> done)
 {
     if (!m_transport) {
         done(Outcome::failed);
         return;
     }
-    const QByteArray frame = m_codec->encode(event);
+    const QByteArray frame =
+        sequence ? m_codec->encodeNumbered(event, *sequence) : m_codec->encode(event);
     m_replies.clear();
     if (m_strayBytes > 0) {
         const int stray = std::exchange(m_strayBytes, 0);

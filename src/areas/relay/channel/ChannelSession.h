@@ -23,6 +23,7 @@ class EventSpoolQueue;
 class FrameCodec;
 class PendingTimer;
 class RelayTransport;
+class SpoolException;
 class TimeSource;
 
 // What a session keeps of its receiver for its whole life.
@@ -133,7 +134,10 @@ private:
     void endKeepaliveWindow();
     void sendTest();
     void sendQueued();
-    void sendEvent(const CmsEvent& event, std::function<void(Outcome)> done);
+    // sequence: the number the spool keeps for it, for a codec that numbers frames.
+    void sendEvent(const CmsEvent& event, std::optional<int> sequence,
+                   std::function<void(Outcome)> done);
+    void numberNotKept(const SpoolException& failure);
     void onWritten();
     void onWriteFailed(const QString& error);
     void beginReplyWait();

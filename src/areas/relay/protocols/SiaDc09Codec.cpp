@@ -136,13 +136,13 @@ SiaDc09Codec::SiaDc09Codec(FrameSettings settings, const Clock& clock)
 
 QByteArray SiaDc09Codec::encode(const CmsEvent& event)
 {
-    int sequence = 0;
-    if (m_lastSequence && m_lastEventId == event.id) {
-        sequence = *m_lastSequence;
-    } else {
-        m_sequenceCounter = m_sequenceCounter % 9999 + 1;
-        sequence = m_sequenceCounter;
-    }
+    const bool repeat = m_lastSequence && m_lastEventId == event.id;
+    return encodeNumbered(event, repeat ? *m_lastSequence : m_sequenceCounter % 9999 + 1);
+}
+
+QByteArray SiaDc09Codec::encodeNumbered(const CmsEvent& event, int sequence)
+{
+    m_sequenceCounter = sequence;
     m_lastSequence = sequence;
     m_lastEventId = event.id;
     const Account account = accountOf(event.objectNumber, m_settings.objectNumberLength);

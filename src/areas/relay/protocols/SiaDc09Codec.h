@@ -33,6 +33,9 @@ public:
     // also across reset(): receivers tell a repeat from a new event by account and sequence, and
     // would deliver a renumbered repeat as a second alarm.
     QByteArray encode(const CmsEvent& event) override;
+    bool numbersFrames() const override { return true; }
+    // Under the number the session took for it (1 to 9999); the acknowledgement must carry it.
+    QByteArray encodeNumbered(const CmsEvent& event, int sequence) override;
     // A NULL message with sequence 0000 and the test account; changes no sequence state.
     std::optional<QByteArray> keepaliveFrame() const override;
     QList<ReplyKind> parseReplies(QByteArrayView bytes) override;

@@ -35,18 +35,23 @@ QList<StoredDeliveryReport> DeliveryReportLog::readPending()
     const QStringList paths = spool::listRecords(m_directory);
     for (qsizetype i = 0; i < paths.size() && i < uploadBatch; ++i) {
         const QString& path = paths.at(i);
-        QString failure;
+        spool::RecordFailure failure;
         std::optional<QJsonObject> object = spool::readRecordObject(path, failure);
         if (object) {
             try {
                 out.append({spool::recordIdOf(path), DeliveryReport::fromJson(*object, m_clock)});
                 continue;
             } catch (const RelayRecordException& broken) {
-                failure = broken.toString();
+                failure.reason = broken.toString();
             }
         }
+        if (failure.foreign) {
+            appLogger().warning(QStringLiteral("Не отчёт о доставке, пропускаем: ") + path +
+                                QStringLiteral(": ") + failure.reason);
+            continue;
+        }
         appLogger().warning(QStringLiteral("Битый отчёт о доставке ") + path +
-                            QStringLiteral(", удаляем: ") + failure);
+                            QStringLiteral(", удаляем: ") + failure.reason);
         QFile::remove(path);
     }
     return out;

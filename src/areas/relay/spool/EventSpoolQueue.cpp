@@ -2,6 +2,7 @@
 
 #include "app/log/AppLogger.h"
 #include "app/time/UniqueMicros.h"
+#include "areas/relay/RecordFields.h"
 #include "areas/relay/RelayRecordException.h"
 #include "areas/relay/spool/SpoolFiles.h"
 #include "l10n/texts/RelayTexts.h"
@@ -9,6 +10,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QJsonDocument>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -16,16 +18,32 @@ namespace zt {
 
 namespace {
 
-// The event of one record file, or why it cannot be read.
-std::optional<CmsEvent> readSpoolRecord(const QString& path, QString& failure)
+// Spool record format: the object of CmsEvent::toJson. From the first send of a SIA DC-09 frame
+// with numbers kept across restarts on, a record once sent also carries "siaSequence", the
+// number it went under (1 to 9999). A record without it (written before, or never sent yet)
+// reads as before and is numbered on its first send.
+const QLatin1StringView kSequenceKey{"siaSequence"};
+
+// The record of one file, or why it cannot be read.
+std::optional<SpooledEvent> readSpoolRecord(const QString& path, spool::RecordFailure& failure)
 {
     const std::optional<QJsonObject> object = spool::readRecordObject(path, failure);
     if (!object)
         return std::nullopt;
     try {
-        return CmsEvent::fromJson(*object);
+        SpooledEvent record{spool::recordIdOf(path), CmsEvent::fromJson(*object), {}};
+        if (const std::optional<int> sequence = record::optionalInteger(*object, kSequenceKey)) {
+            if (SpoolSequence::isSequence(*sequence))
+                record.sequence = sequence;
+            else
+                appLogger().warning(QStringLiteral("Запись очереди ") + path +
+                                    QStringLiteral(": номер SIA DC-09 ") +
+                                    QString::number(*sequence) +
+                                    QStringLiteral(" вне 1…9999, дадим новый"));
+        }
+        return record;
     } catch (const RelayRecordException& broken) {
-        failure = broken.toString();
+        failure.reason = broken.toString();
         return std::nullopt;
     }
 }
@@ -33,7 +51,7 @@ std::optional<CmsEvent> readSpoolRecord(const QString& path, QString& failure)
 } // namespace
 
 EventSpoolQueue::EventSpoolQueue(QString folder, const Clock& clock)
-    : m_directory(std::move(folder)), m_clock(clock)
+    : m_directory(std::move(folder)), m_clock(clock), m_sequence(m_directory)
 {
 }
 
@@ -46,8 +64,14 @@ void EventSpoolQueue::prepare()
     m_records = std::move(records);
     m_seenIds.clear();
     m_seenOrder.clear();
-    for (const SpooledEvent& record : read(seenIdLimit))
+    // Should the sequence file be unreadable, the numbers the records carry are the best guess
+    // of how far it had come.
+    int highestSequence = 0;
+    for (const SpooledEvent& record : read(seenIdLimit)) {
         remember(record.event.id);
+        highestSequence = std::max(highestSequence, record.sequence.value_or(0));
+    }
+    m_sequence.load(highestSequence);
 }
 
 bool EventSpoolQueue::enqueue(const CmsEvent& event)
@@ -91,17 +115,23 @@ QList<SpooledEvent> EventSpoolQueue::read(int n)
     QList<SpooledEvent> out;
     for (const QString& id : oldestIds(n)) {
         const QString path = m_directory + u'/' + id + spool::recordSuffix;
-        QString failure;
-        std::optional<CmsEvent> event = readSpoolRecord(path, failure);
-        if (!event) {
-            appLogger().error(QStringLiteral("Битая запись очереди ") + path +
-                              QStringLiteral(", удаляем: ") + failure);
-            QFile::remove(path);
+        spool::RecordFailure failure;
+        std::optional<SpooledEvent> record = readSpoolRecord(path, failure);
+        if (!record) {
+            if (failure.foreign) {
+                // Put in a record's place by someone else: not ours to delete, and never read.
+                appLogger().warning(QStringLiteral("Не запись очереди, пропускаем: ") + path +
+                                    QStringLiteral(": ") + failure.reason);
+            } else {
+                appLogger().error(QStringLiteral("Битая запись очереди ") + path +
+                                  QStringLiteral(", удаляем: ") + failure.reason);
+                QFile::remove(path);
+            }
             if (m_records)
                 m_records->erase(id);
             continue;
         }
-        out.append(SpooledEvent{id, std::move(*event)});
+        out.append(std::move(*record));
     }
     return out;
 }
@@ -111,6 +141,24 @@ void EventSpoolQueue::remove(const SpooledEvent& record)
     spool::removeRecord(m_directory, record.recordId);
     if (m_records)
         m_records->erase(record.recordId);
+}
+
+int EventSpoolQueue::sequenceFor(SpooledEvent& record)
+{
+    if (record.sequence)
+        return *record.sequence;
+    const int sequence = m_sequence.take();
+    QJsonObject numbered = record.event.toJson();
+    numbered.insert(kSequenceKey, sequence);
+    spool::writeFileDurably(m_directory, m_directory + u'/' + record.recordId + spool::recordSuffix,
+                            QJsonDocument(numbered).toJson(QJsonDocument::Compact));
+    record.sequence = sequence;
+    return sequence;
+}
+
+int EventSpoolQueue::takeSequence()
+{
+    return m_sequence.take();
 }
 
 void EventSpoolQueue::remember(const QString& id)

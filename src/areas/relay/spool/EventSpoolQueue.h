@@ -1,5 +1,6 @@
 #pragma once
 
+#include "areas/relay/spool/SpoolSequence.h"
 #include "areas/relay/spool/SpooledEvent.h"
 
 #include <QtCore/QList>
@@ -53,6 +54,18 @@ public:
     // Deletes a delivered record. Its id stays known, so a repeat is still refused.
     void remove(const SpooledEvent& record);
 
+    // SIA DC-09 numbers its frames, and a receiver tells a repeat from a new event by account,
+    // sequence and payload. So the receiver's sequence goes on across restarts, and a record
+    // keeps the number it was first sent under for every resend.
+    //
+    // The record's number: the one it carries, or the receiver's next. A new number is on disk
+    // before it is returned, first as the receiver's last, then in the record: a crash between
+    // the two skips a number but never gives one out twice. Throws SpoolException.
+    int sequenceFor(SpooledEvent& record);
+    // The receiver's next number for a frame that is not queued (a link test), on disk first.
+    // Throws SpoolException.
+    int takeSequence();
+
 private:
     void remember(const QString& id);
     void checkGrowth();
@@ -67,6 +80,7 @@ private:
     std::optional<std::set<QString>> m_records;
     int m_nameCounter = 0;
     bool m_growthWarned = false;
+    SpoolSequence m_sequence;
 };
 
 } // namespace zt

@@ -28,11 +28,12 @@ QString recordName(qint64 micros, int counter);
 int nextCounter(int counter);
 
 // Creates the folder with its parents and deletes its ".tmp" files (a failing delete is left
-// for the next time). Throws SpoolException when the folder cannot be created or listed.
+// for the next time); logs each entry named like a record that is no regular file, which the
+// listings leave alone. Throws SpoolException when the folder cannot be created or listed.
 void prepareFolder(const QString& folder);
 
 // The full paths of the folder's ".json" files in ascending order, oldest first; empty when
-// the folder does not exist.
+// the folder does not exist. Links, FIFOs, devices and folders are no records and are left out.
 QStringList listRecords(const QString& folder);
 // The number of those files, without sorting them: the queue counts after every write.
 int countRecords(const QString& folder);
@@ -41,10 +42,23 @@ int countRecords(const QString& folder);
 // the folder, so the record survives a power cut once this returns. Throws SpoolException; the
 // temporary file then stays until the next prepareFolder().
 void writeRecord(const QString& folder, const QString& name, const QByteArray& content);
+// The same for any file of the folder: path + ".tmp", then renamed over path, which it replaces
+// whole or not at all.
+void writeFileDurably(const QString& folder, const QString& path, const QByteArray& content);
+
+// Why a record file was not read.
+struct RecordFailure
+{
+    QString reason;
+    // Not a regular file of its own: a link, a FIFO, a device, a folder. Not ours to delete.
+    bool foreign = false;
+};
 
 // The JSON object a record file holds; none, with the reason in failure, when the file cannot
-// be read, is far too large for a record, or holds anything but one JSON object.
-std::optional<QJsonObject> readRecordObject(const QString& path, QString& failure);
+// be read, is not a regular file, is far too large for a record, or holds anything but one JSON
+// object. Whatever stands at the path, this neither follows a link nor waits for a writer, and
+// reads at most maxRecordBytes + 1 bytes.
+std::optional<QJsonObject> readRecordObject(const QString& path, RecordFailure& failure);
 
 // Deletes folder/id.json when it exists; a failing delete is ignored.
 void removeRecord(const QString& folder, const QString& id);
