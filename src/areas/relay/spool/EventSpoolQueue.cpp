@@ -18,10 +18,11 @@ namespace zt {
 
 namespace {
 
-// Spool record format: the object of CmsEvent::toJson. From the first send of a SIA DC-09 frame
-// with numbers kept across restarts on, a record once sent also carries "siaSequence", the
-// number it went under (1 to 9999). A record without it (written before, or never sent yet)
-// reads as before and is numbered on its first send.
+// Spool record format: the object of CmsEvent::toJson. Since SIA DC-09 numbers are kept across
+// restarts, a record sent over SIA DC-09 also carries "siaSequence", the number it first went
+// under (1 to 9999), written before that first send. A record without it (from an older
+// version, or not yet sent) reads as before and gets its number on its first send; older
+// versions read a numbered record too, ignoring the key.
 const QLatin1StringView kSequenceKey{"siaSequence"};
 
 // The record of one file, or why it cannot be read.

@@ -13,9 +13,9 @@ namespace zt {
 
 namespace {
 
-// File format, from the first SIA DC-09 frame sent with a number kept across restarts on:
-// {"lastSequence": n}, n the last number given out, 1 to 9999. A spool without the file has
-// given out none.
+// A file new with SIA DC-09 numbers kept across restarts, written before each number goes out:
+// {"lastSequence": n}, n the last number given out, 1 to 9999. A spool folder without it (an
+// older version's, or a Sur-Gard receiver's) has given out none.
 const QString kLastKey = QStringLiteral("lastSequence");
 
 } // namespace
