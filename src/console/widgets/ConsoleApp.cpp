@@ -16,7 +16,9 @@ namespace {
 
 QWidget* messagePage(const QString& text)
 {
-    auto* label = new QLabel(text);
+    auto* label = new QLabel;
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setAlignment(Qt::AlignCenter);
     return label;
 }

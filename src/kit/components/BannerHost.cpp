@@ -6,6 +6,7 @@
 #include "kit/AlarmAccent.h"
 #include "kit/components/CardLook.h"
 #include "kit/components/LineHeight.h"
+#include "kit/components/OutsideText.h"
 #include "kit/widgets/AppIcon.h"
 #include "kit/widgets/SvgIcon.h"
 #include "l10n/texts/RealtimeTexts.h"
@@ -56,16 +57,18 @@ BannerCard::BannerCard(const AppBanner& banner, QWidget* parent) : Surface(paren
         row->addSpacing(16);
         if (!banner.title.isEmpty()) {
             m_title =
-                makeLabel(banner.title, 15, 700,
+                makeLabel(QString(), 15, 700,
                           banner.color ? colourAt(*banner.color) : colourAt(palette::white), this);
             m_title->setWordWrap(true);
+            setOutsideText(*m_title, banner.title, text_room::line);
             column->addWidget(m_title);
         }
         if (!banner.text.isEmpty()) {
             if (m_title)
                 column->addSpacing(4);
-            m_body = makeLabel(banner.text, 13, 400, colourAt(palette::secondaryText), this);
+            m_body = makeLabel(QString(), 13, 400, colourAt(palette::secondaryText), this);
             m_body->setWordWrap(true);
+            setOutsideText(*m_body, banner.text, text_room::panel);
             column->addWidget(m_body);
         }
         row->addLayout(column, 1);
@@ -83,9 +86,11 @@ BannerCard::BannerCard(const AppBanner& banner, QWidget* parent) : Surface(paren
                 button->setBorder(colourAt(palette::border), 1);
             auto* box = new QHBoxLayout(button);
             box->setContentsMargins(16, 10, 16, 10);
-            box->addWidget(makeLabel(
-                banner.actions[i].label, 13, 600,
-                colourAt(first ? palette::pageBackground : palette::secondaryText), button));
+            QLabel* label = makeLabel(
+                QString(), 13, 600,
+                colourAt(first ? palette::pageBackground : palette::secondaryText), button);
+            setOutsideText(*label, banner.actions[i].label, text_room::line);
+            box->addWidget(label);
             m_buttons.append(button);
             buttons->addWidget(button);
         }
@@ -101,12 +106,14 @@ BannerCard::BannerCard(const AppBanner& banner, QWidget* parent) : Surface(paren
                    Qt::AlignTop);
     row->addSpacing(12);
     const QString title = banner.title.isEmpty() ? RealtimeTexts::notice() : banner.title.toUpper();
-    m_title = makeLabel(title, 10, 900, c, this, 1.5);
+    m_title = makeLabel(QString(), 10, 900, c, this, 1.5);
+    setOutsideText(*m_title, title, text_room::line);
     column->addWidget(m_title);
     if (!banner.text.isEmpty()) {
         column->addSpacing(4);
-        m_body = makeLabel(banner.text, 13, 400, colourAt(palette::white), this);
+        m_body = makeLabel(QString(), 13, 400, colourAt(palette::white), this);
         m_body->setWordWrap(true);
+        setOutsideText(*m_body, banner.text, text_room::panel);
         setLineHeight(*m_body, 1.35);
         column->addWidget(m_body);
     }

@@ -184,7 +184,11 @@ QColor withOpacity(QColor colour, qreal opacity)
 QLabel* makeLabel(const QString& text, int pixelSize, int weight, const QColor& colour,
                   QWidget* parent, qreal letterSpacing)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
+    // Plain text unless a label asks for rich text itself: a label guesses rich text from the
+    // text, and a name from the service such as "<img src=…>" would be obeyed.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     QFont font = label->font();
     font.setPixelSize(pixelSize);
     font.setWeight(static_cast<QFont::Weight>(weight));

@@ -73,7 +73,8 @@ private:
 QColor colourAt(quint32 argb, qreal opacity = 1.0);
 QColor withOpacity(QColor colour, qreal opacity);
 
-// A label of one size, weight and colour; letter spacing in logical pixels.
+// A plain-text label of one size, weight and colour; letter spacing in logical pixels. A text
+// from the service goes in with setOutsideText() (OutsideText.h).
 QLabel* makeLabel(const QString& text, int pixelSize, int weight, const QColor& colour,
                   QWidget* parent = nullptr, qreal letterSpacing = 0);
 QColor labelColour(const QLabel* label);

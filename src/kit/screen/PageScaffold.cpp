@@ -9,6 +9,7 @@ PageScaffold::PageScaffold(const QString& title, QWidget* parent)
     : Screen(parent), m_title(new QLabel(title, this)), m_content(new QVBoxLayout)
 {
     m_title->setObjectName(QStringLiteral("pageTitle"));
+    m_title->setTextFormat(Qt::PlainText);
     QFont font = m_title->font();
     font.setPixelSize(22);
     font.setWeight(QFont::DemiBold);

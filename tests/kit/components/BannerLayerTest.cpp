@@ -1,16 +1,20 @@
 #include "app/banners/BannerNotifier.h"
 #include "base/Palette.h"
+#include "base/TextRoom.h"
 #include "kit/components/BannerHost.h"
 #include "kit/components/DismissibleInfoBanner.h"
 #include "kit/components/SnackBar.h"
 #include "kit/components/Toast.h"
 #include "l10n/AppTexts.h"
 #include "support/FakeTime.h"
+#include "support/ShownAsWritten.h"
 #include "support/TestMain.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>
 #include <QtTest/QTest>
 #include <QtWidgets/QGraphicsEffect>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 
@@ -343,6 +347,46 @@ private Q_SLOTS:
         time.advanceMs(4000);
         QCOMPARE(messenger.current(), nullptr);
         QCOMPARE(time.pendingCount(), 0);
+    }
+
+    // What the service writes in a card is shown as written, and as much of it as a card holds.
+    void serviceWordsInACardAreShownAsWritten_data()
+    {
+        QTest::addColumn<bool>("isModal");
+        QTest::addColumn<QString>("words");
+        for (const QString& markup : hostileMarkup()) {
+            QTest::newRow(qPrintable("modal " + markup)) << true << markup;
+            QTest::newRow(qPrintable("quiet " + markup)) << false << markup;
+        }
+        const QString megabyte = QString("sensor 12 lost ").repeated((1 << 20) / 15);
+        QTest::newRow("modal, a megabyte") << true << megabyte;
+        QTest::newRow("quiet, a megabyte") << false << megabyte;
+    }
+
+    void serviceWordsInACardAreShownAsWritten()
+    {
+        QFETCH(bool, isModal);
+        QFETCH(QString, words);
+        Layer layer;
+        AppBanner banner = isModal ? modal("m") : quiet("q");
+        banner.title = words;
+        banner.text = words;
+        QElapsedTimer timer;
+        timer.start();
+        layer.banners().show(banner);
+        BannerCard* card = layer.host->cards().value(0);
+        QVERIFY(card);
+        const QImage look = card->grab().toImage();
+        // Only something gross fails here: the whole text laid out took seconds.
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed()) + " ms"));
+
+        const QString title = isModal ? words : words.toUpper();
+        QCOMPARE(withoutBreaks(card->titleText()), cutToRoom(title, text_room::line));
+        QCOMPARE(withoutBreaks(card->bodyText()), cutToRoom(words, text_room::panel));
+        // Rich text only where the card escapes the words itself.
+        for (const QLabel* label : card->findChildren<QLabel*>())
+            QVERIFY(label->textFormat() != Qt::AutoText);
+        QVERIFY(!showsGreen(look));
     }
 };
 

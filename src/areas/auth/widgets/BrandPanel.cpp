@@ -97,6 +97,7 @@ BrandPanel::BrandPanel(bool medium, bool wide, QWidget* parent)
     const QColor accent = colourAt(accentColour());
     m_headline = makeLabel(QString(), m_headlineSize, 700, colourAt(palette::white), this);
     m_headline->setObjectName(QStringLiteral("brandHeadline"));
+    // Our own words in markup of our own: rich text on purpose, here and in the body below.
     m_headline->setTextFormat(Qt::RichText);
     m_headline->setWordWrap(true);
     m_headline->setText(

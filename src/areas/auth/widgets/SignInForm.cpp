@@ -12,6 +12,7 @@
 #include "areas/auth/widgets/TwoFactorDialog.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
+#include "kit/components/OutsideText.h"
 #include "kit/components/Surface.h"
 #include "kit/widgets/AppIcon.h"
 #include "l10n/texts/AuthTexts.h"
@@ -320,7 +321,8 @@ void SignInForm::render()
     }
     const bool showError = message && !message->isEmpty();
     const bool errorAppears = showError && m_errorBox->isHidden();
-    m_errorText->setText(showError ? *message : QString());
+    // The service's own words when it gave a reason.
+    setOutsideText(*m_errorText, showError ? *message : QString(), text_room::panel);
     m_errorBox->setVisible(showError);
     m_errorGap->setVisible(showError);
 

@@ -4,6 +4,7 @@
 #include "areas/monitoring/IncidentObject.h"
 #include "areas/monitoring/IncidentQueueNotifiers.h"
 #include "base/Palette.h"
+#include "kit/components/OutsideText.h"
 #include "kit/components/Surface.h"
 #include "l10n/texts/MonitoringTexts.h"
 
@@ -43,8 +44,11 @@ void InWorkIncidentsView::start()
 void InWorkIncidentsView::rebuild(const InWorkIncidentsState& state)
 {
     m_list->clear();
-    for (const Incident& incident : state.items)
-        m_list->addItem(objectLabel(incident));
+    for (const Incident& incident : state.items) {
+        const QString label = objectLabel(incident);
+        auto* item = new QListWidgetItem(roomText(label, text_room::line), m_list);
+        item->setToolTip(cutTextToolTip(label, text_room::line));
+    }
 }
 
 QStringList InWorkIncidentsView::incidentLabels() const

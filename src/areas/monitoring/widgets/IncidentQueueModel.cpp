@@ -5,6 +5,7 @@
 #include "areas/monitoring/IncidentIndicators.h"
 #include "areas/monitoring/IncidentObject.h"
 #include "base/TimeTexts.h"
+#include "kit/components/OutsideText.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QSet>
@@ -53,10 +54,14 @@ QVariant IncidentQueueModel::data(const QModelIndex& index, int role) const
         case timeColumn:
             return readElapsed(waitingStart(incident), m_time.now()).text;
         case objectColumn:
-            return objectLabel(incident);
+            return roomText(objectLabel(incident), text_room::line);
         default:
             return {};
         }
+    case Qt::ToolTipRole:
+        if (index.column() == objectColumn)
+            return cutTextToolTip(objectLabel(incident), text_room::line);
+        return {};
     case incidentIdRole:
         return incident.id;
     case selectedRole:

@@ -7,6 +7,7 @@
 #include "areas/monitoring/widgets/QueueColours.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
+#include "kit/components/OutsideText.h"
 #include "kit/components/Surface.h"
 #include "kit/widgets/AppIcon.h"
 #include "kit/widgets/ElapsedTimeText.h"
@@ -66,12 +67,12 @@ QueueIncidentPanel::QueueIncidentPanel(const Incident& incident, TimeSource& tim
     auto* headerColumn = new QVBoxLayout(header);
     headerColumn->setContentsMargins(16, 16, 16, 16);
     headerColumn->setSpacing(8);
-    m_title =
-        makeLabel(objectLabel(incident), 18, QFont::DemiBold, colourAt(palette::white), header);
+    m_title = makeLabel(QString(), 18, QFont::DemiBold, colourAt(palette::white), header);
     m_title->setWordWrap(true);
-    m_address =
-        makeLabel(incident.address, 13, QFont::Normal, colourAt(palette::secondaryText), header);
+    setOutsideText(*m_title, objectLabel(incident), text_room::line);
+    m_address = makeLabel(QString(), 13, QFont::Normal, colourAt(palette::secondaryText), header);
     m_address->setWordWrap(true);
+    setOutsideText(*m_address, incident.address, text_room::panel);
     m_address->setVisible(!incident.address.isEmpty());
     m_elapsed = new ElapsedTimeText(time, header);
     m_elapsed->setFontSize(20);

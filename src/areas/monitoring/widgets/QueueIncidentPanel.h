@@ -45,6 +45,8 @@ public:
     QString arrowIcon() const;
     QString titleText() const;
     QString addressText() const;
+    QLabel* titleLabel() const { return m_title; }
+    QLabel* addressLabel() const { return m_address; }
     ElapsedTimeText* elapsedTime() const { return m_elapsed; }
     IncidentIndicatorStrip* indicatorStrip() const { return m_indicators; }
 

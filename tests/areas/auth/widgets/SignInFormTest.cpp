@@ -5,6 +5,7 @@
 #include "areas/auth/widgets/AuthArea.h"
 #include "areas/auth/widgets/SignInButton.h"
 #include "areas/auth/widgets/TwoFactorDialog.h"
+#include "base/TextRoom.h"
 #include "kit/AlarmAccent.h"
 #include "kit/components/Surface.h"
 #include "kit/screen/AreaCatalogue.h"
@@ -13,8 +14,10 @@
 #include "support/Await.h"
 #include "support/DemoAccounts.h"
 #include "support/ServiceDouble.h"
+#include "support/ShownAsWritten.h"
 #include "support/TestMain.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>
 #include <QtNetwork/QTcpServer>
 #include <QtWidgets/QApplication>
@@ -309,6 +312,39 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return !later.isBusy(); }, kTimeoutMs));
         QVERIFY(page.auth().session);
         QCOMPARE(later.shownError(), QString());
+    }
+
+    // The reason comes from the service: shown as written, and as much of it as the form holds.
+    void aForcedSignOutReasonIsShownAsWritten_data()
+    {
+        QTest::addColumn<QString>("reason");
+        for (const QString& markup : hostileMarkup())
+            QTest::newRow(qPrintable(markup)) << markup;
+        QTest::newRow("a megabyte") << QString("Session ended. ").repeated((1 << 20) / 15);
+    }
+
+    void aForcedSignOutReasonIsShownAsWritten()
+    {
+        QFETCH(QString, reason);
+        ServiceDouble service;
+        SignInPage page(service.start({signInAreas().routesOverride()}));
+        AuthNotifier& auth = page.scope().notifier(authProvider);
+        QVERIFY(await(auth.signIn(kOperator, "operator", false)));
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(await(auth.forceSignOut(reason)));
+        const QImage look = page.form->grab().toImage();
+        // Only something gross fails here: the whole text laid out took seconds.
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed()) + " ms"));
+
+        const QString shown = page.form->shownError();
+        QCOMPARE(withoutBreaks(shown), cutToRoom(reason, text_room::panel));
+        const QList<QLabel*> labels = page.form->findChildren<QLabel*>();
+        const auto label = std::find_if(labels.begin(), labels.end(),
+                                        [&](const QLabel* l) { return l->text() == shown; });
+        QVERIFY(label != labels.end());
+        QCOMPARE((*label)->textFormat(), Qt::PlainText);
+        QVERIFY(!showsGreen(look));
     }
 
     void passwordToggleFlipsTheMask()
