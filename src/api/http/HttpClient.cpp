@@ -6,6 +6,8 @@
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QSslConfiguration>
 
+#include <algorithm>
+
 namespace zt {
 
 struct HttpClient::Outcome
@@ -87,6 +89,15 @@ std::optional<QString> HttpClient::unsafeRequest(const HttpRequest& request)
         climbing = climbing && decoded == u"..";
         if (!climbing && (decoded == u"." || decoded == u".."))
             return QStringLiteral("the path holds a dot segment");
+        // A line break or another control character names nothing, encoded or not, and may
+        // end the request line at a server that decodes it. A segment of blanks alone is
+        // trimmed away by some servers, and the next segment moves up into its place; blanks
+        // inside a name are only encoded.
+        if (std::any_of(decoded.cbegin(), decoded.cend(),
+                        [](QChar c) { return c.category() == QChar::Other_Control; }))
+            return QStringLiteral("the path holds a control character");
+        if (!decoded.isEmpty() && decoded.trimmed().isEmpty())
+            return QStringLiteral("the path holds a segment of blanks");
     }
     // A line break in a header value would end that header and start another.
     for (const auto& header : request.headers) {

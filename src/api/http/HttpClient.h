@@ -50,8 +50,9 @@ public:
 
     // The full address of a request path on this client.
     QUrl urlFor(const HttpRequest& request) const;
-    // Why a request must not leave: a path that climbs out of its segments, a header that
-    // would split into two. None for a request that may go.
+    // Why a request must not leave: a path that climbs out of its segments or holds a control
+    // character or a segment of blanks alone (encoded or not), a header that would split into
+    // two. None for a request that may go.
     static std::optional<QString> unsafeRequest(const HttpRequest& request);
 
 private:
