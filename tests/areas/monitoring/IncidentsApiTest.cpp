@@ -47,12 +47,25 @@ template <class T> QString failureType(const QFuture<T>& future)
     return failure ? failure->toString().section(u'(', 0, 0) : QString();
 }
 
-QJsonArray fiveIncidents()
+QJsonArray incidents(int count)
 {
     QJsonArray list;
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < count; ++i)
         list.append(QJsonObject{{"id", QStringLiteral("b%1").arg(i)}});
     return list;
+}
+
+QJsonArray fiveIncidents()
+{
+    return incidents(5);
+}
+
+QStringList firstIds(int count)
+{
+    QStringList ids;
+    for (int i = 0; i < count; ++i)
+        ids.append(QStringLiteral("b%1").arg(i));
+    return ids;
 }
 
 enum class Mutation
@@ -150,6 +163,10 @@ private Q_SLOTS:
         QTest::newRow("a bare list of five")
             << QVariant::fromValue(CannedReply::envelope(fiveIncidents())) << 0
             << QStringList{"b0", "b1", "b2", "b3", "b4"} << false << 5 << "";
+        QTest::newRow("100,000 for a page of 20: the 20 asked for")
+            << QVariant::fromValue(CannedReply::envelope(
+                   QJsonObject{{"content", incidents(100000)}, {"totalElements", 100000}}))
+            << 0 << firstIds(20) << true << 100000 << "";
         QTest::newRow("no data: the empty page")
             << QVariant::fromValue(CannedReply::json(200, QJsonObject{{"code", 0}})) << 0
             << QStringList{} << false << 0 << "";
