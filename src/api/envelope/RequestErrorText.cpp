@@ -36,6 +36,8 @@ QString describeRequestError(const std::exception& error, const QString& fallbac
         return MessageTexts::requestInsecure();
     case HttpFailureKind::cancelled:
         return MessageTexts::requestCancelled();
+    case HttpFailureKind::answerTooLarge:
+        return MessageTexts::requestAnswerTooLarge();
     case HttpFailureKind::badResponse:
     case HttpFailureKind::unknown:
         break;

@@ -1,10 +1,13 @@
 #include "api/http/HttpClient.h"
 #include "app/async/Futures.h"
+#include "l10n/texts/MessageTexts.h"
 
 #include <QtCore/QTimer>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QSslConfiguration>
+
+#include <algorithm>
 
 namespace zt {
 
@@ -21,6 +24,11 @@ struct TransportState
     bool waitingForAnswer = false;
     std::optional<HttpFailureKind> timedOut;
     QString sslError;
+    // What has arrived of the body so far, taken out of the reply as it comes so that its
+    // length is known at every step.
+    QByteArray body;
+    qint64 maxBodyBytes = 0;
+    bool tooLarge = false;
 };
 
 HttpFailureKind kindOf(QNetworkReply::NetworkError error)
@@ -87,6 +95,15 @@ std::optional<QString> HttpClient::unsafeRequest(const HttpRequest& request)
         climbing = climbing && decoded == u"..";
         if (!climbing && (decoded == u"." || decoded == u".."))
             return QStringLiteral("the path holds a dot segment");
+        // A line break or another control character names nothing, encoded or not, and may
+        // end the request line at a server that decodes it. A segment of blanks alone is
+        // trimmed away by some servers, and the next segment moves up into its place; blanks
+        // inside a name are only encoded.
+        if (std::any_of(decoded.cbegin(), decoded.cend(),
+                        [](QChar c) { return c.category() == QChar::Other_Control; }))
+            return QStringLiteral("the path holds a control character");
+        if (!decoded.isEmpty() && decoded.trimmed().isEmpty())
+            return QStringLiteral("the path holds a segment of blanks");
     }
     // A line break in a header value would end that header and start another.
     for (const auto& header : request.headers) {
@@ -232,6 +249,26 @@ void HttpClient::transport(const HttpRequest& request, std::function<void(Outcom
     };
     QObject::connect(reply, &QNetworkReply::metaDataChanged, timer, heardFrom);
     QObject::connect(reply, &QNetworkReply::readyRead, timer, heardFrom);
+    // An answer longer than the limit is refused as soon as that is known: from its announced
+    // length before any of it is read, else once what has arrived passes the limit.
+    state->maxBodyBytes = request.maxBodyBytes.value_or(m_options.maxBodyBytes);
+    const auto refuseTooLarge = [reply, state] {
+        state->tooLarge = true;
+        state->body = QByteArray();
+        reply->abort();
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, state, refuseTooLarge] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (!state->tooLarge && length.isValid() && length.toLongLong() > state->maxBodyBytes)
+            refuseTooLarge();
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, state, refuseTooLarge] {
+        if (state->tooLarge)
+            return;
+        state->body += reply->readAll();
+        if (state->body.size() > state->maxBodyBytes)
+            refuseTooLarge();
+    });
     QObject::connect(reply, &QNetworkReply::sslErrors, reply,
                      [state](const QList<QSslError>& errors) {
                          if (!errors.isEmpty())
@@ -242,11 +279,18 @@ void HttpClient::transport(const HttpRequest& request, std::function<void(Outcom
         reply->deleteLater();
         Outcome outcome;
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (status.isValid() && !state->timedOut) {
+        if (!state->tooLarge) {
+            state->body += reply->readAll();
+            state->tooLarge = state->body.size() > state->maxBodyBytes;
+        }
+        if (state->tooLarge) {
+            outcome.failure = HttpFailure(HttpFailureKind::answerTooLarge,
+                                          MessageTexts::requestAnswerTooLarge(), request);
+        } else if (status.isValid() && !state->timedOut) {
             HttpResponse response;
             response.status = status.toInt();
             response.headers = reply->rawHeaderPairs();
-            response.body = reply->readAll();
+            response.body = std::move(state->body);
             response.request = request;
             if (response.status < 500) {
                 outcome.response = std::move(response);

@@ -16,12 +16,19 @@ namespace zt {
 
 struct HttpClientOptions
 {
+    // Far above any answer of the service: a body past it is a fault or an attack, and memory
+    // must never hold it whole.
+    static constexpr qint64 defaultMaxBodyBytes = 32 * 1024 * 1024;
+
     // With a trailing slash; request paths are appended to it as they are.
     QUrl baseUrl;
     HttpHeaders defaultHeaders;
     int connectTimeoutMs = 15000;
     // The longest silence while an answer is awaited; none waits for ever.
     std::optional<int> receiveTimeoutMs = 60000;
+    // A longer answer body fails its request with HttpFailureKind::answerTooLarge; the reading
+    // stops as soon as the limit is passed. A request may set a limit of its own.
+    qint64 maxBodyBytes = defaultMaxBodyBytes;
     // Trusted besides the system's authorities.
     QList<QSslCertificate> extraCaCertificates;
     // Set when the address must not be used: every request then fails at once with it.
@@ -50,8 +57,9 @@ public:
 
     // The full address of a request path on this client.
     QUrl urlFor(const HttpRequest& request) const;
-    // Why a request must not leave: a path that climbs out of its segments, a header that
-    // would split into two. None for a request that may go.
+    // Why a request must not leave: a path that climbs out of its segments or holds a control
+    // character or a segment of blanks alone (encoded or not), a header that would split into
+    // two. None for a request that may go.
     static std::optional<QString> unsafeRequest(const HttpRequest& request);
 
 private:

@@ -9,8 +9,9 @@
 namespace zt {
 
 // How a request failed; the names are what the failure log line carries.
+// answerTooLarge: the body passed the client's limit and its reading was stopped.
 ZT_ENUM(HttpFailureKind, connectionTimeout, sendTimeout, receiveTimeout, badCertificate,
-        badResponse, cancelled, connectionError, unknown)
+        badResponse, cancelled, connectionError, answerTooLarge, unknown)
 
 // The failure of one request of an HTTP client: no answer, an answer of 500 or more, or an
 // answer that a caller refused (the envelope check). Its text form:

@@ -27,6 +27,9 @@ struct HttpRequest
     QByteArray body;
     // Per-request values read by the interceptors: "skipAuthRefresh", "retried".
     QVariantMap extra;
+    // The largest answer body this call takes, for a call that needs more (or less) than the
+    // client's limit; none takes the client's.
+    std::optional<qint64> maxBodyBytes;
     // The full address; the client fills it in before the interceptors run.
     QUrl url;
 

@@ -18,6 +18,28 @@
 
 namespace zt {
 
+namespace {
+
+// Why an open stream ended, for the log. A stream the socket closed itself carries its code.
+// A message past the bound is refused unread and the stream closed with 1009, but Qt 6.4 reports
+// 1002 for a message of several frames (it reads the rest of that message as frames that
+// continue nothing): the part of the message that had arrived is what says so.
+QString endOf(const QWebSocket& socket, qint64 unfinishedBytes)
+{
+    const QWebSocketProtocol::CloseCode code = socket.closeCode();
+    QString why =
+        code == QWebSocketProtocol::CloseCodeNormal
+            ? socket.errorString()
+            : QStringLiteral("закрыт с кодом %1 (%2)").arg(int(code)).arg(socket.closeReason());
+    if (unfinishedBytes > 0)
+        why += QStringLiteral("; сообщение не дошло до конца: принято %1 байт при пределе %2 байт")
+                   .arg(unfinishedBytes)
+                   .arg(AlertsSocketFactory::maxMessageBytes);
+    return why;
+}
+
+} // namespace
+
 AlertsSocket::AlertsSocket(TimeSource& time, const AlertsSocketFactory& factory, Hooks hooks,
                            QObject* parent)
     : QObject(parent), m_time(time), m_factory(factory), m_hooks(std::move(hooks))
@@ -169,11 +191,26 @@ void AlertsSocket::adopt(QWebSocket* socket, const Session& session)
     const auto broken = [this, socket] {
         if (socket != m_socket)
             return;
-        appLogger().warning(QStringLiteral("Канал тревог прервался: ") + socket->errorString());
+        appLogger().warning(QStringLiteral("Канал тревог прервался: ") +
+                            endOf(*socket, m_unfinishedBytes));
         scheduleAlertsReconnect();
     };
     connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, broken);
     connect(socket, &QWebSocket::disconnected, this, broken);
+    // The frames of a message still arriving, so that the log can tell a message the socket
+    // refused as too long from a stream that broke.
+    m_unfinishedBytes = 0;
+    const auto framed = [this, socket](qint64 bytes, bool last) {
+        if (socket == m_socket)
+            m_unfinishedBytes = last ? 0 : m_unfinishedBytes + bytes;
+    };
+    connect(socket, &QWebSocket::textFrameReceived, this,
+            [framed](const QString& frame, bool last) {
+                // A message of one frame, nearly every one, needs no count.
+                framed(last ? 0 : frame.toUtf8().size(), last);
+            });
+    connect(socket, &QWebSocket::binaryFrameReceived, this,
+            [framed](const QByteArray& frame, bool last) { framed(frame.size(), last); });
 
     m_reconnectAttempts = 0;
     m_connectedAtMs = m_time.nowMs();

@@ -175,6 +175,8 @@ private:
     // The channel has been open since the session began; only then is its loss news.
     bool m_openedThisSession = false;
     bool m_lostShown = false;
+    // What has arrived of a message of several frames that is not complete yet.
+    qint64 m_unfinishedBytes = 0;
     AlarmBookkeeping m_alarms;
 };
 

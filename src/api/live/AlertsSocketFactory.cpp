@@ -15,6 +15,8 @@ std::unique_ptr<QWebSocket> AlertsSocketFactory::open(const QString& accessToken
     if (m_options.refusal)
         return nullptr;
     auto socket = std::make_unique<QWebSocket>();
+    socket->setMaxAllowedIncomingMessageSize(maxMessageBytes);
+    socket->setMaxAllowedIncomingFrameSize(maxMessageBytes);
     if (!m_options.extraCaCertificates.isEmpty()) {
         QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
         ssl.addCaCertificates(m_options.extraCaCertificates);

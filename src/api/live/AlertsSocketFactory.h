@@ -16,6 +16,10 @@ namespace zt {
 class AlertsSocketFactory
 {
 public:
+    // Far above any message of the service (a few kilobytes): a longer message or frame is
+    // refused by the socket, which closes the stream with 1009, and the channel reopens.
+    static constexpr qint64 maxMessageBytes = 4 * 1024 * 1024;
+
     struct Options
     {
         // wss, with the path "/alerts".

@@ -12,6 +12,8 @@
 #include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 
+#include <cmath>
+
 namespace zt {
 
 namespace {
@@ -38,6 +40,17 @@ QJsonValue encode(const PreferenceValue& value)
     return std::visit(Visitor{}, value);
 }
 
+// A stored int truncated towards zero; none when no qint64 holds it (1e300, or a NaN written by
+// hand), since converting such a double would be undefined.
+std::optional<qint64> storedInt(double number)
+{
+    constexpr double bound = 9223372036854775808.0; // 2^63
+    const double whole = std::trunc(number);
+    if (!(whole >= -bound && whole < bound))
+        return std::nullopt;
+    return static_cast<qint64>(whole);
+}
+
 std::optional<PreferenceValue> decode(const QJsonValue& json)
 {
     const QJsonObject tagged = json.toObject();
@@ -47,8 +60,11 @@ std::optional<PreferenceValue> decode(const QJsonValue& json)
     const QJsonValue v = tagged.begin().value();
     if (tag == kBool && v.isBool())
         return v.toBool();
-    if (tag == kInt && v.isDouble())
-        return static_cast<qint64>(v.toDouble());
+    if (tag == kInt && v.isDouble()) {
+        if (const std::optional<qint64> number = storedInt(v.toDouble()))
+            return *number;
+        return std::nullopt;
+    }
     if (tag == kDouble && v.isDouble())
         return v.toDouble();
     if (tag == kString && v.isString())

@@ -1,13 +1,13 @@
 #include "areas/monitoring/IncidentPage.h"
 
 #include "api/envelope/JsonValues.h"
+#include "api/envelope/PageBound.h"
 #include "areas/monitoring/IncidentFormatException.h"
 #include "areas/monitoring/IncidentJson.h"
 #include "base/TextForm.h"
 
 #include <QtCore/QJsonArray>
 
-#include <cmath>
 #include <initializer_list>
 
 namespace zt {
@@ -16,10 +16,12 @@ using namespace incident_json;
 
 namespace {
 
+// At most one page of incidents: a service that sends more than was asked must not make the
+// console build (and hold) every one of them.
 QList<Incident> readIncidents(const QJsonValue& list, const QString& key)
 {
     QList<Incident> incidents;
-    const QJsonArray array = list.toArray();
+    const QJsonArray array = keepAsked(list.toArray(), IncidentPage::pageSize, key);
     incidents.reserve(array.size());
     for (qsizetype i = 0; i < array.size(); ++i) {
         if (!array.at(i).isObject())
@@ -29,16 +31,18 @@ QList<Incident> readIncidents(const QJsonValue& list, const QString& key)
     return incidents;
 }
 
-// The first present of the keys as a number truncated towards zero; absent when none is present.
-std::optional<qint64> pageNumber(const QJsonObject& page, std::initializer_list<const char*> keys)
+// The first present of the keys as a number truncated towards zero and held to the int range;
+// absent when none is present. A text is the wrong shape, digits or not, and so is a NaN.
+std::optional<int> pageNumber(const QJsonObject& page, std::initializer_list<const char*> keys)
 {
     for (const char* key : keys) {
         const QJsonValue value = page.value(QLatin1String(key));
         if (!isPresent(value))
             continue;
-        if (!value.isDouble())
+        const std::optional<int> number = value.isDouble() ? looseInt(value) : std::nullopt;
+        if (!number)
             throw IncidentFormatException(QLatin1String(key));
-        return static_cast<qint64>(std::trunc(value.toDouble()));
+        return number;
     }
     return std::nullopt;
 }
@@ -55,6 +59,7 @@ IncidentPage readPageObject(const QJsonObject& object, int requestedPage)
         page.items = readIncidents(list, QLatin1String(key));
         break;
     }
+    // Wide enough that the page after the last int is still a number.
     const qint64 pageCount = pageNumber(object, {"totalPage", "totalPages"}).value_or(0);
     const qint64 number = pageNumber(object, {"page", "number"}).value_or(requestedPage);
     const QJsonValue hasNext = object.value(QStringLiteral("hasNext"));
@@ -66,8 +71,8 @@ IncidentPage readPageObject(const QJsonObject& object, int requestedPage)
         page.hasNext = number + 1 < pageCount;
     else
         page.hasNext = page.items.size() >= IncidentPage::pageSize;
-    page.total = static_cast<int>(
-        pageNumber(object, {"elementsSize", "totalElements", "total"}).value_or(page.items.size()));
+    page.total = pageNumber(object, {"elementsSize", "totalElements", "total"})
+                     .value_or(static_cast<int>(page.items.size()));
     return page;
 }
 

@@ -3,6 +3,7 @@
 #include "api/ApiClients.h"
 #include "api/http/HttpClient.h"
 #include "api/http/HttpFailure.h"
+#include "api/http/PathSegment.h"
 #include "app/log/AppLogger.h"
 #include "areas/monitoring/IncidentCause.h"
 #include "areas/monitoring/IncidentFormatException.h"
@@ -85,7 +86,7 @@ QFuture<IncidentPage> IncidentsApi::fetchInWorkIncidentsPage(int page)
 
 QFuture<void> IncidentsApi::takeIncidentIntoWork(const QString& incidentId)
 {
-    return post(kIncidents + incidentId + QStringLiteral("/take/work"));
+    return post(kIncidents + pathSegment(incidentId) + QStringLiteral("/take/work"));
 }
 
 QFuture<void> IncidentsApi::takeAllIncidentsIntoWork()
@@ -95,7 +96,7 @@ QFuture<void> IncidentsApi::takeAllIncidentsIntoWork()
 
 QFuture<void> IncidentsApi::completeIncident(const QString& incidentId, const QString& causeId)
 {
-    return post(kIncidents + incidentId + QStringLiteral("/processing/complete"),
+    return post(kIncidents + pathSegment(incidentId) + QStringLiteral("/processing/complete"),
                 causeBody(causeId));
 }
 
@@ -107,15 +108,18 @@ QFuture<void> IncidentsApi::completeAllInWork(const QString& causeId)
 QFuture<void> IncidentsApi::setResponderStatus(const QString& incidentId, const QString& kind,
                                                const QString& entityId, const QString& status)
 {
-    const QString path = kIncidents + incidentId + QStringLiteral("/responders/") + kind + u'/' +
-                         entityId + QStringLiteral("/status");
+    const QString path = kIncidents + pathSegment(incidentId) + QStringLiteral("/responders/") +
+                         pathSegment(kind) + u'/' + pathSegment(entityId) +
+                         QStringLiteral("/status");
     return post(path, QJsonObject{{QStringLiteral("status"), status}});
 }
 
 QFuture<QList<IncidentHistoryEntry>> IncidentsApi::fetchIncidentHistory(const QString& incidentId)
 {
-    return m_client.send(HttpRequest::get(kIncidents + incidentId + QStringLiteral("/history")))
-        .then([](HttpResponse response) { return readRecords<IncidentHistoryEntry>(response); });
+    const QString path = kIncidents + pathSegment(incidentId) + QStringLiteral("/history");
+    return m_client.send(HttpRequest::get(path)).then([](HttpResponse response) {
+        return readRecords<IncidentHistoryEntry>(response);
+    });
 }
 
 QFuture<QList<IncidentCause>> IncidentsApi::fetchIncidentCauses()

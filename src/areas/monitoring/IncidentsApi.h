@@ -17,6 +17,8 @@ struct IncidentPage;
 // The incident calls on the main client. It keeps no state: the queues live with their callers.
 // A call that changes something fails when the service refuses it (a status of 400 or more),
 // so the operator is never told that an incident was taken or completed when it was not.
+// Ids come from the service and go into the path only through pathSegment(): an id such as
+// "inc-1/processing/complete#" must name one incident, never choose another call.
 class IncidentsApi
 {
 public:

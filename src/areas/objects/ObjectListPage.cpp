@@ -1,6 +1,7 @@
 #include "areas/objects/ObjectListPage.h"
 
 #include "api/envelope/JsonValues.h"
+#include "api/envelope/PageBound.h"
 #include "areas/objects/MonitoredObjectJson.h"
 #include "areas/objects/ObjectListFormatException.h"
 #include "base/TextForm.h"
@@ -34,14 +35,15 @@ MonitoredObject readRow(const QJsonObject& element)
     return row;
 }
 
-QList<MonitoredObject> readItems(const QJsonValue& items)
+QList<MonitoredObject> readItems(const QJsonValue& items, int askedSize)
 {
     if (!isPresent(items))
         return {};
     if (!items.isArray())
         throw ObjectListFormatException(QStringLiteral("items"));
     QList<MonitoredObject> rows;
-    for (const QJsonValue& element : items.toArray()) {
+    const QJsonArray page = keepAsked(items.toArray(), askedSize, QStringLiteral("items"));
+    for (const QJsonValue& element : page) {
         if (element.isObject() && element.toObject().value(QLatin1String("object")).isObject())
             rows.append(readRow(element.toObject()));
     }
@@ -55,10 +57,10 @@ QString ObjectListPage::toString() const
     return TextForm(*this).str();
 }
 
-ObjectListPage parseObjectListPage(const QJsonObject& data)
+ObjectListPage parseObjectListPage(const QJsonObject& data, int askedSize)
 {
     ObjectListPage page;
-    page.items = readItems(data.value(QLatin1String("items")));
+    page.items = readItems(data.value(QLatin1String("items")), askedSize);
     const QJsonObject counts = data.value(QLatin1String("counts")).toObject();
     for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
         if (it.value().isDouble())

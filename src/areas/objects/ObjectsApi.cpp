@@ -22,9 +22,9 @@ QFuture<ObjectListPage> ObjectsApi::requestUnifiedObjects(const QString& filter,
                            {QStringLiteral("page"), page},
                            {QStringLiteral("size"), size}};
     return m_client.send(HttpRequest::post(QStringLiteral("hub/getObjects/unified"), body))
-        .then([](HttpResponse response) {
+        .then([size](HttpResponse response) {
             const QJsonValue data = response.json().toObject().value(QStringLiteral("data"));
-            return data.isObject() ? parseObjectListPage(data.toObject()) : ObjectListPage{};
+            return data.isObject() ? parseObjectListPage(data.toObject(), size) : ObjectListPage{};
         });
 }
 

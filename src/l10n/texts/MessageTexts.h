@@ -41,6 +41,10 @@ struct MessageTexts
                                           "Could not establish a secure connection to the server."};
     static constexpr Text requestCancelled{"Запрос отменён.", "Сұраныс тоқтатылды.",
                                            "The request was cancelled."};
+    static constexpr Text requestAnswerTooLarge{
+        "Ответ сервера слишком велик — запрос прерван.",
+        "Сервер жауабы тым үлкен — сұраныс үзілді.",
+        "The server's answer is too large — the request was aborted."};
 
     // A failed save of an editor, by the status digits in the error's text.
     static constexpr Text saveSessionInvalid{"Сессия истекла или токен недействителен.",

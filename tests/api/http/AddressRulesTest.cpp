@@ -1,4 +1,5 @@
 #include "api/config/ServiceConfig.h"
+#include "api/http/HttpClient.h"
 #include "api/http/LoggableBody.h"
 #include "api/http/LoggingInterceptor.h"
 #include "api/http/PathSegment.h"
@@ -33,6 +34,29 @@ private Q_SLOTS:
         QFETCH(QString, id);
         QFETCH(QString, segment);
         QCOMPARE(pathSegment(id), segment);
+    }
+
+    // What no id may bring into a path, however it is encoded; a blank inside a name is fine.
+    void pathsThatNameNothingAreNeverSent_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("plain") << "web/incidents/inc-1/take/work" << true;
+        QTest::newRow("a blank inside a name") << "../../media/a%20b.png" << true;
+        QTest::newRow("climbing from the base") << "../../media/a.png" << true;
+        QTest::newRow("a dot dot inside") << "noda/%2E%2E/reboot" << false;
+        QTest::newRow("an encoded line break") << "noda/n-1%0D%0AX-Injected:%201/reboot" << false;
+        QTest::newRow("a bare line break") << "noda/n-1\r\nX/reboot" << false;
+        QTest::newRow("an encoded NUL") << "noda/n-1%00/reboot" << false;
+        QTest::newRow("a segment of blanks alone") << "noda/%20%20/reboot" << false;
+        QTest::newRow("a bare blank alone") << "noda/ /reboot" << false;
+    }
+    void pathsThatNameNothingAreNeverSent()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, sent);
+        const auto refusal = HttpClient::unsafeRequest(HttpRequest::post(path));
+        QVERIFY2(bool(refusal) != sent, qPrintable(refusal.value_or("sent")));
     }
 
     void logLinesHideCredentialsInQueries_data()

@@ -11,6 +11,7 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
 #include <QtNetwork/QTcpServer>
+#include <QtNetwork/QTcpSocket>
 
 using namespace zt;
 using namespace zt::testing;
@@ -38,6 +39,55 @@ Seen sendAndWait(ProviderScope& scope, HttpRequest request)
     }
     return seen;
 }
+
+// A plain loopback server that answers its first request with a body of no announced length,
+// written on until the client goes or `total` bytes are out: what an answer that never ends
+// looks like to the client.
+class UnendingAnswer
+{
+public:
+    explicit UnendingAnswer(qint64 total) : m_total(total)
+    {
+        if (!m_server.listen(QHostAddress::LocalHost))
+            qFatal("no loopback port to listen on");
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            QTcpSocket* socket = m_server.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] {
+                if (!socket->readAll().contains("\r\n\r\n") || m_answering)
+                    return;
+                m_answering = true;
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                              "Connection: close\r\n\r\n");
+                pump(socket);
+            });
+            QObject::connect(socket, &QTcpSocket::bytesWritten, [this, socket] { pump(socket); });
+            QObject::connect(socket, &QTcpSocket::disconnected, [this] { m_clientLeft = true; });
+        });
+    }
+
+    QUrl url() const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(m_server.serverPort()));
+    }
+    qint64 written() const { return m_written; }
+    bool clientLeft() const { return m_clientLeft; }
+
+private:
+    void pump(QTcpSocket* socket)
+    {
+        static const QByteArray chunk(64 * 1024, 'x');
+        while (m_answering && m_written < m_total && socket->bytesToWrite() < 4 * chunk.size())
+            m_written += socket->write(chunk);
+        if (m_written >= m_total)
+            socket->disconnectFromHost();
+    }
+
+    QTcpServer m_server;
+    qint64 m_total;
+    qint64 m_written = 0;
+    bool m_answering = false;
+    bool m_clientLeft = false;
+};
 
 } // namespace
 
@@ -216,6 +266,70 @@ private Q_SLOTS:
         const QStringList failed = log.matching("✗ — GET ");
         QCOMPARE(failed.size(), 1);
         QVERIFY(failed.first().contains(" :: " + kind));
+    }
+
+    void answersPastTheLimitFailInTheUsersLanguage_data()
+    {
+        QTest::addColumn<qint64>("bodyBytes");
+        // The request's own limit; none takes the client's.
+        QTest::addColumn<std::optional<qint64>>("limit");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("at the request's limit")
+            << qint64(4096) << std::optional<qint64>(4096) << false;
+        QTest::newRow("one byte past the request's limit")
+            << qint64(4097) << std::optional<qint64>(4096) << true;
+        QTest::newRow("a request that needs more than the client's limit")
+            << HttpClientOptions::defaultMaxBodyBytes + 1
+            << std::optional<qint64>(HttpClientOptions::defaultMaxBodyBytes + 1) << false;
+        QTest::newRow("one byte past the client's limit")
+            << HttpClientOptions::defaultMaxBodyBytes + 1 << std::optional<qint64>() << true;
+    }
+    void answersPastTheLimitFailInTheUsersLanguage()
+    {
+        QFETCH(qint64, bodyBytes);
+        QFETCH(std::optional<qint64>, limit);
+        QFETCH(bool, refused);
+        setCurrentTexts(AppTextsKk);
+        ServiceDouble service;
+        auto scope = service.start();
+        service.server().enqueue("GET", "/api/v1/web/things",
+                                 CannedReply::text(200, QByteArray(bodyBytes, 'x')));
+        HttpRequest request = HttpRequest::get("web/things");
+        request.maxBodyBytes = limit;
+        QFuture<HttpResponse> sent = scope->read(httpClientProvider).send(request);
+        QVERIFY(await(sent, 20000));
+        const auto failure = failureOf<HttpFailure>(sent);
+        QCOMPARE(bool(failure), refused);
+        if (!refused) {
+            QCOMPARE(sent.result().body.size(), bodyBytes);
+            return;
+        }
+        QCOMPARE(failure->kind(), HttpFailureKind::answerTooLarge);
+        const QString text = "Сервер жауабы тым үлкен — сұраныс үзілді.";
+        QCOMPARE(failure->message(), text);
+        QCOMPARE(describeRequestError(*failure, "fallback"), text);
+    }
+
+    // Without an announced length the client cannot refuse the answer up front: it stops
+    // reading once the limit is passed and closes the connection, long before the end.
+    void anAnswerWithoutALengthIsCutOffAtTheLimit()
+    {
+        constexpr qint64 limit = 1024 * 1024;
+        constexpr qint64 total = 64 * limit;
+        UnendingAnswer server(total);
+        HttpClientOptions options;
+        options.baseUrl = server.url();
+        options.receiveTimeoutMs = 5000;
+        HttpClient client(options);
+        HttpRequest request = HttpRequest::get("web/things");
+        request.maxBodyBytes = limit;
+        QFuture<HttpResponse> sent = client.send(request);
+        QVERIFY(await(sent, 20000));
+        const auto failure = failureOf<HttpFailure>(sent);
+        QVERIFY(failure);
+        QCOMPARE(failure->kind(), HttpFailureKind::answerTooLarge);
+        QTRY_VERIFY(server.clientLeft());
+        QVERIFY2(server.written() < total / 2, qPrintable(QString::number(server.written())));
     }
 
     void commandClientUsesItsOwnBasePath()

@@ -8,6 +8,7 @@
 #include "app/banners/BannerNotifier.h"
 #include "support/DemoAccounts.h"
 #include "support/FakeTime.h"
+#include "support/LogRecorder.h"
 #include "support/ServiceDouble.h"
 #include "support/TestMain.h"
 
@@ -753,6 +754,45 @@ private Q_SLOTS:
         QCOMPARE(m_events.contains(u"alarm stopped"), ends);
         if (ends)
             QTRY_COMPARE(channel().openCount(), 0);
+    }
+
+    // A message far beyond any the service sends is refused by the socket, which in Qt 6.4
+    // cannot skip one message and read on: it closes the stream (reporting 1002 for a message
+    // of several frames, not 1009). The log says how much of the message had come against the
+    // bound, the channel reopens through the back-off, and the next message arrives.
+    void aMessagePastTheBoundIsRefusedAndTheChannelComesBack_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("just inside the bound") << AlertsSocketFactory::maxMessageBytes << false;
+        QTest::newRow("5 MiB") << qint64(5 * 1024 * 1024) << true;
+    }
+    void aMessagePastTheBoundIsRefusedAndTheChannelComesBack()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(bool, refused);
+        zt::testing::LogRecorder log;
+        m_socket->connectAlertsSocket();
+        QVERIFY(waitOpen());
+        const QString head = QStringLiteral("{\"type\":\"BIG\",\"pad\":\"");
+        const QString big = head + QString(bytes - head.size() - 2, u'x') + QStringLiteral("\"}");
+        QCOMPARE(big.toUtf8().size(), bytes);
+        channel().push(big);
+        if (refused) {
+            QTRY_VERIFY(!m_socket->isOpen());
+            const QStringList broken = log.matching("Канал тревог прервался");
+            QCOMPARE(broken.size(), 1);
+            QVERIFY2(broken.first().contains(QStringLiteral("при пределе %1 байт")
+                                                 .arg(AlertsSocketFactory::maxMessageBytes)),
+                     qPrintable(broken.first()));
+            QCOMPARE(m_time->msUntilNextTimer(), std::optional<qint64>(3000));
+            m_time->advanceMs(3000);
+            QVERIFY(waitOpen(2));
+        }
+        channel().push(kMarker);
+        QTRY_COMPARE(m_dispatched.size(), refused ? 1 : 2);
+        QCOMPARE(m_dispatched.last(), kMarker);
+        QCOMPARE(m_opened, refused ? 2 : 1);
     }
 
     void answeredPingsKeepTheChannelUntilTheHourlyReopen()

@@ -172,6 +172,36 @@ private Q_SLOTS:
         QCOMPARE(store->keys(), QStringList{"b"});
     }
 
+    // A stored int is cut towards zero; one that no 64-bit integer holds is a damaged entry,
+    // never converted.
+    void storedIntsOutsideTheRangeAreDamaged_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<qint64>("value");
+        QTest::newRow("whole") << QByteArray("42") << true << qint64(42);
+        QTest::newRow("a fraction") << QByteArray("-12.7") << true << qint64(-12);
+        QTest::newRow("near the lowest")
+            << QByteArray("-9.2e18") << true << qint64(-9200000000000000000);
+        QTest::newRow("past the highest") << QByteArray("9.3e18") << false << qint64(0);
+        QTest::newRow("1e300") << QByteArray("1e300") << false << qint64(0);
+        QTest::newRow("-1e300") << QByteArray("-1e300") << false << qint64(0);
+    }
+    void storedIntsOutsideTheRangeAreDamaged()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, readable);
+        QFETCH(qint64, value);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("prefs.json");
+        writeAll(path, R"({"ztravik.n": {"int": )" + stored + "}}");
+        auto store = loadFrom(path);
+        const std::optional<qint64> read = store->getInt("n");
+        QCOMPARE(bool(read), readable);
+        if (readable)
+            QCOMPARE(*read, value);
+    }
+
     void parallelLoadsReadTheStoreOnce()
     {
         auto backend = std::make_shared<GatedBackend>();

@@ -1,9 +1,12 @@
 #include "areas/monitoring/IncidentPage.h"
 #include "areas/monitoring/IncidentFormatException.h"
+#include "support/LogRecorder.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
+
+#include <climits>
 
 using namespace zt;
 
@@ -63,6 +66,18 @@ private Q_SLOTS:
         QTest::newRow("elementsSize before totalElements and total")
             << R"({"data": [], "elementsSize": 4, "totalElements": 5, "total": 6})" << 0 << 0
             << false << 4;
+        // Counts past the int range are held at its ends, never converted out of range.
+        QTest::newRow("counts past every int: more to come, the largest total")
+            << R"({"data": [], "totalPage": 1e300, "elementsSize": 1e300})" << 0 << 0 << true
+            << INT_MAX;
+        QTest::newRow("counts below every int: no page count, the smallest total")
+            << R"({"data": [], "totalPages": -1e300, "total": -1e300})" << 0 << 0 << false
+            << INT_MIN;
+        QTest::newRow("the last int page of an endless list has no next")
+            << R"({"data": [], "totalPage": 1e300, "page": 1e300})" << 0 << 0 << false << 0;
+        QTest::newRow("a fraction is cut towards zero")
+            << R"({"data": [], "totalPage": 2.7, "number": 1.9, "elementsSize": 12.7})" << 0 << 0
+            << false << 12;
     }
     void readsAPage()
     {
@@ -93,6 +108,10 @@ private Q_SLOTS:
                                             << "totalPages";
         QTest::newRow("total as text") << R"({"total": "2"})"
                                        << "total";
+        QTest::newRow("a count in digits as text") << R"({"elementsSize": "12"})"
+                                                   << "elementsSize";
+        QTest::newRow("NaN as text") << R"({"data": [], "totalPage": "NaN"})"
+                                     << "totalPage";
         QTest::newRow("a broken incident inside") << R"({"data": [{"events": 1}]})"
                                                   << "events";
     }
@@ -106,6 +125,57 @@ private Q_SLOTS:
         } catch (const IncidentFormatException& failure) {
             QCOMPARE(failure.key(), key);
         }
+    }
+
+    // JSON text cannot spell a NaN, but a value built in code can; no count can be read from it.
+    void aNaNCountFailsThePage_data()
+    {
+        QTest::addColumn<QString>("key");
+        for (const char* key : {"totalPage", "page", "elementsSize"})
+            QTest::newRow(key) << QString::fromLatin1(key);
+    }
+    void aNaNCountFailsThePage()
+    {
+        QFETCH(QString, key);
+        const QJsonObject page{{"data", QJsonArray{}}, {key, qQNaN()}};
+        try {
+            parseIncidentPage(page, 0);
+            QFAIL("read without failing");
+        } catch (const IncidentFormatException& failure) {
+            QCOMPARE(failure.key(), key);
+        }
+    }
+
+    // The service may send far more than a page; the console keeps the page it asked for.
+    void aPageHoldsNoMoreThanWasAsked_data()
+    {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<int>("sent");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<int>("total");
+        QTest::newRow("a bare list as long as a page") << "bare" << 20 << 20 << 20;
+        QTest::newRow("a bare list one longer") << "bare" << 21 << 20 << 20;
+        QTest::newRow("100,000 in the content of a page of 20")
+            << "content" << 100000 << 20 << 100000;
+    }
+    void aPageHoldsNoMoreThanWasAsked()
+    {
+        QFETCH(QString, shape);
+        QFETCH(int, sent);
+        QFETCH(int, kept);
+        QFETCH(int, total);
+        const QString list = incidentsJson(sent);
+        const QString data =
+            shape == "bare"
+                ? list
+                : R"({"content": )" + list + QStringLiteral(R"(, "totalElements": %1})").arg(sent);
+        testing::LogRecorder log;
+        const IncidentPage page = parseIncidentPage(pageData(data), 0);
+        QCOMPARE(page.items.size(), kept);
+        QCOMPARE(page.items.first().id, "i0");
+        QCOMPARE(page.items.last().id, QStringLiteral("i%1").arg(kept - 1));
+        QCOMPARE(page.total, total);
+        QCOMPARE(log.matching("dropped").size(), sent > kept ? 1 : 0);
     }
 
     void anythingElseIsTheEmptyPage()

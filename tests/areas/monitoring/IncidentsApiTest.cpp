@@ -47,12 +47,25 @@ template <class T> QString failureType(const QFuture<T>& future)
     return failure ? failure->toString().section(u'(', 0, 0) : QString();
 }
 
-QJsonArray fiveIncidents()
+QJsonArray incidents(int count)
 {
     QJsonArray list;
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < count; ++i)
         list.append(QJsonObject{{"id", QStringLiteral("b%1").arg(i)}});
     return list;
+}
+
+QJsonArray fiveIncidents()
+{
+    return incidents(5);
+}
+
+QStringList firstIds(int count)
+{
+    QStringList ids;
+    for (int i = 0; i < count; ++i)
+        ids.append(QStringLiteral("b%1").arg(i));
+    return ids;
 }
 
 enum class Mutation
@@ -81,6 +94,52 @@ QFuture<void> mutate(IncidentsApi& api, Mutation mutation)
     return {};
 }
 
+// Every call that puts an incident's id (or a responder's) into its path.
+enum class IdCall
+{
+    take,
+    complete,
+    responderOfIncident,
+    responderEntity,
+    history,
+};
+
+// Sends the call with the id in its place; the other id of a responder call is a plain one.
+QFuture<void> callWith(IncidentsApi& api, IdCall call, const QString& id)
+{
+    switch (call) {
+    case IdCall::take:
+        return api.takeIncidentIntoWork(id);
+    case IdCall::complete:
+        return api.completeIncident(id, "7");
+    case IdCall::responderOfIncident:
+        return api.setResponderStatus(id, "group", "team-1", "arrived");
+    case IdCall::responderEntity:
+        return api.setResponderStatus("inc-2", "contact", id, "arrived");
+    case IdCall::history:
+        return api.fetchIncidentHistory(id).then([](const QList<IncidentHistoryEntry>&) {});
+    }
+    return {};
+}
+
+// The path the call must reach, with the id's segment as given (encoded or decoded).
+QString pathOf(IdCall call, const QString& segment)
+{
+    switch (call) {
+    case IdCall::take:
+        return "web/incidents/" + segment + "/take/work";
+    case IdCall::complete:
+        return "web/incidents/" + segment + "/processing/complete";
+    case IdCall::responderOfIncident:
+        return "web/incidents/" + segment + "/responders/group/team-1/status";
+    case IdCall::responderEntity:
+        return "web/incidents/inc-2/responders/contact/" + segment + "/status";
+    case IdCall::history:
+        return "web/incidents/" + segment + "/history";
+    }
+    return {};
+}
+
 } // namespace
 
 class IncidentsApiTest : public QObject
@@ -104,6 +163,10 @@ private Q_SLOTS:
         QTest::newRow("a bare list of five")
             << QVariant::fromValue(CannedReply::envelope(fiveIncidents())) << 0
             << QStringList{"b0", "b1", "b2", "b3", "b4"} << false << 5 << "";
+        QTest::newRow("100,000 for a page of 20: the 20 asked for")
+            << QVariant::fromValue(CannedReply::envelope(
+                   QJsonObject{{"content", incidents(100000)}, {"totalElements", 100000}}))
+            << 0 << firstIds(20) << true << 100000 << "";
         QTest::newRow("no data: the empty page")
             << QVariant::fromValue(CannedReply::json(200, QJsonObject{{"code", 0}})) << 0
             << QStringList{} << false << 0 << "";
@@ -207,6 +270,63 @@ private Q_SLOTS:
             QVERIFY(requests.first().body.isEmpty());
         else
             QCOMPARE(requests.first().json(), QJsonDocument::fromJson(body).object());
+    }
+
+    // An id from the service names one incident and nothing else: whatever it holds, it stays
+    // one segment of the call's own path, or the call is not sent at all.
+    void hostileIdsStayOneSegmentOfTheirOwnCall_data()
+    {
+        QTest::addColumn<IdCall>("call");
+        QTest::addColumn<QString>("id");
+        // As the double reads it off the wire; empty when nothing may be sent.
+        QTest::addColumn<QString>("encoded");
+        const std::pair<const char*, IdCall> calls[] = {
+            {"take", IdCall::take},
+            {"complete", IdCall::complete},
+            {"responder of", IdCall::responderOfIncident},
+            {"responder", IdCall::responderEntity},
+            {"history", IdCall::history},
+        };
+        const std::pair<QString, QString> ids[] = {
+            {"inc-1", "inc-1"},
+            {"inc-1/processing/complete#", "inc-1%2Fprocessing%2Fcomplete%23"},
+            {"inc-2/processing/complete?x=", "inc-2%2Fprocessing%2Fcomplete%3Fx%3D"},
+            {"inc-1/history", "inc-1%2Fhistory"},
+            {"../status/new", "..%2Fstatus%2Fnew"},
+            {"a%2Fb", "a%252Fb"},
+            {"ид-1", "%D0%B8%D0%B4-1"},
+            {"inc 1", "inc%201"},
+            {"..", ""},
+            {".", ""},
+            {"inc-1\r\nX-Injected: 1", ""},
+            {" ", ""},
+        };
+        for (const auto& [name, call] : calls) {
+            for (const auto& [id, encoded] : ids) {
+                const QString label = QString(id).replace("\r\n", "<CR LF>");
+                QTest::addRow("%s %s", name, qPrintable(label)) << call << id << encoded;
+            }
+        }
+    }
+    void hostileIdsStayOneSegmentOfTheirOwnCall()
+    {
+        QFETCH(IdCall, call);
+        QFETCH(QString, id);
+        QFETCH(QString, encoded);
+        SignedIn session;
+        session.service.server().clearReceived();
+
+        QVERIFY(await(callWith(session.api(), call, id)));
+        QTest::qWait(50);
+        const auto& received = session.service.server().received();
+        if (encoded.isEmpty()) {
+            QCOMPARE(received.size(), 0);
+            return;
+        }
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(received.first().rawPath, (kApi + pathOf(call, encoded)).toUtf8());
+        QCOMPARE(received.first().path, kApi + pathOf(call, id));
+        QVERIFY(received.first().query.isEmpty());
     }
 
     void aChangeFailsWhenRefusedOrBroken_data()

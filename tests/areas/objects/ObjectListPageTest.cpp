@@ -1,5 +1,6 @@
 #include "areas/objects/ObjectListPage.h"
 #include "areas/objects/ObjectListFormatException.h"
+#include "support/LogRecorder.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QJsonDocument>
@@ -7,6 +8,9 @@
 using namespace zt;
 
 namespace {
+
+// The size the console asked for; no page in this file holds more.
+constexpr int kAsked = 50;
 
 QJsonObject pageJson(const QString& json)
 {
@@ -31,7 +35,7 @@ QString rowLine(const MonitoredObject& row)
 QStringList rowLines(const QString& items)
 {
     QStringList out;
-    for (const MonitoredObject& row : parseObjectListPage(pageJson(items)).items)
+    for (const MonitoredObject& row : parseObjectListPage(pageJson(items), kAsked).items)
         out.append(rowLine(row));
     return out;
 }
@@ -88,10 +92,12 @@ private Q_SLOTS:
 
     void readsTheCountersLeniently()
     {
-        const ObjectListPage page = parseObjectListPage(pageJson(
-            R"({"counts":{"ALL":10,"SLEEP":"3","OFFLINE":2.7},)"
-            R"("monitoringRequests":{"fromUsers":2,"fromEngineers":"1","other":5},)"
-            R"("page":"1","size":50.9,"hasNext":"true","totalPages":"x","totalElements":"15"})"));
+        const ObjectListPage page = parseObjectListPage(
+            pageJson(
+                R"({"counts":{"ALL":10,"SLEEP":"3","OFFLINE":2.7},)"
+                R"("monitoringRequests":{"fromUsers":2,"fromEngineers":"1","other":5},)"
+                R"("page":"1","size":50.9,"hasNext":"true","totalPages":"x","totalElements":"15"})"),
+            kAsked);
         QCOMPARE(page.counts, (QMap<QString, int>{{"ALL", 10}, {"OFFLINE", 2}}));
         QCOMPARE(page.requestCounts, (QMap<QString, int>{{"REQUEST_USERS", 2}}));
         QCOMPARE(page.page, 1);
@@ -99,7 +105,7 @@ private Q_SLOTS:
         QVERIFY(!page.hasNext);
         QCOMPARE(page.totalPages, 0);
         QCOMPARE(page.totalElements, 15);
-        QCOMPARE(parseObjectListPage({}), ObjectListPage{});
+        QCOMPARE(parseObjectListPage({}, kAsked), ObjectListPage{});
     }
 
     void theElementsLinkWinsOverTheObjects()
@@ -111,7 +117,8 @@ private Q_SLOTS:
                     R"({"monitoring":{"state":"ACTIVE","company":{"name":"Guard",)"
                     R"("pcnPhones":["101","",7]}},"object":{"monitoring":{"state":"NONE"}}},)"
                     R"({"monitoring":"x","object":{"monitoring":{"state":"PENDING_REMOVAL"}}},)"
-                    R"({"object":{"monitoring":{}}},{"object":{}}]})"))
+                    R"({"object":{"monitoring":{}}},{"object":{}}]})"),
+                kAsked)
                 .items;
         QCOMPARE(rows.size(), 4);
         QCOMPARE(rows.at(0).monitoring->state, "ACTIVE");
@@ -123,10 +130,36 @@ private Q_SLOTS:
         QVERIFY(!rows.at(3).monitoring);
     }
 
+    // A page holds what was asked for, in the order sent, however many rows the service sends.
+    void aPageHoldsNoMoreThanWasAsked_data()
+    {
+        QTest::addColumn<int>("sent");
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("as many as asked") << 50 << 50 << 50;
+        QTest::newRow("one more than asked") << 51 << 50 << 50;
+        QTest::newRow("100,000 for a page of 20") << 100000 << 20 << 20;
+    }
+    void aPageHoldsNoMoreThanWasAsked()
+    {
+        QFETCH(int, sent);
+        QFETCH(int, asked);
+        QFETCH(int, kept);
+        QStringList rows;
+        for (int i = 0; i < sent; ++i)
+            rows.append(QStringLiteral(R"({"object":{"id":"o%1"}})").arg(i));
+        testing::LogRecorder log;
+        const ObjectListPage page =
+            parseObjectListPage(pageJson(R"({"items":[)" + rows.join(u',') + "]}"), asked);
+        QCOMPARE(page.items.size(), kept);
+        QCOMPARE(page.items.last().id, QStringLiteral("o%1").arg(kept - 1));
+        QCOMPARE(log.matching("dropped").size(), sent > kept ? 1 : 0);
+    }
+
     void itemsThatAreNoListFailTheRead()
     {
         try {
-            parseObjectListPage(pageJson(R"({"items":{"object":{}}})"));
+            parseObjectListPage(pageJson(R"({"items":{"object":{}}})"), kAsked);
             QFAIL("the page was read");
         } catch (const ObjectListFormatException& failure) {
             QCOMPARE(failure.key(), "items");
