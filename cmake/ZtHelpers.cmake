@@ -178,10 +178,19 @@ function(zt_test_command out name)
     set(${out} $<TARGET_FILE:${bundle}> ${class} PARENT_SCOPE)
 endfunction()
 
+# Under ZT_SANITIZE a finding fails the test: the first AddressSanitizer or undefined-behaviour
+# report stops the program, and a leak at exit fails it unless lsan.supp lists it as a leak of a
+# library we do not build.
+set(ZT_SANITIZER_SUPPRESSIONS ${PROJECT_SOURCE_DIR}/tests/support/sanitizer/lsan.supp)
 function(zt_set_test_environment)
-    set_tests_properties(${ARGN} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8"
-        TIMEOUT 120)
+    set(environment "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8")
+    if(ZT_SANITIZE)
+        list(APPEND environment
+            "ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1"
+            "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+            "LSAN_OPTIONS=suppressions=${ZT_SANITIZER_SUPPRESSIONS}:print_suppressions=0")
+    endif()
+    set_tests_properties(${ARGN} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 120)
 endfunction()
 
 # Collects what a target links, directly and through every library it links, as plain names.

@@ -120,9 +120,12 @@ int AlertsChannel::refusedCount() const
 
 void AlertsChannel::upgrade(QTcpSocket* socket, const ReceivedRequest& request)
 {
+    // The connection handed over has no owner; the websocket server only deletes it once it
+    // disconnects. Ours until then, so that a handshake still going when the channel goes does
+    // not keep the connection open for ever.
+    socket->setParent(this);
     if (m_holding) {
         ++m_held;
-        socket->setParent(this);
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         return;
     }

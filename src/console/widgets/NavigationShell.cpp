@@ -102,7 +102,8 @@ void NavigationShell::rebuildNavBar()
     if (monitoring)
         bar->setMonitoringTabs(new MonitoringTabBar(m_scope));
     if (m_navBar) {
-        m_column->replaceWidget(m_navBar, bar);
+        // The layout hands back the item that held the old bar; it is ours to delete.
+        delete m_column->replaceWidget(m_navBar, bar);
         m_navBar->deleteLater();
         m_navBar->hide();
     } else {

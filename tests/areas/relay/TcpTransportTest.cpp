@@ -75,7 +75,8 @@ private Q_SLOTS:
                  0);
         QVERIFY(noDelay != 0);
 
-        const QByteArray frame("\n\x01\x02frame\r", 10);
+        // Control bytes and text, cut apart so that "\x02" is not read on into "f".
+        const QByteArray frame = QByteArray("\n\x01\x02") + "frame\r";
         const QFuture<void> written = transport.write(frame);
         QVERIFY(await(written));
         QVERIFY(!transportFailureOf(written));

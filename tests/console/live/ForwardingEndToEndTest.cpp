@@ -20,6 +20,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QTemporaryDir>
+#include <QtTest/QSignalSpy>
 
 #include <memory>
 
@@ -133,8 +134,12 @@ private Q_SLOTS:
         // The next start of the console delivers what was still queued, oldest first, and
         // nothing that was already acknowledged.
         receiver.reply = [&](const QByteArray& f) { return receiver.acknowledge(f); };
+        // A frame pushed after the upgrade request but before its stream opened would reach
+        // nobody: wait for the stream itself.
+        QSignalSpy reopened(&channel, &dev::AlertsChannel::opened);
         Console again(service, support.path(), receiver.port());
-        QTRY_COMPARE(channel.handshakes().size(), 2);
+        QTRY_COMPARE(reopened.size(), 1);
+        QCOMPARE(channel.handshakes().size(), 2);
         // The engine starts with the first journal entry of this run.
         channel.push(journalEntry(8));
         QVERIFY(receiver.waitForFrames(9));

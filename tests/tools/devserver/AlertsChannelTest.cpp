@@ -166,6 +166,34 @@ private Q_SLOTS:
         QTRY_COMPARE(m_demo->alerts().openCount(), 1);
         QVERIFY(m_demo->alerts().companyOf(firstStream).isEmpty());
     }
+
+    void stoppingMidHandshakeEndsTheClientsOpening_data()
+    {
+        QTest::addColumn<bool>("holding");
+        QTest::newRow("before the channel answered") << false;
+        QTest::newRow("while the channel holds the upgrade") << true;
+    }
+    void stoppingMidHandshakeEndsTheClientsOpening()
+    {
+        QFETCH(bool, holding);
+        m_demo->alerts().setHoldingUpgrades(holding);
+        // The double stops once the channel has the upgrade and before it answers: as a test
+        // that ends while the console is still opening its stream.
+        QObject context;
+        connect(m_server, &DevServer::requestReceived, &context,
+                [this, &context](const ReceivedRequest& request) {
+                    if (request.path == u"/alerts")
+                        QMetaObject::invokeMethod(
+                            &context, [this] { m_bed.reset(); }, Qt::QueuedConnection);
+                });
+        AlertsClient client;
+        client.socket.open(alertsUrl(accessTokenOf(kOperator)));
+        QTRY_VERIFY(!m_bed);
+
+        // The server's end of the connection went with the double, so the client is told.
+        QTRY_VERIFY(client.errored);
+        QVERIFY(!client.everConnected);
+    }
 };
 
 ZT_TEST_MAIN(AlertsChannelTest)

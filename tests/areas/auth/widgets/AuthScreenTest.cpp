@@ -511,7 +511,8 @@ private Q_SLOTS:
         Router& router = scope->read(routerProvider);
         router.go(routes::registration);
         QCOMPARE(router.state().location.path, routes::registration);
-        const AreaRoute& route = authArea().routes.at(1);
+        const AreaRegistration area = authArea();
+        const AreaRoute& route = area.routes.at(1);
         QCOMPARE(route.pattern, routes::registration);
         std::unique_ptr<QWidget> page(route.screen(*scope, router.state()));
         page->resize(1366, 768);
