@@ -570,16 +570,8 @@ private Q_SLOTS:
         QFETCH(QString, footer);
         QFETCH(bool, spinner);
         MonitoringFrame f(MonitoringFrame::Service::none, {placedQueue()});
-        // The page asks for the queue once it shows; nothing answers here, so that ends at once.
-        bool asked = false;
-        bool answered = false;
-        const Subscription watch = f.scope->listen(
-            incidentQueueProvider, [&](const IncidentQueueState&, const IncidentQueueState& next) {
-                asked = asked || next.loading;
-                answered = answered || (asked && !next.loading);
-            });
-        auto* view = f.show(new IncidentQueueView(*f.scope, {}));
-        QTRY_VERIFY(answered);
+        auto* view = f.showAfterFirstLoad(new IncidentQueueView(*f.scope, {}));
+        QVERIFY(view);
 
         IncidentQueueState state;
         for (int i = 0; i < count; ++i)

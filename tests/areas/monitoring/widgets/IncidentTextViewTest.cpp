@@ -38,22 +38,9 @@ struct PlacedQueueView
 {
     PlacedQueueView() : f(MonitoringFrame::Service::none, {placedQueue()})
     {
-        // The page asks for the queue once it shows; nothing answers, so that ends at once.
-        bool asked = false;
-        bool answered = false;
-        const Subscription watch = f.scope->listen(
-            incidentQueueProvider, [&](const IncidentQueueState&, const IncidentQueueState& next) {
-                asked = asked || next.loading;
-                answered = answered || (asked && !next.loading);
-            });
-        view = f.show(new IncidentQueueView(*f.scope, {}));
-        if (!QTest::qWaitForWindowExposed(&f.window))
-            qFatal("the window did not show");
-        QDeadlineTimer deadline(10000);
-        while (!answered && !deadline.hasExpired())
-            QTest::qWait(5);
-        if (!answered)
-            qFatal("the queue was never asked for");
+        view = f.showAfterFirstLoad(new IncidentQueueView(*f.scope, {}));
+        if (!view || !QTest::qWaitForWindowExposed(&f.window))
+            qFatal("the queue page did not show or never asked for the queue");
     }
 
     void put(const Incident& incident)

@@ -16,6 +16,7 @@
 #include "support/ScriptedAuth.h"
 #include "support/ServiceDouble.h"
 
+#include <QtCore/QDeadlineTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QVBoxLayout>
 
@@ -90,6 +91,24 @@ public:
         window.layout()->addWidget(widget);
         window.show();
         return widget;
+    }
+
+    // Shows a page that asks for the queue once it shows, and waits until that first load has
+    // ended (with nothing behind the queue it ends at once); none when it never does.
+    template <class W> W* showAfterFirstLoad(W* widget)
+    {
+        bool asked = false;
+        bool answered = false;
+        const Subscription watch = scope->listen(
+            incidentQueueProvider, [&](const IncidentQueueState&, const IncidentQueueState& next) {
+                asked = asked || next.loading;
+                answered = answered || (asked && !next.loading);
+            });
+        show(widget);
+        QDeadlineTimer deadline(10000);
+        while (!answered && !deadline.hasExpired())
+            QTest::qWait(5);
+        return answered ? widget : nullptr;
     }
 
     Router& router() { return scope->read(routerProvider); }
