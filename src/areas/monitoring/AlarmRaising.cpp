@@ -1,6 +1,7 @@
 #include "areas/monitoring/AlarmRaising.h"
 
 #include "api/live/AlertsSocket.h"
+#include "app/router/Location.h"
 #include "app/router/Router.h"
 #include "app/router/RouterProviders.h"
 #include "app/time/TimeSource.h"
@@ -8,9 +9,9 @@
 #include "areas/monitoring/AlarmSoundController.h"
 #include "areas/monitoring/Incident.h"
 #include "areas/monitoring/IncidentQueueNotifiers.h"
+#include "areas/monitoring/MonitoringRoutes.h"
 
 #include <QtCore/QPointer>
-#include <QtCore/QUrl>
 
 #include <optional>
 
@@ -119,13 +120,14 @@ void playAlarmBurst(ProviderScope& scope)
 void openIncidentInQueue(ProviderScope& scope, const QString& incidentId)
 {
     scope.notifier(monitoringTabProvider).set(QStringLiteral("incidents"));
-    QString location = QStringLiteral("/monitoring?tab=incidents");
     // "at" makes every such location new, so the screen opens the incident again even when it
-    // already shows it. The id comes from the service: encoded, it cannot add query keys.
-    if (!incidentId.isEmpty())
-        location += QStringLiteral("&incidentId=") +
-                    QString::fromLatin1(QUrl::toPercentEncoding(incidentId)) +
-                    QStringLiteral("&at=") + QString::number(nowMs(scope));
+    // already shows it. The id comes from the service: the location's query encodes it.
+    const QString location =
+        incidentId.isEmpty()
+            ? Location::make(routes::monitoring,
+                             {{QStringLiteral("tab"), QStringLiteral("incidents")}})
+                  .toString()
+            : incidentLocation(incidentId, QString::number(nowMs(scope)));
     scope.read(routerProvider).go(location);
 }
 
@@ -135,7 +137,10 @@ void openTakenIncident(ProviderScope& scope, const QString& incidentId)
         scope.notifier(inWorkIncidentsProvider).selectInWorkIncident(incidentId);
     scope.notifier(monitoringTabProvider).set(QStringLiteral("active"));
     scope.read(routerProvider)
-        .go(QStringLiteral("/monitoring?tab=active&at=") + QString::number(nowMs(scope)));
+        .go(Location::make(routes::monitoring,
+                           {{QStringLiteral("tab"), QStringLiteral("active")},
+                            {QStringLiteral("at"), QString::number(nowMs(scope))}})
+                .toString());
 }
 
 } // namespace zt
