@@ -14,8 +14,8 @@
 #include "areas/relay/protocols/SiaDc09Codec.h"
 #include "areas/relay/protocols/SurgardCodec.h"
 #include "areas/relay/spool/SpoolException.h"
-#include "l10n/texts/RelayTexts.h"
-#include "l10n/texts/RoutingTexts.h"
+#include "areas/relay/texts/RelayTexts.h"
+#include "areas/relay/texts/RoutingTexts.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QTimeZone>

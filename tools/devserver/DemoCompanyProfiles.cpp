@@ -65,10 +65,10 @@ std::optional<QJsonObject> DemoCompanyProfiles::profile(const QString& id) const
     return *it;
 }
 
-void DemoCompanyProfiles::install(DevServer& server, const QString& prefix, Identify identify)
+void DemoCompanyProfiles::install(DevServer& server, const DemoAccess& access)
 {
-    m_identify = std::move(identify);
-    server.route("GET", prefix + QStringLiteral("company/public-profile"),
+    m_identify = access.identify;
+    server.route("GET", access.prefix + QStringLiteral("company/public-profile"),
                  [this](const ReceivedRequest& request) { return publicProfile(request); });
 }
 

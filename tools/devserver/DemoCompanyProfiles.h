@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/CannedReply.h"
+#include "devserver/DemoAccess.h"
 #include "devserver/ReceivedRequest.h"
 
 #include <QtCore/QHash>
@@ -22,14 +23,8 @@ class DemoCompanyProfiles
     Q_DISABLE_COPY_MOVE(DemoCompanyProfiles)
 
 public:
-    // Who asks: the company the caller's session is in (empty for the personal account), or the
-    // reply that refuses a caller who is not signed in.
-    struct Caller
-    {
-        QString companyId;
-        std::optional<CannedReply> refusal;
-    };
-    using Identify = std::function<Caller(const ReceivedRequest&)>;
+    using Caller = DemoCaller;
+    using Identify = DemoAccess::Identify;
 
     DemoCompanyProfiles() = default;
 
@@ -37,7 +32,7 @@ public:
     void addCompany(const QString& id, const QString& name);
     std::optional<QJsonObject> profile(const QString& id) const;
 
-    void install(DevServer& server, const QString& prefix, Identify identify);
+    void install(DevServer& server, const DemoAccess& access);
 
 private:
     CannedReply publicProfile(const ReceivedRequest& request) const;

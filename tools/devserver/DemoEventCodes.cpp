@@ -29,10 +29,10 @@ QJsonArray DemoEventCodes::demoEntries()
     };
 }
 
-void DemoEventCodes::install(DevServer& server, const QString& prefix, Gate gate)
+void DemoEventCodes::install(DevServer& server, const DemoAccess& access)
 {
-    server.route("GET", prefix + QStringLiteral("journal/dictionary/event-codes"),
-                 [this, gate = std::move(gate)](const ReceivedRequest& request) {
+    server.route("GET", access.prefix + QStringLiteral("journal/dictionary/event-codes"),
+                 [this, gate = access.gate()](const ReceivedRequest& request) {
                      if (std::optional<CannedReply> refusal = gate(request))
                          return *refusal;
                      return CannedReply::envelope(m_entries);

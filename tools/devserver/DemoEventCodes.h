@@ -1,13 +1,11 @@
 #pragma once
 
 #include "devserver/CannedReply.h"
+#include "devserver/DemoAccess.h"
 #include "devserver/ReceivedRequest.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QString>
-
-#include <functional>
-#include <optional>
 
 namespace zt::dev {
 
@@ -20,9 +18,6 @@ class DemoEventCodes
     Q_DISABLE_COPY_MOVE(DemoEventCodes)
 
 public:
-    // The refusal of a request whose caller is not signed in, or nothing.
-    using Gate = std::function<std::optional<CannedReply>(const ReceivedRequest&)>;
-
     DemoEventCodes();
 
     // A few codes of the built-in tables, some the console has no rule for, and the three
@@ -31,7 +26,7 @@ public:
     const QJsonArray& entries() const { return m_entries; }
     void setEntries(QJsonArray entries) { m_entries = std::move(entries); }
 
-    void install(DevServer& server, const QString& prefix, Gate gate);
+    void install(DevServer& server, const DemoAccess& access);
 
 private:
     QJsonArray m_entries;

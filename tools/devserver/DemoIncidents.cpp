@@ -124,11 +124,11 @@ std::optional<QJsonObject> DemoIncidents::addEvent(const QString& id, const QJso
     return std::nullopt;
 }
 
-void DemoIncidents::install(DevServer& server, const QString& prefix, Gate gate)
+void DemoIncidents::install(DevServer& server, const DemoAccess& access)
 {
     m_server = &server;
-    m_prefix = prefix + QStringLiteral("web/incidents/");
-    m_gate = std::move(gate);
+    m_prefix = access.prefix + QStringLiteral("web/incidents/");
+    m_gate = access.gate();
     server.route("GET", m_prefix + QStringLiteral("status/new"),
                  guarded([this](const ReceivedRequest& r) { return page(m_new, r); }));
     server.route("GET", m_prefix + QStringLiteral("status/work"),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/CannedReply.h"
+#include "devserver/DemoAccess.h"
 #include "devserver/ReceivedRequest.h"
 
 #include <QtCore/QHash>
@@ -24,8 +25,7 @@ class DemoIncidents
     Q_DISABLE_COPY_MOVE(DemoIncidents)
 
 public:
-    // The refusal of a request whose caller is not signed in, or nothing.
-    using Gate = std::function<std::optional<CannedReply>(const ReceivedRequest&)>;
+    using Gate = DemoAccess::Gate;
 
     DemoIncidents() = default;
 
@@ -45,7 +45,7 @@ public:
     // history; the incident as it now stands, or nothing when there is no such incident.
     std::optional<QJsonObject> addEvent(const QString& id, const QJsonObject& event);
 
-    void install(DevServer& server, const QString& prefix, Gate gate);
+    void install(DevServer& server, const DemoAccess& access);
 
 private:
     using Handler = std::function<CannedReply(const ReceivedRequest&)>;

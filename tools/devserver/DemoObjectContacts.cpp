@@ -92,11 +92,11 @@ void DemoObjectContacts::setVirtualObjectGroups(const QString& virtualObjectId, 
         installVirtualObjectGroups(virtualObjectId);
 }
 
-void DemoObjectContacts::install(DevServer& server, const QString& prefix, Gate gate)
+void DemoObjectContacts::install(DevServer& server, const DemoAccess& access)
 {
     m_server = &server;
-    m_prefix = prefix + QStringLiteral("noda/");
-    m_gate = std::move(gate);
+    m_prefix = access.prefix + QStringLiteral("noda/");
+    m_gate = access.gate();
     for (auto it = m_contacts.cbegin(); it != m_contacts.cend(); ++it)
         installContacts(it.key());
     for (auto it = m_deviceGroups.cbegin(); it != m_deviceGroups.cend(); ++it)

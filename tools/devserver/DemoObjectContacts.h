@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/CannedReply.h"
+#include "devserver/DemoAccess.h"
 #include "devserver/ReceivedRequest.h"
 
 #include <QtCore/QHash>
@@ -23,8 +24,7 @@ class DemoObjectContacts
     Q_DISABLE_COPY_MOVE(DemoObjectContacts)
 
 public:
-    // The refusal of a request whose caller is not signed in, or nothing.
-    using Gate = std::function<std::optional<CannedReply>(const ReceivedRequest&)>;
+    using Gate = DemoAccess::Gate;
 
     DemoObjectContacts() = default;
 
@@ -39,7 +39,7 @@ public:
     void setVirtualObjectGroups(const QString& virtualObjectId, QJsonArray active,
                                 QJsonArray reserve);
 
-    void install(DevServer& server, const QString& prefix, Gate gate);
+    void install(DevServer& server, const DemoAccess& access);
 
 private:
     using Handler = std::function<CannedReply(const ReceivedRequest&)>;

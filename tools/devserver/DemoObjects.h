@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/CannedReply.h"
+#include "devserver/DemoAccess.h"
 #include "devserver/DevServer.h"
 #include "devserver/ReceivedRequest.h"
 
@@ -11,8 +12,6 @@
 #include <QtCore/QStringList>
 
 #include <algorithm>
-#include <functional>
-#include <optional>
 
 namespace zt::dev {
 
@@ -22,9 +21,6 @@ namespace zt::dev {
 class DemoObjects
 {
 public:
-    // The refusal of a request whose caller is not signed in, or nothing.
-    using Gate = std::function<std::optional<CannedReply>(const ReceivedRequest&)>;
-
     struct Row
     {
         // {"rowType", "object"} as the list sends it.
@@ -85,10 +81,10 @@ public:
     }
 
     // POST prefix + "hub/getObjects/unified", behind the gate.
-    static void install(DevServer& server, const QString& prefix, Gate gate)
+    void install(DevServer& server, const DemoAccess& access)
     {
-        server.route("POST", prefix + QStringLiteral("hub/getObjects/unified"),
-                     [gate = std::move(gate)](const ReceivedRequest& request) {
+        server.route("POST", access.prefix + QStringLiteral("hub/getObjects/unified"),
+                     [gate = access.gate()](const ReceivedRequest& request) {
                          if (auto refusal = gate(request))
                              return *refusal;
                          return page(demoRows(), request);

@@ -68,14 +68,13 @@ void DemoRelay::pushConfigChanged(const std::optional<QString>& machineId, const
         m_alerts->pushToCompany(companyId, frame);
 }
 
-void DemoRelay::install(DevServer& server, const QString& prefix, Identify identify,
-                        AlertsChannel& alerts)
+void DemoRelay::install(DevServer& server, const DemoAccess& access)
 {
     m_server = &server;
-    m_alerts = &alerts;
-    m_prefix = prefix;
-    m_identify = std::move(identify);
-    const QString relay = prefix + QStringLiteral("cms-relay/");
+    m_alerts = &access.alerts;
+    m_prefix = access.prefix;
+    m_identify = access.identify;
+    const QString relay = m_prefix + QStringLiteral("cms-relay/");
     server.route("GET", relay + QStringLiteral("config"),
                  guarded([this](const ReceivedRequest& r, const Caller&) { return config(r); }));
     server.route("POST", relay + QStringLiteral("machines/register"),
@@ -99,7 +98,7 @@ void DemoRelay::install(DevServer& server, const QString& prefix, Identify ident
                      return CannedReply::envelope(QJsonValue::Null);
                  }));
     server.route(
-        "POST", prefix + QStringLiteral("integrations/travik"),
+        "POST", m_prefix + QStringLiteral("integrations/travik"),
         guarded([this](const ReceivedRequest& r, const Caller&) { return createReceiver(r); }));
     for (const Workstation& workstation : std::as_const(m_workstations)) {
         for (const QJsonValue& receiver : workstation.receivers)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/CannedReply.h"
+#include "devserver/DemoAccess.h"
 #include "devserver/ReceivedRequest.h"
 
 #include <QtCore/QHash>
@@ -38,13 +39,8 @@ class DemoRelay
     Q_DISABLE_COPY_MOVE(DemoRelay)
 
 public:
-    // Who asks: the company of the caller's session, or the reply that refuses the caller.
-    struct Caller
-    {
-        QString companyId;
-        std::optional<CannedReply> refusal;
-    };
-    using Identify = std::function<Caller(const ReceivedRequest&)>;
+    using Caller = DemoCaller;
+    using Identify = DemoAccess::Identify;
 
     // What the service holds for one registered workstation.
     struct Workstation
@@ -87,9 +83,8 @@ public:
     // ("machineId" left out), to the streams of one company or, without one, to all.
     void pushConfigChanged(const std::optional<QString>& machineId, const QString& companyId = {});
 
-    // The alerts channel has to outlive this object's use of it.
-    void install(DevServer& server, const QString& prefix, Identify identify,
-                 AlertsChannel& alerts);
+    // The alerts channel of the access has to outlive this object's use of it.
+    void install(DevServer& server, const DemoAccess& access);
 
 private:
     using Handler = std::function<CannedReply(const ReceivedRequest&)>;

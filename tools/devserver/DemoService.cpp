@@ -1,6 +1,5 @@
 #include "devserver/DemoService.h"
 
-#include "devserver/DemoObjects.h"
 #include "devserver/DevServer.h"
 
 #include <QtCore/QJsonArray>
@@ -58,6 +57,12 @@ CannedReply topLevelTokens(const QJsonObject& tokens)
     QJsonObject body = tokens;
     body.insert(QStringLiteral("code"), 0);
     return CannedReply::json(200, body);
+}
+
+template <class Area> void addDemoDataTo(Area& area)
+{
+    if constexpr (requires { area.addDemoData(); })
+        area.addDemoData();
 }
 
 } // namespace
@@ -133,15 +138,14 @@ DemoService& DemoService::withDemoData()
     const QHash<QString, QStringList> privileges = demoRolePrivileges();
     for (auto it = privileges.cbegin(); it != privileges.cend(); ++it)
         setRolePrivileges(it.key(), it.value());
-    m_incidents.addDemoData();
-    m_objectContacts.addDemoData();
+    std::apply([](auto&... areas) { (addDemoDataTo(areas), ...); }, m_areas);
     return *this;
 }
 
 void DemoService::addCompany(const Company& company)
 {
     m_companies.insert(company.id, company);
-    m_companyProfiles.addCompany(company.id, company.name);
+    companyProfiles().addCompany(company.id, company.name);
 }
 
 void DemoService::addAccount(Account account)
@@ -302,30 +306,14 @@ void DemoService::install(DevServer& server)
     server.route("PUT", m_prefix + QStringLiteral("web/user/language"),
                  call(&DemoService::setLanguage));
     server.route("GET", m_prefix + QStringLiteral("privileges/me"), call(&DemoService::privileges));
-    m_incidents.install(server, m_prefix, [this](const ReceivedRequest& request) {
-        return authenticate(request).refusal;
-    });
-    DemoObjects::install(server, m_prefix, [this](const ReceivedRequest& request) {
-        return authenticate(request).refusal;
-    });
-    m_companyProfiles.install(server, m_prefix, [this](const ReceivedRequest& request) {
-        const Caller caller = authenticate(request);
-        return DemoCompanyProfiles::Caller{m_sessions.value(caller.sessionId).companyId,
-                                           caller.refusal};
-    });
-    m_objectContacts.install(server, m_prefix, [this](const ReceivedRequest& request) {
-        return authenticate(request).refusal;
-    });
-    m_eventCodes.install(server, m_prefix, [this](const ReceivedRequest& request) {
-        return authenticate(request).refusal;
-    });
-    m_relay.install(
-        server, m_prefix,
+    const DemoAccess access{
+        m_prefix,
         [this](const ReceivedRequest& request) {
             const Caller caller = authenticate(request);
-            return DemoRelay::Caller{m_sessions.value(caller.sessionId).companyId, caller.refusal};
+            return DemoCaller{m_sessions.value(caller.sessionId).companyId, caller.refusal};
         },
-        m_alerts);
+        m_alerts};
+    std::apply([&](auto&... areas) { (areas.install(server, access), ...); }, m_areas);
     m_alerts.setAdmission([this](const ReceivedRequest& request) {
         const QString token =
             request.query.queryItemValue(QStringLiteral("token"), QUrl::FullyDecoded);

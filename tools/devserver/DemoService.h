@@ -2,11 +2,7 @@
 
 #include "devserver/AlertsChannel.h"
 #include "devserver/CannedReply.h"
-#include "devserver/DemoCompanyProfiles.h"
-#include "devserver/DemoEventCodes.h"
-#include "devserver/DemoIncidents.h"
-#include "devserver/DemoObjectContacts.h"
-#include "devserver/DemoRelay.h"
+#include "devserver/DemoAreas.h"
 #include "devserver/ReceivedRequest.h"
 
 #include <QtCore/QByteArray>
@@ -21,6 +17,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <tuple>
 
 namespace zt::dev {
 
@@ -28,8 +25,8 @@ class DevServer;
 
 // The service's account calls with their real answer shapes, over accounts held in memory:
 // sign-in with and without the second factor, token refresh, engineer registration, company
-// switch, sign-out, profile, language and privileges; the incident queues; and the calls of
-// event forwarding.
+// switch, sign-out, profile, language and privileges; and behind them the calls of each area
+// (DemoAreas).
 //
 // Tokens look like JWTs (HS256 over the claims, signed with the key given here) because the
 // console reads their claims; it does not check the signature. The service keeps its own record
@@ -104,18 +101,20 @@ public:
     // Runs after every change of the record: a pair issued, a sign-out, a revocation.
     void setSessionRecordChanged(std::function<void()> changed);
 
-    // The incident queues, behind the same sign-in as the account calls.
-    DemoIncidents& incidents() { return m_incidents; }
+    // The calls of one area (one of DemoAreas), behind the same sign-in as the account calls.
+    template <class Area> Area& area() { return std::get<Area>(m_areas); }
+    // The incident queues.
+    DemoIncidents& incidents() { return area<DemoIncidents>(); }
+    // The public profile of each company, answered for the caller's current one.
+    DemoCompanyProfiles& companyProfiles() { return area<DemoCompanyProfiles>(); }
+    // The contact persons and response teams of the incidents' objects.
+    DemoObjectContacts& objectContacts() { return area<DemoObjectContacts>(); }
+    // The journal's event-code dictionary.
+    DemoEventCodes& eventCodes() { return area<DemoEventCodes>(); }
+    // The event-forwarding calls: workstations, their receivers, reports and heartbeats.
+    DemoRelay& relay() { return area<DemoRelay>(); }
     // The live alerts websocket on "/alerts", open to the same access tokens as the calls.
     AlertsChannel& alerts() { return m_alerts; }
-    // The public profile of each company, answered for the caller's current one.
-    DemoCompanyProfiles& companyProfiles() { return m_companyProfiles; }
-    // The contact persons and response teams of the incidents' objects.
-    DemoObjectContacts& objectContacts() { return m_objectContacts; }
-    // The journal's event-code dictionary.
-    DemoEventCodes& eventCodes() { return m_eventCodes; }
-    // The event-forwarding calls: workstations, their receivers, reports and heartbeats.
-    DemoRelay& relay() { return m_relay; }
 
     void install(DevServer& server);
 
@@ -162,12 +161,9 @@ private:
     void sessionsChanged() const;
     QStringList privilegesOf(const Account& account) const;
 
-    DemoIncidents m_incidents;
+    // Before the areas, which keep it for their pushes.
     AlertsChannel m_alerts;
-    DemoCompanyProfiles m_companyProfiles;
-    DemoObjectContacts m_objectContacts;
-    DemoEventCodes m_eventCodes;
-    DemoRelay m_relay;
+    DemoAreas m_areas;
     QByteArray m_signingKey;
     QString m_prefix;
     std::chrono::milliseconds m_accessLifetime = std::chrono::minutes(15);

@@ -1,8 +1,8 @@
 #include "areas/journal/EventIndicator.h"
 
+#include "areas/journal/texts/IncidentTexts.h"
 #include "base/Palette.h"
 #include "base/TextForm.h"
-#include "l10n/texts/IncidentTexts.h"
 
 namespace zt {
 

@@ -5,7 +5,7 @@
 #include "api/http/HttpClient.h"
 #include "api/http/HttpFailure.h"
 #include "areas/journal/EventCodeInfo.h"
-#include "l10n/texts/JournalTexts.h"
+#include "areas/journal/texts/JournalTexts.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>

@@ -3,10 +3,10 @@
 #include "app/log/AppLogger.h"
 #include "areas/relay/PayloadValues.h"
 #include "areas/relay/spool/SpoolException.h"
+#include "areas/relay/texts/RelayTexts.h"
+#include "areas/relay/texts/RoutingTexts.h"
 #include "base/Failure.h"
 #include "base/TextForm.h"
-#include "l10n/texts/RelayTexts.h"
-#include "l10n/texts/RoutingTexts.h"
 
 #include <exception>
 

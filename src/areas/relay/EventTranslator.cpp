@@ -1,8 +1,8 @@
 #include "areas/relay/EventTranslator.h"
 
-#include "areas/relay/PayloadValues.h"
 #include "app/time/UniqueMicros.h"
-#include "l10n/texts/RelayTexts.h"
+#include "areas/relay/PayloadValues.h"
+#include "areas/relay/texts/RelayTexts.h"
 
 namespace zt {
 

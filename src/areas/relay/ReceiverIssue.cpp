@@ -1,8 +1,8 @@
 #include "areas/relay/ReceiverIssue.h"
 
+#include "areas/relay/texts/RelayTexts.h"
 #include "base/TextForm.h"
 #include "l10n/AppTexts.h"
-#include "l10n/texts/RelayTexts.h"
 
 namespace zt {
 

@@ -2,7 +2,7 @@
 
 #include "areas/relay/ReceiverRules.h"
 #include "areas/relay/protocols/FrameSettings.h"
-#include "l10n/texts/RelayTexts.h"
+#include "areas/relay/texts/RelayTexts.h"
 
 namespace zt {
 

@@ -7,7 +7,7 @@
 #include "areas/relay/CidCodeSuggester.h"
 #include "areas/relay/KnownEventCodes.h"
 #include "areas/relay/store/RelayStoreProviders.h"
-#include "l10n/texts/RelayTexts.h"
+#include "areas/relay/texts/RelayTexts.h"
 
 #include <exception>
 

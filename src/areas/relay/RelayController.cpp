@@ -20,11 +20,11 @@
 #include "areas/relay/spool/SpoolException.h"
 #include "areas/relay/spool/SpoolFiles.h"
 #include "areas/relay/store/RelayStoreProviders.h"
+#include "areas/relay/texts/ChannelSessionTexts.h"
+#include "areas/relay/texts/RelayTexts.h"
 #include "areas/relay/transport/SerialTransport.h"
 #include "areas/relay/transport/TcpTransport.h"
 #include "base/Failure.h"
-#include "l10n/texts/ChannelSessionTexts.h"
-#include "l10n/texts/RelayTexts.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>

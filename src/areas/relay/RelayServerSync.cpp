@@ -12,9 +12,9 @@
 #include "areas/relay/spool/DeliveryReportLog.h"
 #include "areas/relay/store/RelayStoreProviders.h"
 #include "areas/relay/store/WorkstationId.h"
+#include "areas/relay/texts/RelaySyncTexts.h"
 #include "areas/relay/transport/SerialPortListing.h"
 #include "base/Failure.h"
-#include "l10n/texts/RelaySyncTexts.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QHash>

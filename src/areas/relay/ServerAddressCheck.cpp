@@ -1,7 +1,7 @@
 #include "areas/relay/ServerAddressCheck.h"
 
+#include "areas/relay/texts/RelaySyncTexts.h"
 #include "l10n/AppTexts.h"
-#include "l10n/texts/RelaySyncTexts.h"
 
 #include <QtCore/QUrl>
 #include <QtNetwork/QHostAddress>

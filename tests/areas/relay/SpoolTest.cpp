@@ -6,7 +6,7 @@
 #include "areas/relay/spool/SpoolException.h"
 #include "areas/relay/spool/SpoolFiles.h"
 #include "areas/relay/spool/SpoolSequence.h"
-#include "l10n/texts/RelayTexts.h"
+#include "areas/relay/texts/RelayTexts.h"
 #include "support/FakeTime.h"
 #include "support/LogRecorder.h"
 #include "support/TestMain.h"

@@ -3,10 +3,10 @@
 #include "app/time/TimeSourceProvider.h"
 #include "areas/monitoring/IncidentObject.h"
 #include "areas/monitoring/IncidentQueueNotifiers.h"
+#include "areas/monitoring/texts/MonitoringTexts.h"
 #include "base/Palette.h"
 #include "kit/components/OutsideText.h"
 #include "kit/components/Surface.h"
-#include "l10n/texts/MonitoringTexts.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QBoxLayout>

@@ -1,12 +1,12 @@
 #include "areas/monitoring/widgets/IncidentQueueTable.h"
 
+#include "areas/monitoring/texts/MonitoringTexts.h"
 #include "areas/monitoring/widgets/IncidentQueueDelegate.h"
 #include "areas/monitoring/widgets/IncidentQueueModel.h"
 #include "areas/monitoring/widgets/SmallSpinner.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
 #include "kit/components/Surface.h"
-#include "l10n/texts/MonitoringTexts.h"
 
 #include <QtCore/QVariantAnimation>
 #include <QtGui/QKeyEvent>

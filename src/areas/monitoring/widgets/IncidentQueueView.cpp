@@ -6,6 +6,7 @@
 #include "areas/monitoring/IncidentQueueNotifiers.h"
 #include "areas/monitoring/MonitoringPermissions.h"
 #include "areas/monitoring/MonitoringRoutes.h"
+#include "areas/monitoring/texts/MonitoringTexts.h"
 #include "areas/monitoring/widgets/ConfirmDialog.h"
 #include "areas/monitoring/widgets/IncidentQueueDelegate.h"
 #include "areas/monitoring/widgets/IncidentQueueModel.h"
@@ -18,7 +19,6 @@
 #include "kit/components/OverlayDialog.h"
 #include "kit/components/Surface.h"
 #include "kit/components/Toast.h"
-#include "l10n/texts/MonitoringTexts.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QPainter>

@@ -5,10 +5,10 @@
 #include "areas/monitoring/IncidentQueueNotifiers.h"
 #include "areas/monitoring/MonitoringRoutes.h"
 #include "areas/monitoring/MonitoringTabKeys.h"
+#include "areas/monitoring/texts/MonitoringTexts.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
 #include "kit/components/TabCountBadge.h"
-#include "l10n/texts/MonitoringTexts.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QBoxLayout>

@@ -2,6 +2,7 @@
 
 #include "areas/monitoring/IncidentIndicators.h"
 #include "areas/monitoring/IncidentObject.h"
+#include "areas/monitoring/texts/MonitoringTexts.h"
 #include "areas/monitoring/widgets/IncidentIndicatorStrip.h"
 #include "areas/monitoring/widgets/IncidentQueueModel.h"
 #include "areas/monitoring/widgets/QueueColours.h"
@@ -11,7 +12,6 @@
 #include "kit/components/Surface.h"
 #include "kit/widgets/AppIcon.h"
 #include "kit/widgets/ElapsedTimeText.h"
-#include "l10n/texts/MonitoringTexts.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QBoxLayout>

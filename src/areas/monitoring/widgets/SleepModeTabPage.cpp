@@ -1,8 +1,8 @@
 #include "areas/monitoring/widgets/SleepModeTabPage.h"
 
+#include "areas/monitoring/texts/MonitoringTexts.h"
 #include "base/Palette.h"
 #include "kit/components/Surface.h"
-#include "l10n/texts/MonitoringTexts.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>

@@ -1,8 +1,8 @@
 #include "areas/monitoring/widgets/TakeAllButton.h"
 
+#include "areas/monitoring/texts/MonitoringTexts.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
-#include "l10n/texts/MonitoringTexts.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>

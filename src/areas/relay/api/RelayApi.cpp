@@ -16,7 +16,7 @@
 #include "areas/relay/api/RelayMachine.h"
 #include "areas/relay/api/ServerReceiver.h"
 #include "areas/relay/spool/DeliveryReport.h"
-#include "l10n/texts/RelaySyncTexts.h"
+#include "areas/relay/texts/RelaySyncTexts.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>

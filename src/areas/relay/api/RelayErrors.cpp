@@ -4,7 +4,7 @@
 #include "api/envelope/ResponseEnvelope.h"
 #include "api/http/HttpFailure.h"
 #include "api/http/HttpResponse.h"
-#include "l10n/texts/RelaySyncTexts.h"
+#include "areas/relay/texts/RelaySyncTexts.h"
 
 #include <QtCore/QJsonObject>
 

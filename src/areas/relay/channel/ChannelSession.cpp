@@ -7,10 +7,10 @@
 #include "areas/relay/protocols/FrameCodec.h"
 #include "areas/relay/spool/EventSpoolQueue.h"
 #include "areas/relay/spool/SpoolException.h"
+#include "areas/relay/texts/ChannelSessionTexts.h"
+#include "areas/relay/texts/RelayTransportTexts.h"
 #include "areas/relay/transport/RelayTransport.h"
 #include "base/Failure.h"
-#include "l10n/texts/ChannelSessionTexts.h"
-#include "l10n/texts/RelayTransportTexts.h"
 
 #include <QtCore/QMetaObject>
 #include <QtCore/QPointer>

@@ -1,6 +1,6 @@
 #include "areas/relay/channel/FrameHex.h"
 
-#include "l10n/texts/ChannelSessionTexts.h"
+#include "areas/relay/texts/ChannelSessionTexts.h"
 
 #include <algorithm>
 

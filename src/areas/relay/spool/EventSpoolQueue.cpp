@@ -5,7 +5,7 @@
 #include "areas/relay/RecordFields.h"
 #include "areas/relay/RelayRecordException.h"
 #include "areas/relay/spool/SpoolFiles.h"
-#include "l10n/texts/RelayTexts.h"
+#include "areas/relay/texts/RelayTexts.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QJsonDocument>

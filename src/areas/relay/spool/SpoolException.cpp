@@ -1,6 +1,6 @@
 #include "areas/relay/spool/SpoolException.h"
 
-#include "l10n/texts/RelayTexts.h"
+#include "areas/relay/texts/RelayTexts.h"
 
 #include <utility>
 

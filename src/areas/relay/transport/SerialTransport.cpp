@@ -3,9 +3,9 @@
 #include "app/log/AppLogger.h"
 #include "app/time/RepeatingTimer.h"
 #include "app/time/TimeSource.h"
+#include "areas/relay/texts/RelayTransportTexts.h"
 #include "areas/relay/transport/RelayTransportException.h"
 #include "areas/relay/transport/SerialDevice.h"
-#include "l10n/texts/RelayTransportTexts.h"
 
 #include <QtCore/QPromise>
 

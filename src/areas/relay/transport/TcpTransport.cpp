@@ -2,8 +2,8 @@
 
 #include "app/time/PendingTimer.h"
 #include "app/time/TimeSource.h"
+#include "areas/relay/texts/RelayTransportTexts.h"
 #include "areas/relay/transport/RelayTransportException.h"
-#include "l10n/texts/RelayTransportTexts.h"
 
 #include <QtCore/QPromise>
 #include <QtNetwork/QTcpSocket>

@@ -4,11 +4,10 @@
 
 namespace zt {
 
-// Incident monitoring: queue, in-work list, contacts, response teams, cause, completion, sleep
-// mode.
+// The kinds of event an incident card shows as indicators (IncidentEventKind), named by the
+// journal's EventIndicator.
 struct IncidentTexts
 {
-    // The kinds of event an incident card shows as indicators (IncidentEventKind).
     static constexpr Text eventKindPanicButton{"Тревожная кнопка", "Дабыл түймесі", "Panic button"};
     static constexpr Text eventKindFire{"Пожар", "Өрт", "Fire"};
     static constexpr Text eventKindSmoke{"Задымление", "Түтіндеу", "Smoke"};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "devserver/DemoCompanyProfiles.h"
+#include "devserver/DemoEventCodes.h"
+#include "devserver/DemoIncidents.h"
+#include "devserver/DemoObjectContacts.h"
+#include "devserver/DemoObjects.h"
+#include "devserver/DemoRelay.h"
+
+#include <tuple>
+
+namespace zt::dev {
+
+// The calls of each area of the service, one line an area. DemoService holds one of each,
+// installs each with install(DevServer&, const DemoAccess&) behind its account calls, in this
+// order, and has withDemoData() call addDemoData() of those that have one. A test reaches one
+// with DemoService::area<T>(). A new area's calls are a class of their own and its line here.
+using DemoAreas = std::tuple<DemoIncidents,       // monitoring: the incident queues
+                             DemoObjects,         // objects: the unified list
+                             DemoCompanyProfiles, // company: the public profile
+                             DemoObjectContacts,  // monitoring: an object's contacts and teams
+                             DemoEventCodes,      // journal: the event-code dictionary
+                             DemoRelay>;          // relay: event forwarding
+
+} // namespace zt::dev
