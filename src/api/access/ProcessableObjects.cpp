@@ -3,7 +3,7 @@
 
 #include "api/ApiClients.h"
 #include "api/access/Roles.h"
-#include "api/envelope/JsonValues.h"
+#include "api/envelope/JsonReaders.h"
 #include "api/envelope/ResponseEnvelope.h"
 #include "api/session/AuthNotifier.h"
 #include "l10n/texts/CompanyTexts.h"
@@ -25,15 +25,9 @@ QFuture<QStringList> fetchProcessableObjects(HttpClient& client)
             const QJsonValue body = response.json();
             const QJsonValue list =
                 body.isObject() ? body.toObject().value(QStringLiteral("data")) : body;
-            QStringList numbers;
-            for (const QJsonValue& item : list.toArray()) {
-                // A list or an object names no object; its empty text must not match an object
-                // whose number is missing.
-                const QString number = jsonText(item);
-                if (!number.isEmpty())
-                    numbers.append(number);
-            }
-            return numbers;
+            // A list or an object names no object; its empty text must not match an object whose
+            // number is missing, so empty texts are dropped.
+            return json::texts(list);
         });
 }
 

@@ -1,6 +1,7 @@
 #include "api/session/AuthRepository.h"
 
 #include "api/envelope/AccountApiError.h"
+#include "api/envelope/JsonReaders.h"
 #include "api/envelope/JsonValues.h"
 #include "api/session/AuthHeaderInterceptor.h"
 #include "api/session/AuthRefreshInterceptor.h"
@@ -108,8 +109,8 @@ QFuture<LoginResult> AuthRepository::loginWithPassword(const QString& login,
     return sendAndRead<LoginResult>(m_client.main(), request, [](const HttpResponse& response) {
         const QJsonObject body = response.json().toObject();
         // A second step is asked for whatever the status says.
-        if (body.value(QStringLiteral("mfaRequired")) == QJsonValue(true)) {
-            const QString token = jsonText(body.value(QStringLiteral("mfaToken")));
+        if (json::isTrue(body, "mfaRequired")) {
+            const QString token = json::text(body, "mfaToken");
             if (token.isEmpty())
                 throw accountApiError(response, QStringLiteral("login-employee"),
                                       AuthTexts::authorisationError());

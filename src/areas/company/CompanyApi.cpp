@@ -1,9 +1,9 @@
 #include "areas/company/CompanyApi.h"
 
 #include "api/ApiClients.h"
+#include "api/envelope/JsonShapeFailure.h"
 #include "api/http/HttpClient.h"
 #include "areas/company/CompanyDetails.h"
-#include "areas/company/CompanyFormatException.h"
 #include "l10n/texts/MessageTexts.h"
 
 #include <QtCore/QJsonObject>
@@ -27,7 +27,7 @@ QFuture<CompanyDetails> CompanyApi::fetchCompanyPublicProfile()
     return m_client.send(HttpRequest::get(kPublicProfile)).then([](HttpResponse response) {
         const QJsonValue data = response.json()[QStringLiteral("data")];
         if (!data.isObject())
-            throw CompanyFormatException(kPublicProfile, MessageTexts::emptyCompanyProfile());
+            throw JsonShapeFailure(kPublicProfile, MessageTexts::emptyCompanyProfile());
         return parseCompanyDetails(data.toObject());
     });
 }

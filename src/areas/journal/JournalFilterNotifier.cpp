@@ -1,9 +1,9 @@
 #include "areas/journal/JournalFilterNotifier.h"
 
+#include "api/envelope/JsonShapeFailure.h"
 #include "api/envelope/JsonValues.h"
 #include "app/time/TimeSourceProvider.h"
 #include "app/time/UniqueMicros.h"
-#include "areas/journal/JournalFormatException.h"
 #include "base/TimeTexts.h"
 
 #include <algorithm>
@@ -118,7 +118,7 @@ void JournalFilterNotifier::onJournalEntryCreated(const QJsonObject& message)
     JournalEvent entry;
     try {
         entry = JournalEvent::fromJson(json);
-    } catch (const JournalFormatException&) {
+    } catch (const JsonShapeFailure&) {
         return;
     }
     const auto sameId = [&](const JournalEvent& listed) { return listed.id == entry.id; };

@@ -1,14 +1,14 @@
 #include "areas/monitoring/IncidentsApi.h"
 
 #include "api/ApiClients.h"
+#include "api/envelope/JsonReaders.h"
+#include "api/envelope/JsonShapeFailure.h"
 #include "api/http/HttpClient.h"
 #include "api/http/HttpFailure.h"
 #include "api/http/PathSegment.h"
 #include "app/log/AppLogger.h"
 #include "areas/monitoring/IncidentCause.h"
-#include "areas/monitoring/IncidentFormatException.h"
 #include "areas/monitoring/IncidentHistoryEntry.h"
-#include "areas/monitoring/IncidentJson.h"
 #include "areas/monitoring/IncidentPage.h"
 #include "l10n/texts/MessageTexts.h"
 
@@ -32,7 +32,7 @@ QJsonObject bodyObject(const HttpResponse& response)
         return {};
     const QJsonValue json = response.json();
     if (!json.isObject())
-        throw IncidentFormatException(QStringLiteral("body"));
+        throw JsonShapeFailure(QStringLiteral("body"));
     return json.toObject();
 }
 
@@ -60,7 +60,7 @@ template <class Record> QList<Record> readRecords(const HttpResponse& response)
 {
     QList<Record> records;
     const QJsonObject body = bodyObject(response);
-    for (const QJsonObject& element : incident_json::objectList(body, QStringLiteral("data")))
+    for (const QJsonObject& element : json::objects(body, "data"))
         records.append(Record::fromJson(element));
     return records;
 }

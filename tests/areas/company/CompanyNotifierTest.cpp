@@ -1,7 +1,7 @@
 #include "areas/company/CompanyNotifier.h"
+#include "api/envelope/JsonShapeFailure.h"
 #include "api/session/AuthNotifier.h"
 #include "areas/company/CompanyApi.h"
-#include "areas/company/CompanyFormatException.h"
 #include "l10n/texts/CompanyTexts.h"
 #include "l10n/texts/MessageTexts.h"
 #include "support/Await.h"
@@ -168,7 +168,7 @@ private Q_SLOTS:
 
         const auto fetch = session.scope->read(companyApiProvider).fetchCompanyPublicProfile();
         QVERIFY(await(fetch));
-        const auto failure = failureOf<CompanyFormatException>(fetch);
+        const auto failure = failureOf<JsonShapeFailure>(fetch);
         QVERIFY(failure);
         QCOMPARE(failure->message(), MessageTexts::emptyCompanyProfile());
     }

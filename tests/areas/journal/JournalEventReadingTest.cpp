@@ -1,5 +1,5 @@
+#include "api/envelope/JsonShapeFailure.h"
 #include "areas/journal/JournalEvent.h"
-#include "areas/journal/JournalFormatException.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QJsonDocument>
@@ -100,7 +100,7 @@ private Q_SLOTS:
         try {
             readEntry(json);
             QFAIL("the entry was read");
-        } catch (const JournalFormatException& failure) {
+        } catch (const JsonShapeFailure& failure) {
             QCOMPARE(failure.key(), key);
         }
     }

@@ -1,6 +1,6 @@
+#include "api/envelope/JsonShapeFailure.h"
 #include "areas/monitoring/Incident.h"
 #include "areas/monitoring/IncidentCause.h"
-#include "areas/monitoring/IncidentFormatException.h"
 #include "areas/monitoring/IncidentHistoryEntry.h"
 #include "areas/monitoring/IncidentObject.h"
 #include "base/TextForm.h"
@@ -244,7 +244,7 @@ private Q_SLOTS:
         try {
             Incident::fromJson(incidentJson(json.toUtf8().constData()));
             QFAIL("read without failing");
-        } catch (const IncidentFormatException& failure) {
+        } catch (const JsonShapeFailure& failure) {
             QCOMPARE(failure.key(), key);
         }
     }

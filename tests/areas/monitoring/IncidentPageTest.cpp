@@ -1,5 +1,5 @@
 #include "areas/monitoring/IncidentPage.h"
-#include "areas/monitoring/IncidentFormatException.h"
+#include "api/envelope/JsonShapeFailure.h"
 #include "support/LogRecorder.h"
 #include "support/TestMain.h"
 
@@ -122,7 +122,7 @@ private Q_SLOTS:
         try {
             parseIncidentPage(pageData(data), 0);
             QFAIL("read without failing");
-        } catch (const IncidentFormatException& failure) {
+        } catch (const JsonShapeFailure& failure) {
             QCOMPARE(failure.key(), key);
         }
     }
@@ -141,7 +141,7 @@ private Q_SLOTS:
         try {
             parseIncidentPage(page, 0);
             QFAIL("read without failing");
-        } catch (const IncidentFormatException& failure) {
+        } catch (const JsonShapeFailure& failure) {
             QCOMPARE(failure.key(), key);
         }
     }

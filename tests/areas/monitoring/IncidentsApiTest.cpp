@@ -178,11 +178,11 @@ private Q_SLOTS:
             << 0 << "HttpFailure";
         QTest::newRow("a body that is no object")
             << QVariant::fromValue(CannedReply::json(200, fiveIncidents())) << 0 << QStringList{}
-            << false << 0 << "IncidentFormatException";
+            << false << 0 << "JsonShapeFailure";
         QTest::newRow("data of the wrong shape: no partial page")
             << QVariant::fromValue(CannedReply::envelope(
                    QJsonObject{{"data", QJsonArray{QJsonObject{{"id", "ok"}}, 3}}}))
-            << 0 << QStringList{} << false << 0 << "IncidentFormatException";
+            << 0 << QStringList{} << false << 0 << "JsonShapeFailure";
     }
     void readsAPageOfNewIncidents()
     {
@@ -388,10 +388,10 @@ private Q_SLOTS:
                                  << "";
         QTest::newRow("data not a list")
             << QVariant::fromValue(CannedReply::envelope(QJsonObject{{"id", "1"}})) << 0
-            << "IncidentFormatException";
+            << "JsonShapeFailure";
         QTest::newRow("an element that is no object")
             << QVariant::fromValue(CannedReply::envelope(QJsonArray{QJsonObject{}, "x"})) << 0
-            << "IncidentFormatException";
+            << "JsonShapeFailure";
     }
     void aDictionaryWithoutDataIsEmptyAndOneOfTheWrongShapeFails()
     {

@@ -1,5 +1,5 @@
 #include "areas/objects/ObjectListPage.h"
-#include "areas/objects/ObjectListFormatException.h"
+#include "api/envelope/JsonShapeFailure.h"
 #include "support/LogRecorder.h"
 #include "support/TestMain.h"
 
@@ -161,7 +161,7 @@ private Q_SLOTS:
         try {
             parseObjectListPage(pageJson(R"({"items":{"object":{}}})"), kAsked);
             QFAIL("the page was read");
-        } catch (const ObjectListFormatException& failure) {
+        } catch (const JsonShapeFailure& failure) {
             QCOMPARE(failure.key(), "items");
         }
     }

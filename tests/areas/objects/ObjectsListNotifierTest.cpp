@@ -1,6 +1,6 @@
 #include "areas/objects/ObjectsListNotifier.h"
+#include "api/envelope/JsonShapeFailure.h"
 #include "api/session/AuthNotifier.h"
-#include "areas/objects/ObjectListFormatException.h"
 #include "areas/objects/ObjectListPage.h"
 #include "areas/objects/ObjectsRepository.h"
 #include "base/Failure.h"
@@ -75,7 +75,7 @@ private Q_SLOTS:
             << QStringList{} << "";
         QTest::newRow("items that are no list fail")
             << QVariant::fromValue(CannedReply::envelope(QJsonObject{{"items", 3}}))
-            << QStringList{} << "ObjectListFormatException";
+            << QStringList{} << "JsonShapeFailure";
         QTest::newRow("a server error fails") << QVariant::fromValue(CannedReply::text(502, "down"))
                                               << QStringList{} << "HttpFailure";
     }
