@@ -2,7 +2,8 @@
 
 #include "api/ApiClients.h"
 #include "api/envelope/JsonShapeFailure.h"
-#include "api/http/HttpClient.h"
+#include "api/envelope/ResponseEnvelope.h"
+#include "api/http/SendAndRead.h"
 #include "areas/company/CompanyDetails.h"
 #include "l10n/texts/MessageTexts.h"
 
@@ -24,8 +25,9 @@ CompanyApi::CompanyApi(HttpClient& client) : m_client(client) {}
 
 QFuture<CompanyDetails> CompanyApi::fetchCompanyPublicProfile()
 {
-    return m_client.send(HttpRequest::get(kPublicProfile)).then([](HttpResponse response) {
-        const QJsonValue data = response.json()[QStringLiteral("data")];
+    const HttpRequest request = HttpRequest::get(kPublicProfile);
+    return sendAndRead(m_client, request, [](const HttpResponse& response) {
+        const QJsonValue data = envelopeData(response);
         if (!data.isObject())
             throw JsonShapeFailure(kPublicProfile, MessageTexts::emptyCompanyProfile());
         return parseCompanyDetails(data.toObject());
