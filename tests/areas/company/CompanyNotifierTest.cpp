@@ -43,9 +43,7 @@ struct SignedIn
     const CompanyState& loaded()
     {
         company();
-        QDeadlineTimer deadline(10000);
-        while (company().state().isLoading && !deadline.hasExpired())
-            QTest::qWait(5);
+        awaitUntil([this] { return !company().state().isLoading; });
         return company().state();
     }
 

@@ -3,11 +3,11 @@
 #include "areas/monitoring/ObjectContacts.h"
 #include "support/Await.h"
 #include "support/DemoAccounts.h"
+#include "support/JsonTesting.h"
 #include "support/ServiceDouble.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
 
 using namespace zt;
 using namespace zt::testing;
@@ -44,10 +44,7 @@ struct OperatorOnDouble
     // Reads the value of the key and waits until it has loaded or failed.
     const ContactsValue& settled(const IncidentContactsKey& key)
     {
-        scope->read(incidentContactsProvider(key));
-        QDeadlineTimer deadline(10000);
-        while (scope->read(incidentContactsProvider(key)).loading && !deadline.hasExpired())
-            QTest::qWait(5);
+        awaitUntil([&] { return !scope->read(incidentContactsProvider(key)).loading; });
         return scope->read(incidentContactsProvider(key));
     }
 
@@ -248,10 +245,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         QFETCH(QStringList, active);
         QFETCH(QStringList, reserve);
-        const QJsonDocument document = QJsonDocument::fromJson(body);
-        QVERIFY(!document.isNull());
-        const ResponseGroupsRaw groups = parseResponseGroups(
-            document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array()));
+        const ResponseGroupsRaw groups = parseResponseGroups(jsonValue(body));
         QCOMPARE(ids(groups.activeGroups), active);
         QCOMPARE(ids(groups.reserveGroups), reserve);
     }

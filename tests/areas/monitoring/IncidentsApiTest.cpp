@@ -6,11 +6,11 @@
 #include "base/Failure.h"
 #include "support/Await.h"
 #include "support/DemoAccounts.h"
+#include "support/JsonTesting.h"
 #include "support/ServiceDouble.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
 
 using namespace zt;
 using namespace zt::testing;
@@ -269,7 +269,7 @@ private Q_SLOTS:
         if (body.isEmpty())
             QVERIFY(requests.first().body.isEmpty());
         else
-            QCOMPARE(requests.first().json(), QJsonDocument::fromJson(body).object());
+            QCOMPARE(requests.first().json(), jsonObject(body));
     }
 
     // An id from the service names one incident and nothing else: whatever it holds, it stays

@@ -6,11 +6,11 @@
 #include "base/Failure.h"
 #include "support/Await.h"
 #include "support/DemoAccounts.h"
+#include "support/JsonTesting.h"
 #include "support/ServiceDouble.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
 
 using namespace zt;
 using namespace zt::testing;
@@ -122,10 +122,8 @@ private Q_SLOTS:
         QCOMPARE(objectIds(session.state().items), (QStringList{"h-10", "n-20", "v-21", "h-30"}));
         session.objects().selectObject(session.state().items.at(2));
 
-        session.objects().applyDeviceStatusToObjects(
-            QJsonDocument::fromJson(
-                R"({"type":"NODA_DEVICE_STATUS","payload":{"deviceId":"n-20","status":"OFFLINE"}})")
-                .object());
+        session.objects().applyDeviceStatusToObjects(jsonObject(
+            R"({"type":"NODA_DEVICE_STATUS","payload":{"deviceId":"n-20","status":"OFFLINE"}})"));
         const ObjectsListState state = session.state();
         // The device's own row and its partition object, by their device id.
         QList<bool> online;
