@@ -2,9 +2,8 @@
 #include "areas/monitoring/IncidentContactsNotifier.h"
 #include "areas/monitoring/ObjectContacts.h"
 #include "support/Await.h"
-#include "support/DemoAccounts.h"
 #include "support/JsonTesting.h"
-#include "support/ServiceDouble.h"
+#include "support/SignedIn.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QJsonArray>
@@ -30,17 +29,8 @@ IncidentContactsKey virtualKey(const QString& deviceId, std::optional<int> parti
 }
 
 // The double with the operator signed in.
-struct OperatorOnDouble
+struct OperatorOnDouble : SignedIn
 {
-    ServiceDouble service;
-    std::unique_ptr<ProviderScope> scope = service.start();
-
-    OperatorOnDouble()
-    {
-        service.signIn(*scope, kOperator);
-        service.server().clearReceived();
-    }
-
     // Reads the value of the key and waits until it has loaded or failed.
     const ContactsValue& settled(const IncidentContactsKey& key)
     {

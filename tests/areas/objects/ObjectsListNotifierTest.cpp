@@ -5,9 +5,8 @@
 #include "areas/objects/ObjectsRepository.h"
 #include "base/Failure.h"
 #include "support/Await.h"
-#include "support/DemoAccounts.h"
 #include "support/JsonTesting.h"
-#include "support/ServiceDouble.h"
+#include "support/SignedIn.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QJsonArray>
@@ -20,18 +19,9 @@ namespace {
 
 const QString kUnifiedPath = QStringLiteral("hub/getObjects/unified");
 
-// The double with the operator signed in, and the objects list of that console.
-struct SignedInObjects
+// The operator signed in, and the objects list of that console.
+struct SignedInObjects : SignedIn
 {
-    ServiceDouble service;
-    std::unique_ptr<ProviderScope> scope = service.start();
-
-    SignedInObjects()
-    {
-        service.signIn(*scope, kOperator);
-        service.server().clearReceived();
-    }
-
     ObjectsListNotifier& objects() { return scope->notifier(objectsListProvider); }
     const ObjectsListState& state() { return scope->read(objectsListProvider); }
     qsizetype listRequests() const { return service.requestsTo(kUnifiedPath).size(); }
