@@ -1,5 +1,6 @@
 #include "areas/journal/JournalFilterNotifier.h"
 
+#include "api/envelope/JsonReaders.h"
 #include "api/envelope/JsonShapeFailure.h"
 #include "api/envelope/JsonValues.h"
 #include "app/time/TimeSourceProvider.h"
@@ -112,8 +113,7 @@ void JournalFilterNotifier::onJournalEntryCreated(const QJsonObject& message)
     // An entry the service sent without an id still needs one to be told from the next.
     if (!isPresent(json.value(idKey))) {
         const qint64 micros = uniqueMicrosSinceEpoch(ref().read(timeSourceProvider));
-        json.insert(idKey,
-                    QString::number(micros) + u'-' + jsonText(json.value(QLatin1String("hubId"))));
+        json.insert(idKey, QString::number(micros) + u'-' + json::text(json, "hubId"));
     }
     JournalEvent entry;
     try {
