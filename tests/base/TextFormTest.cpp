@@ -1,14 +1,14 @@
 #include "base/TextForm.h"
 #include "base/Enumeration.h"
+#include "support/JsonTesting.h"
 #include "support/TestMain.h"
-
-#include <QtCore/QJsonDocument>
 
 namespace zt {
 ZT_ENUM(Sample, first, second_, third = 5, fourth)
 } // namespace zt
 
 using namespace zt;
+using namespace zt::testing;
 
 class TextFormTest : public QObject
 {
@@ -30,8 +30,7 @@ private Q_SLOTS:
         QTest::newRow("empty list") << textValue(QStringList{}) << "[]";
         QTest::newRow("enumeration") << textValue(Sample::second_) << "Sample.second";
         QTest::newRow("nested json")
-            << textValue(
-                   QJsonDocument::fromJson(R"({"a": [1, 2.5, null], "b": {"c": true}})").object())
+            << textValue(jsonObject(R"({"a": [1, 2.5, null], "b": {"c": true}})"))
             << "{a: [1, 2.5, null], b: {c: true}}";
         QTest::newRow("bytes") << textValue(QByteArray("\x06\x14", 2)) << "06 14";
         QTest::newRow("no bytes") << textValue(QByteArray()) << "";

@@ -3,7 +3,10 @@
 
 #include "api/ApiClients.h"
 #include "api/access/Roles.h"
+#include "api/envelope/JsonReaders.h"
 #include "api/envelope/JsonValues.h"
+#include "api/envelope/ResponseEnvelope.h"
+#include "api/http/SendAndRead.h"
 #include "api/session/AuthNotifier.h"
 #include "base/TextForm.h"
 #include "l10n/texts/PrivilegeTexts.h"
@@ -30,22 +33,21 @@ PrivilegesApi::PrivilegesApi(HttpClient& client) : m_client(client) {}
 
 QFuture<FetchedPrivileges> PrivilegesApi::fetchMyPrivileges()
 {
-    return m_client.send(HttpRequest::get(QStringLiteral("privileges/me")))
-        .then([](HttpResponse response) {
-            FetchedPrivileges fetched;
-            const QJsonValue data = response.json().toObject().value(QStringLiteral("data"));
-            if (!data.isObject())
-                return fetched;
-            const QJsonObject object = data.toObject();
-            for (const QJsonValue& item : object.value(QStringLiteral("privileges")).toArray()) {
-                const QString code = jsonText(item).trimmed().toUpper();
-                if (!code.isEmpty())
-                    fetched.privileges.insert(code);
-            }
-            fetched.companyScoped =
-                object.value(QStringLiteral("companyScoped")) != QJsonValue(false);
+    const HttpRequest request = HttpRequest::get(QStringLiteral("privileges/me"));
+    return sendAndRead(m_client, request, [](const HttpResponse& response) {
+        FetchedPrivileges fetched;
+        const QJsonValue data = envelopeData(response);
+        if (!data.isObject())
             return fetched;
-        });
+        const QJsonObject object = data.toObject();
+        for (const QJsonValue& item : object.value(QStringLiteral("privileges")).toArray()) {
+            const QString code = jsonText(item).trimmed().toUpper();
+            if (!code.isEmpty())
+                fetched.privileges.insert(code);
+        }
+        fetched.companyScoped = json::isNotFalse(object, "companyScoped");
+        return fetched;
+    });
 }
 
 PrivilegesState PrivilegesNotifier::build()

@@ -3,8 +3,9 @@
 
 #include "api/ApiClients.h"
 #include "api/access/Roles.h"
-#include "api/envelope/JsonValues.h"
+#include "api/envelope/JsonReaders.h"
 #include "api/envelope/ResponseEnvelope.h"
+#include "api/http/SendAndRead.h"
 #include "api/session/AuthNotifier.h"
 #include "l10n/texts/CompanyTexts.h"
 
@@ -19,22 +20,17 @@ const NotifierProvider<ProcessableObjectsNotifier> processableObjectsProvider{
 
 QFuture<QStringList> fetchProcessableObjects(HttpClient& client)
 {
-    return client.send(HttpRequest::get(QStringLiteral("readonly-access/me/processable-objects")))
-        .then([](HttpResponse response) {
-            checkResponseEnvelope(response, CompanyTexts::grantedObjectsFailed());
-            const QJsonValue body = response.json();
-            const QJsonValue list =
-                body.isObject() ? body.toObject().value(QStringLiteral("data")) : body;
-            QStringList numbers;
-            for (const QJsonValue& item : list.toArray()) {
-                // A list or an object names no object; its empty text must not match an object
-                // whose number is missing.
-                const QString number = jsonText(item);
-                if (!number.isEmpty())
-                    numbers.append(number);
-            }
-            return numbers;
-        });
+    const HttpRequest request =
+        HttpRequest::get(QStringLiteral("readonly-access/me/processable-objects"));
+    return sendAndRead(client, request, [](const HttpResponse& response) {
+        checkResponseEnvelope(response, CompanyTexts::grantedObjectsFailed());
+        const QJsonValue body = response.json();
+        const QJsonValue list =
+            body.isObject() ? body.toObject().value(QStringLiteral("data")) : body;
+        // A list or an object names no object; its empty text must not match an object whose
+        // number is missing, so empty texts are dropped.
+        return json::texts(list);
+    });
 }
 
 AsyncValue<QSet<QString>> ProcessableObjectsNotifier::build()

@@ -19,6 +19,11 @@ bool isSuccessCode(const QJsonValue& code)
 
 } // namespace
 
+QJsonValue envelopeData(const HttpResponse& response)
+{
+    return response.json().toObject().value(QStringLiteral("data"));
+}
+
 void checkResponseEnvelope(const HttpResponse& response, const QString& message)
 {
     const QJsonValue body = response.json();

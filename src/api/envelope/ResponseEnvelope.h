@@ -2,9 +2,13 @@
 
 #include "api/http/HttpResponse.h"
 
+#include <QtCore/QJsonValue>
 #include <QtCore/QString>
 
 namespace zt {
+
+// The envelope's "data": undefined when the body is no JSON object or has none.
+QJsonValue envelopeData(const HttpResponse& response);
 
 // The clients hand every status below 500 back as an answer, so this is where a 4xx answer or
 // a refusal inside a 2xx answer becomes a failure. Throws HttpFailure (kind unknown) carrying

@@ -1,7 +1,10 @@
 #include "api/session/AuthRepository.h"
 
 #include "api/envelope/AccountApiError.h"
+#include "api/envelope/JsonReaders.h"
 #include "api/envelope/JsonValues.h"
+#include "api/envelope/ResponseEnvelope.h"
+#include "api/http/SendAndRead.h"
 #include "api/session/AuthHeaderInterceptor.h"
 #include "api/session/AuthRefreshInterceptor.h"
 #include "api/session/Jwt.h"
@@ -69,13 +72,6 @@ HttpRequest signInRequest(const QString& path, const QJsonObject& body)
     return request;
 }
 
-template <class T, class F> QFuture<T> sendAndRead(HttpClient& client, HttpRequest request, F read)
-{
-    return client.send(std::move(request)).then([read](HttpResponse response) {
-        return read(response);
-    });
-}
-
 } // namespace
 
 LoginResponse readTokenResponse(const HttpResponse& response, const QString& operation,
@@ -105,11 +101,11 @@ QFuture<LoginResult> AuthRepository::loginWithPassword(const QString& login,
     HttpRequest request = signInRequest(
         QStringLiteral("account-management/login-employee"),
         QJsonObject{{QStringLiteral("username"), login}, {QStringLiteral("password"), password}});
-    return sendAndRead<LoginResult>(m_client.main(), request, [](const HttpResponse& response) {
+    return sendAndRead(m_client.main(), request, [](const HttpResponse& response) {
         const QJsonObject body = response.json().toObject();
         // A second step is asked for whatever the status says.
-        if (body.value(QStringLiteral("mfaRequired")) == QJsonValue(true)) {
-            const QString token = jsonText(body.value(QStringLiteral("mfaToken")));
+        if (json::isTrue(body, "mfaRequired")) {
+            const QString token = json::text(body, "mfaToken");
             if (token.isEmpty())
                 throw accountApiError(response, QStringLiteral("login-employee"),
                                       AuthTexts::authorisationError());
@@ -127,7 +123,7 @@ QFuture<AuthSession> AuthRepository::confirmCode(const QString& code, const QStr
     HttpRequest request = signInRequest(
         QStringLiteral("account-management/login/2fa"),
         QJsonObject{{QStringLiteral("mfaToken"), mfaToken}, {QStringLiteral("code"), code}});
-    return sendAndRead<AuthSession>(m_client.main(), request, [](const HttpResponse& response) {
+    return sendAndRead(m_client.main(), request, [](const HttpResponse& response) {
         return sessionFromLoginResponse(readTokenResponse(response, QStringLiteral("login/2fa"),
                                                           AuthTexts::codeNotConfirmed()));
     });
@@ -143,7 +139,7 @@ QFuture<AuthSession> AuthRepository::registerEngineer(const RegisterRequest& for
                                   {QStringLiteral("email"), form.email},
                                   {QStringLiteral("phoneNumber"), form.phoneNumber},
                                   {QStringLiteral("password"), form.password}});
-    return sendAndRead<AuthSession>(m_client.main(), request, [](const HttpResponse& response) {
+    return sendAndRead(m_client.main(), request, [](const HttpResponse& response) {
         const QString operation = QStringLiteral("engineer-register");
         const QJsonValue body = response.json();
         const QJsonValue code = body.toObject().value(QStringLiteral("code"));
@@ -163,8 +159,8 @@ QFuture<AuthSession> AuthRepository::refresh(const QString& refreshToken)
     HttpRequest request = HttpRequest::post(
         QStringLiteral("account-management/refresh"),
         QJsonObject{{QStringLiteral("refreshToken"), QStringLiteral("Bearer ") + refreshToken}});
-    return sendAndRead<AuthSession>(m_client.plain(), request, [](const HttpResponse& response) {
-        const QJsonValue data = response.json().toObject().value(QStringLiteral("data"));
+    return sendAndRead(m_client.plain(), request, [](const HttpResponse& response) {
+        const QJsonValue data = envelopeData(response);
         if (response.status == 200 && data.isObject()) {
             if (auto tokens = tokensIn(data.toObject()))
                 return sessionFromLoginResponse(*tokens);
@@ -183,7 +179,7 @@ QFuture<AuthSession> AuthRepository::switchCompany(const std::optional<QString>&
         body.insert(QStringLiteral("companyId"), companyId.value_or(QString()));
     HttpRequest request =
         HttpRequest::post(QStringLiteral("account-management/switch-company"), body);
-    return sendAndRead<AuthSession>(m_client.main(), request, [](const HttpResponse& response) {
+    return sendAndRead(m_client.main(), request, [](const HttpResponse& response) {
         return sessionFromLoginResponse(readTokenResponse(
             response, QStringLiteral("switch-company"), AuthTexts::companySwitchFailed()));
     });

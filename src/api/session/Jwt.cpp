@@ -1,37 +1,11 @@
 #include "api/session/Jwt.h"
 
-#include "api/envelope/JsonValues.h"
+#include "api/envelope/JsonReaders.h"
 
-#include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QStringDecoder>
 
 namespace zt {
-
-namespace {
-
-QStringList stringList(const QJsonValue& value)
-{
-    QStringList out;
-    if (!value.isArray())
-        return out;
-    for (const QJsonValue& item : value.toArray()) {
-        if (item.isString() || item.isDouble() || item.isBool())
-            out.append(jsonText(item));
-        else
-            out.append(compactJson(item));
-    }
-    return out;
-}
-
-std::optional<QString> optionalText(const QJsonValue& value)
-{
-    if (value.isString())
-        return value.toString();
-    return std::nullopt;
-}
-
-} // namespace
 
 QString stripBearer(const QString& token)
 {
@@ -68,11 +42,11 @@ AuthSession sessionFromTokens(const QString& access, const QString& refresh)
     session.accessToken = stripBearer(access);
     session.refreshToken = stripBearer(refresh);
     if (const auto claims = decodeJwtPayload(session.accessToken)) {
-        session.roles = stringList(claims->value(QStringLiteral("roles")));
-        session.privileges = stringList(claims->value(QStringLiteral("privileges")));
-        session.userId = optionalText(claims->value(QStringLiteral("user_id")));
-        session.companyId = optionalText(claims->value(QStringLiteral("company_id")));
-        session.personal = claims->value(QStringLiteral("personal")) == QJsonValue(true);
+        session.roles = json::textsOrJson(*claims, "roles");
+        session.privileges = json::textsOrJson(*claims, "privileges");
+        session.userId = json::stringOrNone(*claims, "user_id");
+        session.companyId = json::stringOrNone(*claims, "company_id");
+        session.personal = json::isTrue(*claims, "personal");
     }
     return session;
 }

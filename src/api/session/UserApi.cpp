@@ -1,7 +1,8 @@
 #include "api/session/UserApi.h"
 
 #include "api/ApiClients.h"
-#include "api/http/HttpClient.h"
+#include "api/envelope/ResponseEnvelope.h"
+#include "api/http/SendAndRead.h"
 #include "l10n/texts/AuthTexts.h"
 
 #include <QtCore/QJsonObject>
@@ -18,21 +19,20 @@ UserApi::UserApi(HttpClient& client) : m_client(client) {}
 
 QFuture<UserProfile> UserApi::fetchUserProfile()
 {
-    return m_client.send(HttpRequest::get(QStringLiteral("web/user/get")))
-        .then([](HttpResponse response) {
-            const QJsonValue data = response.json().toObject().value(QStringLiteral("data"));
-            if (!data.isObject())
-                throw std::runtime_error(AuthTexts::emptyUserProfile().toStdString());
-            return parseUserProfile(data.toObject());
-        });
+    const HttpRequest request = HttpRequest::get(QStringLiteral("web/user/get"));
+    return sendAndRead(m_client, request, [](const HttpResponse& response) {
+        const QJsonValue data = envelopeData(response);
+        if (!data.isObject())
+            throw std::runtime_error(AuthTexts::emptyUserProfile().toStdString());
+        return parseUserProfile(data.toObject());
+    });
 }
 
 QFuture<void> UserApi::setLanguage(const QString& code)
 {
-    return m_client
-        .send(HttpRequest::put(QStringLiteral("web/user/language"),
-                               QJsonObject{{QStringLiteral("language"), code}}))
-        .then([](HttpResponse) {});
+    const HttpRequest request = HttpRequest::put(QStringLiteral("web/user/language"),
+                                                 QJsonObject{{QStringLiteral("language"), code}});
+    return sendAndRead(m_client, request, [](const HttpResponse&) {});
 }
 
 } // namespace zt

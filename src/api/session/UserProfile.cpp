@@ -1,16 +1,9 @@
 #include "api/session/UserProfile.h"
 
-#include "api/envelope/JsonValues.h"
+#include "api/envelope/JsonReaders.h"
 #include "base/TextForm.h"
 
 namespace zt {
-
-namespace {
-QString text(const QJsonObject& json, const char* key)
-{
-    return jsonText(json.value(QLatin1String(key)));
-}
-} // namespace
 
 QString UserProfile::toString() const
 {
@@ -19,8 +12,8 @@ QString UserProfile::toString() const
 
 UserProfile parseUserProfile(const QJsonObject& json)
 {
-    return {text(json, "email"), text(json, "firstName"), text(json, "lastName"), text(json, "iin"),
-            text(json, "phoneNumber")};
+    return {json::text(json, "email"), json::text(json, "firstName"), json::text(json, "lastName"),
+            json::text(json, "iin"), json::text(json, "phoneNumber")};
 }
 
 } // namespace zt

@@ -1,9 +1,10 @@
 #include "areas/company/CompanyApi.h"
 
 #include "api/ApiClients.h"
-#include "api/http/HttpClient.h"
+#include "api/envelope/JsonShapeFailure.h"
+#include "api/envelope/ResponseEnvelope.h"
+#include "api/http/SendAndRead.h"
 #include "areas/company/CompanyDetails.h"
-#include "areas/company/CompanyFormatException.h"
 #include "l10n/texts/MessageTexts.h"
 
 #include <QtCore/QJsonObject>
@@ -24,10 +25,11 @@ CompanyApi::CompanyApi(HttpClient& client) : m_client(client) {}
 
 QFuture<CompanyDetails> CompanyApi::fetchCompanyPublicProfile()
 {
-    return m_client.send(HttpRequest::get(kPublicProfile)).then([](HttpResponse response) {
-        const QJsonValue data = response.json()[QStringLiteral("data")];
+    const HttpRequest request = HttpRequest::get(kPublicProfile);
+    return sendAndRead(m_client, request, [](const HttpResponse& response) {
+        const QJsonValue data = envelopeData(response);
         if (!data.isObject())
-            throw CompanyFormatException(kPublicProfile, MessageTexts::emptyCompanyProfile());
+            throw JsonShapeFailure(kPublicProfile, MessageTexts::emptyCompanyProfile());
         return parseCompanyDetails(data.toObject());
     });
 }

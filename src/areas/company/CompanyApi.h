@@ -17,7 +17,8 @@ public:
 
     // GET "company/public-profile": the profile of the caller's current company. The envelope is
     // not checked: an answer whose "data" is no object, a refusal included, fails with
-    // CompanyFormatException; answers of 500 and more and transport failures with HttpFailure.
+    // JsonShapeFailure naming the path; answers of 500 and more and transport failures with
+    // HttpFailure.
     QFuture<CompanyDetails> fetchCompanyPublicProfile();
 
 private:

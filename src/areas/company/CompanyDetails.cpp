@@ -1,74 +1,43 @@
 #include "areas/company/CompanyDetails.h"
 
-#include "api/envelope/JsonValues.h"
+#include "api/envelope/JsonReaders.h"
 #include "base/TextForm.h"
 
-#include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
 
 namespace zt {
-
-namespace {
-
-std::optional<QString> presentText(const QJsonObject& json, const char* key)
-{
-    QString text = readJsonText(json.value(QLatin1String(key)));
-    if (text.isEmpty())
-        return std::nullopt;
-    return text;
-}
-
-} // namespace
 
 QString CompanyDetails::toString() const
 {
     return TextForm(*this).str();
 }
 
-QString readJsonText(const QJsonValue& value)
-{
-    QString text = value.isArray() || value.isObject() ? compactJson(value) : jsonText(value);
-    text = text.trimmed();
-    return text == QLatin1String("null") ? QString() : text;
-}
-
-QStringList readJsonTextList(const QJsonValue& value)
-{
-    QStringList texts;
-    for (const QJsonValue& item : value.toArray()) {
-        QString text = readJsonText(item);
-        if (!text.isEmpty())
-            texts.append(std::move(text));
-    }
-    return texts;
-}
-
 CompanyDetails parseCompanyDetails(const QJsonObject& json)
 {
     CompanyDetails details;
-    details.id = presentText(json, "id");
-    details.biniin = presentText(json, "biniin");
-    details.name = presentText(json, "name");
-    details.fullName = presentText(json, "fullName");
-    details.firstName = presentText(json, "firstName");
-    details.lastName = presentText(json, "lastName");
-    details.surName = presentText(json, "surName");
-    details.email = presentText(json, "email");
-    details.clientEmail = presentText(json, "clientEmail");
-    details.techEmail = presentText(json, "techEmail");
-    details.contactPhone = presentText(json, "contactPhone");
-    details.phones = readJsonTextList(json.value(QLatin1String("phones")));
-    details.address = presentText(json, "address");
-    details.website = presentText(json, "website");
-    details.regNumber = presentText(json, "regNumber");
-    details.employeeCount = presentText(json, "employeeCount");
+    details.id = json::trimmedShownOrNone(json, "id");
+    details.biniin = json::trimmedShownOrNone(json, "biniin");
+    details.name = json::trimmedShownOrNone(json, "name");
+    details.fullName = json::trimmedShownOrNone(json, "fullName");
+    details.firstName = json::trimmedShownOrNone(json, "firstName");
+    details.lastName = json::trimmedShownOrNone(json, "lastName");
+    details.surName = json::trimmedShownOrNone(json, "surName");
+    details.email = json::trimmedShownOrNone(json, "email");
+    details.clientEmail = json::trimmedShownOrNone(json, "clientEmail");
+    details.techEmail = json::trimmedShownOrNone(json, "techEmail");
+    details.contactPhone = json::trimmedShownOrNone(json, "contactPhone");
+    details.phones = json::trimmedShownTexts(json, "phones");
+    details.address = json::trimmedShownOrNone(json, "address");
+    details.website = json::trimmedShownOrNone(json, "website");
+    details.regNumber = json::trimmedShownOrNone(json, "regNumber");
+    details.employeeCount = json::trimmedShownOrNone(json, "employeeCount");
     if (!details.employeeCount)
-        details.employeeCount = presentText(json, "employee_quantity");
-    details.companyType = presentText(json, "companyType");
-    details.companyTypeLabelRaw = presentText(json, "companyTypeLabel");
-    details.country = presentText(json, "country");
-    details.serviceRegions = readJsonTextList(json.value(QLatin1String("serviceRegions")));
-    details.logoUrl = presentText(json, "logoUrl");
+        details.employeeCount = json::trimmedShownOrNone(json, "employee_quantity");
+    details.companyType = json::trimmedShownOrNone(json, "companyType");
+    details.companyTypeLabelRaw = json::trimmedShownOrNone(json, "companyTypeLabel");
+    details.country = json::trimmedShownOrNone(json, "country");
+    details.serviceRegions = json::trimmedShownTexts(json, "serviceRegions");
+    details.logoUrl = json::trimmedShownOrNone(json, "logoUrl");
     return details;
 }
 

@@ -8,7 +8,6 @@
 #include <optional>
 
 class QJsonObject;
-class QJsonValue;
 
 namespace zt {
 
@@ -46,16 +45,9 @@ struct CompanyDetails
              employeeCount, companyType, companyTypeLabelRaw, country, serviceRegions, logoUrl);
 };
 
-// One text of the profile: missing and null read as the empty text, anything else as its text
-// form (see jsonText; a list or an object as compact JSON) without surrounding blanks; the text
-// "null" is the empty text too, as some records of the service carry it for "not set".
-QString readJsonText(const QJsonValue& value);
-// A list of texts: each element by readJsonText, empty ones dropped; anything but a list gives an
-// empty list.
-QStringList readJsonTextList(const QJsonValue& value);
-
-// No key is required: a text that reads empty stays absent. The number of employees comes from
-// "employeeCount", or from "employee_quantity" where older records keep it.
+// No key is required: every text is read by json::trimmedShownOrNone (a list or an object as
+// compact JSON, trimmed), and one that reads empty or "null" stays absent. The number of
+// employees comes from "employeeCount", or from "employee_quantity" where older records keep it.
 CompanyDetails parseCompanyDetails(const QJsonObject& json);
 
 } // namespace zt

@@ -1,6 +1,6 @@
 #include "areas/devices/DeviceCardNotifier.h"
 
-#include "api/envelope/JsonValues.h"
+#include "api/envelope/JsonReaders.h"
 #include "areas/devices/LiveMessageReading.h"
 #include "areas/devices/LiveStatus.h"
 
@@ -20,7 +20,7 @@ void DeviceCardNotifier::applyDeviceStatusToDeviceCard(const QJsonObject& messag
     const QString device = payloadDeviceId(payload, message);
     if (device.isEmpty() || state().items.isEmpty())
         return;
-    const QString status = jsonText(payload.value(QLatin1String("status")));
+    const QString status = json::text(payload, "status");
     QList<DeviceListItem> items = state().items;
     for (DeviceListItem& item : items) {
         if (item.id != device)

@@ -5,6 +5,7 @@
 #include "api/http/HttpClient.h"
 #include "api/http/LoggableBody.h"
 #include "api/http/PathSegment.h"
+#include "api/http/SendAndRead.h"
 #include "app/log/AppLogger.h"
 #include "app/time/Clock.h"
 #include "l10n/texts/MessageTexts.h"
@@ -22,7 +23,7 @@ QFuture<void> postDeviceCommand(const DeviceApiClients& clients, const QString& 
 {
     HttpClient& client = makerLine ? clients.main : clients.command;
     HttpRequest request = body ? HttpRequest::post(path, *body) : HttpRequest::post(path);
-    return client.send(request).then([](HttpResponse response) {
+    return sendAndRead(client, request, [](const HttpResponse& response) {
         if (response.status < 200 || response.status > 299) {
             throw HttpFailure(HttpFailureKind::badResponse,
                               QStringLiteral("Embrix command failed: HTTP ") +
@@ -74,8 +75,7 @@ QFuture<void> enableDeviceSleep(const DeviceApiClients& clients, const QString& 
     HttpRequest request =
         HttpRequest::put(QStringLiteral("noda/") + pathSegment(techId) + QStringLiteral("/sleep"),
                          QJsonObject{{QStringLiteral("durationMinutes"), minutes}});
-    return clients.main.send(request).then(
-        [](HttpResponse response) { checkDeviceResponse(response); });
+    return sendAndRead(clients.main, request, &checkDeviceResponse);
 }
 
 } // namespace zt

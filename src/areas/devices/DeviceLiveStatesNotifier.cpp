@@ -1,5 +1,6 @@
 #include "areas/devices/DeviceLiveStatesNotifier.h"
 
+#include "api/envelope/JsonReaders.h"
 #include "api/envelope/JsonValues.h"
 #include "areas/devices/LiveMessageReading.h"
 #include "areas/devices/LiveStatus.h"
@@ -105,10 +106,8 @@ void DeviceLiveStatesNotifier::onDeviceEventCreated(const QJsonObject& message)
     if (device.isEmpty())
         return;
     QList<QJsonObject> list = state().deviceEvents.value(device);
-    const QString id = jsonText(event->value(QLatin1String("id")));
-    const auto sameId = [&](const QJsonObject& listed) {
-        return jsonText(listed.value(QLatin1String("id"))) == id;
-    };
+    const QString id = json::text(*event, "id");
+    const auto sameId = [&](const QJsonObject& listed) { return json::text(listed, "id") == id; };
     // The same event may be delivered more than once; the device's log shows it once.
     if (!id.isEmpty() && std::any_of(list.cbegin(), list.cend(), sameId))
         return;

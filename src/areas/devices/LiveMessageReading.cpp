@@ -1,5 +1,6 @@
 #include "areas/devices/LiveMessageReading.h"
 
+#include "api/envelope/JsonReaders.h"
 #include "api/envelope/JsonValues.h"
 
 #include <QtCore/QJsonArray>
@@ -39,10 +40,7 @@ QList<QJsonObject> readPayloadList(const QJsonObject& message)
 
 QString payloadDeviceId(const QJsonObject& entry, const QJsonObject& message)
 {
-    QJsonValue value = firstPresent(entry, {"deviceId"});
-    if (!isPresent(value))
-        value = firstPresent(message, {"deviceId"});
-    return jsonText(value);
+    return json::textOrNone(entry, "deviceId").value_or(json::text(message, "deviceId"));
 }
 
 std::optional<int> entryNumber(const QJsonValue& value)

@@ -1,15 +1,14 @@
 #include "areas/journal/EventCodeInfo.h"
 
-#include "api/envelope/JsonValues.h"
+#include "api/envelope/JsonReaders.h"
 #include "base/TextForm.h"
 
 namespace zt {
 
 EventCodeInfo EventCodeInfo::fromJson(const QJsonObject& json)
 {
-    return EventCodeInfo{jsonText(json.value(QStringLiteral("code"))).toUpper(),
-                         jsonText(json.value(QStringLiteral("label"))),
-                         jsonText(json.value(QStringLiteral("severity"))).toUpper()};
+    return EventCodeInfo{json::text(json, "code").toUpper(), json::text(json, "label"),
+                         json::text(json, "severity").toUpper()};
 }
 
 QString EventCodeInfo::toString() const

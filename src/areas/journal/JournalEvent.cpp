@@ -1,26 +1,12 @@
 #include "areas/journal/JournalEvent.h"
 
-#include "api/envelope/JsonValues.h"
-#include "areas/journal/JournalFormatException.h"
+#include "api/envelope/JsonReaders.h"
 #include "base/TextForm.h"
 #include "base/TimeTexts.h"
 
 namespace zt {
 
 namespace {
-
-QString textOf(const QJsonObject& json, const char* key)
-{
-    return jsonText(json.value(QLatin1String(key)));
-}
-
-// A value that is present, as text, trimmed; none when missing or blank.
-std::optional<QString> trimmedText(const QJsonValue& value)
-{
-    if (!isPresent(value))
-        return std::nullopt;
-    return trimToNull(jsonText(value));
-}
 
 // A number, or a text that reads as one.
 std::optional<double> coordinate(const QJsonValue& value)
@@ -34,47 +20,36 @@ std::optional<double> coordinate(const QJsonValue& value)
     return ok ? std::optional<double>(number) : std::nullopt;
 }
 
-// A member of the "type" object: a text or nothing; anything else makes the entry unreadable.
-std::optional<QString> typeMember(const QJsonObject& type, const char* key)
-{
-    const QJsonValue value = type.value(QLatin1String(key));
-    if (value.isString())
-        return value.toString();
-    if (!isPresent(value))
-        return std::nullopt;
-    throw JournalFormatException(QStringLiteral("type.") + QLatin1String(key));
-}
-
 } // namespace
 
 JournalEvent JournalEvent::fromJson(const QJsonObject& json)
 {
     JournalEvent entry;
-    entry.id = textOf(json, "id");
-    entry.event = textOf(json, "event");
-    entry.user = textOf(json, "user");
-    entry.address = textOf(json, "address");
-    entry.createDate = textOf(json, "createDate");
-    entry.hubNumber = textOf(json, "hubNumber");
-    entry.hubId = textOf(json, "hubId");
+    entry.id = json::text(json, "id");
+    entry.event = json::text(json, "event");
+    entry.user = json::text(json, "user");
+    entry.address = json::text(json, "address");
+    entry.createDate = json::text(json, "createDate");
+    entry.hubNumber = json::text(json, "hubNumber");
+    entry.hubId = json::text(json, "hubId");
     const QJsonValue type = json.value(QLatin1String("type"));
     if (type.isString()) {
         entry.typeName = type.toString();
     } else if (type.isObject()) {
-        entry.typeName = typeMember(type.toObject(), "name");
-        entry.typeDescription = typeMember(type.toObject(), "description");
+        // A member of the "type" object that is neither a text nor missing makes the entry
+        // unreadable.
+        const QString within = QStringLiteral("type");
+        entry.typeName = json::strictStringOrNone(type.toObject(), "name", within);
+        entry.typeDescription = json::strictStringOrNone(type.toObject(), "description", within);
     }
-    const QJsonValue alarmType = firstPresent(json, {"alarmType", "alarmLevel"});
-    if (isPresent(alarmType))
-        entry.alarmType = jsonText(alarmType);
+    entry.alarmType = json::textOrNone(json, {"alarmType", "alarmLevel"});
     entry.latitude = coordinate(json.value(QLatin1String("latitude")));
     entry.longitude = coordinate(json.value(QLatin1String("longitude")));
-    entry.eventCode = trimmedText(json.value(QLatin1String("eventCode")));
-    entry.severity = trimmedText(json.value(QLatin1String("severity")));
-    entry.objectName = trimmedText(json.value(QLatin1String("objectName")));
-    entry.incidentId = trimmedText(json.value(QLatin1String("incidentId")));
-    entry.eventDate =
-        trimmedText(firstPresent(json, {"eventDate", "eventTime", "eventCreateDate"}));
+    entry.eventCode = json::trimmedOrNone(json, "eventCode");
+    entry.severity = json::trimmedOrNone(json, "severity");
+    entry.objectName = json::trimmedOrNone(json, "objectName");
+    entry.incidentId = json::trimmedOrNone(json, "incidentId");
+    entry.eventDate = json::trimmedOrNone(json, {"eventDate", "eventTime", "eventCreateDate"});
     return entry;
 }
 

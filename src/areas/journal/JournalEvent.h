@@ -35,8 +35,8 @@ struct JournalEvent
     std::optional<QString> eventDate;
 
     // Reads one entry as the journal calls and the alerts channel send it; any key may be missing.
-    // Throws JournalFormatException when "type" is an object whose "name" or "description" is
-    // not a text.
+    // Throws JsonShapeFailure when "type" is an object whose "name" or "description" is not a
+    // text.
     static JournalEvent fromJson(const QJsonObject& json);
 
     // createDate as an ISO-8601 date-time; absent when missing or malformed.

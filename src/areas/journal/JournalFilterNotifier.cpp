@@ -1,9 +1,10 @@
 #include "areas/journal/JournalFilterNotifier.h"
 
+#include "api/envelope/JsonReaders.h"
+#include "api/envelope/JsonShapeFailure.h"
 #include "api/envelope/JsonValues.h"
 #include "app/time/TimeSourceProvider.h"
 #include "app/time/UniqueMicros.h"
-#include "areas/journal/JournalFormatException.h"
 #include "base/TimeTexts.h"
 
 #include <algorithm>
@@ -112,13 +113,12 @@ void JournalFilterNotifier::onJournalEntryCreated(const QJsonObject& message)
     // An entry the service sent without an id still needs one to be told from the next.
     if (!isPresent(json.value(idKey))) {
         const qint64 micros = uniqueMicrosSinceEpoch(ref().read(timeSourceProvider));
-        json.insert(idKey,
-                    QString::number(micros) + u'-' + jsonText(json.value(QLatin1String("hubId"))));
+        json.insert(idKey, QString::number(micros) + u'-' + json::text(json, "hubId"));
     }
     JournalEvent entry;
     try {
         entry = JournalEvent::fromJson(json);
-    } catch (const JournalFormatException&) {
+    } catch (const JsonShapeFailure&) {
         return;
     }
     const auto sameId = [&](const JournalEvent& listed) { return listed.id == entry.id; };

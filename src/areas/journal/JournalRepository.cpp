@@ -2,8 +2,8 @@
 
 #include "api/ApiClients.h"
 #include "api/envelope/ResponseEnvelope.h"
-#include "api/http/HttpClient.h"
 #include "api/http/HttpFailure.h"
+#include "api/http/SendAndRead.h"
 #include "areas/journal/EventCodeInfo.h"
 #include "areas/journal/texts/JournalTexts.h"
 
@@ -26,7 +26,8 @@ JournalRepository::JournalRepository(HttpClient& client) : m_client(client) {}
 
 QFuture<QList<EventCodeInfo>> JournalRepository::fetchEventCodeDictionary()
 {
-    return m_client.send(HttpRequest::get(kEventCodeDictionary)).then([](HttpResponse response) {
+    const HttpRequest request = HttpRequest::get(kEventCodeDictionary);
+    return sendAndRead(m_client, request, [](const HttpResponse& response) {
         // A refusal carries no "data" either, and must not read as an empty dictionary: its
         // caller would store that over the one it has.
         checkResponseEnvelope(response, JournalTexts::eventCodeDictionaryFailed());

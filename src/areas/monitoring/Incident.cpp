@@ -1,15 +1,13 @@
 #include "areas/monitoring/Incident.h"
 
+#include "api/envelope/JsonReaders.h"
+#include "api/envelope/JsonShapeFailure.h"
 #include "api/envelope/JsonValues.h"
-#include "areas/monitoring/IncidentFormatException.h"
-#include "areas/monitoring/IncidentJson.h"
 #include "base/TextForm.h"
 
 #include <QtCore/QJsonArray>
 
 namespace zt {
-
-using namespace incident_json;
 
 namespace {
 
@@ -17,10 +15,10 @@ QString resolveStatus(const QJsonObject& json)
 {
     const QJsonValue status = json.value(QStringLiteral("status"));
     if (status.isObject())
-        return jsonText(firstPresent(status.toObject(), {"name", "code"}));
+        return json::text(status.toObject(), {"name", "code"});
     if (status.isString() && !status.toString().isEmpty())
         return status.toString();
-    return jsonText(firstPresent(json, {"statusName", "statusCode"}));
+    return json::text(json, {"statusName", "statusCode"});
 }
 
 std::optional<QJsonObject> sourceObject(const QJsonObject& json, const char* key)
@@ -47,7 +45,7 @@ QString fromSources(const Incident& incident, SourceKeys keys)
     for (const auto& [source, key] : sources) {
         if (!*source)
             continue;
-        const QString text = jsonText((*source)->value(QLatin1String(key)));
+        const QString text = json::text(**source, key);
         if (!text.isEmpty())
             return text;
     }
@@ -56,20 +54,15 @@ QString fromSources(const Incident& incident, SourceKeys keys)
 
 QMap<QString, QString> readResponderStatuses(const QJsonObject& json)
 {
-    const QString key = QStringLiteral("responderStatuses");
-    const QJsonValue value = json.value(key);
-    if (!isPresent(value))
-        return {};
-    if (!value.isArray())
-        throw IncidentFormatException(key);
     QMap<QString, QString> statuses;
-    for (const QJsonValue& element : value.toArray()) {
+    // The list itself must be one; an element of another shape is only skipped.
+    for (const QJsonValue& element : json::list(json, "responderStatuses")) {
         if (!element.isObject())
             continue;
         const QJsonObject entry = element.toObject();
-        const QString kind = jsonText(entry.value(QStringLiteral("kind")));
-        const QString entityId = jsonText(entry.value(QStringLiteral("entityId")));
-        const QString status = jsonText(entry.value(QStringLiteral("status"))).toLower();
+        const QString kind = json::text(entry, "kind");
+        const QString entityId = json::text(entry, "entityId");
+        const QString status = json::text(entry, "status").toLower();
         if (!kind.isEmpty() && !entityId.isEmpty() && !status.isEmpty())
             statuses.insert(Incident::responderKey(kind, entityId), status);
     }
@@ -83,7 +76,7 @@ std::optional<int> timeToWork(const QJsonObject& json)
     if (!isPresent(value))
         return std::nullopt;
     if (!value.isDouble())
-        throw IncidentFormatException(key);
+        throw JsonShapeFailure(key);
     return looseInt(value);
 }
 
@@ -102,14 +95,14 @@ QString Incident::responderKey(const QString& kind, const QString& entityId)
 Incident Incident::fromJson(const QJsonObject& json)
 {
     Incident incident;
-    incident.id = jsonText(json.value(QStringLiteral("id")));
-    incident.description = jsonText(json.value(QStringLiteral("description")));
-    incident.cause = jsonText(json.value(QStringLiteral("cause")));
-    incident.location = jsonText(json.value(QStringLiteral("location")));
-    incident.createDate = jsonText(json.value(QStringLiteral("createDate")));
-    incident.alarmLevel = jsonText(json.value(QStringLiteral("alarmLevel")));
+    incident.id = json::text(json, "id");
+    incident.description = json::text(json, "description");
+    incident.cause = json::text(json, "cause");
+    incident.location = json::text(json, "location");
+    incident.createDate = json::text(json, "createDate");
+    incident.alarmLevel = json::text(json, "alarmLevel");
     incident.status = resolveStatus(json);
-    incident.takenIntoWorkAt = optionalText(json.value(QStringLiteral("takenIntoWorkAt")));
+    incident.takenIntoWorkAt = json::textOrNone(json, "takenIntoWorkAt");
     incident.timeToWorkSeconds = timeToWork(json);
     incident.hub = sourceObject(json, "hub");
     incident.noda = sourceObject(json, "noda");
@@ -119,14 +112,14 @@ Incident Incident::fromJson(const QJsonObject& json)
     incident.objectName = fromSources(incident, {"facilityName", "displayName", "title"});
     incident.phoneNumber = fromSources(incident, {"phoneNumber", "phoneNumber", "phoneNumber"});
     incident.workSchedule = fromSources(incident, {"workSchedule", "workSchedule", "workSchedule"});
-    incident.historyList = objectList(json, QStringLiteral("historyList"));
-    for (const QJsonObject& element : objectList(json, QStringLiteral("objectNotes"))) {
+    incident.historyList = json::objects(json, "historyList");
+    for (const QJsonObject& element : json::objects(json, "objectNotes")) {
         ObjectNote note = ObjectNote::fromJson(element);
         if (!note.text.trimmed().isEmpty())
             incident.objectNotes.append(std::move(note));
     }
     incident.responderStatuses = readResponderStatuses(json);
-    for (const QJsonObject& element : objectList(json, QStringLiteral("events"))) {
+    for (const QJsonObject& element : json::objects(json, "events")) {
         IncidentEvent event = IncidentEvent::fromJson(element);
         if (!event.code.isEmpty())
             incident.events.append(std::move(event));

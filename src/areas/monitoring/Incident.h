@@ -45,7 +45,7 @@ struct Incident
     QList<IncidentEvent> events;
     QJsonObject raw;
 
-    // Missing keys give defaults; a member of the wrong shape throws IncidentFormatException.
+    // Missing keys give defaults; a member of the wrong shape throws JsonShapeFailure.
     static Incident fromJson(const QJsonObject& json);
 
     // The key responderStatuses is looked up by: kind "contact" or "group", any case.

@@ -1,6 +1,6 @@
 #include "areas/monitoring/IncidentCause.h"
 
-#include "api/envelope/JsonValues.h"
+#include "api/envelope/JsonReaders.h"
 #include "base/TextForm.h"
 
 namespace zt {
@@ -12,9 +12,7 @@ QString IncidentCause::toString() const
 
 IncidentCause IncidentCause::fromJson(const QJsonObject& json)
 {
-    return {jsonText(json.value(QStringLiteral("id"))),
-            jsonText(json.value(QStringLiteral("name"))),
-            jsonText(json.value(QStringLiteral("description")))};
+    return {json::text(json, "id"), json::text(json, "name"), json::text(json, "description")};
 }
 
 } // namespace zt

@@ -1,12 +1,9 @@
 #include "areas/monitoring/IncidentEvent.h"
 
-#include "api/envelope/JsonValues.h"
-#include "areas/monitoring/IncidentJson.h"
+#include "api/envelope/JsonReaders.h"
 #include "base/TextForm.h"
 
 namespace zt {
-
-using namespace incident_json;
 
 QString IncidentEvent::toString() const
 {
@@ -16,11 +13,9 @@ QString IncidentEvent::toString() const
 IncidentEvent IncidentEvent::fromJson(const QJsonObject& json)
 {
     IncidentEvent event;
-    event.code = jsonText(firstPresent(json, {"eventCode", "code"})).toUpper();
-    event.occurredAt = jsonText(json.value(QStringLiteral("occurredAt")));
-    event.journalId = optionalText(json.value(QStringLiteral("journalId")));
-    if (event.journalId && event.journalId->isEmpty())
-        event.journalId.reset();
+    event.code = json::text(json, {"eventCode", "code"}).toUpper();
+    event.occurredAt = json::text(json, "occurredAt");
+    event.journalId = json::nonEmptyOrNone(json, "journalId");
     return event;
 }
 

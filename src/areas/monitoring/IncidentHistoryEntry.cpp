@@ -1,12 +1,9 @@
 #include "areas/monitoring/IncidentHistoryEntry.h"
 
-#include "api/envelope/JsonValues.h"
-#include "areas/monitoring/IncidentJson.h"
+#include "api/envelope/JsonReaders.h"
 #include "base/TextForm.h"
 
 namespace zt {
-
-using namespace incident_json;
 
 QString IncidentHistoryEntry::toString() const
 {
@@ -16,16 +13,14 @@ QString IncidentHistoryEntry::toString() const
 IncidentHistoryEntry IncidentHistoryEntry::fromJson(const QJsonObject& json)
 {
     IncidentHistoryEntry entry;
-    entry.createDate = jsonText(json.value(QStringLiteral("createDate")));
-    entry.label = jsonText(json.value(QStringLiteral("label")));
-    const QJsonValue severity = json.value(QStringLiteral("severity"));
-    if (isPresent(severity))
-        entry.severity = jsonText(severity).toUpper();
-    entry.comment = trimToNull(optionalText(json.value(QStringLiteral("comment"))));
+    entry.createDate = json::text(json, "createDate");
+    entry.label = json::text(json, "label");
+    if (const std::optional<QString> severity = json::textOrNone(json, "severity"))
+        entry.severity = severity->toUpper();
+    entry.comment = json::trimmedOrNone(json, "comment");
     const QJsonValue employee = json.value(QStringLiteral("employee"));
     if (employee.isObject())
-        entry.employeeName =
-            trimToNull(optionalText(employee.toObject().value(QStringLiteral("name"))));
+        entry.employeeName = json::trimmedOrNone(employee.toObject(), "name");
     return entry;
 }
 

@@ -1,5 +1,6 @@
 #include "areas/monitoring/IncidentIndicators.h"
 
+#include "api/envelope/JsonReaders.h"
 #include "api/envelope/JsonValues.h"
 #include "areas/journal/EventIndicatorCollector.h"
 #include "areas/monitoring/Incident.h"
@@ -60,14 +61,14 @@ EventIndicator indicatorOfRow(const CodeIndicatorRow& row)
 // The code of a code-bearing object: its "eventCode", else its "code".
 QString objectCode(const QJsonObject& object)
 {
-    return jsonText(firstPresent(object, {"eventCode", "code"}));
+    return json::text(object, {"eventCode", "code"});
 }
 
 QString joinedTexts(const QJsonObject& object, std::initializer_list<const char*> keys)
 {
     QStringList parts;
     for (const char* key : keys)
-        parts.append(jsonText(object.value(QLatin1String(key))));
+        parts.append(json::text(object, key));
     return parts.join(u' ');
 }
 

@@ -1,8 +1,8 @@
 #include "areas/monitoring/IncidentObject.h"
 
+#include "api/envelope/JsonReaders.h"
 #include "api/envelope/JsonValues.h"
 #include "areas/monitoring/Incident.h"
-#include "areas/monitoring/IncidentJson.h"
 #include "base/TimeTexts.h"
 
 #include <QtCore/QJsonArray>
@@ -15,8 +15,6 @@
 
 namespace zt {
 
-using namespace incident_json;
-
 namespace {
 
 bool isHubSourced(const Incident& incident)
@@ -28,8 +26,8 @@ std::optional<QString> hubDeviceId(const QJsonObject& hub)
 {
     const QJsonArray devices = hub.value(QStringLiteral("devices")).toArray();
     if (!devices.isEmpty() && devices.first().isObject())
-        return optionalText(devices.first().toObject().value(QStringLiteral("id")));
-    return optionalText(firstPresent(hub, {"hubId", "id"}));
+        return json::textOrNone(devices.first().toObject(), "id");
+    return json::textOrNone(hub, {"hubId", "id"});
 }
 
 qint64 createdMs(const Incident& incident)
@@ -67,9 +65,9 @@ std::optional<QString> incidentDeviceId(const Incident& incident)
     if (isHubSourced(incident))
         return hubDeviceId(*incident.hub);
     if (incident.noda)
-        return optionalText(incident.noda->value(QStringLiteral("deviceId")));
+        return json::textOrNone(*incident.noda, "deviceId");
     if (incident.virtualObject)
-        return optionalText(incident.virtualObject->value(QStringLiteral("nodaDeviceId")));
+        return json::textOrNone(*incident.virtualObject, "nodaDeviceId");
     return std::nullopt;
 }
 
@@ -96,9 +94,8 @@ std::optional<IncidentContactsKey> incidentContactsKey(const Incident& incident)
     if (kind == QLatin1String("noda-device"))
         return IncidentContactsKey{kind, *deviceId, std::nullopt, std::nullopt};
     if (kind == QLatin1String("virtual-object"))
-        return IncidentContactsKey{
-            kind, *deviceId, incidentPartitionNumber(incident),
-            optionalText(incident.virtualObject->value(QStringLiteral("id")))};
+        return IncidentContactsKey{kind, *deviceId, incidentPartitionNumber(incident),
+                                   json::textOrNone(*incident.virtualObject, "id")};
     return std::nullopt;
 }
 

@@ -1,9 +1,9 @@
 #include "areas/monitoring/IncidentPage.h"
 
+#include "api/envelope/JsonReaders.h"
+#include "api/envelope/JsonShapeFailure.h"
 #include "api/envelope/JsonValues.h"
 #include "api/envelope/PageBound.h"
-#include "areas/monitoring/IncidentFormatException.h"
-#include "areas/monitoring/IncidentJson.h"
 #include "base/TextForm.h"
 
 #include <QtCore/QJsonArray>
@@ -12,22 +12,17 @@
 
 namespace zt {
 
-using namespace incident_json;
-
 namespace {
 
 // At most one page of incidents: a service that sends more than was asked must not make the
 // console build (and hold) every one of them.
-QList<Incident> readIncidents(const QJsonValue& list, const QString& key)
+QList<Incident> readIncidents(const QJsonArray& list, const QString& key)
 {
     QList<Incident> incidents;
-    const QJsonArray array = keepAsked(list.toArray(), IncidentPage::pageSize, key);
+    const QJsonArray array = keepAsked(list, IncidentPage::pageSize, key);
     incidents.reserve(array.size());
-    for (qsizetype i = 0; i < array.size(); ++i) {
-        if (!array.at(i).isObject())
-            throw IncidentFormatException(key + u'[' + QString::number(i) + u']');
-        incidents.append(Incident::fromJson(array.at(i).toObject()));
-    }
+    for (qsizetype i = 0; i < array.size(); ++i)
+        incidents.append(Incident::fromJson(json::objectAt(array, i, key)));
     return incidents;
 }
 
@@ -41,7 +36,7 @@ std::optional<int> pageNumber(const QJsonObject& page, std::initializer_list<con
             continue;
         const std::optional<int> number = value.isDouble() ? looseInt(value) : std::nullopt;
         if (!number)
-            throw IncidentFormatException(QLatin1String(key));
+            throw JsonShapeFailure(QLatin1String(key));
         return number;
     }
     return std::nullopt;
@@ -51,12 +46,9 @@ IncidentPage readPageObject(const QJsonObject& object, int requestedPage)
 {
     IncidentPage page;
     for (const char* key : {"data", "content"}) {
-        const QJsonValue list = object.value(QLatin1String(key));
-        if (!isPresent(list))
+        if (!isPresent(object.value(QLatin1String(key))))
             continue;
-        if (!list.isArray())
-            throw IncidentFormatException(QLatin1String(key));
-        page.items = readIncidents(list, QLatin1String(key));
+        page.items = readIncidents(json::list(object, key), QLatin1String(key));
         break;
     }
     // Wide enough that the page after the last int is still a number.
@@ -66,7 +58,7 @@ IncidentPage readPageObject(const QJsonObject& object, int requestedPage)
     if (hasNext.isBool())
         page.hasNext = hasNext.toBool();
     else if (isPresent(hasNext))
-        throw IncidentFormatException(QStringLiteral("hasNext"));
+        throw JsonShapeFailure(QStringLiteral("hasNext"));
     else if (pageCount > 0)
         page.hasNext = number + 1 < pageCount;
     else
@@ -87,7 +79,7 @@ IncidentPage parseIncidentPage(const QJsonValue& data, int requestedPage)
 {
     if (data.isArray()) {
         IncidentPage page;
-        page.items = readIncidents(data, QStringLiteral("data"));
+        page.items = readIncidents(data.toArray(), QStringLiteral("data"));
         page.total = static_cast<int>(page.items.size());
         return page;
     }

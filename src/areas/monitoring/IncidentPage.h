@@ -23,7 +23,7 @@ struct IncidentPage
 };
 
 // Reads a list answer's "data": a bare list of incidents or a page object. Anything else is the
-// empty page; a member of the wrong shape throws IncidentFormatException.
+// empty page; a member of the wrong shape throws JsonShapeFailure.
 IncidentPage parseIncidentPage(const QJsonValue& data, int requestedPage);
 
 } // namespace zt

@@ -1,14 +1,14 @@
 #include "areas/monitoring/IncidentsApi.h"
 
 #include "api/ApiClients.h"
-#include "api/http/HttpClient.h"
+#include "api/envelope/JsonReaders.h"
+#include "api/envelope/JsonShapeFailure.h"
 #include "api/http/HttpFailure.h"
 #include "api/http/PathSegment.h"
+#include "api/http/SendAndRead.h"
 #include "app/log/AppLogger.h"
 #include "areas/monitoring/IncidentCause.h"
-#include "areas/monitoring/IncidentFormatException.h"
 #include "areas/monitoring/IncidentHistoryEntry.h"
-#include "areas/monitoring/IncidentJson.h"
 #include "areas/monitoring/IncidentPage.h"
 #include "l10n/texts/MessageTexts.h"
 
@@ -32,7 +32,7 @@ QJsonObject bodyObject(const HttpResponse& response)
         return {};
     const QJsonValue json = response.json();
     if (!json.isObject())
-        throw IncidentFormatException(QStringLiteral("body"));
+        throw JsonShapeFailure(QStringLiteral("body"));
     return json.toObject();
 }
 
@@ -60,7 +60,7 @@ template <class Record> QList<Record> readRecords(const HttpResponse& response)
 {
     QList<Record> records;
     const QJsonObject body = bodyObject(response);
-    for (const QJsonObject& element : incident_json::objectList(body, QStringLiteral("data")))
+    for (const QJsonObject& element : json::objects(body, "data"))
         records.append(Record::fromJson(element));
     return records;
 }
@@ -117,15 +117,13 @@ QFuture<void> IncidentsApi::setResponderStatus(const QString& incidentId, const 
 QFuture<QList<IncidentHistoryEntry>> IncidentsApi::fetchIncidentHistory(const QString& incidentId)
 {
     const QString path = kIncidents + pathSegment(incidentId) + QStringLiteral("/history");
-    return m_client.send(HttpRequest::get(path)).then([](HttpResponse response) {
-        return readRecords<IncidentHistoryEntry>(response);
-    });
+    return sendAndRead(m_client, HttpRequest::get(path), &readRecords<IncidentHistoryEntry>);
 }
 
 QFuture<QList<IncidentCause>> IncidentsApi::fetchIncidentCauses()
 {
-    return m_client.send(HttpRequest::get(kIncidents + QStringLiteral("dictionary/causes")))
-        .then([](HttpResponse response) { return readRecords<IncidentCause>(response); });
+    return sendAndRead(m_client, HttpRequest::get(kIncidents + QStringLiteral("dictionary/causes")),
+                       &readRecords<IncidentCause>);
 }
 
 QFuture<IncidentPage> IncidentsApi::fetchPage(const QString& path, int page)
@@ -133,7 +131,7 @@ QFuture<IncidentPage> IncidentsApi::fetchPage(const QString& path, int page)
     HttpRequest request = HttpRequest::get(path);
     request.query.addQueryItem(QStringLiteral("page"), QString::number(page));
     request.query.addQueryItem(QStringLiteral("size"), QString::number(IncidentPage::pageSize));
-    return m_client.send(request).then([path, page](HttpResponse response) {
+    return sendAndRead(m_client, request, [path, page](const HttpResponse& response) {
         const QJsonObject body = bodyObject(response);
         const QJsonValue data = body.value(QStringLiteral("data"));
         IncidentPage parsed = parseIncidentPage(data, page);
@@ -148,7 +146,7 @@ QFuture<IncidentPage> IncidentsApi::fetchPage(const QString& path, int page)
 
 QFuture<void> IncidentsApi::post(const QString& path, const QJsonValue& body)
 {
-    return m_client.send(HttpRequest::post(path, body)).then([](HttpResponse response) {
+    return sendAndRead(m_client, HttpRequest::post(path, body), [](const HttpResponse& response) {
         // The service said no (403 for a read-only operator, 404 for an incident taken
         // meanwhile): the incident did not change, and the operator must not be told it did.
         if (response.status >= 400)

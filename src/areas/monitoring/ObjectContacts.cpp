@@ -1,8 +1,8 @@
 #include "areas/monitoring/ObjectContacts.h"
 
 #include "api/envelope/JsonValues.h"
-#include "api/http/HttpClient.h"
 #include "api/http/PathSegment.h"
+#include "api/http/SendAndRead.h"
 #include "app/async/Futures.h"
 #include "areas/devices/DeviceApiClients.h"
 #include "areas/monitoring/IncidentContactsKey.h"
@@ -48,7 +48,7 @@ QJsonArray listInDeviceAnswer(const QJsonValue& body)
 
 QFuture<ResponseGroupsRaw> fetchGroups(const DeviceApiClients& clients, const QString& path)
 {
-    return clients.main.send(HttpRequest::get(path)).then([](HttpResponse response) {
+    return sendAndRead(clients.main, HttpRequest::get(path), [](const HttpResponse& response) {
         return parseResponseGroups(response.json());
     });
 }
@@ -64,8 +64,9 @@ QFuture<QList<QJsonObject>> fetchDeviceContacts(const DeviceApiClients& clients,
     request.query.addQueryItem(QStringLiteral("notifyOnly"), QStringLiteral("true"));
     if (partitionNum)
         request.query.addQueryItem(QStringLiteral("partitionNum"), QString::number(*partitionNum));
-    return clients.main.send(request).then(
-        [](HttpResponse response) { return asMapList(listInDeviceAnswer(response.json())); });
+    return sendAndRead(clients.main, request, [](const HttpResponse& response) {
+        return asMapList(listInDeviceAnswer(response.json()));
+    });
 }
 
 QFuture<ResponseGroupsRaw> fetchObjectGroupsRaw(const DeviceApiClients& clients,

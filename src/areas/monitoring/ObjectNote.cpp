@@ -1,13 +1,10 @@
 #include "areas/monitoring/ObjectNote.h"
 
-#include "api/envelope/JsonValues.h"
-#include "areas/monitoring/IncidentJson.h"
+#include "api/envelope/JsonReaders.h"
 #include "areas/monitoring/LocalDateTime.h"
 #include "base/TextForm.h"
 
 namespace zt {
-
-using namespace incident_json;
 
 QString ObjectNote::toString() const
 {
@@ -17,13 +14,13 @@ QString ObjectNote::toString() const
 ObjectNote ObjectNote::fromJson(const QJsonObject& json)
 {
     ObjectNote note;
-    note.id = jsonText(json.value(QStringLiteral("id")));
-    note.text = jsonText(firstPresent(json, {"text", "note", "notes"}));
+    note.id = json::text(json, "id");
+    note.text = json::text(json, {"text", "note", "notes"});
     note.expiresAt = parseLocalDateTime(json.value(QStringLiteral("expiresAt")));
-    note.autoDelete = json.value(QStringLiteral("autoDelete")) == QJsonValue(true);
-    note.expired = json.value(QStringLiteral("expired")) == QJsonValue(true);
+    note.autoDelete = json::isTrue(json, "autoDelete");
+    note.expired = json::isTrue(json, "expired");
     note.createdAt = parseLocalDateTime(json.value(QStringLiteral("createdAt")));
-    note.createdBy = optionalText(json.value(QStringLiteral("createdBy")));
+    note.createdBy = json::textOrNone(json, "createdBy");
     return note;
 }
 

@@ -1,49 +1,21 @@
 #include "areas/objects/MonitoredObjectJson.h"
 
+#include "api/envelope/JsonReaders.h"
 #include "api/envelope/JsonValues.h"
-
-#include <QtCore/QJsonArray>
 
 namespace zt {
 
+// Texts are read as sent (json::text): with several keys the first one that is not null wins,
+// an empty text included. Lists of texts drop empty ones and trim none (json::texts).
+
 namespace {
-
-// The text rule: absent and null read as the empty text, numbers and flags in their text form.
-// With several keys the first one that is not null wins, an empty text included.
-QString rowText(const QJsonObject& row, std::initializer_list<const char*> keys)
-{
-    return jsonText(firstPresent(row, keys));
-}
-
-// The texts of a list, empty ones dropped and none trimmed; anything but a list gives none.
-QStringList rowTexts(const QJsonObject& row, const char* key)
-{
-    QStringList texts;
-    for (const QJsonValue& element : row.value(QLatin1String(key)).toArray()) {
-        const QString text = jsonText(element);
-        if (!text.isEmpty())
-            texts.append(text);
-    }
-    return texts;
-}
-
-bool isTrue(const QJsonObject& row, const char* key)
-{
-    return row.value(QLatin1String(key)) == QJsonValue(true);
-}
-
-// Only the boolean false turns the flag off; a missing key leaves it on.
-bool notFalse(const QJsonObject& row, const char* key)
-{
-    return row.value(QLatin1String(key)) != QJsonValue(false);
-}
 
 MonitoredObject baseRow(const QJsonObject& row, MonitoredObjectType type)
 {
     MonitoredObject object;
-    object.id = rowText(row, {"id"});
+    object.id = json::text(row, "id");
     object.type = type;
-    object.address = rowText(row, {"address"});
+    object.address = json::text(row, "address");
     object.raw = row;
     object.monitoring = parseObjectMonitoring(row);
     return object;
@@ -54,25 +26,25 @@ MonitoredObject baseRow(const QJsonObject& row, MonitoredObjectType type)
 MonitoredObject parseHubObjectRow(const QJsonObject& row)
 {
     MonitoredObject object = baseRow(row, MonitoredObjectType::hub);
-    object.number = rowText(row, {"hubNumber", "number"});
-    object.name = rowText(row, {"facilityName"});
-    object.contract = rowText(row, {"contractNumber"});
-    object.techId = rowText(row, {"hubId", "id"});
-    object.online = isTrue(row, "connected");
-    object.statusName = rowText(row, {"statusName"});
-    object.statusNameRus = rowText(row, {"statusNameRus"});
-    object.onMonitoring = notFalse(row, "onMonitoring");
+    object.number = json::text(row, {"hubNumber", "number"});
+    object.name = json::text(row, "facilityName");
+    object.contract = json::text(row, "contractNumber");
+    object.techId = json::text(row, {"hubId", "id"});
+    object.online = json::isTrue(row, "connected");
+    object.statusName = json::text(row, "statusName");
+    object.statusNameRus = json::text(row, "statusNameRus");
+    object.onMonitoring = json::isNotFalse(row, "onMonitoring");
     return object;
 }
 
 MonitoredObject parseVirtualObjectRow(const QJsonObject& row)
 {
     MonitoredObject object = baseRow(row, MonitoredObjectType::virtual_);
-    object.number = rowText(row, {"objectNumber", "number"});
-    object.name = rowText(row, {"title", "displayName", "name"});
-    object.techId = rowText(row, {"nodaDeviceId", "deviceId"});
+    object.number = json::text(row, {"objectNumber", "number"});
+    object.name = json::text(row, {"title", "displayName", "name"});
+    object.techId = json::text(row, {"nodaDeviceId", "deviceId"});
     const QJsonValue online = row.value(QLatin1String("online"));
-    object.online = online.isBool() ? online.toBool() : isTrue(row, "enabled");
+    object.online = online.isBool() ? online.toBool() : json::isTrue(row, "enabled");
     object.onMonitoring = true;
     return object;
 }
@@ -80,28 +52,28 @@ MonitoredObject parseVirtualObjectRow(const QJsonObject& row)
 MonitoredObject parseNodaDeviceRow(const QJsonObject& row)
 {
     MonitoredObject object = baseRow(row, MonitoredObjectType::noda);
-    object.number = rowText(row, {"nodaNumber", "number"});
-    object.name = rowText(row, {"title", "displayName", "name"});
-    object.contract = rowText(row, {"contractNumber"});
-    object.techId = rowText(row, {"deviceId", "nodaDeviceId", "id"});
+    object.number = json::text(row, {"nodaNumber", "number"});
+    object.name = json::text(row, {"title", "displayName", "name"});
+    object.contract = json::text(row, "contractNumber");
+    object.techId = json::text(row, {"deviceId", "nodaDeviceId", "id"});
     const QJsonValue online = row.value(QLatin1String("online"));
     if (online.isBool()) {
         object.online = online.toBool();
     } else {
-        const QString status = rowText(row, {"status"});
+        const QString status = json::text(row, "status");
         object.online = !status.isEmpty() && status.toUpper() != QLatin1String("OFFLINE_LOST");
     }
-    object.statusName = rowText(row, {"statusName"});
-    object.statusNameRus = rowText(row, {"statusNameRus"});
-    object.onMonitoring = notFalse(row, "onMonitoring");
+    object.statusName = json::text(row, "statusName");
+    object.statusNameRus = json::text(row, "statusNameRus");
+    object.onMonitoring = json::isNotFalse(row, "onMonitoring");
     return object;
 }
 
 MonitoringLink parseMonitoringLink(const QJsonObject& map)
 {
     MonitoringLink link;
-    if (isPresent(map.value(QLatin1String("state"))))
-        link.state = rowText(map, {"state"});
+    if (std::optional<QString> state = json::textOrNone(map, "state"))
+        link.state = std::move(*state);
     const QJsonValue company = map.value(QLatin1String("company"));
     if (company.isObject())
         link.company = parseMonitoringCompany(company.toObject());
@@ -111,15 +83,15 @@ MonitoringLink parseMonitoringLink(const QJsonObject& map)
 MonitoringCompany parseMonitoringCompany(const QJsonObject& map)
 {
     MonitoringCompany company;
-    company.name = rowText(map, {"name"});
-    company.fullName = rowText(map, {"fullName"});
-    company.logoUrl = rowText(map, {"logoUrl"});
-    company.serviceRegions = rowTexts(map, "serviceRegions");
-    company.pcnPhones = rowTexts(map, "pcnPhones");
-    company.contactPhone = rowText(map, {"contactPhone"});
-    company.website = rowText(map, {"website"});
-    company.email = rowText(map, {"email"});
-    company.address = rowText(map, {"address"});
+    company.name = json::text(map, "name");
+    company.fullName = json::text(map, "fullName");
+    company.logoUrl = json::text(map, "logoUrl");
+    company.serviceRegions = json::texts(map, "serviceRegions");
+    company.pcnPhones = json::texts(map, "pcnPhones");
+    company.contactPhone = json::text(map, "contactPhone");
+    company.website = json::text(map, "website");
+    company.email = json::text(map, "email");
+    company.address = json::text(map, "address");
     return company;
 }
 

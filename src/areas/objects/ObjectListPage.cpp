@@ -1,9 +1,8 @@
 #include "areas/objects/ObjectListPage.h"
 
-#include "api/envelope/JsonValues.h"
+#include "api/envelope/JsonReaders.h"
 #include "api/envelope/PageBound.h"
 #include "areas/objects/MonitoredObjectJson.h"
-#include "areas/objects/ObjectListFormatException.h"
 #include "base/TextForm.h"
 
 #include <QtCore/QJsonArray>
@@ -25,7 +24,7 @@ constexpr std::pair<const char*, const char*> kRequestCounters[] = {
 MonitoredObject readRow(const QJsonObject& element)
 {
     const QJsonObject object = element.value(QLatin1String("object")).toObject();
-    const QString rowType = jsonText(element.value(QLatin1String("rowType")));
+    const QString rowType = json::text(element, "rowType");
     MonitoredObject row = rowType == QLatin1String("NODA_DEVICE") ? parseNodaDeviceRow(object)
                           : rowType == QLatin1String("VIRTUAL_OBJECT")
                               ? parseVirtualObjectRow(object)
@@ -35,14 +34,11 @@ MonitoredObject readRow(const QJsonObject& element)
     return row;
 }
 
-QList<MonitoredObject> readItems(const QJsonValue& items, int askedSize)
+QList<MonitoredObject> readItems(const QJsonObject& data, int askedSize)
 {
-    if (!isPresent(items))
-        return {};
-    if (!items.isArray())
-        throw ObjectListFormatException(QStringLiteral("items"));
     QList<MonitoredObject> rows;
-    const QJsonArray page = keepAsked(items.toArray(), askedSize, QStringLiteral("items"));
+    const QJsonArray page =
+        keepAsked(json::list(data, "items"), askedSize, QStringLiteral("items"));
     for (const QJsonValue& element : page) {
         if (element.isObject() && element.toObject().value(QLatin1String("object")).isObject())
             rows.append(readRow(element.toObject()));
@@ -60,7 +56,7 @@ QString ObjectListPage::toString() const
 ObjectListPage parseObjectListPage(const QJsonObject& data, int askedSize)
 {
     ObjectListPage page;
-    page.items = readItems(data.value(QLatin1String("items")), askedSize);
+    page.items = readItems(data, askedSize);
     const QJsonObject counts = data.value(QLatin1String("counts")).toObject();
     for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
         if (it.value().isDouble())
@@ -74,7 +70,7 @@ ObjectListPage parseObjectListPage(const QJsonObject& data, int askedSize)
     }
     page.page = readLenientInt(data.value(QLatin1String("page")));
     page.size = readLenientInt(data.value(QLatin1String("size")));
-    page.hasNext = data.value(QLatin1String("hasNext")) == QJsonValue(true);
+    page.hasNext = json::isTrue(data, "hasNext");
     page.totalPages = readLenientInt(data.value(QLatin1String("totalPages")));
     page.totalElements = readLenientInt(data.value(QLatin1String("totalElements")));
     return page;

@@ -31,7 +31,7 @@ struct ObjectListPage
 
 // The "data" object of the unified list answer. Each element of "items" is a row with its
 // "rowType" and its "object" (an element without an "object" object is skipped) and may carry
-// a "monitoring" link that wins over the one inside "object". Throws ObjectListFormatException
+// a "monitoring" link that wins over the one inside "object". Throws JsonShapeFailure("items")
 // when "items" is present and not a list. Holds at most the askedSize first elements of "items".
 ObjectListPage parseObjectListPage(const QJsonObject& data, int askedSize);
 

@@ -1,6 +1,6 @@
 #include "areas/objects/ObjectRowsLiveStatus.h"
 
-#include "api/envelope/JsonValues.h"
+#include "api/envelope/JsonReaders.h"
 #include "areas/devices/LiveMessageReading.h"
 #include "areas/devices/LiveStatus.h"
 
@@ -29,14 +29,14 @@ QList<MonitoredObject> applyDeviceStatusToObjectRows(const QList<MonitoredObject
     const QString device = payloadDeviceId(payload, message);
     if (device.isEmpty() || rows.isEmpty())
         return rows;
-    const bool online = isOnlineStatus(jsonText(payload.value(QLatin1String("status"))));
+    const bool online = isOnlineStatus(json::text(payload, "status"));
     QList<MonitoredObject> next = rows;
     for (MonitoredObject& row : next) {
         if (!rowOfDevice(row, device))
             continue;
         row.online = online;
         row.raw = mergeLiveState(row.raw, payload);
-        const QString status = jsonText(row.raw.value(QLatin1String("status")));
+        const QString status = json::text(row.raw, "status");
         if (!status.isEmpty())
             row.statusName = status;
     }

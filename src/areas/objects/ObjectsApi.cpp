@@ -1,7 +1,8 @@
 #include "areas/objects/ObjectsApi.h"
 
 #include "api/ApiClients.h"
-#include "api/http/HttpClient.h"
+#include "api/envelope/ResponseEnvelope.h"
+#include "api/http/SendAndRead.h"
 #include "areas/objects/ObjectListPage.h"
 
 #include <QtCore/QJsonObject>
@@ -21,11 +22,11 @@ QFuture<ObjectListPage> ObjectsApi::requestUnifiedObjects(const QString& filter,
                            {QStringLiteral("search"), search},
                            {QStringLiteral("page"), page},
                            {QStringLiteral("size"), size}};
-    return m_client.send(HttpRequest::post(QStringLiteral("hub/getObjects/unified"), body))
-        .then([size](HttpResponse response) {
-            const QJsonValue data = response.json().toObject().value(QStringLiteral("data"));
-            return data.isObject() ? parseObjectListPage(data.toObject(), size) : ObjectListPage{};
-        });
+    const HttpRequest request = HttpRequest::post(QStringLiteral("hub/getObjects/unified"), body);
+    return sendAndRead(m_client, request, [size](const HttpResponse& response) {
+        const QJsonValue data = envelopeData(response);
+        return data.isObject() ? parseObjectListPage(data.toObject(), size) : ObjectListPage{};
+    });
 }
 
 } // namespace zt

@@ -174,6 +174,29 @@ private Q_SLOTS:
         }
     }
 
+    // Only a body that is an object holds a "data"; null stays null for its reader to judge.
+    void envelopeDataIsTheBodysMember_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QJsonValue>("data");
+        QTest::newRow("an object")
+            << QByteArray(R"({"data":{"id":1}})") << QJsonValue(QJsonObject{{"id", 1}});
+        QTest::newRow("a list") << QByteArray(R"({"code":0,"data":[1]})")
+                                << QJsonValue(QJsonArray{1});
+        QTest::newRow("null") << QByteArray(R"({"data":null})") << QJsonValue(QJsonValue::Null);
+        QTest::newRow("no data") << QByteArray(R"({"code":0})")
+                                 << QJsonValue(QJsonValue::Undefined);
+        QTest::newRow("a bare list")
+            << QByteArray(R"([{"data":1}])") << QJsonValue(QJsonValue::Undefined);
+        QTest::newRow("no body") << QByteArray() << QJsonValue(QJsonValue::Undefined);
+    }
+    void envelopeDataIsTheBodysMember()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QJsonValue, data);
+        QCOMPARE(envelopeData(answer(200, body)), data);
+    }
+
     // What the user reads when a caller shows a refused answer with its own fallback text.
     void envelopeRefusalAsUserText_data()
     {

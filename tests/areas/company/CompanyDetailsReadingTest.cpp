@@ -1,10 +1,11 @@
 #include "areas/company/CompanyDetails.h"
+#include "support/JsonTesting.h"
 #include "support/TestMain.h"
 
-#include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 
 using namespace zt;
+using namespace zt::testing;
 
 Q_DECLARE_METATYPE(CompanyDetails)
 
@@ -74,9 +75,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, json);
         QFETCH(CompanyDetails, expected);
-        const QJsonDocument document = QJsonDocument::fromJson(json);
-        QVERIFY(document.isObject());
-        const CompanyDetails parsed = parseCompanyDetails(document.object());
+        const CompanyDetails parsed = parseCompanyDetails(jsonObject(json));
         QVERIFY2(parsed == expected, qPrintable(parsed.toString()));
     }
 };

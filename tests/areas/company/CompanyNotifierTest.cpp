@@ -1,12 +1,11 @@
 #include "areas/company/CompanyNotifier.h"
+#include "api/envelope/JsonShapeFailure.h"
 #include "api/session/AuthNotifier.h"
 #include "areas/company/CompanyApi.h"
-#include "areas/company/CompanyFormatException.h"
 #include "l10n/texts/CompanyTexts.h"
 #include "l10n/texts/MessageTexts.h"
 #include "support/Await.h"
-#include "support/DemoAccounts.h"
-#include "support/ServiceDouble.h"
+#include "support/SignedIn.h"
 #include "support/TestMain.h"
 
 using namespace zt;
@@ -19,22 +18,23 @@ const QString kProfilePath = QStringLiteral("company/public-profile");
 // Signs in straight into the second demo company, without a second factor.
 const QString kSteppeOperator = QStringLiteral("steppe@zorvel.test");
 
-// The double with one of its users signed in; nothing has read the company yet.
-struct SignedIn
+// The operator of the second demo company, added to the double's accounts.
+void addSteppeOperator(ServiceDouble& service)
 {
-    ServiceDouble service;
-    std::unique_ptr<ProviderScope> scope;
+    dev::DemoService::Account steppe;
+    steppe.login = kSteppeOperator;
+    steppe.password = QStringLiteral("steppe");
+    steppe.role = QStringLiteral("OPERATOR");
+    steppe.companyIds = {QStringLiteral("c-200")};
+    service.service().addAccount(steppe);
+}
 
-    explicit SignedIn(const QString& login = kOperator)
+// The double with one of its users signed in; nothing has read the company yet.
+struct CompanySession : SignedIn
+{
+    explicit CompanySession(const QString& login = kOperator)
+        : SignedIn({.login = login, .prepare = addSteppeOperator})
     {
-        dev::DemoService::Account steppe;
-        steppe.login = kSteppeOperator;
-        steppe.password = QStringLiteral("steppe");
-        steppe.role = QStringLiteral("OPERATOR");
-        steppe.companyIds = {QStringLiteral("c-200")};
-        service.service().addAccount(steppe);
-        scope = service.start();
-        service.signIn(*scope, login);
     }
 
     CompanyNotifier& company() { return scope->notifier(companyProvider); }
@@ -43,9 +43,7 @@ struct SignedIn
     const CompanyState& loaded()
     {
         company();
-        QDeadlineTimer deadline(10000);
-        while (company().state().isLoading && !deadline.hasExpired())
-            QTest::qWait(5);
+        awaitUntil([this] { return !company().state().isLoading; });
         return company().state();
     }
 
@@ -74,7 +72,7 @@ class CompanyNotifierTest : public QObject
 private Q_SLOTS:
     void startsEmptyAndThenLoadsItself()
     {
-        SignedIn session;
+        CompanySession session;
         const CompanyState& first = session.company().state();
         QCOMPARE(first, (CompanyState{std::nullopt, true, std::nullopt}));
         QCOMPARE(session.company().currentCompanyId(), QString());
@@ -113,7 +111,7 @@ private Q_SLOTS:
         QFETCH(QString, employeeCount);
         QFETCH(QString, contactPhone);
         QFETCH(QStringList, phones);
-        SignedIn session(login);
+        CompanySession session(login);
         const CompanyState& state = session.loaded();
         QVERIFY(state.details);
         QCOMPARE(state.details->id.value_or(QString()), id);
@@ -137,7 +135,7 @@ private Q_SLOTS:
     void aFailedReloadKeepsTheDetailsAndSaysSo()
     {
         QFETCH(QVariant, reply);
-        SignedIn session;
+        CompanySession session;
         const std::optional<CompanyDetails> before = session.loaded().details;
         QVERIFY(before);
 
@@ -157,7 +155,7 @@ private Q_SLOTS:
 
     void thePersonalAccountHasNoCompanyProfile()
     {
-        SignedIn session;
+        CompanySession session;
         session.loaded();
         QVERIFY(await(session.scope->notifier(authProvider).switchCompany(std::nullopt, true)));
 
@@ -168,14 +166,14 @@ private Q_SLOTS:
 
         const auto fetch = session.scope->read(companyApiProvider).fetchCompanyPublicProfile();
         QVERIFY(await(fetch));
-        const auto failure = failureOf<CompanyFormatException>(fetch);
+        const auto failure = failureOf<JsonShapeFailure>(fetch);
         QVERIFY(failure);
         QCOMPARE(failure->message(), MessageTexts::emptyCompanyProfile());
     }
 
     void aLoadOutlivedByItsNotifierStillFinishesWithoutFailing()
     {
-        SignedIn session;
+        CompanySession session;
         session.loaded();
         session.answerProfileOnce(CannedReply::envelope(QJsonObject{{"id", "c-100"}}).delayed(100));
         const QFuture<void> load = session.company().loadCompany();

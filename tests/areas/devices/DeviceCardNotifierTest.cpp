@@ -1,17 +1,12 @@
 #include "areas/devices/DeviceCardNotifier.h"
 #include "app/state/Provider.h"
+#include "support/JsonTesting.h"
 #include "support/TestMain.h"
 
-#include <QtCore/QJsonDocument>
-
 using namespace zt;
+using namespace zt::testing;
 
 namespace {
-
-QJsonObject cardMessage(const QString& json)
-{
-    return QJsonDocument::fromJson(json.toUtf8()).object();
-}
 
 DeviceListItem cardItem(const QString& id, bool online, const QString& status)
 {
@@ -74,7 +69,7 @@ private Q_SLOTS:
         ProviderScope scope;
         DeviceCardNotifier& card = scope.notifier(deviceCardProvider);
         card.setItems(cardItems());
-        card.applyDeviceStatusToDeviceCard(cardMessage(message));
+        card.applyDeviceStatusToDeviceCard(jsonObject(message.toUtf8()));
         QCOMPARE(cardSummary(scope.read(deviceCardProvider)), items);
         QCOMPARE(scope.read(deviceCardProvider).items.at(1).number, "N-d2");
     }
@@ -99,7 +94,7 @@ private Q_SLOTS:
         int changes = 0;
         Subscription watching = scope.listen(
             deviceCardProvider, [&](const DeviceCardState&, const DeviceCardState&) { ++changes; });
-        card.applyDeviceStatusToDeviceCard(cardMessage(message));
+        card.applyDeviceStatusToDeviceCard(jsonObject(message.toUtf8()));
         QCOMPARE(changes, 0);
         QCOMPARE(scope.read(deviceCardProvider), before);
     }

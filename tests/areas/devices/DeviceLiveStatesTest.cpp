@@ -2,25 +2,15 @@
 #include "app/state/Provider.h"
 #include "areas/devices/DeviceLiveStatesNotifier.h"
 #include "areas/devices/LiveStatus.h"
+#include "support/JsonTesting.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
 
 using namespace zt;
+using namespace zt::testing;
 
 namespace {
-
-QJsonValue liveJson(const QString& text)
-{
-    const QJsonDocument doc = QJsonDocument::fromJson(QStringLiteral("[%1]").arg(text).toUtf8());
-    return doc.array().first();
-}
-
-QJsonObject liveMessage(const QString& text)
-{
-    return liveJson(text).toObject();
-}
 
 // Routes a message as the alerts channel does, by its "type".
 void deliverLive(DeviceLiveStatesNotifier& notifier, const QJsonObject& message)
@@ -234,12 +224,12 @@ private Q_SLOTS:
         QFETCH(qint64, revision);
         ProviderScope scope;
         auto& notifier = scope.notifier(deviceLiveStatesProvider);
-        const QJsonArray list = QJsonDocument::fromJson(("[" + messages + "]").toUtf8()).array();
+        const QJsonArray list = jsonList(messages.toUtf8());
         QVERIFY(!list.isEmpty());
         for (const QJsonValue& message : list)
             deliverLive(notifier, message.toObject());
         const DeviceLiveStates& state = scope.read(deviceLiveStatesProvider);
-        QCOMPARE(liveField(state, field), liveMessage(expected));
+        QCOMPARE(liveField(state, field), jsonObject(expected.toUtf8()));
         QCOMPARE(state.revision, revision);
     }
 
@@ -267,7 +257,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, message);
         QFETCH(qint64, revision);
-        const QJsonObject parsed = liveMessage(message);
+        const QJsonObject parsed = jsonObject(message.toUtf8());
         ProviderScope scope;
         auto& notifier = scope.notifier(deviceLiveStatesProvider);
         notifier.onZonesStateMessage(parsed);
@@ -313,12 +303,12 @@ private Q_SLOTS:
                          });
         auto& notifier = scope.notifier(deviceLiveStatesProvider);
         notifier.onZonesStateMessage(
-            liveMessage(R"({"payload":[{"deviceId":"d1","zoneId":1,"config":{},"runtime":{}}]})"));
+            jsonObject(R"({"payload":[{"deviceId":"d1","zoneId":1,"config":{},"runtime":{}}]})"));
         const DeviceLiveStates first = scope.read(deviceLiveStatesProvider);
         notifier.onDeviceEventCreated(deviceEvent("d2", 1));
         notifier.onDeviceEventCreated(deviceEvent("d2", 1));
-        notifier.onDeviceStateMessage(liveMessage(R"({"payload":{"status":"x"}})"));
-        notifier.onDeviceStateMessage(liveMessage(R"({"deviceId":"d1","status":"ARMED"})"));
+        notifier.onDeviceStateMessage(jsonObject(R"({"payload":{"status":"x"}})"));
+        notifier.onDeviceStateMessage(jsonObject(R"({"deviceId":"d1","status":"ARMED"})"));
         QCOMPARE(seen, (QList<qint64>{1, 2, 3}));
         const DeviceLiveStates& last = scope.read(deviceLiveStatesProvider);
         QVERIFY(last.zoneConfig.isSharedWith(first.zoneConfig));
@@ -331,14 +321,14 @@ private Q_SLOTS:
     {
         ProviderScope scope;
         auto& notifier = scope.notifier(deviceLiveStatesProvider);
-        notifier.onDeviceStateMessage(liveMessage(R"({"deviceId":"d1","status":"ARMED"})"));
+        notifier.onDeviceStateMessage(jsonObject(R"({"deviceId":"d1","status":"ARMED"})"));
         notifier.onZonesStateMessage(
-            liveMessage(R"({"payload":[{"deviceId":"d1","zoneId":1,"runtime":{"a":1}}]})"));
+            jsonObject(R"({"payload":[{"deviceId":"d1","zoneId":1,"runtime":{"a":1}}]})"));
         notifier.onDeviceEventCreated(deviceEvent("d1", 1));
         const DeviceLiveStates before = scope.read(deviceLiveStatesProvider);
-        notifier.onDeviceStateMessage(liveMessage(R"({"deviceId":"d2","status":"OFFLINE"})"));
+        notifier.onDeviceStateMessage(jsonObject(R"({"deviceId":"d2","status":"OFFLINE"})"));
         notifier.onZonesStateMessage(
-            liveMessage(R"({"payload":[{"deviceId":"d2","zoneId":1,"runtime":{"a":2}}]})"));
+            jsonObject(R"({"payload":[{"deviceId":"d2","zoneId":1,"runtime":{"a":2}}]})"));
         notifier.onDeviceEventCreated(deviceEvent("d2", 1));
         const DeviceLiveStates& after = scope.read(deviceLiveStatesProvider);
         QCOMPARE(after.deviceState["d1"], before.deviceState["d1"]);

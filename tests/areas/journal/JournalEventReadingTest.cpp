@@ -1,12 +1,12 @@
+#include "api/envelope/JsonShapeFailure.h"
 #include "areas/journal/JournalEvent.h"
-#include "areas/journal/JournalFormatException.h"
+#include "support/JsonTesting.h"
 #include "support/TestMain.h"
-
-#include <QtCore/QJsonDocument>
 
 #include <functional>
 
 using namespace zt;
+using namespace zt::testing;
 
 Q_DECLARE_METATYPE(JournalEvent)
 
@@ -22,7 +22,7 @@ namespace {
 
 JournalEvent readEntry(const QString& json)
 {
-    return JournalEvent::fromJson(QJsonDocument::fromJson(json.toUtf8()).object());
+    return JournalEvent::fromJson(jsonObject(json.toUtf8()));
 }
 
 JournalEvent entryWith(const std::function<void(JournalEvent&)>& edit)
@@ -100,7 +100,7 @@ private Q_SLOTS:
         try {
             readEntry(json);
             QFAIL("the entry was read");
-        } catch (const JournalFormatException& failure) {
+        } catch (const JsonShapeFailure& failure) {
             QCOMPARE(failure.key(), key);
         }
     }

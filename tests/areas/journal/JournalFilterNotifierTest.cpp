@@ -1,10 +1,10 @@
 #include "areas/journal/JournalFilterNotifier.h"
 #include "app/time/TimeSourceProvider.h"
 #include "support/FakeTime.h"
+#include "support/JsonTesting.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
 
 #include <functional>
 
@@ -26,11 +26,6 @@ namespace {
 // Noon, local time, so that the dates below do not depend on the machine's zone.
 const QDateTime kNoon(QDate(2024, 5, 10), QTime(12, 0));
 const QDate kToday = kNoon.date();
-
-QJsonObject jsonOf(const char* json)
-{
-    return QJsonDocument::fromJson(json).object();
-}
 
 // 1 to 10 May, the end fixed, and a dictionary with an alarm type and a type without a
 // description; edited per case.
@@ -61,9 +56,8 @@ struct LiveJournal
     JournalFilterNotifier& journal() { return scope.notifier(journalFilterProvider); }
     void receive(const char* payload)
     {
-        journal().onJournalEntryCreated(QJsonObject{
-            {"type", "JOURNAL_ENTRY_CREATED"},
-            {"payload", QJsonDocument::fromJson(QByteArray("[") + payload + "]").array().at(0)}});
+        journal().onJournalEntryCreated(
+            QJsonObject{{"type", "JOURNAL_ENTRY_CREATED"}, {"payload", jsonValue(payload)}});
     }
     QStringList ids()
     {
@@ -172,7 +166,7 @@ private Q_SLOTS:
         QFETCH(JournalState, filter);
         QFETCH(QString, entry);
         QFETCH(bool, matches);
-        const JournalEvent event = JournalEvent::fromJson(jsonOf(qPrintable(entry)));
+        const JournalEvent event = JournalEvent::fromJson(jsonObject(entry.toUtf8()));
         QCOMPARE(journalEntryMatchesFilter(filter, event, kToday), matches);
     }
 
@@ -244,7 +238,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, message);
         QFETCH(bool, relayOnly);
-        QCOMPARE(isRelayOnlyMessage(jsonOf(qPrintable(message))), relayOnly);
+        QCOMPARE(isRelayOnlyMessage(jsonObject(message.toUtf8())), relayOnly);
     }
 };
 

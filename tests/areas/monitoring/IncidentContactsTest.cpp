@@ -2,12 +2,11 @@
 #include "areas/monitoring/IncidentContactsNotifier.h"
 #include "areas/monitoring/ObjectContacts.h"
 #include "support/Await.h"
-#include "support/DemoAccounts.h"
-#include "support/ServiceDouble.h"
+#include "support/JsonTesting.h"
+#include "support/SignedIn.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
 
 using namespace zt;
 using namespace zt::testing;
@@ -30,24 +29,12 @@ IncidentContactsKey virtualKey(const QString& deviceId, std::optional<int> parti
 }
 
 // The double with the operator signed in.
-struct OperatorOnDouble
+struct OperatorOnDouble : SignedIn
 {
-    ServiceDouble service;
-    std::unique_ptr<ProviderScope> scope = service.start();
-
-    OperatorOnDouble()
-    {
-        service.signIn(*scope, kOperator);
-        service.server().clearReceived();
-    }
-
     // Reads the value of the key and waits until it has loaded or failed.
     const ContactsValue& settled(const IncidentContactsKey& key)
     {
-        scope->read(incidentContactsProvider(key));
-        QDeadlineTimer deadline(10000);
-        while (scope->read(incidentContactsProvider(key)).loading && !deadline.hasExpired())
-            QTest::qWait(5);
+        awaitUntil([&] { return !scope->read(incidentContactsProvider(key)).loading; });
         return scope->read(incidentContactsProvider(key));
     }
 
@@ -248,10 +235,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         QFETCH(QStringList, active);
         QFETCH(QStringList, reserve);
-        const QJsonDocument document = QJsonDocument::fromJson(body);
-        QVERIFY(!document.isNull());
-        const ResponseGroupsRaw groups = parseResponseGroups(
-            document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array()));
+        const ResponseGroupsRaw groups = parseResponseGroups(jsonValue(body));
         QCOMPARE(ids(groups.activeGroups), active);
         QCOMPARE(ids(groups.reserveGroups), reserve);
     }

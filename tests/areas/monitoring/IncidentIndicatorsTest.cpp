@@ -1,9 +1,8 @@
 #include "areas/monitoring/IncidentIndicators.h"
 #include "areas/monitoring/Incident.h"
 #include "support/IndicatorTesting.h"
+#include "support/JsonTesting.h"
 #include "support/TestMain.h"
-
-#include <QtCore/QJsonDocument>
 
 using namespace zt;
 using namespace zt::testing;
@@ -13,12 +12,7 @@ namespace {
 // The JSON is written with single quotes, which become double ones.
 Incident incidentFrom(const char* json)
 {
-    QJsonParseError error;
-    const QJsonDocument document =
-        QJsonDocument::fromJson(QByteArray(json).replace('\'', '"'), &error);
-    if (!document.isObject())
-        qFatal("test JSON does not parse: %s", qPrintable(error.errorString()));
-    return Incident::fromJson(document.object());
+    return Incident::fromJson(jsonObject(QByteArray(json).replace('\'', '"')));
 }
 
 } // namespace

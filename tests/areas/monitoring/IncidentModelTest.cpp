@@ -1,27 +1,18 @@
+#include "api/envelope/JsonShapeFailure.h"
 #include "areas/monitoring/Incident.h"
 #include "areas/monitoring/IncidentCause.h"
-#include "areas/monitoring/IncidentFormatException.h"
 #include "areas/monitoring/IncidentHistoryEntry.h"
 #include "areas/monitoring/IncidentObject.h"
 #include "base/TextForm.h"
+#include "support/JsonTesting.h"
 #include "support/TestMain.h"
-
-#include <QtCore/QJsonDocument>
 
 #include <functional>
 
 using namespace zt;
+using namespace zt::testing;
 
 namespace {
-
-QJsonObject incidentJson(const char* text)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(QByteArray(text), &error);
-    if (!document.isObject())
-        qFatal("test JSON does not parse: %s", qPrintable(error.errorString()));
-    return document.object();
-}
 
 // What one reading of an incident gives, as text, so one table covers every field and derived
 // value.
@@ -216,7 +207,7 @@ private Q_SLOTS:
         QFETCH(QString, json);
         QFETCH(QString, what);
         QFETCH(QString, expected);
-        const Incident incident = Incident::fromJson(incidentJson(json.toUtf8().constData()));
+        const Incident incident = Incident::fromJson(jsonObject(json.toUtf8()));
         QCOMPARE(incidentReading(incident, what), expected);
     }
 
@@ -242,9 +233,9 @@ private Q_SLOTS:
         QFETCH(QString, json);
         QFETCH(QString, key);
         try {
-            Incident::fromJson(incidentJson(json.toUtf8().constData()));
+            Incident::fromJson(jsonObject(json.toUtf8()));
             QFAIL("read without failing");
-        } catch (const IncidentFormatException& failure) {
+        } catch (const JsonShapeFailure& failure) {
             QCOMPARE(failure.key(), key);
         }
     }
@@ -252,10 +243,10 @@ private Q_SLOTS:
     void keepsTheWholeObjectAndItsHistory()
     {
         const QJsonObject json =
-            incidentJson(R"({"id": "i1", "historyList": [{"code": "A"}], "extra": [1]})");
+            jsonObject(R"({"id": "i1", "historyList": [{"code": "A"}], "extra": [1]})");
         const Incident incident = Incident::fromJson(json);
         QCOMPARE(incident.raw, json);
-        QCOMPARE(incident.historyList, QList<QJsonObject>{incidentJson(R"({"code": "A"})")});
+        QCOMPARE(incident.historyList, QList<QJsonObject>{jsonObject(R"({"code": "A"})")});
     }
 
     void readsAHistoryEntry_data()
@@ -279,13 +270,12 @@ private Q_SLOTS:
     {
         QFETCH(QString, json);
         QFETCH(QString, expected);
-        QCOMPARE(IncidentHistoryEntry::fromJson(incidentJson(json.toUtf8().constData())).toString(),
-                 expected);
+        QCOMPARE(IncidentHistoryEntry::fromJson(jsonObject(json.toUtf8())).toString(), expected);
     }
 
     void readsANote()
     {
-        const ObjectNote note = ObjectNote::fromJson(incidentJson(
+        const ObjectNote note = ObjectNote::fromJson(jsonObject(
             R"({"id": 4, "text": "t", "expiresAt": "2024-05-01T10:00:00Z", "autoDelete": "true",
                 "expired": true, "createdAt": "soon", "createdBy": "Ana"})"));
         QCOMPARE(note.id, "4");
@@ -299,7 +289,7 @@ private Q_SLOTS:
 
     void readsACause()
     {
-        QCOMPARE(IncidentCause::fromJson(incidentJson(R"({"id": 7, "name": "False alarm"})")),
+        QCOMPARE(IncidentCause::fromJson(jsonObject(R"({"id": 7, "name": "False alarm"})")),
                  (IncidentCause{"7", "False alarm", ""}));
     }
 

@@ -1,26 +1,17 @@
 #include "areas/monitoring/IncidentPage.h"
-#include "areas/monitoring/IncidentFormatException.h"
+#include "api/envelope/JsonShapeFailure.h"
+#include "support/JsonTesting.h"
 #include "support/LogRecorder.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
 
 #include <climits>
 
 using namespace zt;
+using namespace zt::testing;
 
 namespace {
-
-QJsonValue pageData(const QString& text)
-{
-    if (text.isEmpty())
-        return QJsonValue::Undefined;
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
-    if (document.isNull())
-        qFatal("test JSON does not parse");
-    return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
-}
 
 QString incidentsJson(int count)
 {
@@ -86,7 +77,7 @@ private Q_SLOTS:
         QFETCH(int, items);
         QFETCH(bool, hasNext);
         QFETCH(int, total);
-        const IncidentPage page = parseIncidentPage(pageData(data), requested);
+        const IncidentPage page = parseIncidentPage(jsonValue(data.toUtf8()), requested);
         QCOMPARE(page.items.size(), items);
         QCOMPARE(page.hasNext, hasNext);
         QCOMPARE(page.total, total);
@@ -120,9 +111,9 @@ private Q_SLOTS:
         QFETCH(QString, data);
         QFETCH(QString, key);
         try {
-            parseIncidentPage(pageData(data), 0);
+            parseIncidentPage(jsonValue(data.toUtf8()), 0);
             QFAIL("read without failing");
-        } catch (const IncidentFormatException& failure) {
+        } catch (const JsonShapeFailure& failure) {
             QCOMPARE(failure.key(), key);
         }
     }
@@ -141,7 +132,7 @@ private Q_SLOTS:
         try {
             parseIncidentPage(page, 0);
             QFAIL("read without failing");
-        } catch (const IncidentFormatException& failure) {
+        } catch (const JsonShapeFailure& failure) {
             QCOMPARE(failure.key(), key);
         }
     }
@@ -170,7 +161,7 @@ private Q_SLOTS:
                 ? list
                 : R"({"content": )" + list + QStringLiteral(R"(, "totalElements": %1})").arg(sent);
         testing::LogRecorder log;
-        const IncidentPage page = parseIncidentPage(pageData(data), 0);
+        const IncidentPage page = parseIncidentPage(jsonValue(data.toUtf8()), 0);
         QCOMPARE(page.items.size(), kept);
         QCOMPARE(page.items.first().id, "i0");
         QCOMPARE(page.items.last().id, QStringLiteral("i%1").arg(kept - 1));

@@ -5,12 +5,11 @@
 #include "areas/monitoring/IncidentPage.h"
 #include "base/Failure.h"
 #include "support/Await.h"
-#include "support/DemoAccounts.h"
-#include "support/ServiceDouble.h"
+#include "support/JsonTesting.h"
+#include "support/SignedIn.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
 
 using namespace zt;
 using namespace zt::testing;
@@ -21,14 +20,9 @@ namespace {
 const QString kApi = QStringLiteral("/api/v1/");
 const QString kNewPath = QStringLiteral("web/incidents/status/new");
 
-// The double with the operator signed in.
-struct SignedIn
+// The operator signed in, and the incident calls on the console's client.
+struct IncidentsSession : SignedIn
 {
-    ServiceDouble service;
-    std::unique_ptr<ProviderScope> scope = service.start();
-
-    SignedIn() { service.signIn(*scope, kOperator); }
-
     IncidentsApi& api() { return scope->read(incidentsApiProvider); }
 };
 
@@ -178,11 +172,11 @@ private Q_SLOTS:
             << 0 << "HttpFailure";
         QTest::newRow("a body that is no object")
             << QVariant::fromValue(CannedReply::json(200, fiveIncidents())) << 0 << QStringList{}
-            << false << 0 << "IncidentFormatException";
+            << false << 0 << "JsonShapeFailure";
         QTest::newRow("data of the wrong shape: no partial page")
             << QVariant::fromValue(CannedReply::envelope(
                    QJsonObject{{"data", QJsonArray{QJsonObject{{"id", "ok"}}, 3}}}))
-            << 0 << QStringList{} << false << 0 << "IncidentFormatException";
+            << 0 << QStringList{} << false << 0 << "JsonShapeFailure";
     }
     void readsAPageOfNewIncidents()
     {
@@ -192,7 +186,7 @@ private Q_SLOTS:
         QFETCH(bool, hasNext);
         QFETCH(int, total);
         QFETCH(QString, failure);
-        SignedIn session;
+        IncidentsSession session;
         if (reply.isValid())
             session.service.server().enqueue("GET", kApi + kNewPath, reply.value<CannedReply>());
 
@@ -212,7 +206,7 @@ private Q_SLOTS:
 
     void aTakenIncidentMovesToTheInWorkList()
     {
-        SignedIn session;
+        IncidentsSession session;
         QVERIFY(await(session.api().takeIncidentIntoWork("inc-2")));
 
         const auto inWork = session.api().fetchInWorkIncidentsPage(0);
@@ -253,7 +247,7 @@ private Q_SLOTS:
         QFETCH(Mutation, mutation);
         QFETCH(QString, path);
         QFETCH(QByteArray, body);
-        SignedIn session;
+        IncidentsSession session;
         // What is completed has to be in work first; what is taken has to wait still.
         if (mutation != Mutation::take && mutation != Mutation::takeAll) {
             QVERIFY(await(session.api().takeAllIncidentsIntoWork()));
@@ -269,7 +263,7 @@ private Q_SLOTS:
         if (body.isEmpty())
             QVERIFY(requests.first().body.isEmpty());
         else
-            QCOMPARE(requests.first().json(), QJsonDocument::fromJson(body).object());
+            QCOMPARE(requests.first().json(), jsonObject(body));
     }
 
     // An id from the service names one incident and nothing else: whatever it holds, it stays
@@ -313,8 +307,7 @@ private Q_SLOTS:
         QFETCH(IdCall, call);
         QFETCH(QString, id);
         QFETCH(QString, encoded);
-        SignedIn session;
-        session.service.server().clearReceived();
+        IncidentsSession session;
 
         QVERIFY(await(callWith(session.api(), call, id)));
         QTest::qWait(50);
@@ -349,7 +342,7 @@ private Q_SLOTS:
     {
         QFETCH(QVariant, reply);
         QFETCH(QString, failure);
-        SignedIn session;
+        IncidentsSession session;
         session.service.server().enqueue("POST", kApi + "web/incidents/inc-1/take/work",
                                          reply.value<CannedReply>());
         const QFuture<void> future = session.api().takeIncidentIntoWork("inc-1");
@@ -359,7 +352,7 @@ private Q_SLOTS:
 
     void readsTheHistoryAndTheCauses()
     {
-        SignedIn session;
+        IncidentsSession session;
         QVERIFY(await(session.api().takeIncidentIntoWork("inc-1")));
         QVERIFY(await(session.api().completeIncident("inc-1", "7")));
 
@@ -388,17 +381,17 @@ private Q_SLOTS:
                                  << "";
         QTest::newRow("data not a list")
             << QVariant::fromValue(CannedReply::envelope(QJsonObject{{"id", "1"}})) << 0
-            << "IncidentFormatException";
+            << "JsonShapeFailure";
         QTest::newRow("an element that is no object")
             << QVariant::fromValue(CannedReply::envelope(QJsonArray{QJsonObject{}, "x"})) << 0
-            << "IncidentFormatException";
+            << "JsonShapeFailure";
     }
     void aDictionaryWithoutDataIsEmptyAndOneOfTheWrongShapeFails()
     {
         QFETCH(QVariant, reply);
         QFETCH(int, count);
         QFETCH(QString, failure);
-        SignedIn session;
+        IncidentsSession session;
         session.service.server().enqueue("GET", kApi + "web/incidents/dictionary/causes",
                                          reply.value<CannedReply>());
         const auto causes = session.api().fetchIncidentCauses();

@@ -5,8 +5,7 @@
 #include "areas/monitoring/AlarmSoundController.h"
 #include "areas/monitoring/IncidentQueueNotifiers.h"
 #include "support/Await.h"
-#include "support/DemoAccounts.h"
-#include "support/ServiceDouble.h"
+#include "support/SignedIn.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
@@ -38,18 +37,17 @@ protected:
 };
 
 // The operator signed in on the double, with the recording alarm in place.
-struct MonitoringSession
+struct MonitoringSession : SignedIn
 {
-    ServiceDouble service;
-    std::shared_ptr<AlarmStopRecorder> alarm = std::make_shared<AlarmStopRecorder>();
-    std::unique_ptr<ProviderScope> scope;
-
-    MonitoringSession()
+    explicit MonitoringSession(
+        std::shared_ptr<AlarmStopRecorder> recorder = std::make_shared<AlarmStopRecorder>())
+        : SignedIn(
+              {.overrides = {alarmSoundProvider.overrideWith([recorder] { return recorder; })}}),
+          alarm(std::move(recorder))
     {
-        scope = service.start({alarmSoundProvider.overrideWith([alarm = alarm] { return alarm; })});
-        service.signIn(*scope, kOperator);
-        service.server().clearReceived();
     }
+
+    std::shared_ptr<AlarmStopRecorder> alarm;
 
     dev::DemoIncidents& incidents() { return service.service().incidents(); }
     IncidentQueueNotifier& queue() { return scope->notifier(incidentQueueProvider); }

@@ -1,21 +1,16 @@
 #include "areas/objects/ObjectListPage.h"
-#include "areas/objects/ObjectListFormatException.h"
+#include "api/envelope/JsonShapeFailure.h"
+#include "support/JsonTesting.h"
 #include "support/LogRecorder.h"
 #include "support/TestMain.h"
 
-#include <QtCore/QJsonDocument>
-
 using namespace zt;
+using namespace zt::testing;
 
 namespace {
 
 // The size the console asked for; no page in this file holds more.
 constexpr int kAsked = 50;
-
-QJsonObject pageJson(const QString& json)
-{
-    return QJsonDocument::fromJson(json.toUtf8()).object();
-}
 
 // One row as "type id number name techId on|off monitored|unmonitored contract status".
 QString rowLine(const MonitoredObject& row)
@@ -35,7 +30,7 @@ QString rowLine(const MonitoredObject& row)
 QStringList rowLines(const QString& items)
 {
     QStringList out;
-    for (const MonitoredObject& row : parseObjectListPage(pageJson(items), kAsked).items)
+    for (const MonitoredObject& row : parseObjectListPage(jsonObject(items.toUtf8()), kAsked).items)
         out.append(rowLine(row));
     return out;
 }
@@ -93,7 +88,7 @@ private Q_SLOTS:
     void readsTheCountersLeniently()
     {
         const ObjectListPage page = parseObjectListPage(
-            pageJson(
+            jsonObject(
                 R"({"counts":{"ALL":10,"SLEEP":"3","OFFLINE":2.7},)"
                 R"("monitoringRequests":{"fromUsers":2,"fromEngineers":"1","other":5},)"
                 R"("page":"1","size":50.9,"hasNext":"true","totalPages":"x","totalElements":"15"})"),
@@ -112,7 +107,7 @@ private Q_SLOTS:
     {
         const QList<MonitoredObject> rows =
             parseObjectListPage(
-                pageJson(
+                jsonObject(
                     R"({"items":[)"
                     R"({"monitoring":{"state":"ACTIVE","company":{"name":"Guard",)"
                     R"("pcnPhones":["101","",7]}},"object":{"monitoring":{"state":"NONE"}}},)"
@@ -149,8 +144,8 @@ private Q_SLOTS:
         for (int i = 0; i < sent; ++i)
             rows.append(QStringLiteral(R"({"object":{"id":"o%1"}})").arg(i));
         testing::LogRecorder log;
-        const ObjectListPage page =
-            parseObjectListPage(pageJson(R"({"items":[)" + rows.join(u',') + "]}"), asked);
+        const ObjectListPage page = parseObjectListPage(
+            jsonObject((R"({"items":[)" + rows.join(u',') + "]}").toUtf8()), asked);
         QCOMPARE(page.items.size(), kept);
         QCOMPARE(page.items.last().id, QStringLiteral("o%1").arg(kept - 1));
         QCOMPARE(log.matching("dropped").size(), sent > kept ? 1 : 0);
@@ -159,9 +154,9 @@ private Q_SLOTS:
     void itemsThatAreNoListFailTheRead()
     {
         try {
-            parseObjectListPage(pageJson(R"({"items":{"object":{}}})"), kAsked);
+            parseObjectListPage(jsonObject(R"({"items":{"object":{}}})"), kAsked);
             QFAIL("the page was read");
-        } catch (const ObjectListFormatException& failure) {
+        } catch (const JsonShapeFailure& failure) {
             QCOMPARE(failure.key(), "items");
         }
     }

@@ -1,9 +1,9 @@
 #include "areas/objects/ObjectRowsLiveStatus.h"
+#include "support/JsonTesting.h"
 #include "support/TestMain.h"
 
-#include <QtCore/QJsonDocument>
-
 using namespace zt;
+using namespace zt::testing;
 
 namespace {
 
@@ -34,11 +34,6 @@ QStringList rowSummary(const QList<MonitoredObject>& rows)
                        .arg(row.id, row.online ? "on" : "off", row.statusName,
                             row.raw.value("status").toString()));
     return out;
-}
-
-QJsonObject statusMessage(const char* json)
-{
-    return QJsonDocument::fromJson(json).object();
 }
 
 } // namespace
@@ -76,14 +71,14 @@ private Q_SLOTS:
     {
         QFETCH(QString, message);
         QFETCH(QStringList, rows);
-        const QJsonObject parsed = statusMessage(qPrintable(message));
+        const QJsonObject parsed = jsonObject(message.toUtf8());
         QCOMPARE(rowSummary(applyDeviceStatusToObjectRows(liveRows(), parsed)), rows);
     }
 
     void rawRowTakesTheReportedKeys()
     {
         const QList<MonitoredObject> rows = applyDeviceStatusToObjectRows(
-            liveRows(), statusMessage(R"({"payload":{"deviceId":"d2","signal":3}})"));
+            liveRows(), jsonObject(R"({"payload":{"deviceId":"d2","signal":3}})"));
         QCOMPARE(
             rows[2].raw,
             (QJsonObject{{"id", "o2"}, {"status", "ARMED"}, {"deviceId", "d2"}, {"signal", 3}}));

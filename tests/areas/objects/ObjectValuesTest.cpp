@@ -1,20 +1,14 @@
 #include "areas/objects/EventFeedSource.h"
 #include "areas/objects/MonitoredObject.h"
 #include "areas/objects/PersonalAccountException.h"
+#include "support/JsonTesting.h"
 #include "support/TestMain.h"
 #include "support/ValueTesting.h"
-
-#include <QtCore/QJsonDocument>
 
 using namespace zt;
 using namespace zt::testing;
 
 namespace {
-
-QJsonObject json(const char* text)
-{
-    return QJsonDocument::fromJson(text).object();
-}
 
 // Reads one row the way each answer does: a fresh raw map and, when the row has one, a fresh
 // monitoring block.
@@ -32,7 +26,7 @@ MonitoredObject hubRow(bool withLink)
     o.statusName = QStringLiteral("ARMED");
     o.statusNameRus = QStringLiteral("Под охраной");
     o.onMonitoring = true;
-    o.raw = json(R"({"id": "h-1", "online": true, "zones": 4})");
+    o.raw = jsonObject(R"({"id": "h-1", "online": true, "zones": 4})");
     if (withLink) {
         MonitoringCompany company;
         company.name = QStringLiteral("Qorgan");
@@ -109,12 +103,12 @@ private Q_SLOTS:
         copy.name = QStringLiteral("Офис");
         addPair("MonitoredObject, a copy with a new name", read, copy, false);
         MonitoredObject otherRaw = hubRow(false);
-        otherRaw.raw = json(R"({"id": "h-1", "online": true, "zones": 5})");
+        otherRaw.raw = jsonObject(R"({"id": "h-1", "online": true, "zones": 5})");
         addPair("MonitoredObject, raw differs deep inside", hubRow(false), otherRaw, false);
         MonitoredObject nested = hubRow(false);
-        nested.raw = json(R"({"a": {"b": [1, {"c": "x"}]}})");
+        nested.raw = jsonObject(R"({"a": {"b": [1, {"c": "x"}]}})");
         MonitoredObject nestedAgain = hubRow(false);
-        nestedAgain.raw = json(R"({"a": {"b": [1, {"c": "x"}]}})");
+        nestedAgain.raw = jsonObject(R"({"a": {"b": [1, {"c": "x"}]}})");
         addPair("MonitoredObject, nested raw by content", nested, nestedAgain, true);
         MonitoredObject noda = hubRow(false);
         noda.type = MonitoredObjectType::noda;

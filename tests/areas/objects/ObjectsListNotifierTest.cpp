@@ -1,16 +1,15 @@
 #include "areas/objects/ObjectsListNotifier.h"
+#include "api/envelope/JsonShapeFailure.h"
 #include "api/session/AuthNotifier.h"
-#include "areas/objects/ObjectListFormatException.h"
 #include "areas/objects/ObjectListPage.h"
 #include "areas/objects/ObjectsRepository.h"
 #include "base/Failure.h"
 #include "support/Await.h"
-#include "support/DemoAccounts.h"
-#include "support/ServiceDouble.h"
+#include "support/JsonTesting.h"
+#include "support/SignedIn.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
 
 using namespace zt;
 using namespace zt::testing;
@@ -20,18 +19,9 @@ namespace {
 
 const QString kUnifiedPath = QStringLiteral("hub/getObjects/unified");
 
-// The double with the operator signed in, and the objects list of that console.
-struct SignedInObjects
+// The operator signed in, and the objects list of that console.
+struct SignedInObjects : SignedIn
 {
-    ServiceDouble service;
-    std::unique_ptr<ProviderScope> scope = service.start();
-
-    SignedInObjects()
-    {
-        service.signIn(*scope, kOperator);
-        service.server().clearReceived();
-    }
-
     ObjectsListNotifier& objects() { return scope->notifier(objectsListProvider); }
     const ObjectsListState& state() { return scope->read(objectsListProvider); }
     qsizetype listRequests() const { return service.requestsTo(kUnifiedPath).size(); }
@@ -75,7 +65,7 @@ private Q_SLOTS:
             << QStringList{} << "";
         QTest::newRow("items that are no list fail")
             << QVariant::fromValue(CannedReply::envelope(QJsonObject{{"items", 3}}))
-            << QStringList{} << "ObjectListFormatException";
+            << QStringList{} << "JsonShapeFailure";
         QTest::newRow("a server error fails") << QVariant::fromValue(CannedReply::text(502, "down"))
                                               << QStringList{} << "HttpFailure";
     }
@@ -122,10 +112,8 @@ private Q_SLOTS:
         QCOMPARE(objectIds(session.state().items), (QStringList{"h-10", "n-20", "v-21", "h-30"}));
         session.objects().selectObject(session.state().items.at(2));
 
-        session.objects().applyDeviceStatusToObjects(
-            QJsonDocument::fromJson(
-                R"({"type":"NODA_DEVICE_STATUS","payload":{"deviceId":"n-20","status":"OFFLINE"}})")
-                .object());
+        session.objects().applyDeviceStatusToObjects(jsonObject(
+            R"({"type":"NODA_DEVICE_STATUS","payload":{"deviceId":"n-20","status":"OFFLINE"}})"));
         const ObjectsListState state = session.state();
         // The device's own row and its partition object, by their device id.
         QList<bool> online;

@@ -9,7 +9,7 @@
 #include "console/widgets/ConsoleAreas.h"
 #include "support/Await.h"
 #include "support/FakeDesktop.h"
-#include "support/ServiceDouble.h"
+#include "support/SignedIn.h"
 #include "support/TestMain.h"
 
 #include <algorithm>
@@ -31,18 +31,11 @@ struct BuiltBefore
 // provider built.
 struct SignedInConsole
 {
-    SignedInConsole()
-    {
-        scope = service.start(desktop.overrides() << consoleAreas().routesOverride());
-        if (!await(auth().signIn("operator@zorvel.test", "operator", false)))
-            qFatal("sign-in on the service double failed");
-    }
-
-    AuthNotifier& auth() { return scope->notifier(authProvider); }
-
-    ServiceDouble service;
     FakeDesktop desktop;
-    std::unique_ptr<ProviderScope> scope;
+    SignedIn session{{.overrides = desktop.overrides() << consoleAreas().routesOverride()}};
+
+    ProviderScope& scope() { return *session.scope; }
+    AuthNotifier& auth() { return scope().notifier(authProvider); }
 };
 
 // Named by the provider itself rather than by its name: the reference links the provider's
@@ -76,7 +69,7 @@ private Q_SLOTS:
     {
         QFETCH(SessionChange, change);
         SignedInConsole console;
-        ProviderScope& scope = *console.scope;
+        ProviderScope& scope = console.scope();
 
         std::vector<BuiltBefore> built;
         int sessionScoped = 0;
@@ -121,7 +114,7 @@ private Q_SLOTS:
             "perObjectForTest", SessionScope{100},
             [](Ref&, const QString& id) { return std::make_shared<int>(id.size()); }};
         SignedInConsole console;
-        ProviderScope& scope = *console.scope;
+        ProviderScope& scope = console.scope();
         scope.read(perObject("a"));
         scope.read(perObject("bb"));
         QVERIFY(await(console.auth().forceSignOut()));

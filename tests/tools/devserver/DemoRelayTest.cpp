@@ -12,17 +12,6 @@
 using namespace zt::dev;
 using zt::testing::kOperator;
 
-namespace demo_relay_test {
-
-QJsonObject bodyOf(const ClientReply& reply)
-{
-    return QJsonDocument::fromJson(reply.body).object();
-}
-
-} // namespace demo_relay_test
-
-using namespace demo_relay_test;
-
 class DemoRelayTest : public QObject
 {
     Q_OBJECT
@@ -61,17 +50,17 @@ private Q_SLOTS:
                  QJsonObject{{"machineId", "ws+1"}, {"hostname", "desk"}, {"appVersion", "2.0"}});
         QCOMPARE(registered.status, 200);
         QCOMPARE(
-            bodyOf(registered).value("data").toObject(),
+            registered.json().value("data").toObject(),
             (QJsonObject{
                 {"id", "rm-1"}, {"machineId", "ws+1"}, {"companyId", "c-100"}, {"enabled", true}}));
         QCOMPARE(call("POST", "cms-relay/machines/register", QJsonObject{}).status, 400);
         QCOMPARE(relay().registrations().size(), 1);
 
-        QCOMPARE(bodyOf(call("GET", config)),
+        QCOMPARE(call("GET", config).json(),
                  (QJsonObject{{"managed", false}, {"receivers", QJsonArray{}}}));
         const QJsonArray receivers{QJsonObject{{"id", "r-1"}}};
         relay().setWorkstation("ws+1", {true, receivers, true});
-        QCOMPARE(bodyOf(call("GET", config)).value("data").toObject(),
+        QCOMPARE(call("GET", config).json().value("data").toObject(),
                  (QJsonObject{{"managed", true}, {"receivers", receivers}}));
     }
 
@@ -79,7 +68,7 @@ private Q_SLOTS:
     {
         const ClientReply created = call("POST", "integrations/travik", QJsonObject{{"name", "A"}});
         QCOMPARE(created.status, 200);
-        QCOMPARE(bodyOf(created).value("data").toObject().value("id"), "srv-1");
+        QCOMPARE(created.json().value("data").toObject().value("id"), "srv-1");
         QCOMPARE(call("POST", "integrations/travik", QJsonObject{{"port", 1}}).status, 400);
 
         QCOMPARE(call("PUT", "integrations/travik/srv-1", QJsonObject{{"name", "B"}}).status, 200);

@@ -47,10 +47,7 @@ struct QueueScreen
         screen = f.show(new MonitoringScreen(*f.scope));
         if (!QTest::qWaitForWindowExposed(&f.window))
             qFatal("the window did not show");
-        QDeadlineTimer deadline(10000);
-        while (!loaded(options.loaded) && !deadline.hasExpired())
-            QTest::qWait(5);
-        if (!loaded(options.loaded))
+        if (!awaitUntil([&] { return loaded(options.loaded); }))
             qFatal("the queue did not load");
     }
 

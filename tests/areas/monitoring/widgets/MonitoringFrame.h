@@ -16,7 +16,6 @@
 #include "support/ScriptedAuth.h"
 #include "support/ServiceDouble.h"
 
-#include <QtCore/QDeadlineTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QVBoxLayout>
 
@@ -105,10 +104,7 @@ public:
                 answered = answered || (asked && !next.loading);
             });
         show(widget);
-        QDeadlineTimer deadline(10000);
-        while (!answered && !deadline.hasExpired())
-            QTest::qWait(5);
-        return answered ? widget : nullptr;
+        return awaitUntil([&answered] { return answered; }) ? widget : nullptr;
     }
 
     Router& router() { return scope->read(routerProvider); }
