@@ -7,6 +7,7 @@
 #include "areas/monitoring/AlarmSoundController.h"
 #include "areas/monitoring/IncidentObject.h"
 #include "areas/monitoring/IncidentPage.h"
+#include "areas/monitoring/IncidentStatus.h"
 #include "areas/monitoring/IncidentsApi.h"
 
 #include <QtCore/QPointer>
@@ -26,16 +27,6 @@ const NotifierProvider<InWorkIncidentsNotifier> inWorkIncidentsProvider{"inWorkI
 const NotifierProvider<MonitoringTabNotifier> monitoringTabProvider{"monitoringTabProvider"};
 
 namespace {
-
-QString newStatus()
-{
-    return QStringLiteral("NEW");
-}
-
-QString inWorkStatus()
-{
-    return QStringLiteral("TAKE_INTO_WORK");
-}
 
 void logQueueFailure(const QString& what)
 {
@@ -154,24 +145,6 @@ std::optional<QString> keepOrSelectFirst(const QList<Incident>& items,
     if (selectedId && listsIncident(items, *selectedId))
         return selectedId;
     return items.first().id;
-}
-
-// The incident a live message carries; none when its payload is no object, does not read as an
-// incident or has no id.
-std::optional<Incident> incidentOfMessage(const QJsonObject& message)
-{
-    const QJsonValue payload = message.value(QStringLiteral("payload"));
-    if (!payload.isObject())
-        return std::nullopt;
-    try {
-        Incident incident = Incident::fromJson(payload.toObject());
-        if (incident.id.isEmpty())
-            return std::nullopt;
-        return incident;
-    } catch (...) {
-        logQueueFailure(QStringLiteral("A live incident message does not read as an incident"));
-        return std::nullopt;
-    }
 }
 
 } // namespace
@@ -323,19 +296,13 @@ QFuture<void> IncidentQueueNotifier::loadIncidentCausesOnce()
         });
 }
 
-void IncidentQueueNotifier::applyIncidentToNewQueue(const QJsonObject& message)
-{
-    if (const std::optional<Incident> incident = incidentOfMessage(message))
-        applyIncident(*incident);
-}
-
 void IncidentQueueNotifier::applyIncident(const Incident& incident)
 {
     if (incident.id.isEmpty())
         return;
     IncidentQueueState next = state();
     const bool wasListed = listsIncident(next.items, incident.id);
-    const bool isNew = incident.status == newStatus();
+    const bool isNew = incident.status == incident_status::fresh;
     next.items = withoutIncident(next.items, incident.id);
     if (isNew) {
         insertNewestFirst(next.items, incident);
@@ -442,19 +409,13 @@ void InWorkIncidentsNotifier::selectInWorkIncident(const QString& incidentId)
     setState(next);
 }
 
-void InWorkIncidentsNotifier::applyIncidentToInWorkList(const QJsonObject& message)
-{
-    if (const std::optional<Incident> incident = incidentOfMessage(message))
-        applyIncident(*incident);
-}
-
 void InWorkIncidentsNotifier::applyIncident(const Incident& incident)
 {
     if (incident.id.isEmpty())
         return;
     InWorkIncidentsState next = state();
     next.items = withoutIncident(next.items, incident.id);
-    if (incident.status == inWorkStatus()) {
+    if (incident.status == incident_status::takenIntoWork) {
         insertNewestFirst(next.items, incident);
     }
     next.selectedId = keepOrSelectFirst(next.items, next.selectedId);
@@ -522,7 +483,7 @@ void MonitoringTabNotifier::selectTab(const QString& tab)
 
 void applyIncidentToQueues(ProviderScope& scope, const Incident& incident)
 {
-    // The dispatcher calls this directly: nothing may escape into the channel.
+    // Called straight from a live handler: nothing may escape into the channel.
     try {
         if (incident.id.isEmpty())
             return;
@@ -534,32 +495,19 @@ void applyIncidentToQueues(ProviderScope& scope, const Incident& incident)
     }
 }
 
-void applyIncidentMessageToQueues(ProviderScope& scope, const QJsonObject& message)
-{
-    if (const std::optional<Incident> incident = incidentOfMessage(message))
-        applyIncidentToQueues(scope, *incident);
-}
-
 void switchToInWorkTabOnTake(ProviderScope& scope, const Incident& incident, qint64 nowMs,
                              qint64 connectedAtMs)
 {
     // A take seen while the channel is still settling after an open does not pull the operator
     // away from the page that shows: the same hold-off as the alarm's.
     try {
-        if (incident.id.isEmpty() || incident.status != inWorkStatus())
+        if (incident.id.isEmpty() || incident.status != incident_status::takenIntoWork)
             return;
         if (nowMs - connectedAtMs >= alarm_rules::holdOffAfterOpenMs)
             scope.notifier(monitoringTabProvider).set(QStringLiteral("active"));
     } catch (...) {
         logQueueFailure(QStringLiteral("A live take did not switch the monitoring tab"));
     }
-}
-
-void switchToInWorkTabOnTake(ProviderScope& scope, const QJsonObject& message, qint64 nowMs,
-                             qint64 connectedAtMs)
-{
-    if (const std::optional<Incident> incident = incidentOfMessage(message))
-        switchToInWorkTabOnTake(scope, *incident, nowMs, connectedAtMs);
 }
 
 } // namespace zt

@@ -4,7 +4,6 @@
 #include "areas/monitoring/IncidentQueueState.h"
 
 #include <QtCore/QFuture>
-#include <QtCore/QJsonObject>
 #include <QtCore/QPromise>
 
 #include <memory>
@@ -22,9 +21,7 @@ public:
     QFuture<void> mergeNewIncidentsFromServer();
     QFuture<void> refreshIncidentCounts();
     QFuture<void> loadIncidentCausesOnce();
-    // A live incident message: in or out of the queue by its status, the count following.
-    void applyIncidentToNewQueue(const QJsonObject& message);
-    // The same for an incident already read from its message.
+    // An incident of a live message: in or out of the queue by its status, the count following.
     void applyIncident(const Incident& incident);
 
     // The operator's actions; true on success. Each stops the alarm sound first.
@@ -52,8 +49,8 @@ public:
     QFuture<void> reloadInWorkIncidents();
     QFuture<void> loadMoreInWorkIncidents();
     void selectInWorkIncident(const QString& incidentId);
-    void applyIncidentToInWorkList(const QJsonObject& message);
-    // The same for an incident already read from its message.
+    // An incident of a live message: in or out of the list by its status, the selection kept
+    // while its incident is listed.
     void applyIncident(const Incident& incident);
 
     // Each stops the alarm sound first; true on success.
@@ -84,14 +81,11 @@ extern const NotifierProvider<IncidentQueueNotifier> incidentQueueProvider;
 extern const NotifierProvider<InWorkIncidentsNotifier> inWorkIncidentsProvider;
 extern const NotifierProvider<MonitoringTabNotifier> monitoringTabProvider;
 
-// "INCIDENT_CREATED", "INCIDENT_UPDATED", "INCIDENT_EVENT_ADDED": both lists, then the counts.
-// The dispatcher hands over the incident it has read once; the message form reads it itself.
+// "INCIDENT_CREATED", "INCIDENT_UPDATED", "INCIDENT_EVENT_ADDED": both lists, then the counts,
+// for the incident that monitoring's live handlers have read once from the message.
 void applyIncidentToQueues(ProviderScope& scope, const Incident& incident);
-void applyIncidentMessageToQueues(ProviderScope& scope, const QJsonObject& message);
 // A take seen live more than 9,999 ms after the channel opened shows the in-work tab.
 void switchToInWorkTabOnTake(ProviderScope& scope, const Incident& incident, qint64 nowMs,
-                             qint64 connectedAtMs);
-void switchToInWorkTabOnTake(ProviderScope& scope, const QJsonObject& message, qint64 nowMs,
                              qint64 connectedAtMs);
 
 } // namespace zt
