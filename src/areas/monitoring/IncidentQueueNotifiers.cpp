@@ -158,49 +158,30 @@ IncidentQueueState IncidentQueueNotifier::build()
 
 QFuture<void> IncidentQueueNotifier::reloadNewIncidents()
 {
-    IncidentQueueState busy = state();
-    busy.loading = true;
-    setState(busy);
-    const QFuture<IncidentPage> page = queueRequest<IncidentPage>(
-        [this] { return ref().read(incidentsApiProvider).fetchNewIncidentsPage(0); });
-    return queueWhenDone<IncidentPage>(this, page, [this](QFuture<IncidentPage>& done) {
-        const auto fetched = queueResult(done, QStringLiteral("The new incidents did not load"));
-        IncidentQueueState next = state();
-        next.loading = false;
-        if (fetched) {
-            next.items = sortIncidentsNewestFirst(fetched->items);
-            next.page = 0;
-            next.hasNext = fetched->hasNext;
-            next.counts.newCount = fetched->total;
-        }
-        setState(next);
-    });
+    return reloadPages(QStringLiteral("The new incidents did not load"));
 }
 
 QFuture<void> IncidentQueueNotifier::loadMoreNewIncidents()
 {
-    if (state().loading || !state().hasNext)
-        return readyFuture();
-    const int noted = state().page;
-    IncidentQueueState busy = state();
-    busy.loading = true;
-    setState(busy);
-    const QFuture<IncidentPage> page = queueRequest<IncidentPage>([this, noted] {
-        return ref().read(incidentsApiProvider).fetchNewIncidentsPage(noted + 1);
-    });
-    return queueWhenDone<IncidentPage>(this, page, [this, noted](QFuture<IncidentPage>& done) {
-        const auto fetched =
-            queueResult(done, QStringLiteral("A further page of new incidents did not load"));
-        IncidentQueueState next = state();
-        next.loading = false;
-        if (fetched) {
-            next.items = mergedIncidents(next.items, fetched->items);
-            next.page = noted + 1;
-            next.hasNext = fetched->hasNext;
-            next.counts.newCount = fetched->total;
-        }
-        setState(next);
-    });
+    return loadMorePages(QStringLiteral("A further page of new incidents did not load"));
+}
+
+QFuture<IncidentPage> IncidentQueueNotifier::fetchPage(int page, int)
+{
+    // The service's pages of incidents have one size, IncidentPage::pageSize.
+    return ref().read(incidentsApiProvider).fetchNewIncidentsPage(page);
+}
+
+void IncidentQueueNotifier::takeFirstPage(const IncidentPage& page, IncidentQueueState& next)
+{
+    next.items = sortIncidentsNewestFirst(page.items);
+    next.counts.newCount = page.total;
+}
+
+void IncidentQueueNotifier::takeFurtherPage(const IncidentPage& page, IncidentQueueState& next)
+{
+    next.items = mergedIncidents(next.items, page.items);
+    next.counts.newCount = page.total;
 }
 
 QFuture<void> IncidentQueueNotifier::mergeNewIncidentsFromServer()
@@ -353,53 +334,37 @@ InWorkIncidentsState InWorkIncidentsNotifier::build()
 
 QFuture<void> InWorkIncidentsNotifier::reloadInWorkIncidents()
 {
-    InWorkIncidentsState busy = state();
-    busy.loading = true;
-    setState(busy);
-    const QFuture<IncidentPage> page = queueRequest<IncidentPage>(
-        [this] { return ref().read(incidentsApiProvider).fetchInWorkIncidentsPage(0); });
-    return queueWhenDone<IncidentPage>(this, page, [this](QFuture<IncidentPage>& done) {
-        const auto fetched =
-            queueResult(done, QStringLiteral("The incidents in work did not load"));
-        InWorkIncidentsState next = state();
-        next.loading = false;
-        if (fetched) {
-            next.items = sortIncidentsNewestFirst(fetched->items);
-            next.page = 0;
-            next.hasNext = fetched->hasNext;
-            // An empty list keeps the selection: the panels show nothing either way.
-            if (const auto selected = keepOrSelectFirst(next.items, next.selectedId))
-                next.selectedId = selected;
-        }
-        setState(next);
-        if (fetched)
-            ref().scope().notifier(incidentQueueProvider).refreshIncidentCounts();
-    });
+    return reloadPages(QStringLiteral("The incidents in work did not load"));
 }
 
 QFuture<void> InWorkIncidentsNotifier::loadMoreInWorkIncidents()
 {
-    if (state().loading || state().loadingMore || !state().hasNext)
-        return readyFuture();
-    const int noted = state().page;
-    InWorkIncidentsState busy = state();
-    busy.loadingMore = true;
-    setState(busy);
-    const QFuture<IncidentPage> page = queueRequest<IncidentPage>([this, noted] {
-        return ref().read(incidentsApiProvider).fetchInWorkIncidentsPage(noted + 1);
-    });
-    return queueWhenDone<IncidentPage>(this, page, [this, noted](QFuture<IncidentPage>& done) {
-        const auto fetched =
-            queueResult(done, QStringLiteral("A further page of incidents in work did not load"));
-        InWorkIncidentsState next = state();
-        next.loadingMore = false;
-        if (fetched) {
-            next.items = mergedIncidents(next.items, fetched->items);
-            next.page = noted + 1;
-            next.hasNext = fetched->hasNext;
-        }
-        setState(next);
-    });
+    return loadMorePages(QStringLiteral("A further page of incidents in work did not load"));
+}
+
+QFuture<IncidentPage> InWorkIncidentsNotifier::fetchPage(int page, int)
+{
+    // The service's pages of incidents have one size, IncidentPage::pageSize.
+    return ref().read(incidentsApiProvider).fetchInWorkIncidentsPage(page);
+}
+
+void InWorkIncidentsNotifier::takeFirstPage(const IncidentPage& page, InWorkIncidentsState& next)
+{
+    next.items = sortIncidentsNewestFirst(page.items);
+    // An empty list keeps the selection: the panels show nothing either way.
+    if (const auto selected = keepOrSelectFirst(next.items, next.selectedId))
+        next.selectedId = selected;
+}
+
+void InWorkIncidentsNotifier::takeFurtherPage(const IncidentPage& page, InWorkIncidentsState& next)
+{
+    next.items = mergedIncidents(next.items, page.items);
+}
+
+void InWorkIncidentsNotifier::firstPageEnded(bool taken)
+{
+    if (taken)
+        ref().scope().notifier(incidentQueueProvider).refreshIncidentCounts();
 }
 
 void InWorkIncidentsNotifier::selectInWorkIncident(const QString& incidentId)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "api/envelope/PagedListNotifier.h"
 #include "app/state/Provider.h"
+#include "areas/monitoring/IncidentPage.h"
 #include "areas/monitoring/IncidentQueueState.h"
 
 #include <QtCore/QFuture>
@@ -12,9 +14,11 @@ namespace zt {
 
 // The queue of new incidents. Fetching operations never fail towards the caller: a failure only
 // clears the busy flag or leaves the state as it was.
-class IncidentQueueNotifier : public Notifier<IncidentQueueState>
+class IncidentQueueNotifier : public PagedListNotifier<IncidentQueueState, IncidentPage>
 {
 public:
+    IncidentQueueNotifier() : PagedListNotifier(IncidentPage::pageSize) {}
+
     QFuture<void> reloadNewIncidents();
     QFuture<void> loadMoreNewIncidents();
     // Page 0 merged into what is loaded, for new camera material.
@@ -30,6 +34,11 @@ public:
 
 protected:
     IncidentQueueState build() override;
+    QFuture<IncidentPage> fetchPage(int page, int size) override;
+    // Newest first, with the queue's total.
+    void takeFirstPage(const IncidentPage& page, IncidentQueueState& next) override;
+    // Only the incidents not listed yet, with the queue's total.
+    void takeFurtherPage(const IncidentPage& page, IncidentQueueState& next) override;
 
 private:
     // After a take: the queue again, then both totals.
@@ -43,9 +52,11 @@ private:
     std::shared_ptr<QPromise<void>> m_countsAgain;
 };
 
-class InWorkIncidentsNotifier : public Notifier<InWorkIncidentsState>
+class InWorkIncidentsNotifier : public PagedListNotifier<InWorkIncidentsState, IncidentPage>
 {
 public:
+    InWorkIncidentsNotifier() : PagedListNotifier(IncidentPage::pageSize) {}
+
     QFuture<void> reloadInWorkIncidents();
     QFuture<void> loadMoreInWorkIncidents();
     void selectInWorkIncident(const QString& incidentId);
@@ -60,6 +71,13 @@ public:
 
 protected:
     InWorkIncidentsState build() override;
+    QFuture<IncidentPage> fetchPage(int page, int size) override;
+    // Newest first; the selection stays while its incident is listed, else the first one is.
+    void takeFirstPage(const IncidentPage& page, InWorkIncidentsState& next) override;
+    // Only the incidents not listed yet.
+    void takeFurtherPage(const IncidentPage& page, InWorkIncidentsState& next) override;
+    // A reload that went through asks for both totals again.
+    void firstPageEnded(bool taken) override;
 
 private:
     QFuture<bool> completeAllWithFirstCause();

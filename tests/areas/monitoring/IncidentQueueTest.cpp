@@ -74,10 +74,10 @@ QueueListView viewOf(MonitoringSession& session, QueueList list)
 {
     if (list == QueueList::fresh) {
         const IncidentQueueState& state = session.queueState();
-        return {state.items, state.page, state.hasNext, state.loading};
+        return {state.items, state.page, state.hasNext, state.busy()};
     }
     const InWorkIncidentsState& state = session.inWorkState();
-    return {state.items, state.page, state.hasNext, state.loading || state.loadingMore};
+    return {state.items, state.page, state.hasNext, state.busy()};
 }
 
 QString pathOf(QueueList list)
