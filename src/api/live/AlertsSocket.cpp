@@ -249,7 +249,6 @@ void AlertsSocket::disconnectAlertsSocket(bool silent)
         // Closed on purpose: nothing is lost that the operator must be warned of.
         m_openedThisSession = false;
         dismissConnectionLost();
-        m_alarms.alarmingIncidents.clear();
         if (m_hooks.stopAlarm)
             m_hooks.stopAlarm();
     }

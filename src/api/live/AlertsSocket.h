@@ -2,11 +2,9 @@
 
 #include "api/live/AlertsMessageText.h"
 #include <QtCore/QFuture>
-#include <QtCore/QHash>
 
 #include <QtCore/QJsonObject>
 #include <QtCore/QObject>
-#include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -58,22 +56,11 @@ public:
         std::function<void(const QJsonObject& message, const QString& messageKey)> dispatch;
         // The server's objects subscription ended with the channel.
         std::function<void()> objectsSubscriptionLost;
-        // A disconnect that is not the channel's own stops the alarm.
+        // A disconnect that is not the channel's own stops the alarm, and the alarm rules forget
+        // which incidents held it.
         std::function<void()> stopAlarm;
         // Where the channel posts its banners; none posts nothing.
         BannerNotifier* banners = nullptr;
-    };
-
-    // What the alarm rules remember per incident. It belongs to the channel and outlives its
-    // reconnects; a disconnect that is not the channel's own empties the alarming set.
-    struct AlarmBookkeeping
-    {
-        // Incident id → when its looping alarm was last started (ms).
-        QHash<QString, qint64> alarmPlayedAt;
-        // Incident id → when its last event alert sounded (ms).
-        QHash<QString, qint64> eventAlertedAt;
-        // The incidents that keep the looping alarm sounding.
-        QSet<QString> alarmingIncidents;
     };
 
     static constexpr int pingIntervalMs = 15000;
@@ -127,7 +114,6 @@ public:
     int reconnectAttempts() const { return m_reconnectAttempts; }
     int connectionGeneration() const { return m_connectionGeneration; }
     qint64 connectedAtMs() const { return m_connectedAtMs; }
-    AlarmBookkeeping& alarms() { return m_alarms; }
 
 Q_SIGNALS:
     // After every successful open, once the opening frames are written.
@@ -177,7 +163,6 @@ private:
     bool m_lostShown = false;
     // What has arrived of a message of several frames that is not complete yet.
     qint64 m_unfinishedBytes = 0;
-    AlarmBookkeeping m_alarms;
 };
 
 } // namespace zt

@@ -1,14 +1,16 @@
 #include "areas/monitoring/AlarmRaising.h"
 
-#include "api/live/AlertsSocket.h"
+#include "api/live/AlertsProviders.h"
 #include "app/router/Location.h"
 #include "app/router/Router.h"
 #include "app/router/RouterProviders.h"
 #include "app/time/TimeSource.h"
 #include "app/time/TimeSourceProvider.h"
+#include "areas/monitoring/AlarmBookkeeping.h"
 #include "areas/monitoring/AlarmSoundController.h"
 #include "areas/monitoring/Incident.h"
 #include "areas/monitoring/IncidentQueueNotifiers.h"
+#include "areas/monitoring/IncidentStatus.h"
 #include "areas/monitoring/MonitoringRoutes.h"
 
 #include <QtCore/QPointer>
@@ -19,17 +21,20 @@ namespace zt {
 
 namespace {
 
-const QString kNew = QStringLiteral("NEW");
-const QString kTaken = QStringLiteral("TAKE_INTO_WORK");
-
 qint64 nowMs(ProviderScope& scope)
 {
     return scope.read(timeSourceProvider).nowMs();
 }
 
-bool heldOff(ProviderScope& scope, AlertsSocket& socket)
+bool heldOff(ProviderScope& scope)
 {
-    return nowMs(scope) - socket.connectedAtMs() < alarm_rules::holdOffAfterOpenMs;
+    return nowMs(scope) - scope.read(alertsSocketProvider).connectedAtMs() <
+           alarm_rules::holdOffAfterOpenMs;
+}
+
+AlarmBookkeeping& bookkeeping(ProviderScope& scope)
+{
+    return scope.read(alarmBookkeepingProvider);
 }
 
 // Drops the entries at least maxAgeMs old.
@@ -45,18 +50,17 @@ void forgetOlderThan(QHash<QString, qint64>& times, qint64 now, qint64 maxAgeMs)
 
 } // namespace
 
-void raiseAlarmForNewIncident(ProviderScope& scope, AlertsSocket& socket, const Incident& incident)
+void raiseAlarmForNewIncident(ProviderScope& scope, const Incident& incident)
 {
-    if (incident.status != kNew || heldOff(scope, socket))
+    if (incident.status != incident_status::fresh || heldOff(scope))
         return;
-    playAlarmForIncident(scope, socket, incident.id);
+    playAlarmForIncident(scope, incident.id);
     openIncidentInQueue(scope, incident.id);
 }
 
-QFuture<void> playAlarmForIncident(ProviderScope& scope, AlertsSocket& socket,
-                                   const QString& incidentId)
+QFuture<void> playAlarmForIncident(ProviderScope& scope, const QString& incidentId)
 {
-    AlertsSocket::AlarmBookkeeping& alarms = socket.alarms();
+    AlarmBookkeeping& alarms = bookkeeping(scope);
     const qint64 now = nowMs(scope);
     if (!incidentId.isEmpty()) {
         // Held also when the throttle keeps the sound from starting again: the loop must go on
@@ -68,30 +72,29 @@ QFuture<void> playAlarmForIncident(ProviderScope& scope, AlertsSocket& socket,
         alarms.alarmPlayedAt.insert(incidentId, now);
         forgetOlderThan(alarms.alarmPlayedAt, now, alarm_rules::loopThrottleMs);
     }
-    const QPointer<AlertsSocket> channel(&socket);
-    return scope.notifier(alarmSoundProvider).play().then([channel, incidentId](bool sounding) {
-        if (!sounding && channel && !incidentId.isEmpty())
-            channel->alarms().alarmPlayedAt.remove(incidentId);
+    const QPointer<AlarmBookkeeping> kept(&alarms);
+    return scope.notifier(alarmSoundProvider).play().then([kept, incidentId](bool sounding) {
+        if (!sounding && kept && !incidentId.isEmpty())
+            kept->alarmPlayedAt.remove(incidentId);
     });
 }
 
-void stopAlarmWhenIncidentLeavesNew(ProviderScope& scope, AlertsSocket& socket,
-                                    const Incident& incident)
+void stopAlarmWhenIncidentLeavesNew(ProviderScope& scope, const Incident& incident)
 {
-    if (incident.status == kNew)
+    if (incident.status == incident_status::fresh)
         return;
-    QSet<QString>& alarming = socket.alarms().alarmingIncidents;
+    QSet<QString>& alarming = bookkeeping(scope).alarmingIncidents;
     if (alarming.remove(incident.id) && alarming.isEmpty())
         scope.notifier(alarmSoundProvider).stop();
 }
 
-void alertOnIncidentEvent(ProviderScope& scope, AlertsSocket& socket, const Incident& incident)
+void alertOnIncidentEvent(ProviderScope& scope, const Incident& incident)
 {
-    if (heldOff(scope, socket))
+    if (heldOff(scope))
         return;
     const QString& id = incident.id;
     if (!id.isEmpty()) {
-        QHash<QString, qint64>& alerted = socket.alarms().eventAlertedAt;
+        QHash<QString, qint64>& alerted = bookkeeping(scope).eventAlertedAt;
         const qint64 now = nowMs(scope);
         const auto last = alerted.constFind(id);
         if (last != alerted.cend() && now - *last < alarm_rules::eventThrottleMs)
@@ -101,12 +104,12 @@ void alertOnIncidentEvent(ProviderScope& scope, AlertsSocket& socket, const Inci
         alerted.insert(id, now);
         forgetOlderThan(alerted, now, alarm_rules::eventThrottleMs);
     }
-    if (incident.status == kNew) {
+    if (incident.status == incident_status::fresh) {
         if (!id.isEmpty())
-            socket.alarms().alarmingIncidents.insert(id);
+            bookkeeping(scope).alarmingIncidents.insert(id);
         playAlarmBurst(scope);
         openIncidentInQueue(scope, id);
-    } else if (incident.status == kTaken) {
+    } else if (incident.status == incident_status::takenIntoWork) {
         playAlarmBurst(scope);
         openTakenIncident(scope, id);
     }

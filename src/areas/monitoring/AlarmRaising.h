@@ -5,7 +5,6 @@
 
 namespace zt {
 
-class AlertsSocket;
 class ProviderScope;
 struct Incident;
 
@@ -22,19 +21,19 @@ inline constexpr qint64 eventThrottleMs = 10000;
 inline constexpr int burstMs = 15000;
 } // namespace alarm_rules
 
-// Each takes the incident of the message, read once by the dispatcher.
+// Each takes the incident of the message, read once by monitoring's live handlers. What they
+// remember per incident is the scope's alarmBookkeepingProvider; the hold-off is counted from the
+// last open of the scope's alerts channel.
 // "INCIDENT_CREATED".
-void raiseAlarmForNewIncident(ProviderScope& scope, AlertsSocket& socket, const Incident& incident);
+void raiseAlarmForNewIncident(ProviderScope& scope, const Incident& incident);
 // "INCIDENT_UPDATED".
-void stopAlarmWhenIncidentLeavesNew(ProviderScope& scope, AlertsSocket& socket,
-                                    const Incident& incident);
+void stopAlarmWhenIncidentLeavesNew(ProviderScope& scope, const Incident& incident);
 // "INCIDENT_EVENT_ADDED".
-void alertOnIncidentEvent(ProviderScope& scope, AlertsSocket& socket, const Incident& incident);
+void alertOnIncidentEvent(ProviderScope& scope, const Incident& incident);
 
 // The looping alarm for one incident, throttled per incident; an alarm that could not sound
 // leaves no throttle behind, so the next message tries again.
-QFuture<void> playAlarmForIncident(ProviderScope& scope, AlertsSocket& socket,
-                                   const QString& incidentId);
+QFuture<void> playAlarmForIncident(ProviderScope& scope, const QString& incidentId);
 void playAlarmBurst(ProviderScope& scope);
 // The queue tab with the incident opened.
 void openIncidentInQueue(ProviderScope& scope, const QString& incidentId);

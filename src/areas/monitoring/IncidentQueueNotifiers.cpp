@@ -7,6 +7,7 @@
 #include "areas/monitoring/AlarmSoundController.h"
 #include "areas/monitoring/IncidentObject.h"
 #include "areas/monitoring/IncidentPage.h"
+#include "areas/monitoring/IncidentStatus.h"
 #include "areas/monitoring/IncidentsApi.h"
 
 #include <QtCore/QPointer>
@@ -26,16 +27,6 @@ const NotifierProvider<InWorkIncidentsNotifier> inWorkIncidentsProvider{"inWorkI
 const NotifierProvider<MonitoringTabNotifier> monitoringTabProvider{"monitoringTabProvider"};
 
 namespace {
-
-QString newStatus()
-{
-    return QStringLiteral("NEW");
-}
-
-QString inWorkStatus()
-{
-    return QStringLiteral("TAKE_INTO_WORK");
-}
 
 void logQueueFailure(const QString& what)
 {
@@ -156,24 +147,6 @@ std::optional<QString> keepOrSelectFirst(const QList<Incident>& items,
     return items.first().id;
 }
 
-// The incident a live message carries; none when its payload is no object, does not read as an
-// incident or has no id.
-std::optional<Incident> incidentOfMessage(const QJsonObject& message)
-{
-    const QJsonValue payload = message.value(QStringLiteral("payload"));
-    if (!payload.isObject())
-        return std::nullopt;
-    try {
-        Incident incident = Incident::fromJson(payload.toObject());
-        if (incident.id.isEmpty())
-            return std::nullopt;
-        return incident;
-    } catch (...) {
-        logQueueFailure(QStringLiteral("A live incident message does not read as an incident"));
-        return std::nullopt;
-    }
-}
-
 } // namespace
 
 // --- The queue of new incidents -------------------------------------------------------------
@@ -185,49 +158,30 @@ IncidentQueueState IncidentQueueNotifier::build()
 
 QFuture<void> IncidentQueueNotifier::reloadNewIncidents()
 {
-    IncidentQueueState busy = state();
-    busy.loading = true;
-    setState(busy);
-    const QFuture<IncidentPage> page = queueRequest<IncidentPage>(
-        [this] { return ref().read(incidentsApiProvider).fetchNewIncidentsPage(0); });
-    return queueWhenDone<IncidentPage>(this, page, [this](QFuture<IncidentPage>& done) {
-        const auto fetched = queueResult(done, QStringLiteral("The new incidents did not load"));
-        IncidentQueueState next = state();
-        next.loading = false;
-        if (fetched) {
-            next.items = sortIncidentsNewestFirst(fetched->items);
-            next.page = 0;
-            next.hasNext = fetched->hasNext;
-            next.counts.newCount = fetched->total;
-        }
-        setState(next);
-    });
+    return reloadPages(QStringLiteral("The new incidents did not load"));
 }
 
 QFuture<void> IncidentQueueNotifier::loadMoreNewIncidents()
 {
-    if (state().loading || !state().hasNext)
-        return readyFuture();
-    const int noted = state().page;
-    IncidentQueueState busy = state();
-    busy.loading = true;
-    setState(busy);
-    const QFuture<IncidentPage> page = queueRequest<IncidentPage>([this, noted] {
-        return ref().read(incidentsApiProvider).fetchNewIncidentsPage(noted + 1);
-    });
-    return queueWhenDone<IncidentPage>(this, page, [this, noted](QFuture<IncidentPage>& done) {
-        const auto fetched =
-            queueResult(done, QStringLiteral("A further page of new incidents did not load"));
-        IncidentQueueState next = state();
-        next.loading = false;
-        if (fetched) {
-            next.items = mergedIncidents(next.items, fetched->items);
-            next.page = noted + 1;
-            next.hasNext = fetched->hasNext;
-            next.counts.newCount = fetched->total;
-        }
-        setState(next);
-    });
+    return loadMorePages(QStringLiteral("A further page of new incidents did not load"));
+}
+
+QFuture<IncidentPage> IncidentQueueNotifier::fetchPage(int page, int)
+{
+    // The service's pages of incidents have one size, IncidentPage::pageSize.
+    return ref().read(incidentsApiProvider).fetchNewIncidentsPage(page);
+}
+
+void IncidentQueueNotifier::takeFirstPage(const IncidentPage& page, IncidentQueueState& next)
+{
+    next.items = sortIncidentsNewestFirst(page.items);
+    next.counts.newCount = page.total;
+}
+
+void IncidentQueueNotifier::takeFurtherPage(const IncidentPage& page, IncidentQueueState& next)
+{
+    next.items = mergedIncidents(next.items, page.items);
+    next.counts.newCount = page.total;
 }
 
 QFuture<void> IncidentQueueNotifier::mergeNewIncidentsFromServer()
@@ -323,19 +277,13 @@ QFuture<void> IncidentQueueNotifier::loadIncidentCausesOnce()
         });
 }
 
-void IncidentQueueNotifier::applyIncidentToNewQueue(const QJsonObject& message)
-{
-    if (const std::optional<Incident> incident = incidentOfMessage(message))
-        applyIncident(*incident);
-}
-
 void IncidentQueueNotifier::applyIncident(const Incident& incident)
 {
     if (incident.id.isEmpty())
         return;
     IncidentQueueState next = state();
     const bool wasListed = listsIncident(next.items, incident.id);
-    const bool isNew = incident.status == newStatus();
+    const bool isNew = incident.status == incident_status::fresh;
     next.items = withoutIncident(next.items, incident.id);
     if (isNew) {
         insertNewestFirst(next.items, incident);
@@ -386,53 +334,37 @@ InWorkIncidentsState InWorkIncidentsNotifier::build()
 
 QFuture<void> InWorkIncidentsNotifier::reloadInWorkIncidents()
 {
-    InWorkIncidentsState busy = state();
-    busy.loading = true;
-    setState(busy);
-    const QFuture<IncidentPage> page = queueRequest<IncidentPage>(
-        [this] { return ref().read(incidentsApiProvider).fetchInWorkIncidentsPage(0); });
-    return queueWhenDone<IncidentPage>(this, page, [this](QFuture<IncidentPage>& done) {
-        const auto fetched =
-            queueResult(done, QStringLiteral("The incidents in work did not load"));
-        InWorkIncidentsState next = state();
-        next.loading = false;
-        if (fetched) {
-            next.items = sortIncidentsNewestFirst(fetched->items);
-            next.page = 0;
-            next.hasNext = fetched->hasNext;
-            // An empty list keeps the selection: the panels show nothing either way.
-            if (const auto selected = keepOrSelectFirst(next.items, next.selectedId))
-                next.selectedId = selected;
-        }
-        setState(next);
-        if (fetched)
-            ref().scope().notifier(incidentQueueProvider).refreshIncidentCounts();
-    });
+    return reloadPages(QStringLiteral("The incidents in work did not load"));
 }
 
 QFuture<void> InWorkIncidentsNotifier::loadMoreInWorkIncidents()
 {
-    if (state().loading || state().loadingMore || !state().hasNext)
-        return readyFuture();
-    const int noted = state().page;
-    InWorkIncidentsState busy = state();
-    busy.loadingMore = true;
-    setState(busy);
-    const QFuture<IncidentPage> page = queueRequest<IncidentPage>([this, noted] {
-        return ref().read(incidentsApiProvider).fetchInWorkIncidentsPage(noted + 1);
-    });
-    return queueWhenDone<IncidentPage>(this, page, [this, noted](QFuture<IncidentPage>& done) {
-        const auto fetched =
-            queueResult(done, QStringLiteral("A further page of incidents in work did not load"));
-        InWorkIncidentsState next = state();
-        next.loadingMore = false;
-        if (fetched) {
-            next.items = mergedIncidents(next.items, fetched->items);
-            next.page = noted + 1;
-            next.hasNext = fetched->hasNext;
-        }
-        setState(next);
-    });
+    return loadMorePages(QStringLiteral("A further page of incidents in work did not load"));
+}
+
+QFuture<IncidentPage> InWorkIncidentsNotifier::fetchPage(int page, int)
+{
+    // The service's pages of incidents have one size, IncidentPage::pageSize.
+    return ref().read(incidentsApiProvider).fetchInWorkIncidentsPage(page);
+}
+
+void InWorkIncidentsNotifier::takeFirstPage(const IncidentPage& page, InWorkIncidentsState& next)
+{
+    next.items = sortIncidentsNewestFirst(page.items);
+    // An empty list keeps the selection: the panels show nothing either way.
+    if (const auto selected = keepOrSelectFirst(next.items, next.selectedId))
+        next.selectedId = selected;
+}
+
+void InWorkIncidentsNotifier::takeFurtherPage(const IncidentPage& page, InWorkIncidentsState& next)
+{
+    next.items = mergedIncidents(next.items, page.items);
+}
+
+void InWorkIncidentsNotifier::firstPageEnded(bool taken)
+{
+    if (taken)
+        ref().scope().notifier(incidentQueueProvider).refreshIncidentCounts();
 }
 
 void InWorkIncidentsNotifier::selectInWorkIncident(const QString& incidentId)
@@ -442,19 +374,13 @@ void InWorkIncidentsNotifier::selectInWorkIncident(const QString& incidentId)
     setState(next);
 }
 
-void InWorkIncidentsNotifier::applyIncidentToInWorkList(const QJsonObject& message)
-{
-    if (const std::optional<Incident> incident = incidentOfMessage(message))
-        applyIncident(*incident);
-}
-
 void InWorkIncidentsNotifier::applyIncident(const Incident& incident)
 {
     if (incident.id.isEmpty())
         return;
     InWorkIncidentsState next = state();
     next.items = withoutIncident(next.items, incident.id);
-    if (incident.status == inWorkStatus()) {
+    if (incident.status == incident_status::takenIntoWork) {
         insertNewestFirst(next.items, incident);
     }
     next.selectedId = keepOrSelectFirst(next.items, next.selectedId);
@@ -522,7 +448,7 @@ void MonitoringTabNotifier::selectTab(const QString& tab)
 
 void applyIncidentToQueues(ProviderScope& scope, const Incident& incident)
 {
-    // The dispatcher calls this directly: nothing may escape into the channel.
+    // Called straight from a live handler: nothing may escape into the channel.
     try {
         if (incident.id.isEmpty())
             return;
@@ -534,32 +460,19 @@ void applyIncidentToQueues(ProviderScope& scope, const Incident& incident)
     }
 }
 
-void applyIncidentMessageToQueues(ProviderScope& scope, const QJsonObject& message)
-{
-    if (const std::optional<Incident> incident = incidentOfMessage(message))
-        applyIncidentToQueues(scope, *incident);
-}
-
 void switchToInWorkTabOnTake(ProviderScope& scope, const Incident& incident, qint64 nowMs,
                              qint64 connectedAtMs)
 {
     // A take seen while the channel is still settling after an open does not pull the operator
     // away from the page that shows: the same hold-off as the alarm's.
     try {
-        if (incident.id.isEmpty() || incident.status != inWorkStatus())
+        if (incident.id.isEmpty() || incident.status != incident_status::takenIntoWork)
             return;
         if (nowMs - connectedAtMs >= alarm_rules::holdOffAfterOpenMs)
             scope.notifier(monitoringTabProvider).set(QStringLiteral("active"));
     } catch (...) {
         logQueueFailure(QStringLiteral("A live take did not switch the monitoring tab"));
     }
-}
-
-void switchToInWorkTabOnTake(ProviderScope& scope, const QJsonObject& message, qint64 nowMs,
-                             qint64 connectedAtMs)
-{
-    if (const std::optional<Incident> incident = incidentOfMessage(message))
-        switchToInWorkTabOnTake(scope, *incident, nowMs, connectedAtMs);
 }
 
 } // namespace zt

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "api/envelope/PagedListNotifier.h"
 #include "app/state/Provider.h"
+#include "areas/monitoring/IncidentPage.h"
 #include "areas/monitoring/IncidentQueueState.h"
 
 #include <QtCore/QFuture>
-#include <QtCore/QJsonObject>
 #include <QtCore/QPromise>
 
 #include <memory>
@@ -13,18 +14,18 @@ namespace zt {
 
 // The queue of new incidents. Fetching operations never fail towards the caller: a failure only
 // clears the busy flag or leaves the state as it was.
-class IncidentQueueNotifier : public Notifier<IncidentQueueState>
+class IncidentQueueNotifier : public PagedListNotifier<IncidentQueueState, IncidentPage>
 {
 public:
+    IncidentQueueNotifier() : PagedListNotifier(IncidentPage::pageSize) {}
+
     QFuture<void> reloadNewIncidents();
     QFuture<void> loadMoreNewIncidents();
     // Page 0 merged into what is loaded, for new camera material.
     QFuture<void> mergeNewIncidentsFromServer();
     QFuture<void> refreshIncidentCounts();
     QFuture<void> loadIncidentCausesOnce();
-    // A live incident message: in or out of the queue by its status, the count following.
-    void applyIncidentToNewQueue(const QJsonObject& message);
-    // The same for an incident already read from its message.
+    // An incident of a live message: in or out of the queue by its status, the count following.
     void applyIncident(const Incident& incident);
 
     // The operator's actions; true on success. Each stops the alarm sound first.
@@ -33,6 +34,11 @@ public:
 
 protected:
     IncidentQueueState build() override;
+    QFuture<IncidentPage> fetchPage(int page, int size) override;
+    // Newest first, with the queue's total.
+    void takeFirstPage(const IncidentPage& page, IncidentQueueState& next) override;
+    // Only the incidents not listed yet, with the queue's total.
+    void takeFurtherPage(const IncidentPage& page, IncidentQueueState& next) override;
 
 private:
     // After a take: the queue again, then both totals.
@@ -46,14 +52,16 @@ private:
     std::shared_ptr<QPromise<void>> m_countsAgain;
 };
 
-class InWorkIncidentsNotifier : public Notifier<InWorkIncidentsState>
+class InWorkIncidentsNotifier : public PagedListNotifier<InWorkIncidentsState, IncidentPage>
 {
 public:
+    InWorkIncidentsNotifier() : PagedListNotifier(IncidentPage::pageSize) {}
+
     QFuture<void> reloadInWorkIncidents();
     QFuture<void> loadMoreInWorkIncidents();
     void selectInWorkIncident(const QString& incidentId);
-    void applyIncidentToInWorkList(const QJsonObject& message);
-    // The same for an incident already read from its message.
+    // An incident of a live message: in or out of the list by its status, the selection kept
+    // while its incident is listed.
     void applyIncident(const Incident& incident);
 
     // Each stops the alarm sound first; true on success.
@@ -63,6 +71,13 @@ public:
 
 protected:
     InWorkIncidentsState build() override;
+    QFuture<IncidentPage> fetchPage(int page, int size) override;
+    // Newest first; the selection stays while its incident is listed, else the first one is.
+    void takeFirstPage(const IncidentPage& page, InWorkIncidentsState& next) override;
+    // Only the incidents not listed yet.
+    void takeFurtherPage(const IncidentPage& page, InWorkIncidentsState& next) override;
+    // A reload that went through asks for both totals again.
+    void firstPageEnded(bool taken) override;
 
 private:
     QFuture<bool> completeAllWithFirstCause();
@@ -84,14 +99,11 @@ extern const NotifierProvider<IncidentQueueNotifier> incidentQueueProvider;
 extern const NotifierProvider<InWorkIncidentsNotifier> inWorkIncidentsProvider;
 extern const NotifierProvider<MonitoringTabNotifier> monitoringTabProvider;
 
-// "INCIDENT_CREATED", "INCIDENT_UPDATED", "INCIDENT_EVENT_ADDED": both lists, then the counts.
-// The dispatcher hands over the incident it has read once; the message form reads it itself.
+// "INCIDENT_CREATED", "INCIDENT_UPDATED", "INCIDENT_EVENT_ADDED": both lists, then the counts,
+// for the incident that monitoring's live handlers have read once from the message.
 void applyIncidentToQueues(ProviderScope& scope, const Incident& incident);
-void applyIncidentMessageToQueues(ProviderScope& scope, const QJsonObject& message);
 // A take seen live more than 9,999 ms after the channel opened shows the in-work tab.
 void switchToInWorkTabOnTake(ProviderScope& scope, const Incident& incident, qint64 nowMs,
-                             qint64 connectedAtMs);
-void switchToInWorkTabOnTake(ProviderScope& scope, const QJsonObject& message, qint64 nowMs,
                              qint64 connectedAtMs);
 
 } // namespace zt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/envelope/PagedList.h"
 #include "areas/monitoring/Incident.h"
 #include "areas/monitoring/IncidentCause.h"
 #include "areas/monitoring/IncidentCounts.h"
@@ -12,29 +13,25 @@
 namespace zt {
 
 // The queue of new incidents, newest first, with the totals of both monitoring queues.
-struct IncidentQueueState
+struct IncidentQueueState : PagedList<Incident>
 {
-    QList<Incident> items;
+    // Until its first page says otherwise, the queue may go on.
+    IncidentQueueState() { hasNext = true; }
+
     IncidentCounts counts;
     // The causes dictionary, loaded once.
     QList<IncidentCause> causes;
-    // The last page loaded.
-    int page = 0;
-    bool hasNext = true;
-    bool loading = false;
 
-    ZT_VALUE(IncidentQueueState, items, counts, causes, page, hasNext, loading);
+    ZT_VALUE(IncidentQueueState, items, counts, causes, page, hasNext, loading, loadingMore);
 };
 
 // The incidents in work, newest first, and the one shown in the panels.
-struct InWorkIncidentsState
+struct InWorkIncidentsState : PagedList<Incident>
 {
-    QList<Incident> items;
+    // Until its first page says otherwise, the list may go on.
+    InWorkIncidentsState() { hasNext = true; }
+
     std::optional<QString> selectedId;
-    int page = 0;
-    bool hasNext = true;
-    bool loading = false;
-    bool loadingMore = false;
 
     // The item whose id is selectedId, or none.
     std::optional<Incident> findSelectedIncident() const;

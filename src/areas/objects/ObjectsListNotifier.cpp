@@ -1,9 +1,5 @@
 #include "areas/objects/ObjectsListNotifier.h"
 
-#include "api/envelope/ErrorTextForm.h"
-#include "app/async/Futures.h"
-#include "app/log/AppLogger.h"
-#include "areas/objects/ObjectListPage.h"
 #include "areas/objects/ObjectRowsLiveStatus.h"
 #include "areas/objects/ObjectsRepository.h"
 
@@ -23,7 +19,7 @@ void ObjectsListNotifier::onObjectsChanged()
 {
     if (!m_active)
         return;
-    if (m_reloadRunning || state().loading || state().loadingMore) {
+    if (refreshing() || state().busy()) {
         m_reloadPending = true;
         return;
     }
@@ -52,55 +48,33 @@ QFuture<ObjectListPage> ObjectsListNotifier::fetchObjectsPage(int page, int size
         .fetchUnifiedObjectsPage(state().filter, size, page, state().search.trimmed());
 }
 
-void ObjectsListNotifier::takePage(const ObjectListPage& page, ObjectsListState& next) const
+QFuture<ObjectListPage> ObjectsListNotifier::fetchPage(int page, int size)
+{
+    return fetchObjectsPage(page, size);
+}
+
+void ObjectsListNotifier::takeFirstPage(const ObjectListPage& page, ObjectsListState& next)
 {
     next.items = page.items;
     next.counts = page.counts;
     next.requestCounts = page.requestCounts;
-    next.hasNext = page.hasNext;
     next.totalElements = page.totalElements;
 }
 
 QFuture<void> ObjectsListNotifier::loadObjectsList()
 {
-    ObjectsListState loading = state();
-    loading.loading = true;
-    setState(std::move(loading));
-    return fetchObjectsPage(0).then(guarded(this, [this](QFuture<ObjectListPage> done) {
-        ObjectsListState next = state();
-        next.loading = false;
-        try {
-            takePage(done.result(), next);
-            next.page = 0;
-        } catch (...) {
-            appLogger().warning(QStringLiteral("Could not load the objects list: ") +
-                                errorTextForm(std::current_exception()));
-        }
-        setState(std::move(next));
-        flushPendingObjectsReload();
-    }));
+    return reloadPages(QStringLiteral("Could not load the objects list"));
 }
 
 QFuture<void> ObjectsListNotifier::reloadObjectsList()
 {
-    if (state().loading || state().loadingMore || m_reloadRunning)
-        return readyFuture();
-    m_reloadRunning = true;
-    // One request for every page loaded so far.
-    const int size = (state().page + 1) * pageSize;
-    return fetchObjectsPage(0, size).then(guarded(this, [this](QFuture<ObjectListPage> done) {
-        m_reloadRunning = false;
-        try {
-            ObjectsListState next = state();
-            takePage(done.result(), next);
-            setState(std::move(next));
-        } catch (...) {
-            // A quiet refresh: the list stays as it was until the next one.
-            appLogger().debug(QStringLiteral("The objects list was not reloaded: ") +
-                              errorTextForm(std::current_exception()));
-        }
-        flushPendingObjectsReload();
-    }));
+    // A quiet refresh: the list stays as it was until the next one.
+    return refreshLoadedPages(QStringLiteral("The objects list was not reloaded"));
+}
+
+void ObjectsListNotifier::firstPageEnded(bool)
+{
+    flushPendingObjectsReload();
 }
 
 void ObjectsListNotifier::flushPendingObjectsReload()

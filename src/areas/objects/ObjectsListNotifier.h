@@ -1,6 +1,8 @@
 #pragma once
 
+#include "api/envelope/PagedListNotifier.h"
 #include "app/state/Provider.h"
+#include "areas/objects/ObjectListPage.h"
 #include "areas/objects/ObjectsListState.h"
 
 #include <QtCore/QFuture>
@@ -8,18 +10,18 @@
 
 namespace zt {
 
-struct ObjectListPage;
-
 // The objects list of the objects page, also fed by the alerts channel: "OBJECTS_CHANGED"
 // reloads what is loaded, and device-status messages patch the listed rows in place.
 //
 // Live reloads run only while the page is shown (setActive). One that arrives while a load is
 // running is owed rather than run alongside it, and any number of them make one reload when
 // the first-page load or reload that is running ends.
-class ObjectsListNotifier : public Notifier<ObjectsListState>
+class ObjectsListNotifier : public PagedListNotifier<ObjectsListState, ObjectListPage>
 {
 public:
     static constexpr int pageSize = 50;
+
+    ObjectsListNotifier() : PagedListNotifier(pageSize) {}
 
     // Set while the objects page is shown. Clearing it drops an owed live reload.
     void setActive(bool active);
@@ -42,13 +44,15 @@ public:
 
 protected:
     ObjectsListState build() override { return {}; }
+    QFuture<ObjectListPage> fetchPage(int page, int size) override;
+    // The rows with the counters and the total that come with them.
+    void takeFirstPage(const ObjectListPage& page, ObjectsListState& next) override;
+    void firstPageEnded(bool taken) override;
 
 private:
-    void takePage(const ObjectListPage& page, ObjectsListState& next) const;
     void flushPendingObjectsReload();
 
     bool m_active = false;
-    bool m_reloadRunning = false;
     bool m_reloadPending = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/envelope/PagedList.h"
 #include "areas/objects/MonitoredObject.h"
 #include "base/ValueType.h"
 
@@ -11,12 +12,11 @@
 
 namespace zt {
 
-// The objects list as loaded page by page for one filter code and search text, with the
-// counters of every filter and the object the card shows.
-struct ObjectsListState
+// The objects list as loaded page by page for one filter code and search text (its items, in
+// the server's order, and its paging are the PagedList's), with the counters of every filter and
+// the object the card shows.
+struct ObjectsListState : PagedList<MonitoredObject>
 {
-    // Pages 0 to page, in the server's order.
-    QList<MonitoredObject> items;
     // Objects per filter code, as the server counted them.
     QMap<QString, int> counts;
     // Pending monitoring requests per request category code.
@@ -25,13 +25,6 @@ struct ObjectsListState
     QString filter = QStringLiteral("ALL");
     // As typed; requests send it trimmed.
     QString search;
-    // A first-page load is running.
-    bool loading = false;
-    // A next-page load is running.
-    bool loadingMore = false;
-    // The last loaded page of objects, from 0.
-    int page = 0;
-    bool hasNext = false;
     // Objects that match the filter and the search.
     int totalElements = 0;
     // The object the card shows.

@@ -1,29 +1,35 @@
 #pragma once
 
-#include <QtCore/QJsonObject>
-#include <QtCore/QString>
+#include "api/live/LiveHandler.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QStringList>
 
 namespace zt {
 
-class ProviderScope;
-struct AppBanner;
+// The table from a message's "type" to the handlers it reaches, put together from what the
+// channel, the session and the areas contribute. A message reaches every handler of its type in
+// rank order, lowest first; a type is matched as written, and an unknown one, or a message
+// without a text "type", changes nothing.
+class AlertsDispatch
+{
+public:
+    // The same type twice at the same rank is a fault of the composition: std::logic_error,
+    // naming the type and the rank, so that the console fails at start instead of leaving one
+    // of the two handlers silent.
+    explicit AlertsDispatch(const QList<QList<LiveHandler>>& contributions);
 
-// The one receiver of the alerts channel's decoded messages: calls the handlers of the areas by
-// the message's "type". The handlers read the notifiers of the scope as they are at the moment of
-// the message and are not awaited. An unknown type changes nothing.
-void dispatchAlertsMessage(ProviderScope& scope, const QJsonObject& message,
-                           const QString& messageKey);
+    void dispatch(ProviderScope& scope, const QJsonObject& message,
+                  const QString& messageKey) const;
 
-// Modal, ten seconds; each message gets its own, by its key. The server's text is not shown.
-AppBanner serverErrorBanner(const QString& messageKey);
-// Quiet, seven seconds: the device id and code (when sent) around the fixed sentence.
-AppBanner deviceErrorBanner(const QJsonObject& message, const QString& messageKey);
+    // Every type with a handler, in no particular order, and the ranks of one type in the order
+    // its handlers run.
+    QStringList types() const { return m_table.keys(); }
+    QList<int> ranksOf(const QString& type) const;
 
-inline constexpr int serverErrorBannerMs = 10000;
-inline constexpr int deviceErrorBannerMs = 7000;
-
-// A journal entry of sleep mode: its "eventCode", else its "code", begins with "SLEEP_MODE" in
-// any case.
-bool isSleepModeJournalEntry(const QJsonObject& message);
+private:
+    QHash<QString, QList<LiveHandler>> m_table;
+};
 
 } // namespace zt

@@ -1,40 +1,50 @@
 #include "console/live/ConsoleAlertsHooks.h"
 
 #include "api/live/AlertsProviders.h"
-#include "areas/company/CompanyNotifier.h"
-#include "areas/devices/ObjectsSubscriptionNotifier.h"
-#include "areas/monitoring/AlarmSoundController.h"
+#include "areas/company/CompanyLive.h"
+#include "areas/devices/DevicesLive.h"
+#include "areas/monitoring/MonitoringLive.h"
 #include "console/live/AlertsDispatch.h"
+#include "console/live/ConsoleLive.h"
 
 namespace zt {
 
-AlertsSocket::Hooks consoleAlertsHooks(ProviderScope& scope)
+namespace {
+
+AlertsSocket::Hooks hooksWith(ProviderScope& scope, const AlertsDispatch& table)
 {
     AlertsSocket::Hooks hooks = sessionAlertsHooks(scope);
     // The session's token with the company of the company state, not the one its token names.
     hooks.session = [&scope, sessionOnly = hooks.session]() {
         std::optional<AlertsSocket::Session> session = sessionOnly();
         if (session)
-            session->companyId = scope.notifier(companyProvider).currentCompanyId();
+            session->companyId = alertsCompanyId(scope);
         return session;
     };
     hooks.loadCompany = [&scope](std::function<void()> done) {
-        scope.notifier(companyProvider).loadCompany().then([done](QFuture<void>) { done(); });
+        loadCompanyForAlerts(scope, std::move(done));
     };
-    hooks.dispatch = [&scope](const QJsonObject& message, const QString& key) {
-        dispatchAlertsMessage(scope, message, key);
+    hooks.dispatch = [&scope, &table](const QJsonObject& message, const QString& key) {
+        table.dispatch(scope, message, key);
     };
-    hooks.objectsSubscriptionLost = [&scope] {
-        scope.notifier(objectsSubscriptionProvider).set(false);
-    };
-    hooks.stopAlarm = [&scope] { stopAlarmSound(scope); };
+    hooks.objectsSubscriptionLost = [&scope] { objectsSubscriptionLost(scope); };
+    hooks.stopAlarm = [&scope] { silenceAlarmAfterDisconnect(scope); };
     return hooks;
+}
+
+} // namespace
+
+AlertsSocket::Hooks consoleAlertsHooks(ProviderScope& scope)
+{
+    return hooksWith(scope, consoleAlertsDispatch());
 }
 
 ProviderOverride consoleAlertsHooksOverride()
 {
-    return alertsSocketHooksProvider.overrideWith([](Ref& ref) {
-        return std::make_shared<AlertsSocket::Hooks>(consoleAlertsHooks(ref.scope()));
+    // The table is built here, at start-up, not with the first message.
+    const AlertsDispatch& table = consoleAlertsDispatch();
+    return alertsSocketHooksProvider.overrideWith([&table](Ref& ref) {
+        return std::make_shared<AlertsSocket::Hooks>(hooksWith(ref.scope(), table));
     });
 }
 

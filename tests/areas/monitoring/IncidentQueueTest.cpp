@@ -3,6 +3,7 @@
 #include "areas/journal/JournalFilterNotifier.h"
 #include "areas/monitoring/IncidentContactsNotifier.h"
 #include "areas/monitoring/IncidentsApi.h"
+#include "areas/monitoring/MonitoringLive.h"
 #include "support/TestMain.h"
 
 #include <algorithm>
@@ -73,10 +74,10 @@ QueueListView viewOf(MonitoringSession& session, QueueList list)
 {
     if (list == QueueList::fresh) {
         const IncidentQueueState& state = session.queueState();
-        return {state.items, state.page, state.hasNext, state.loading};
+        return {state.items, state.page, state.hasNext, state.busy()};
     }
     const InWorkIncidentsState& state = session.inWorkState();
-    return {state.items, state.page, state.hasNext, state.loading || state.loadingMore};
+    return {state.items, state.page, state.hasNext, state.busy()};
 }
 
 QString pathOf(QueueList list)
@@ -222,7 +223,10 @@ private Q_SLOTS:
         QVERIFY(await(session.queue().reloadNewIncidents()));
         const int workRequests = session.sent(kQueueWorkPath);
 
-        applyIncidentMessageToQueues(*session.scope, incidentMessage("INCIDENT_UPDATED", payload));
+        // The incident as monitoring's live handlers read it, once, from the message.
+        if (const auto incident =
+                incidentOfLiveMessage(incidentMessage("INCIDENT_UPDATED", payload)))
+            applyIncidentToQueues(*session.scope, *incident);
 
         // Before the counts refresh has answered.
         QCOMPARE(queueIds(session.queueState().items), queue);
@@ -273,8 +277,9 @@ private Q_SLOTS:
         QFETCH(QString, tab);
         ProviderScope scope;
         const qint64 connectedAtMs = 1'700'000'000'000;
-        switchToInWorkTabOnTake(scope, incidentMessage("INCIDENT_UPDATED", payload),
-                                connectedAtMs + openForMs, connectedAtMs);
+        if (const auto incident =
+                incidentOfLiveMessage(incidentMessage("INCIDENT_UPDATED", payload)))
+            switchToInWorkTabOnTake(scope, *incident, connectedAtMs + openForMs, connectedAtMs);
         QCOMPARE(scope.read(monitoringTabProvider), tab);
     }
 

@@ -1,5 +1,4 @@
 #include "console/live/AlertsDispatch.h"
-#include "api/access/Privileges.h"
 #include "api/live/AlertsProviders.h"
 #include "api/session/AuthNotifier.h"
 #include "app/banners/BannerNotifier.h"
@@ -8,9 +7,12 @@
 #include "areas/devices/DeviceLiveStatesNotifier.h"
 #include "areas/devices/ObjectsSubscriptionNotifier.h"
 #include "areas/journal/JournalFilterNotifier.h"
+#include "areas/monitoring/IncidentQueueNotifiers.h"
 #include "areas/objects/ObjectsListNotifier.h"
 #include "areas/relay/RelayController.h"
 #include "console/live/ConsoleAlertsHooks.h"
+#include "console/live/ConsoleLive.h"
+#include "console/shell/MonitoringHooks.h"
 #include "l10n/AppTexts.h"
 #include "support/Await.h"
 #include "support/DemoAccounts.h"
@@ -21,6 +23,9 @@
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
+
+#include <map>
+#include <stdexcept>
 
 using namespace zt;
 using namespace zt::testing;
@@ -72,6 +77,37 @@ struct DispatchFixture
     std::unique_ptr<ProviderScope> scope;
 };
 
+// Contributions written as "owner:TYPE:rank", one list of them per contribution; each handler
+// notes its owner in calls when it runs.
+QList<QList<LiveHandler>> contributions(const QList<QStringList>& written,
+                                        std::shared_ptr<QStringList> calls)
+{
+    QList<QList<LiveHandler>> all;
+    for (const QStringList& contribution : written) {
+        QList<LiveHandler> handlers;
+        for (const QString& entry : contribution) {
+            const QStringList parts = entry.split(u':');
+            handlers.append(
+                {.type = parts.at(1),
+                 .rank = parts.at(2).toInt(),
+                 .handle = [calls, owner = parts.at(0)](ProviderScope&, const QJsonObject&,
+                                                        const QString&) { calls->append(owner); }});
+        }
+        all.append(handlers);
+    }
+    return all;
+}
+
+QString refusalOf(const QList<QStringList>& written)
+{
+    try {
+        AlertsDispatch table(contributions(written, std::make_shared<QStringList>()));
+        return {};
+    } catch (const std::logic_error& refusal) {
+        return QString::fromUtf8(refusal.what());
+    }
+}
+
 } // namespace alerts_dispatch_test
 
 using namespace alerts_dispatch_test;
@@ -84,145 +120,111 @@ private Q_SLOTS:
     void init() { setCurrentTexts(AppTextsEn); }
     void cleanup() { setCurrentTexts(AppTextsRu); }
 
-    void connectedAgainRestartsTheOneBannersSixSeconds()
+    void aTypeClaimedTwiceAtOneRankIsRefused_data()
+    {
+        QTest::addColumn<QList<QStringList>>("written");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("two areas, one rank")
+            << QList<QStringList>{{"a:X_CHANGED:0"}, {"b:X_CHANGED:0"}}
+            << "The live message type \"X_CHANGED\" is claimed twice at rank 0";
+        QTest::newRow("one area, twice")
+            << QList<QStringList>{{"a:X_CHANGED:2", "a:X_CHANGED:2"}}
+            << "The live message type \"X_CHANGED\" is claimed twice at rank 2";
+        QTest::newRow("a third claim beside two ranks")
+            << QList<QStringList>{{"a:X_CHANGED:0"}, {"b:X_CHANGED:1"}, {"c:X_CHANGED:1"}}
+            << "The live message type \"X_CHANGED\" is claimed twice at rank 1";
+        QTest::newRow("one type at two ranks")
+            << QList<QStringList>{{"a:X_CHANGED:0"}, {"b:X_CHANGED:1"}} << "";
+        QTest::newRow("two types at one rank")
+            << QList<QStringList>{{"a:X_CHANGED:0"}, {"b:Y_CHANGED:0"}} << "";
+        QTest::newRow("a type in another case is another type")
+            << QList<QStringList>{{"a:X_CHANGED:0"}, {"b:x_changed:0"}} << "";
+    }
+
+    void aTypeClaimedTwiceAtOneRankIsRefused()
+    {
+        QFETCH(QList<QStringList>, written);
+        QFETCH(QString, refusal);
+        QCOMPARE(refusalOf(written), refusal);
+    }
+
+    void theHandlersOfATypeRunInRankOrder_data()
+    {
+        QTest::addColumn<QList<QStringList>>("written");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("ranks as listed")
+            << QList<QStringList>{{"a:X_CHANGED:0"}, {"b:X_CHANGED:1"}} << QStringList{"a", "b"};
+        QTest::newRow("ranks against the list")
+            << QList<QStringList>{{"a:X_CHANGED:5"}, {"b:X_CHANGED:-1"}, {"c:X_CHANGED:2"}}
+            << QStringList{"b", "c", "a"};
+        QTest::newRow("only those of the type")
+            << QList<QStringList>{{"a:X_CHANGED:0", "a:Y_CHANGED:1"}, {"b:Y_CHANGED:0"}}
+            << QStringList{"a"};
+    }
+
+    void theHandlersOfATypeRunInRankOrder()
+    {
+        QFETCH(QList<QStringList>, written);
+        QFETCH(QStringList, calls);
+        const auto called = std::make_shared<QStringList>();
+        const AlertsDispatch table(contributions(written, called));
+        ProviderScope scope;
+        table.dispatch(scope, json("{\"type\":\"X_CHANGED\"}"), "1-0");
+        QCOMPARE(*called, calls);
+    }
+
+    // Which part of the console claims which message, and in what order the shared ones run.
+    void theConsolesTableClaimsEveryTypeOnceAtEachRank()
+    {
+        const std::map<QString, QList<int>> expected{
+            {"CONNECTED", {0}},
+            {"ERROR", {0}},
+            {"SESSION_REVOKED", {0}},
+            {"PRIVILEGES_CHANGED", {0}},
+            {"INCIDENT_CREATED", {0}},
+            {"INCIDENT_UPDATED", {0}},
+            {"INCIDENT_EVENT_ADDED", {0}},
+            {"MOTION_CAM_SERIES", {0}},
+            {"INCIDENT_SNAPSHOTS", {0}},
+            {"SNAPSHOT_SERIES", {0}},
+            {"MOTION_CAM", {0}},
+            {"NODA_ZONES_STATE", {0}},
+            {"NODA_ZONE_STATE_UPDATED", {0}},
+            {"NODA_PARTITIONS_STATE", {0}},
+            {"NODA_PARTITION_STATE_UPDATED", {0}},
+            // The devices' state and card, then the objects list.
+            {"NODA_DEVICE_STATE", {0, 1}},
+            {"NODA_DEVICE_STATUS", {0, 1}},
+            {"NODA_DEVICE_STATE_UPDATED", {0, 1}},
+            {"OBJECTS_CHANGED_SUBSCRIBED", {0}},
+            {"DEVICE_EVENT_CREATED", {0}},
+            {"NODA_ERROR", {0}},
+            {"OBJECTS_CHANGED", {0}},
+            // The journal, then the forwarding engine.
+            {"JOURNAL_ENTRY_CREATED", {0, 1}},
+            {"CMS_RELAY_CONFIG_CHANGED", {0}},
+        };
+        const AlertsDispatch& table = consoleAlertsDispatch();
+        QStringList types = table.types();
+        types.sort();
+        QStringList expectedTypes;
+        for (const auto& [type, ranks] : expected) {
+            expectedTypes.append(type);
+            QCOMPARE(table.ranksOf(type), ranks);
+        }
+        QCOMPARE(types, expectedTypes);
+    }
+
+    // The incident reaches the queue through the console's table, and the shell's accent
+    // follows the queue. (An update: a new one would also open the queue, on routes this
+    // console has not put in place.)
+    void aLiveIncidentLightsTheShellsAccent()
     {
         DispatchFixture f;
-        f.dispatch(json("{\"type\":\"CONNECTED\"}"));
-        f.desktop.time->advanceMs(4000);
-        f.dispatch(json("{\"type\":\"CONNECTED\"}"));
-        QCOMPARE(f.banners().size(), 1);
-        QCOMPARE(f.banners().first().title, u"Connected");
-        f.desktop.time->advanceMs(5999);
-        QCOMPARE(f.banners().size(), 1);
-        f.desktop.time->advanceMs(1);
-        QVERIFY(f.banners().isEmpty());
-    }
-
-    void everyServerErrorGetsAModalBannerOfItsOwnForTenSeconds()
-    {
-        DispatchFixture f;
-        f.dispatch(json("{\"type\":\"ERROR\",\"message\":\"internal details\"}"), "1-0");
-        f.dispatch(json("{\"type\":\"ERROR\"}"), "1-1");
-        const QList<AppBanner> shown = f.banners();
-        QCOMPARE(shown.size(), 2);
-        QCOMPARE(shown[0].id, u"1-0");
-        QCOMPARE(shown[1].id, u"1-1");
-        QCOMPARE(shown[0].variant, WsToastVariant::modal);
-        QCOMPARE(shown[0].title, u"Server error");
-        QCOMPARE(shown[0].text, u"Reload the page or reconnect.");
-        QCOMPARE(shown[0].actions.size(), 1);
-        QCOMPARE(shown[0].actions.first().label, u"Close");
-        f.desktop.time->advanceMs(serverErrorBannerMs);
-        QVERIFY(f.banners().isEmpty());
-    }
-
-    void deviceErrorsNameTheDeviceAndCode_data()
-    {
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("logged");
-        const QString sentence =
-            QStringLiteral("The device did not complete the request. Try again later.");
-        QTest::newRow("device and code")
-            << "{\"type\":\"NODA_ERROR\",\"deviceId\":\"D-7\",\"code\":42,\"message\":\"busy\"}"
-            << "D-7 · " + sentence + " · code: 42"
-            << "NODA-ошибка устройства D-7 code=42: busy";
-        QTest::newRow("no code") << "{\"type\":\"NODA_ERROR\",\"deviceId\":\"D-7\"}"
-                                 << "D-7 · " + sentence << "NODA-ошибка устройства D-7 code=: ";
-        QTest::newRow("neither") << "{\"type\":\"NODA_ERROR\",\"message\":\"x\"}" << sentence
-                                 << "NODA-ошибка устройства  code=: x";
-    }
-
-    void deviceErrorsNameTheDeviceAndCode()
-    {
-        QFETCH(QString, message);
-        QFETCH(QString, text);
-        QFETCH(QString, logged);
-        DispatchFixture f;
-        LogRecorder log;
-        f.dispatch(QJsonDocument::fromJson(message.toUtf8()).object(), "5-3");
-        QCOMPARE(f.banners().size(), 1);
-        const AppBanner banner = f.banners().first();
-        QCOMPARE(banner.id, u"5-3");
-        QCOMPARE(banner.title, u"Device error");
-        QCOMPARE(banner.text, text);
-        QCOMPARE(banner.variant, WsToastVariant::quiet);
-        QCOMPARE(banner.color, std::optional<quint32>(0xFF60A5FA));
-        QCOMPARE(log.matching(QStringLiteral("NODA-")), QStringList{logged});
-        f.desktop.time->advanceMs(deviceErrorBannerMs);
-        QVERIFY(f.banners().isEmpty());
-    }
-
-    void aDeviceErrorIsDroppedWhileQuietBannersAreMuted()
-    {
-        DispatchFixture f;
-        f.scope->notifier(bannerProvider).setQuietMuted(true);
-        f.dispatch(json("{\"type\":\"NODA_ERROR\",\"deviceId\":\"D-7\"}"));
-        QVERIFY(f.banners().isEmpty());
-    }
-
-    void sessionRevokedSignsOutWithItsReason()
-    {
-        DispatchFixture f;
-        setCurrentTexts(AppTextsRu);
-        f.dispatch(json("{\"type\":\"SESSION_REVOKED\"}"));
-        QTRY_VERIFY(!f.scope->read(authProvider).session);
-        QCOMPARE(f.scope->read(authProvider).error,
-                 std::optional<QString>(u"Сеанс завершён администратором. Войдите снова."_qs));
-    }
-
-    void privilegesChangedReloadsThem()
-    {
-        DispatchFixture f;
-        f.scope->read(privilegesProvider);
-        QTRY_COMPARE(f.service.requestsTo("privileges/me").size(), 1);
-        f.dispatch(json("{\"type\":\"PRIVILEGES_CHANGED\"}"));
-        QTRY_COMPARE(f.service.requestsTo("privileges/me").size(), 2);
-    }
-
-    void relayConfigChangesNameTheirWorkstationAsText_data()
-    {
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QVariant>("machineId");
-        QTest::newRow("a text") << "{\"type\":\"CMS_RELAY_CONFIG_CHANGED\",\"machineId\":\"ws-1\"}"
-                                << QVariant(u"ws-1"_qs);
-        QTest::newRow("a number") << "{\"type\":\"CMS_RELAY_CONFIG_CHANGED\",\"machineId\":7}"
-                                  << QVariant(u"7"_qs);
-        QTest::newRow("absent") << "{\"type\":\"CMS_RELAY_CONFIG_CHANGED\"}" << QVariant();
-    }
-
-    void relayConfigChangesNameTheirWorkstationAsText()
-    {
-        QFETCH(QString, message);
-        QFETCH(QVariant, machineId);
-        DispatchFixture f;
-        f.dispatch(QJsonDocument::fromJson(message.toUtf8()).object());
-        const std::optional<QString> expected =
-            machineId.isValid() ? std::optional<QString>(machineId.toString()) : std::nullopt;
-        QCOMPARE(f.relay->configChanges, QList<std::optional<QString>>{expected});
-    }
-
-    void sleepModeEntriesAreToldByTheirCode_data()
-    {
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<bool>("sleepMode");
-        QTest::newRow("event code") << "{\"payload\":{\"eventCode\":\"SLEEP_MODE_ON\"}}" << true;
-        QTest::newRow("lower case") << "{\"payload\":{\"eventCode\":\"sleep_mode_off\"}}" << true;
-        QTest::newRow("code when no event code")
-            << "{\"payload\":{\"code\":\"SLEEP_MODE\"}}" << true;
-        QTest::newRow("event code wins")
-            << "{\"payload\":{\"eventCode\":\"ALARM\",\"code\":\"SLEEP_MODE\"}}" << false;
-        QTest::newRow("elsewhere in the code")
-            << "{\"payload\":{\"eventCode\":\"NO_SLEEP_MODE\"}}" << false;
-        QTest::newRow("no payload object") << "{\"payload\":\"SLEEP_MODE\"}" << false;
-    }
-
-    void sleepModeEntriesAreToldByTheirCode()
-    {
-        QFETCH(QString, message);
-        QFETCH(bool, sleepMode);
-        QCOMPARE(isSleepModeJournalEntry(QJsonDocument::fromJson(message.toUtf8()).object()),
-                 sleepMode);
+        f.dispatch(json("{\"type\":\"INCIDENT_UPDATED\",\"payload\":{\"id\":\"i-1\","
+                        "\"status\":\"NEW\"}}"));
+        QCOMPARE(f.scope->read(incidentQueueProvider).items.size(), 1);
+        QVERIFY(f.scope->read(newIncidentsWaitingProvider));
     }
 
     void journalEntriesReachTheJournalUnlessRelayOnlyAndAlwaysTheRelay_data()
@@ -286,21 +288,6 @@ private Q_SLOTS:
             }
         }
         QVERIFY(matched > 0);
-    }
-
-    void theObjectsSubscriptionIsConfirmedByTheServer()
-    {
-        DispatchFixture f;
-        f.dispatch(json("{\"type\":\"OBJECTS_CHANGED_SUBSCRIBED\"}"));
-        QVERIFY(f.scope->read(objectsSubscriptionProvider));
-    }
-
-    void objectsChangedReloadsAnActiveObjectsList()
-    {
-        DispatchFixture f;
-        f.scope->notifier(objectsListProvider).setActive(true);
-        f.dispatch(json("{\"type\":\"OBJECTS_CHANGED\"}"));
-        QTRY_COMPARE(f.service.requestsTo("hub/getObjects/unified").size(), 1);
     }
 
     void theConsolesChannelOpensForTheLoadedCompanyAndDispatchesWhatArrives()

@@ -8,7 +8,7 @@
 #include "areas/auth/widgets/TwoFactorDialog.h"
 #include "areas/monitoring/widgets/MonitoringScreen.h"
 #include "base/Palette.h"
-#include "console/live/AlertsDispatch.h"
+#include "console/live/ConsoleLive.h"
 #include "console/widgets/ConsoleAreas.h"
 #include "console/widgets/ConsoleStart.h"
 #include "console/widgets/ConsoleTheme.h"

@@ -196,11 +196,11 @@ void IncidentQueueView::rebuild(const IncidentQueueState& state)
     using Footer = IncidentQueueModel::Footer;
     // An empty queue shows its message, and no footer under it.
     m_model->setFooter(state.items.isEmpty() ? Footer::gap
-                       : state.loading       ? Footer::loading
+                       : state.busy()        ? Footer::loading
                        : state.hasNext       ? Footer::gap
                                              : Footer::allLoaded);
     if (state.items.isEmpty()) {
-        if (state.loading)
+        if (state.busy())
             setMessage(m_bodyMessage, MonitoringTexts::queueLoading(), 12);
         else
             setMessage(m_bodyMessage, MonitoringTexts::queueEmpty(), 11);

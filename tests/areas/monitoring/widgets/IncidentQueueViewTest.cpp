@@ -449,7 +449,7 @@ private Q_SLOTS:
         scroll->setValue(scroll->maximum() - distance);
 
         // The call for the next page marks the queue busy at once.
-        QCOMPARE(s.f.scope->read(incidentQueueProvider).loading, loads);
+        QCOMPARE(s.f.scope->read(incidentQueueProvider).loadingMore, loads);
         if (!loads)
             return;
         QTRY_COMPARE(s.view()->model().incidentCount(), 40);

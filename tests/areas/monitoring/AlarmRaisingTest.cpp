@@ -1,18 +1,15 @@
 #include "areas/monitoring/AlarmRaising.h"
 #include "api/live/AlertsProviders.h"
-#include "api/session/AuthNotifier.h"
 #include "app/router/Router.h"
 #include "app/router/RouterProviders.h"
+#include "areas/monitoring/AlarmBookkeeping.h"
 #include "areas/monitoring/AlarmSoundController.h"
 #include "areas/monitoring/IncidentQueueNotifiers.h"
-#include "console/live/AlertsDispatch.h"
-#include "console/live/ConsoleAlertsHooks.h"
-#include "console/shell/MonitoringHooks.h"
-#include "console/widgets/ConsoleAreas.h"
+#include "areas/monitoring/MonitoringLive.h"
+#include "areas/monitoring/widgets/MonitoringArea.h"
+#include "kit/screen/AreaCatalogue.h"
 #include "support/Await.h"
-#include "support/DemoAccounts.h"
-#include "support/FakeDesktop.h"
-#include "support/ServiceDouble.h"
+#include "support/LiveSession.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QJsonDocument>
@@ -48,17 +45,23 @@ QJsonObject incidentMessage(const QString& type, const QString& id, const QStrin
          QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("status"), status}}}};
 }
 
-// A console signed in as the operator whose alerts channel has just opened on the double; the
-// fake clock stands at the moment of the open.
+// The operator signed in, with the monitoring routes and an alerts channel that has just opened on
+// the double, whose disconnects end the alarm as the console's do; the fake clock stands at the
+// moment of the open. Messages reach monitoring's live handlers.
 struct AlarmFixture
 {
     AlarmFixture()
+        : live(monitoringLiveHandlers(),
+               {AreaCatalogue({monitoringArea()}).routesOverride(),
+                alarmSoundProvider.overrideWith([alarm = alarm] { return alarm; }),
+                alertsSocketHooksProvider.overrideWith([](Ref& ref) {
+                    ProviderScope& scope = ref.scope();
+                    auto hooks = std::make_shared<AlertsSocket::Hooks>(sessionAlertsHooks(scope));
+                    hooks->stopAlarm = [&scope] { silenceAlarmAfterDisconnect(scope); };
+                    return hooks;
+                })}),
+          scope(live.scope)
     {
-        QList<ProviderOverride> overrides = desktop.overrides();
-        overrides << consoleAlertsHooksOverride() << consoleAreas().routesOverride()
-                  << alarmSoundProvider.overrideWith([this] { return alarm; });
-        scope = service.start(overrides);
-        service.signIn(*scope, kOperator);
         scope->read(routerProvider);
         await(socket().connectAlertsSocket());
         if (!socket().isOpen())
@@ -66,18 +69,19 @@ struct AlarmFixture
     }
 
     AlertsSocket& socket() { return scope->read(alertsSocketProvider); }
-    void after(qint64 ms) { desktop.time->advanceMs(ms); }
+    AlarmBookkeeping& alarms() { return scope->read(alarmBookkeepingProvider); }
+    void after(qint64 ms) { live.time->advanceMs(ms); }
     void receive(const QString& type, const QString& id, const QString& status = "NEW")
     {
-        dispatchAlertsMessage(*scope, incidentMessage(type, id, status), QStringLiteral("k"));
+        live.deliver(incidentMessage(type, id, status), QStringLiteral("k"));
     }
     QString location() const { return scope->read(routerProvider).state().location.toString(); }
     QString tab() const { return scope->read(monitoringTabProvider); }
+    qint64 nowMs() const { return live.time->nowMs(); }
 
-    ServiceDouble service;
-    FakeDesktop desktop;
     std::shared_ptr<RecordingAlarm> alarm = std::make_shared<RecordingAlarm>();
-    std::unique_ptr<ProviderScope> scope;
+    LiveSession live;
+    std::unique_ptr<ProviderScope>& scope;
 };
 
 const QString kCreated = QStringLiteral("INCIDENT_CREATED");
@@ -115,8 +119,8 @@ private Q_SLOTS:
         f.receive(kCreated, "i-1", status);
         QCOMPARE(f.alarm->plays, alarms ? QList<int>{0} : QList<int>{});
         if (alarms) {
-            QCOMPARE(f.location(), "/monitoring?tab=incidents&incidentId=i-1&at=" +
-                                       QString::number(f.desktop.time->nowMs()));
+            QCOMPARE(f.location(),
+                     "/monitoring?tab=incidents&incidentId=i-1&at=" + QString::number(f.nowMs()));
             QCOMPARE(f.tab(), u"incidents");
         } else {
             QCOMPARE(f.location(), before);
@@ -190,7 +194,7 @@ private Q_SLOTS:
         f.receive(kEvent, "i-1");
         QCOMPARE(f.alarm->plays, QList<int>(bursts, alarm_rules::burstMs));
         // A new incident's event makes it hold the loop like an alarm of its own.
-        QVERIFY(f.socket().alarms().alarmingIncidents.contains("i-1"));
+        QVERIFY(f.alarms().alarmingIncidents.contains("i-1"));
     }
 
     void anEventOnATakenIncidentBurstsAndShowsItInWork()
@@ -213,7 +217,8 @@ private Q_SLOTS:
         QCOMPARE(location.queryValue("tab"), std::optional<QString>("incidents"));
     }
 
-    void aLiveIncidentJoinsTheQueueAndLightsTheAccent()
+    // The shell's accent that follows the queue is the console's, tested with its dispatch.
+    void aLiveIncidentJoinsTheQueue()
     {
         AlarmFixture f;
         f.after(alarm_rules::holdOffAfterOpenMs);
@@ -221,7 +226,6 @@ private Q_SLOTS:
         const IncidentQueueState& queue = f.scope->read(incidentQueueProvider);
         QCOMPARE(queue.items.size(), 1);
         QCOMPARE(queue.counts.newCount, 1);
-        QVERIFY(f.scope->read(newIncidentsWaitingProvider));
     }
 
     void aPayloadThatIsNoIncidentEndsTheMessage_data()
@@ -241,7 +245,7 @@ private Q_SLOTS:
         AlarmFixture f;
         f.after(alarm_rules::holdOffAfterOpenMs);
         const QString before = f.location();
-        dispatchAlertsMessage(*f.scope, QJsonDocument::fromJson(message.toUtf8()).object(), "k");
+        f.live.deliver(QJsonDocument::fromJson(message.toUtf8()).object(), "k");
         QVERIFY(f.alarm->plays.isEmpty());
         QVERIFY(f.scope->read(incidentQueueProvider).items.isEmpty());
         QCOMPARE(f.location(), before);
@@ -254,9 +258,9 @@ private Q_SLOTS:
         f.receive(kCreated, "i-1");
         f.socket().disconnectAlertsSocket();
         QCOMPARE(f.alarm->stops, 1);
-        QVERIFY(f.socket().alarms().alarmingIncidents.isEmpty());
+        QVERIFY(f.alarms().alarmingIncidents.isEmpty());
         // The throttle outlives it: the same incident does not restart the loop at once.
-        QVERIFY(f.socket().alarms().alarmPlayedAt.contains("i-1"));
+        QVERIFY(f.alarms().alarmPlayedAt.contains("i-1"));
     }
 };
 

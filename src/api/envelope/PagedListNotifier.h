@@ -1,0 +1,170 @@
+#pragma once
+
+#include "api/envelope/ErrorTextForm.h"
+#include "api/envelope/PagedList.h"
+#include "app/async/Futures.h"
+#include "app/log/AppLogger.h"
+#include "app/state/Notifier.h"
+
+#include <QtCore/QFuture>
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <concepts>
+#include <exception>
+#include <optional>
+
+namespace zt {
+
+// A page as the paging needs it: its items and whether another page follows. PagedResult, the
+// envelope's page of JSON objects, is one; an area's page (IncidentPage, ObjectListPage) is one
+// with its totals beside.
+template <class Page, class Item>
+concept PageOf = requires(const Page& page)
+{
+    {
+        page.items
+        } -> std::convertible_to<QList<Item>>;
+    {
+        page.hasNext
+        } -> std::convertible_to<bool>;
+};
+
+// The reload / load-more paging of a list, once for every list: a notifier whose state is a
+// PagedList (or extends one) and whose pages come from fetchPage.
+//
+// - reloadPages: page 0 again, with loading set while it runs. It runs whatever else runs.
+// - loadMorePages: the page after the last one loaded, with loadingMore set while it runs; only
+//   while the last page said that another follows and no reload or further page is loading, so
+//   a view that asks again on every scroll step sends one request.
+// - refreshLoadedPages: every page loaded so far again in one request of page 0, quietly: no
+//   flag, the page number kept. Only while nothing else loads and no other refresh runs.
+//
+// An answer is taken when it comes, whatever was asked since: a further page answered after a
+// reload joins the reloaded list (takeFurtherPage merges) and its number becomes the page. Once
+// a sign-out or a company switch has disposed of the notifier, answers are dropped. A failure,
+// also one before the request left, keeps the list as it was and is logged, in the words the
+// caller gives; the futures never fail.
+template <class State, class Page> class PagedListNotifier : public Notifier<State>
+{
+public:
+    using Item = typename decltype(State::items)::value_type;
+
+protected:
+    explicit PagedListNotifier(int pageSize) : m_pageSize(pageSize)
+    {
+        static_assert(std::derived_from<State, PagedList<Item>>);
+        static_assert(PageOf<Page, Item>);
+    }
+
+    // One page of size items. A refresh asks for page 0 with room for every page loaded.
+    virtual QFuture<Page> fetchPage(int page, int size) = 0;
+    // What page 0 puts in place of the list: by default its items as they come. The page number
+    // and hasNext are set already.
+    virtual void takeFirstPage(const Page& page, State& next) { next.items = page.items; }
+    // What a further page adds: by default its items after those listed.
+    virtual void takeFurtherPage(const Page& page, State& next) { next.items += page.items; }
+    // After a reload or a refresh has put its state in place, or failed.
+    virtual void firstPageEnded(bool /*taken*/) {}
+
+    QFuture<void> reloadPages(const QString& failure)
+    {
+        State busy = this->state();
+        busy.loading = true;
+        this->setState(busy);
+        return whenAnswered(0, m_pageSize, [this, failure](QFuture<Page>& done) {
+            const std::optional<Page> fetched = pageOf(done, failure, false);
+            State next = this->state();
+            next.loading = false;
+            if (fetched) {
+                next.page = 0;
+                next.hasNext = fetched->hasNext;
+                takeFirstPage(*fetched, next);
+            }
+            this->setState(next);
+            firstPageEnded(fetched.has_value());
+        });
+    }
+
+    QFuture<void> loadMorePages(const QString& failure)
+    {
+        if (this->state().busy() || !this->state().hasNext)
+            return readyFuture();
+        const int noted = this->state().page;
+        State busy = this->state();
+        busy.loadingMore = true;
+        this->setState(busy);
+        return whenAnswered(noted + 1, m_pageSize, [this, noted, failure](QFuture<Page>& done) {
+            const std::optional<Page> fetched = pageOf(done, failure, false);
+            State next = this->state();
+            next.loadingMore = false;
+            if (fetched) {
+                next.page = noted + 1;
+                next.hasNext = fetched->hasNext;
+                takeFurtherPage(*fetched, next);
+            }
+            this->setState(next);
+        });
+    }
+
+    QFuture<void> refreshLoadedPages(const QString& failure)
+    {
+        if (this->state().busy() || m_refreshing)
+            return readyFuture();
+        m_refreshing = true;
+        const int size = (this->state().page + 1) * m_pageSize;
+        return whenAnswered(0, size, [this, failure](QFuture<Page>& done) {
+            m_refreshing = false;
+            const std::optional<Page> fetched = pageOf(done, failure, true);
+            if (fetched) {
+                State next = this->state();
+                next.hasNext = fetched->hasNext;
+                takeFirstPage(*fetched, next);
+                this->setState(next);
+            }
+            firstPageEnded(fetched.has_value());
+        });
+    }
+
+    bool refreshing() const { return m_refreshing; }
+
+private:
+    // Runs the step with the answer while the notifier is in use; the future it gives never
+    // fails.
+    template <class Step> QFuture<void> whenAnswered(int page, int size, Step step)
+    {
+        QFuture<Page> answer;
+        try {
+            answer = fetchPage(page, size);
+        } catch (...) {
+            answer = failedFuture<Page>(std::current_exception());
+        }
+        return answer
+            .then(guarded(this,
+                          [this, step](QFuture<Page> done) mutable {
+                              if (!this->isDisposed())
+                                  step(done);
+                          }))
+            .onFailed([] {});
+    }
+
+    static std::optional<Page> pageOf(QFuture<Page>& done, const QString& failure, bool quiet)
+    {
+        try {
+            return done.result();
+        } catch (...) {
+            const QString line =
+                failure + QStringLiteral(": ") + errorTextForm(std::current_exception());
+            if (quiet)
+                appLogger().debug(line);
+            else
+                appLogger().warning(line);
+            return std::nullopt;
+        }
+    }
+
+    const int m_pageSize;
+    bool m_refreshing = false;
+};
+
+} // namespace zt

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "api/live/LiveHandler.h"
+
+#include <QtCore/QJsonObject>
+#include <QtCore/QList>
+
+#include <optional>
+
+namespace zt {
+
+class ProviderScope;
+struct Incident;
+
+// Monitoring's part of the alerts channel. The three incident messages ("INCIDENT_CREATED",
+// "INCIDENT_UPDATED", "INCIDENT_EVENT_ADDED") read their incident once and hand it to the alarm
+// rules, the tab and both queues, in that order; new camera material ("MOTION_CAM_SERIES",
+// "INCIDENT_SNAPSHOTS", "SNAPSHOT_SERIES", "MOTION_CAM") merges page 0 of the queue again.
+QList<LiveHandler> monitoringLiveHandlers();
+
+// The incident of an incident message: none when its "payload" is no object, and none, logged,
+// when it does not read as an incident, which ends the message: none of its handlers runs. An
+// incident without an id is given; each rule decides what it does with one.
+std::optional<Incident> incidentOfLiveMessage(const QJsonObject& message);
+
+// The channel's stopAlarm hook, for a disconnect that is not its own: no incident holds the loop
+// any longer, and the loop stops. The throttles stay.
+void silenceAlarmAfterDisconnect(ProviderScope& scope);
+
+} // namespace zt
