@@ -128,8 +128,8 @@ int main(int argc, char** argv)
     QList<ProviderOverride> overrides = desktop.overrides();
     overrides << consoleAreas().routesOverride()
               << alertsSocketHooksProvider.overrideWith([&](Ref& ref) {
-                     auto hooks =
-                         std::make_shared<AlertsSocket::Hooks>(consoleAlertsHooks(ref.scope()));
+                     auto hooks = std::make_shared<AlertsSocket::Hooks>(
+                         consoleAlertsHooks(ref.scope(), consoleAlertsDispatch()));
                      // The arrival: the frame has just been read off the socket and decoded.
                      hooks->dispatch = [&scope = ref.scope(), &moments, &clock,
                                         dispatch = hooks->dispatch](const QJsonObject& message,

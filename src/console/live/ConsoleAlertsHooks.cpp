@@ -4,14 +4,10 @@
 #include "areas/company/CompanyLive.h"
 #include "areas/devices/DevicesLive.h"
 #include "areas/monitoring/MonitoringLive.h"
-#include "console/live/AlertsDispatch.h"
-#include "console/live/ConsoleLive.h"
 
 namespace zt {
 
-namespace {
-
-AlertsSocket::Hooks hooksWith(ProviderScope& scope, const AlertsDispatch& table)
+AlertsSocket::Hooks consoleAlertsHooks(ProviderScope& scope, const AlertsDispatch& table)
 {
     AlertsSocket::Hooks hooks = sessionAlertsHooks(scope);
     // The session's token with the company of the company state, not the one its token names.
@@ -32,19 +28,10 @@ AlertsSocket::Hooks hooksWith(ProviderScope& scope, const AlertsDispatch& table)
     return hooks;
 }
 
-} // namespace
-
-AlertsSocket::Hooks consoleAlertsHooks(ProviderScope& scope)
+ProviderOverride consoleAlertsHooksOverride(const AlertsDispatch& table)
 {
-    return hooksWith(scope, consoleAlertsDispatch());
-}
-
-ProviderOverride consoleAlertsHooksOverride()
-{
-    // The table is built here, at start-up, not with the first message.
-    const AlertsDispatch& table = consoleAlertsDispatch();
     return alertsSocketHooksProvider.overrideWith([&table](Ref& ref) {
-        return std::make_shared<AlertsSocket::Hooks>(hooksWith(ref.scope(), table));
+        return std::make_shared<AlertsSocket::Hooks>(consoleAlertsHooks(ref.scope(), table));
     });
 }
 

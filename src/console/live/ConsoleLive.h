@@ -1,22 +1,15 @@
 #pragma once
 
-#include <QtCore/QJsonObject>
-#include <QtCore/QString>
+#include "api/live/LiveHandler.h"
+
+#include <QtCore/QList>
 
 namespace zt {
 
-class AlertsDispatch;
-class ProviderScope;
-
-// The console's dispatch table of the alerts channel, put together once from the channel's own
-// handlers, the session's, and each area's contribution (its <area>LiveHandlers() in its logic
-// library). Built at start-up by consoleAlertsHooksOverride(), so that a type claimed twice at
-// one rank stops the console there.
-const AlertsDispatch& consoleAlertsDispatch();
-
-// One decoded message through that table. The handlers read the notifiers of the scope as they
-// are at the moment of the message and are not awaited.
-void dispatchAlertsMessage(ProviderScope& scope, const QJsonObject& message,
-                           const QString& messageKey);
+// The alerts channel's contributions as the console puts them together: the channel's own
+// handlers and the session's, then each area's in the order of the list of areas (what each
+// area's registration brings). The dispatch table built from them refuses a type claimed twice
+// at one rank, so a console built from a faulty list stops at start.
+QList<QList<LiveHandler>> consoleLiveContributions(const QList<QList<LiveHandler>>& areas);
 
 } // namespace zt

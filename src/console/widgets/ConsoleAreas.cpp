@@ -2,6 +2,7 @@
 
 #include "areas/auth/widgets/AuthArea.h"
 #include "areas/company/widgets/CompanyArea.h"
+#include "areas/devices/DevicesArea.h"
 #include "areas/dispatch/widgets/DispatchArea.h"
 #include "areas/journal/widgets/JournalArea.h"
 #include "areas/monitoring/widgets/MonitoringArea.h"
@@ -9,6 +10,7 @@
 #include "areas/relay/widgets/RelayArea.h"
 #include "areas/support/widgets/SupportArea.h"
 #include "areas/update/widgets/UpdateArea.h"
+#include "console/live/ConsoleLive.h"
 
 namespace zt {
 
@@ -17,6 +19,7 @@ const AreaCatalogue& consoleAreas()
     static const AreaCatalogue areas({
         authArea(),
         monitoringArea(),
+        devicesArea(),
         journalArea(),
         objectsArea(),
         companyArea(),
@@ -26,6 +29,12 @@ const AreaCatalogue& consoleAreas()
         updateArea(),
     });
     return areas;
+}
+
+const AlertsDispatch& consoleAlertsDispatch()
+{
+    static const AlertsDispatch table(consoleLiveContributions(consoleAreas().liveHandlers()));
+    return table;
 }
 
 } // namespace zt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/live/AlertsDispatch.h"
 #include "kit/screen/AreaCatalogue.h"
 
 namespace zt {
@@ -7,5 +8,9 @@ namespace zt {
 // Every area of the console, put together from its own registration. The root scope takes its
 // routes with consoleAreas().routesOverride().
 const AreaCatalogue& consoleAreas();
+
+// The alerts channel's dispatch table of those areas, with the channel's and the session's own
+// handlers; built on first use, which start-up makes before the channel can open.
+const AlertsDispatch& consoleAlertsDispatch();
 
 } // namespace zt

@@ -44,7 +44,7 @@ int main(int argc, char** argv)
             audioEngineProvider.overrideWithValue(std::make_shared<QtAudioEngine>()),
             trayServiceProvider.overrideWith(
                 [](Ref&) { return std::make_shared<TrayService>(std::make_shared<QtTrayIcon>()); }),
-            consoleAreas().routesOverride(), consoleAlertsHooksOverride()});
+            consoleAreas().routesOverride(), consoleAlertsHooksOverride(consoleAlertsDispatch())});
         showConsoleWhenReady(*root, window);
     });
 

@@ -60,6 +60,16 @@ QList<SectionLink> AreaCatalogue::sectionLinks() const
     return links;
 }
 
+QList<QList<LiveHandler>> AreaCatalogue::liveHandlers() const
+{
+    QList<QList<LiveHandler>> handlers;
+    for (const AreaRegistration& area : m_areas) {
+        if (!area.live.isEmpty())
+            handlers.append(area.live);
+    }
+    return handlers;
+}
+
 const AreaRoute* AreaCatalogue::route(const QString& pattern) const
 {
     for (const AreaRegistration& area : m_areas) {

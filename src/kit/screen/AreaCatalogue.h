@@ -8,7 +8,8 @@
 namespace zt {
 
 // Areas put together from their registrations: the route table and the session guard over
-// it, the sections of the navigation bar, and the route behind each matched pattern.
+// it, the sections of the navigation bar, the route behind each matched pattern, and what each
+// area does with the alerts channel's messages.
 class AreaCatalogue
 {
 public:
@@ -27,6 +28,9 @@ public:
     QList<SectionLink> sectionLinks() const;
 
     const AreaRoute* route(const QString& pattern) const;
+
+    // Each area's handlers of the alerts channel, in the order of the list.
+    QList<QList<LiveHandler>> liveHandlers() const;
 
 private:
     QList<AreaRegistration> m_areas;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/live/LiveHandler.h"
 #include "app/AppArea.h"
 #include "app/router/Router.h"
 #include "kit/SectionLink.h"
@@ -31,16 +32,19 @@ struct AreaRoute
     Router::Redirect redirect = {};
 };
 
-// What an area brings to the console: its routes with their guard and pages, and its section
-// of the navigation bar. Its session's providers declare themselves where they are defined.
-// The console lists one registration per area and builds its routes, its guard, its
-// navigation bar and its choice of page from that list.
+// What an area brings to the console: its routes with their guard and pages, its section of the
+// navigation bar, and what it does with the alerts channel's messages. Its session's providers
+// declare themselves where they are defined. The console lists one registration per area and
+// builds its routes, its guard, its navigation bar, its choice of page and the alerts channel's
+// dispatch table from that list.
 struct AreaRegistration
 {
     QString name;
     // A section opens at the first route given for it.
     QList<AreaRoute> routes = {};
     std::optional<SectionLink> link = std::nullopt;
+    // The area's handlers of the alerts channel's messages, from its logic library.
+    QList<LiveHandler> live = {};
 };
 
 } // namespace zt

@@ -11,8 +11,8 @@
 #include "areas/objects/ObjectsListNotifier.h"
 #include "areas/relay/RelayController.h"
 #include "console/live/ConsoleAlertsHooks.h"
-#include "console/live/ConsoleLive.h"
 #include "console/shell/MonitoringHooks.h"
+#include "console/widgets/ConsoleAreas.h"
 #include "l10n/AppTexts.h"
 #include "support/Await.h"
 #include "support/DemoAccounts.h"
@@ -58,7 +58,7 @@ struct DispatchFixture
     DispatchFixture()
     {
         QList<ProviderOverride> overrides = desktop.overrides();
-        overrides << consoleAlertsHooksOverride()
+        overrides << consoleAlertsHooksOverride(consoleAlertsDispatch())
                   << relayControllerProvider.overrideWith([this] { return relay; });
         scope = service.start(overrides);
         service.signIn(*scope, kOperator);
@@ -66,7 +66,7 @@ struct DispatchFixture
 
     void dispatch(const QJsonObject& message, const QString& key = QStringLiteral("1-0"))
     {
-        dispatchAlertsMessage(*scope, message, key);
+        consoleAlertsDispatch().dispatch(*scope, message, key);
     }
 
     QList<AppBanner> banners() const { return scope->read(bannerProvider).items; }

@@ -63,7 +63,8 @@ struct SessionFixture
         other.companyIds = {QStringLiteral("c-200")};
         service.service().addAccount(other);
         QList<ProviderOverride> overrides = desktop.overrides();
-        overrides << consoleAlertsHooksOverride() << consoleAreas().routesOverride()
+        overrides << consoleAlertsHooksOverride(consoleAlertsDispatch())
+                  << consoleAreas().routesOverride()
                   << alarmSoundProvider.overrideWith([this] { return alarm; });
         scope = service.start(overrides);
         scope->read(routerProvider);

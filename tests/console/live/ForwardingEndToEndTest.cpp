@@ -7,6 +7,7 @@
 #include "areas/relay/store/ReceiverStore.h"
 #include "areas/relay/store/RegisteredObjectsStore.h"
 #include "console/live/ConsoleAlertsHooks.h"
+#include "console/widgets/ConsoleAreas.h"
 #include "devserver/AlertsChannel.h"
 #include "devserver/DemoRelay.h"
 #include "devserver/DemoService.h"
@@ -61,7 +62,7 @@ struct Console
             .save(RegisteredObjects({RegisteredObject{{QStringLiteral("h1")}, "Склад", "12"}}));
 
         QList<ProviderOverride> overrides = desktop.overrides();
-        overrides << consoleAlertsHooksOverride()
+        overrides << consoleAlertsHooksOverride(consoleAlertsDispatch())
                   << appSupportFolderProvider.overrideWithValue(
                          std::make_shared<QString>(supportFolder));
         scope = service.start(overrides);

@@ -4,6 +4,7 @@
 #include "areas/relay/RelayController.h"
 #include "areas/relay/store/RelayPrefKeys.h"
 #include "console/live/ConsoleAlertsHooks.h"
+#include "console/widgets/ConsoleAreas.h"
 #include "support/Await.h"
 #include "support/DemoAccounts.h"
 #include "support/FakeDesktop.h"
@@ -28,7 +29,7 @@ struct PushFixture
     {
         service.preferences()->setString(relaykeys::machineId, kThisWorkstation);
         QList<ProviderOverride> overrides = desktop.overrides();
-        overrides << consoleAlertsHooksOverride()
+        overrides << consoleAlertsHooksOverride(consoleAlertsDispatch())
                   << appSupportFolderProvider.overrideWithValue(
                          std::make_shared<QString>(support.path()));
         scope = service.start(overrides);

@@ -8,7 +8,6 @@
 #include "areas/auth/widgets/TwoFactorDialog.h"
 #include "areas/monitoring/widgets/MonitoringScreen.h"
 #include "base/Palette.h"
-#include "console/live/ConsoleLive.h"
 #include "console/widgets/ConsoleAreas.h"
 #include "console/widgets/ConsoleStart.h"
 #include "console/widgets/ConsoleTheme.h"
@@ -211,8 +210,8 @@ private Q_SLOTS:
         QVERIFY(dynamic_cast<NavigationShell*>(app.currentPage()));
 
         if (cause == u"alerts") {
-            dispatchAlertsMessage(*scope, {{QStringLiteral("type"), "SESSION_REVOKED"}},
-                                  QStringLiteral("k"));
+            consoleAlertsDispatch().dispatch(*scope, {{QStringLiteral("type"), "SESSION_REVOKED"}},
+                                             QStringLiteral("k"));
         } else if (cause == u"revoked") {
             service.service().revokeSessions(kOperator);
         } else {

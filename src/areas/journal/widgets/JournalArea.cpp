@@ -1,5 +1,7 @@
 #include "areas/journal/widgets/JournalArea.h"
 
+#include "areas/journal/JournalLive.h"
+
 #include "areas/journal/JournalRoutes.h"
 #include "areas/journal/widgets/JournalScreen.h"
 #include "l10n/texts/ShellTexts.h"
@@ -15,7 +17,8 @@ AreaRegistration journalArea()
     return {.name = QStringLiteral("journal"),
             .routes = {journal},
             .link = SectionLink{AppArea::journal, &ShellTexts::areaJournal,
-                                QStringLiteral("notifications"), routes::journal}};
+                                QStringLiteral("notifications"), routes::journal},
+            .live = journalLiveHandlers()};
 }
 
 } // namespace zt

@@ -1,5 +1,7 @@
 #include "areas/monitoring/widgets/MonitoringArea.h"
 
+#include "areas/monitoring/MonitoringLive.h"
+
 #include "areas/monitoring/MonitoringRoutes.h"
 #include "areas/monitoring/widgets/MonitoringScreen.h"
 #include "l10n/texts/ShellTexts.h"
@@ -20,7 +22,8 @@ AreaRegistration monitoringArea()
     return {.name = QStringLiteral("monitoring"),
             .routes = {monitoring, hubTemplates},
             .link = SectionLink{AppArea::monitoring, &ShellTexts::areaMonitoring,
-                                QStringLiteral("monitoring"), routes::monitoring}};
+                                QStringLiteral("monitoring"), routes::monitoring},
+            .live = monitoringLiveHandlers()};
 }
 
 } // namespace zt

@@ -1,5 +1,7 @@
 #include "areas/objects/widgets/ObjectsArea.h"
 
+#include "areas/objects/ObjectsLive.h"
+
 #include "areas/objects/ObjectsPageArgs.h"
 #include "areas/objects/ObjectsRoutes.h"
 #include "areas/objects/widgets/ObjectsSectionPage.h"
@@ -24,7 +26,8 @@ AreaRegistration objectsArea()
     return {.name = QStringLiteral("objects"),
             .routes = {objects, trash, oneHub},
             .link = SectionLink{AppArea::objects, &ShellTexts::areaObjects,
-                                QStringLiteral("object"), routes::objects}};
+                                QStringLiteral("object"), routes::objects},
+            .live = objectsLiveHandlers()};
 }
 
 } // namespace zt

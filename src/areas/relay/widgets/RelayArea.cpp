@@ -1,5 +1,7 @@
 #include "areas/relay/widgets/RelayArea.h"
 
+#include "areas/relay/RelayLive.h"
+
 #include "areas/relay/RelayRoutes.h"
 #include "areas/relay/widgets/RelayScreen.h"
 
@@ -7,12 +9,11 @@ namespace zt {
 
 AreaRegistration relayArea()
 {
-    AreaRoute relay{.pattern = routes::relay,
-                    .area = AppArea::relay,
-                    .screen = [](ProviderScope&, const RouterState&) -> QWidget* {
-                        return new RelayScreen;
-                    }};
-    return {.name = QStringLiteral("relay"), .routes = {relay}};
+    AreaRoute relay{
+        .pattern = routes::relay,
+        .area = AppArea::relay,
+        .screen = [](ProviderScope&, const RouterState&) -> QWidget* { return new RelayScreen; }};
+    return {.name = QStringLiteral("relay"), .routes = {relay}, .live = relayLiveHandlers()};
 }
 
 } // namespace zt
