@@ -3,7 +3,6 @@
 #include "app/log/AppLogger.h"
 #include "areas/relay/PayloadValues.h"
 #include "areas/relay/spool/SpoolException.h"
-#include "base/Failure.h"
 #include "base/TextForm.h"
 #include "l10n/texts/RelayTexts.h"
 #include "l10n/texts/RoutingTexts.h"
@@ -13,17 +12,6 @@
 namespace zt {
 
 namespace {
-
-// The file error of a spool failure (the note adds "The queue is unavailable" itself), else
-// the failure's message or text form.
-QString routingFailureText(const std::exception& error)
-{
-    if (const auto* spool = dynamic_cast<const SpoolException*>(&error))
-        return spool->error();
-    if (const auto* failure = dynamic_cast<const Failure*>(&error))
-        return failure->message().isEmpty() ? failure->toString() : failure->message();
-    return QString::fromUtf8(error.what());
-}
 
 QString quotedName(const QString& name)
 {
@@ -57,7 +45,7 @@ ReceiverRouting routeToOne(const RelayState& state, const ReceiverConfig& receiv
         result = steps.translate(translationContextFor(state, receiver.id), payload, clock);
     } catch (const std::exception& error) {
         // One entry that trips translation must not cost the other receivers theirs.
-        const QString text = routingFailureText(error);
+        const QString text = SpoolException::detailOf(error);
         appLogger().error(QStringLiteral("Событие не преобразовано для ") +
                           quotedName(receiver.displayName()) + QStringLiteral(": ") + text);
         return routingWithout(receiver, RoutingTexts::translationFailed().arg(text));
@@ -83,7 +71,7 @@ ReceiverRouting routeToOne(const RelayState& state, const ReceiverConfig& receiv
                                    RoutingTexts::duplicateQueued(), std::nullopt};
         }
     } catch (const std::exception& error) {
-        const QString text = routingFailureText(error);
+        const QString text = SpoolException::detailOf(error);
         appLogger().error(QStringLiteral("Очередь ") + quotedName(receiver.displayName()) +
                           QStringLiteral(" не приняла событие: ") + text);
         return routingWithout(receiver, RelayTexts::queueUnavailable().arg(text));

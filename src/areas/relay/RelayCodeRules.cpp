@@ -1,5 +1,6 @@
 #include "areas/relay/RelayController.h"
 
+#include "api/envelope/ErrorTextForm.h"
 #include "app/async/Futures.h"
 #include "app/log/AppLogger.h"
 #include "areas/journal/EventCodeInfo.h"
@@ -115,7 +116,6 @@ QFuture<void> RelayController::refreshCodeCatalogue()
         fetched.then(guardedBy(m_alive, [this](QFuture<QList<EventCodeInfo>> done) {
             if (isDisposed())
                 return;
-            QString failure;
             try {
                 QList<CidCatalogEntry> catalogue;
                 for (const EventCodeInfo& item : done.result()) {
@@ -132,13 +132,10 @@ QFuture<void> RelayController::refreshCodeCatalogue()
                 appLogger().info(QStringLiteral("Справочник кодов событий обновлён: ") +
                                  QString::number(catalogue.size()));
                 return;
-            } catch (const std::exception& error) {
-                failure = QString::fromUtf8(error.what());
             } catch (...) {
-                failure = QStringLiteral("неизвестная ошибка");
+                appLogger().warning(QStringLiteral("Не удалось загрузить справочник кодов: ") +
+                                    loggedErrorText(std::current_exception()));
             }
-            appLogger().warning(QStringLiteral("Не удалось загрузить справочник кодов: ") +
-                                failure);
             setState(state().copyWith([](RelayState& s) {
                 s.catalogueLoading = false;
                 s.startError = RelayTexts::codeCatalogueUnavailable();

@@ -1,5 +1,6 @@
 #include "areas/relay/RelayController.h"
 
+#include "api/envelope/ErrorTextForm.h"
 #include "app/async/Futures.h"
 #include "app/log/AppLogger.h"
 #include "app/platform/AppSupportFolder.h"
@@ -22,7 +23,6 @@
 #include "areas/relay/store/RelayStoreProviders.h"
 #include "areas/relay/transport/SerialTransport.h"
 #include "areas/relay/transport/TcpTransport.h"
-#include "base/Failure.h"
 #include "l10n/texts/ChannelSessionTexts.h"
 #include "l10n/texts/RelayTexts.h"
 
@@ -43,17 +43,6 @@ const NotifierProvider<RelayController> relayControllerProvider{"relayController
 namespace {
 
 constexpr QLatin1StringView kPeriodicTestSource{"PERIODIC_TEST"};
-
-// The file error of a spool failure (its message already says "The queue is unavailable"),
-// else the failure's message or text form.
-QString controllerFailureText(const std::exception& error)
-{
-    if (const auto* spool = dynamic_cast<const SpoolException*>(&error))
-        return spool->error();
-    if (const auto* failure = dynamic_cast<const Failure*>(&error))
-        return failure->message().isEmpty() ? failure->toString() : failure->message();
-    return QString::fromUtf8(error.what());
-}
 
 QString inGuillemets(const QString& name)
 {
@@ -336,7 +325,7 @@ void RelayController::startReceiver(const ReceiverConfig& receiver)
     try {
         codec = protocol->createCodec(FrameSettings::fromReceiver(receiver), *m_time);
     } catch (const std::exception& error) {
-        failStart(controllerFailureText(error), notStarted + QString::fromUtf8(error.what()));
+        failStart(errorMessageText(error), notStarted + errorTextForm(error));
         return;
     }
 
@@ -350,7 +339,7 @@ void RelayController::startReceiver(const ReceiverConfig& receiver)
     try {
         queue->prepare();
     } catch (const std::exception& error) {
-        const QString text = controllerFailureText(error);
+        const QString text = SpoolException::detailOf(error);
         failStart(RelayTexts::queueUnavailable().arg(text),
                   notStarted + RelayTexts::queueUnavailable.in(AppLocale::ru).arg(text));
         return;
@@ -363,7 +352,7 @@ void RelayController::startReceiver(const ReceiverConfig& receiver)
         m_reportLogs.insert(receiver.id, reports);
     } catch (const std::exception& error) {
         appLogger().warning(QStringLiteral("Журнал доставки ") + inGuillemets(name) +
-                            QStringLiteral(" недоступен: ") + controllerFailureText(error));
+                            QStringLiteral(" недоступен: ") + SpoolException::detailOf(error));
         reports.reset();
     }
 
@@ -460,7 +449,7 @@ void RelayController::onDelivered(const ReceiverConfig& receiver, DeliveryReport
         reports->append(DeliveryReport::fromEvent(event, attempts, at, receiver.protocolId));
     } catch (const std::exception& error) {
         appLogger().warning(QStringLiteral("Отчёт о доставке не записан: ") +
-                            controllerFailureText(error));
+                            SpoolException::detailOf(error));
     }
 }
 
@@ -479,7 +468,7 @@ bool RelayController::onRefused(const ReceiverConfig& receiver, DeliveryReportLo
     } catch (const std::exception& error) {
         appLogger().warning(QStringLiteral("Отклонённое событие ") + event.toString() +
                             QStringLiteral(" остаётся в очереди: отчёт не записан: ") +
-                            controllerFailureText(error));
+                            SpoolException::detailOf(error));
         return false;
     }
     return true;

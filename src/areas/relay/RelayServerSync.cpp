@@ -4,6 +4,7 @@
 
 #include "areas/relay/RelayController.h"
 
+#include "api/envelope/ErrorTextForm.h"
 #include "app/async/Futures.h"
 #include "app/log/AppLogger.h"
 #include "areas/relay/ServerAddressCheck.h"
@@ -13,7 +14,6 @@
 #include "areas/relay/store/RelayStoreProviders.h"
 #include "areas/relay/store/WorkstationId.h"
 #include "areas/relay/transport/SerialPortListing.h"
-#include "base/Failure.h"
 #include "l10n/texts/RelaySyncTexts.h"
 
 #include <QtCore/QCoreApplication>
@@ -26,20 +26,6 @@ namespace zt {
 
 namespace {
 namespace server_sync {
-
-// A failure as the log shows it: a typed failure by its text form, anything else by what().
-QString errorText(const std::exception_ptr& error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const Failure& failure) {
-        return failure.toString();
-    } catch (const std::exception& other) {
-        return QString::fromUtf8(other.what());
-    } catch (...) {
-        return QStringLiteral("неизвестная ошибка");
-    }
-}
 
 QString quoted(const QString& name)
 {
@@ -181,7 +167,7 @@ QFuture<void> RelayController::configLoadFailed(std::exception_ptr error, const 
             s.serverConfigNotice = notice;
         }));
     } catch (...) {
-        appLogger().warning(warning + server_sync::errorText(std::current_exception()));
+        appLogger().warning(warning + loggedErrorText(std::current_exception()));
         if (!isDisposed()) {
             setState(state().copyWith([](RelayState& s) {
                 s.serverConfigLoading = false;
@@ -210,7 +196,7 @@ QFuture<bool> RelayController::registerWorkstation(const QString& machineId)
             appLogger().warning(warning + failure.message());
             notice = relayErrorText(failure, RelaySyncTexts::registrationFailed());
         } catch (...) {
-            appLogger().warning(warning + server_sync::errorText(std::current_exception()));
+            appLogger().warning(warning + loggedErrorText(std::current_exception()));
             notice = RelaySyncTexts::registrationFailed();
         }
         if (!isDisposed()) {
@@ -362,7 +348,7 @@ QFuture<void> RelayController::loadObjectMappings(const QList<ReceiverConfig>& r
                         appLogger().warning(QStringLiteral("Номера объектов ") +
                                             server_sync::quoted(receiver.displayName()) +
                                             QStringLiteral(" недоступны: ") +
-                                            server_sync::errorText(std::current_exception()));
+                                            loggedErrorText(std::current_exception()));
                     }
                 }));
     });
@@ -439,7 +425,7 @@ QFuture<void> RelayController::saveReceiverOnServer(const ReceiverConfig& receiv
                 error = failure.toString();
             } catch (...) {
                 notice = RelaySyncTexts::saveFailed();
-                error = server_sync::errorText(std::current_exception());
+                error = loggedErrorText(std::current_exception());
             }
             appLogger().warning(QStringLiteral("Приёмник ") + server_sync::quoted(name) +
                                 QStringLiteral(" не сохранён на сервере: ") + error);
@@ -497,7 +483,7 @@ QFuture<void> RelayController::deleteReceiverOnServer(const QString& receiverId)
             } catch (...) {
                 appLogger().warning(QStringLiteral("Приёмник ") + receiverId +
                                     QStringLiteral(" не удалён на сервере: ") +
-                                    server_sync::errorText(std::current_exception()));
+                                    loggedErrorText(std::current_exception()));
                 if (!isDisposed()) {
                     setState(state().copyWith([](RelayState& s) {
                         s.serverSaveNotice = RelaySyncTexts::deletionFailed();
@@ -531,7 +517,7 @@ QFuture<void> RelayController::uploadDeliveryReports()
         try {
             stored = log->readPending();
         } catch (...) {
-            appLogger().warning(warning + server_sync::errorText(std::current_exception()));
+            appLogger().warning(warning + loggedErrorText(std::current_exception()));
             return readyFuture();
         }
         if (stored.isEmpty())
@@ -546,7 +532,7 @@ QFuture<void> RelayController::uploadDeliveryReports()
                     done.waitForFinished();
                 } catch (...) {
                     // They stay for the next run.
-                    appLogger().warning(warning + server_sync::errorText(std::current_exception()));
+                    appLogger().warning(warning + loggedErrorText(std::current_exception()));
                     return;
                 }
                 for (const StoredDeliveryReport& report : stored) {
@@ -555,7 +541,7 @@ QFuture<void> RelayController::uploadDeliveryReports()
                     } catch (...) {
                         appLogger().warning(QStringLiteral("Отправленный отчёт о доставке не "
                                                            "удалён: ") +
-                                            server_sync::errorText(std::current_exception()));
+                                            loggedErrorText(std::current_exception()));
                     }
                 }
             });
@@ -580,7 +566,7 @@ QFuture<void> RelayController::sendHeartbeat()
                 done.waitForFinished();
             } catch (...) {
                 appLogger().warning(QStringLiteral("Heartbeat не отправлен: ") +
-                                    server_sync::errorText(std::current_exception()));
+                                    loggedErrorText(std::current_exception()));
             }
         });
 }
