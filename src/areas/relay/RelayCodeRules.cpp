@@ -5,9 +5,9 @@
 #include "app/log/AppLogger.h"
 #include "areas/journal/EventCodeInfo.h"
 #include "areas/journal/JournalRepository.h"
-#include "areas/relay/CidCodeSuggester.h"
-#include "areas/relay/KnownEventCodes.h"
 #include "areas/relay/store/RelayStoreProviders.h"
+#include "areas/relay/translation/CidCodeSuggester.h"
+#include "areas/relay/translation/KnownEventCodes.h"
 #include "l10n/texts/RelayTexts.h"
 
 #include <exception>

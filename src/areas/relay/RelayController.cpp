@@ -9,8 +9,6 @@
 #include "app/time/RepeatingTimer.h"
 #include "app/time/TimeSourceProvider.h"
 #include "app/time/UniqueMicros.h"
-#include "areas/relay/ChannelConflict.h"
-#include "areas/relay/ReceiverRules.h"
 #include "areas/relay/channel/ChannelSession.h"
 #include "areas/relay/protocols/FrameCodec.h"
 #include "areas/relay/protocols/FrameSettings.h"
@@ -23,6 +21,8 @@
 #include "areas/relay/store/RelayStoreProviders.h"
 #include "areas/relay/transport/SerialTransport.h"
 #include "areas/relay/transport/TcpTransport.h"
+#include "areas/relay/validation/ChannelConflict.h"
+#include "areas/relay/validation/ReceiverRules.h"
 #include "l10n/texts/ChannelSessionTexts.h"
 #include "l10n/texts/RelayTexts.h"
 

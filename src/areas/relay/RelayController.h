@@ -1,13 +1,13 @@
 #pragma once
 
 #include "app/state/Provider.h"
-#include "areas/relay/CidSuggestion.h"
 #include "areas/relay/RelayState.h"
 #include "areas/relay/api/RelayMachine.h"
 #include "areas/relay/api/ServerReceiver.h"
 #include "areas/relay/store/ObjectMappingStore.h"
 #include "areas/relay/store/ReceiverCodeTableStore.h"
 #include "areas/relay/store/RegisteredObjectsStore.h"
+#include "areas/relay/translation/CidSuggestion.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QFuture>

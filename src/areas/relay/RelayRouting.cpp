@@ -6,8 +6,8 @@
 
 #include "app/time/PendingTimer.h"
 #include "app/time/TimeSource.h"
-#include "areas/relay/EventRouting.h"
 #include "areas/relay/channel/ChannelSession.h"
+#include "areas/relay/routing/EventRouting.h"
 #include "areas/relay/store/CidCatalogStore.h"
 
 #include <optional>

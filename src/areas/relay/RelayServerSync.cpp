@@ -7,13 +7,13 @@
 #include "api/envelope/ErrorTextForm.h"
 #include "app/async/Futures.h"
 #include "app/log/AppLogger.h"
-#include "areas/relay/ServerAddressCheck.h"
 #include "areas/relay/api/RelayApi.h"
 #include "areas/relay/api/RelayErrors.h"
 #include "areas/relay/spool/DeliveryReportLog.h"
 #include "areas/relay/store/RelayStoreProviders.h"
 #include "areas/relay/store/WorkstationId.h"
 #include "areas/relay/transport/SerialPortListing.h"
+#include "areas/relay/validation/ServerAddressCheck.h"
 #include "l10n/texts/RelaySyncTexts.h"
 
 #include <QtCore/QCoreApplication>

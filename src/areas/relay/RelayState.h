@@ -1,13 +1,13 @@
 #pragma once
 
-#include "areas/relay/ChannelStatus.h"
-#include "areas/relay/CidCatalogEntry.h"
-#include "areas/relay/ExchangeLogEntry.h"
-#include "areas/relay/ObjectMappingEntry.h"
-#include "areas/relay/ReceiverCodeTable.h"
-#include "areas/relay/ReceiverConfig.h"
-#include "areas/relay/RegisteredObjects.h"
-#include "areas/relay/RelayFeedEntry.h"
+#include "areas/relay/model/ChannelStatus.h"
+#include "areas/relay/model/CidCatalogEntry.h"
+#include "areas/relay/model/ExchangeLogEntry.h"
+#include "areas/relay/model/ObjectMappingEntry.h"
+#include "areas/relay/model/ReceiverCodeTable.h"
+#include "areas/relay/model/ReceiverConfig.h"
+#include "areas/relay/model/RegisteredObjects.h"
+#include "areas/relay/routing/RelayFeedEntry.h"
 #include "base/ValueType.h"
 
 #include <QtCore/QList>

@@ -1,8 +1,8 @@
-#include "areas/relay/BuiltInCidTables.h"
-#include "areas/relay/CidCodeSuggester.h"
-#include "areas/relay/KnownEventCodes.h"
-#include "areas/relay/ReceiverCodeTable.h"
 #include "areas/relay/RelayState.h"
+#include "areas/relay/model/ReceiverCodeTable.h"
+#include "areas/relay/translation/BuiltInCidTables.h"
+#include "areas/relay/translation/CidCodeSuggester.h"
+#include "areas/relay/translation/KnownEventCodes.h"
 #include "l10n/AppTexts.h"
 #include "support/TestMain.h"
 

@@ -1,4 +1,4 @@
-#include "areas/relay/EventRouting.h"
+#include "areas/relay/routing/EventRouting.h"
 #include "areas/relay/spool/SpoolException.h"
 #include "base/Failure.h"
 #include "l10n/AppTexts.h"

@@ -1,4 +1,4 @@
-#include "areas/relay/EventTranslator.h"
+#include "areas/relay/translation/EventTranslator.h"
 #include "l10n/AppTexts.h"
 #include "support/FakeTime.h"
 #include "support/TestMain.h"

@@ -1,4 +1,4 @@
-#include "areas/relay/ReceiverConfig.h"
+#include "areas/relay/model/ReceiverConfig.h"
 #include "areas/relay/protocols/FrameSettingsException.h"
 #include "areas/relay/protocols/ProtocolRegistry.h"
 #include "areas/relay/protocols/SiaDc09Codec.h"

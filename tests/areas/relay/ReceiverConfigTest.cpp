@@ -1,6 +1,6 @@
-#include "areas/relay/ReceiverConfig.h"
-#include "areas/relay/ChannelConflict.h"
-#include "areas/relay/RelayRecordException.h"
+#include "areas/relay/model/ReceiverConfig.h"
+#include "areas/relay/records/RelayRecordException.h"
+#include "areas/relay/validation/ChannelConflict.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QJsonDocument>

@@ -1,4 +1,4 @@
-#include "areas/relay/ReceiverValidation.h"
+#include "areas/relay/validation/ReceiverValidation.h"
 #include "l10n/AppTexts.h"
 #include "support/TestMain.h"
 

@@ -1,8 +1,8 @@
-#include "areas/relay/RelayConfigFailure.h"
-#include "areas/relay/RelayTransportKind.h"
-#include "areas/relay/ReplyKind.h"
-#include "areas/relay/SerialParity.h"
-#include "areas/relay/SurgardTerminator.h"
+#include "areas/relay/api/RelayConfigFailure.h"
+#include "areas/relay/model/RelayTransportKind.h"
+#include "areas/relay/model/SerialParity.h"
+#include "areas/relay/model/SurgardTerminator.h"
+#include "areas/relay/protocols/ReplyKind.h"
 #include "support/TestMain.h"
 #include "support/ValueTesting.h"
 

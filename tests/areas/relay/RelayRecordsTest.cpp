@@ -1,9 +1,9 @@
-#include "areas/relay/CidCatalogEntry.h"
-#include "areas/relay/CidCodeRule.h"
-#include "areas/relay/CmsEvent.h"
-#include "areas/relay/ObjectMappingEntry.h"
-#include "areas/relay/RegisteredObject.h"
-#include "areas/relay/RelayRecordException.h"
+#include "areas/relay/model/CidCatalogEntry.h"
+#include "areas/relay/model/CidCodeRule.h"
+#include "areas/relay/model/CmsEvent.h"
+#include "areas/relay/model/ObjectMappingEntry.h"
+#include "areas/relay/model/RegisteredObject.h"
+#include "areas/relay/records/RelayRecordException.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QJsonDocument>

@@ -1,5 +1,5 @@
-#include "areas/relay/CmsEvent.h"
-#include "areas/relay/RelayRecordException.h"
+#include "areas/relay/model/CmsEvent.h"
+#include "areas/relay/records/RelayRecordException.h"
 #include "areas/relay/spool/DeliveryReport.h"
 #include "areas/relay/spool/DeliveryReportLog.h"
 #include "areas/relay/spool/EventSpoolQueue.h"

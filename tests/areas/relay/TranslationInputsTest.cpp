@@ -1,7 +1,7 @@
-#include "areas/relay/BuiltInCidTables.h"
-#include "areas/relay/ObjectMappingIndex.h"
-#include "areas/relay/ReceiverCodeTable.h"
-#include "areas/relay/RegisteredObjects.h"
+#include "areas/relay/model/ReceiverCodeTable.h"
+#include "areas/relay/model/RegisteredObjects.h"
+#include "areas/relay/translation/BuiltInCidTables.h"
+#include "areas/relay/translation/ObjectMappingIndex.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QRegularExpression>
