@@ -67,6 +67,11 @@ struct RelayState
     ChannelStatus statusFor(const QString& receiverId) const;
     // The receiver's table, or the empty one.
     const ReceiverCodeTable& codeTableFor(const QString& receiverId) const;
+    // The receiver of the list with this id, as it stands.
+    std::optional<ReceiverConfig> receiverById(const QString& receiverId) const;
+
+    // The entry at the top of the feed, the oldest one dropped past maxFeedEntries.
+    void addToFeed(const RelayFeedEntry& entry);
 
     // A copy with the change applied; a clearable field is cleared by resetting it.
     RelayState copyWith(const std::function<void(RelayState&)>& change) const;

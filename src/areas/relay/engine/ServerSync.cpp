@@ -1,19 +1,19 @@
-// The forwarding engine's side of the server: registering the workstation, loading the server's
-// configuration and, while the server manages this workstation, taking its receivers; saving and
-// deleting receivers there; the object mappings; the delivery upload and the heartbeat.
-
-#include "areas/relay/RelayController.h"
+#include "areas/relay/engine/ServerSync.h"
 
 #include "api/envelope/ErrorTextForm.h"
 #include "app/async/Futures.h"
 #include "app/log/AppLogger.h"
+#include "app/state/ProviderScope.h"
+#include "app/time/RepeatingTimer.h"
+#include "app/time/TimeSource.h"
+#include "areas/relay/RelayController.h"
 #include "areas/relay/api/RelayApi.h"
 #include "areas/relay/api/RelayErrors.h"
+#include "areas/relay/engine/EngineAccess.h"
+#include "areas/relay/engine/ReceiverChannels.h"
 #include "areas/relay/spool/DeliveryReportLog.h"
 #include "areas/relay/store/RelayStoreProviders.h"
 #include "areas/relay/store/WorkstationId.h"
-#include "areas/relay/transport/SerialPortListing.h"
-#include "areas/relay/validation/ServerAddressCheck.h"
 #include "l10n/texts/RelaySyncTexts.h"
 
 #include <QtCore/QCoreApplication>
@@ -37,16 +37,6 @@ QString appVersion()
     return QCoreApplication::applicationVersion();
 }
 
-// A call that throws before it has a future fails its future instead.
-template <class T, class Call> QFuture<T> called(Call call)
-{
-    try {
-        return call();
-    } catch (...) {
-        return failedFuture<T>(std::current_exception());
-    }
-}
-
 QString localFormText(const ReceiverConfig& receiver)
 {
     return QString::fromUtf8(QJsonDocument(receiver.toJson()).toJson(QJsonDocument::Compact));
@@ -55,42 +45,57 @@ QString localFormText(const ReceiverConfig& receiver)
 } // namespace server_sync
 } // namespace
 
-RelayApi& RelayController::relayApi()
+ServerSync::ServerSync(RelayController& engine, EngineAccess& access,
+                       const ReceiverChannels& channels, TimeSource& time,
+                       std::shared_ptr<bool> alive, QMap<QString, QString> serverIds)
+    : m_engine(engine), m_access(access), m_channels(channels), m_alive(alive),
+      m_steps(engine, std::move(alive)), m_serverIds(std::move(serverIds))
 {
-    return ref().read(relayApiProvider);
+    // Through the controller, whose subclasses may take them over.
+    m_heartbeatTimer =
+        time.startRepeating(RelayController::serverTickMs, [this] { m_engine.sendHeartbeat(); });
+    m_uploadTimer = time.startRepeating(RelayController::serverTickMs,
+                                        [this] { m_engine.uploadDeliveryReports(); });
 }
 
-QFuture<void> RelayController::oneAfterAnother(qsizetype count,
-                                               std::function<QFuture<void>(qsizetype)> step,
-                                               qsizetype from)
+ServerSync::~ServerSync() = default;
+
+void ServerSync::stopTicking()
 {
-    if (from >= count || isDisposed())
-        return readyFuture();
-    QFuture<void> current = server_sync::called<void>([&] { return step(from); });
-    return afterwards(current, [this, count, step = std::move(step), from] {
-        return oneAfterAnother(count, step, from + 1);
-    });
+    m_heartbeatTimer.reset();
+    m_uploadTimer.reset();
+}
+
+bool ServerSync::holdsSettingsOf(const QString& receiverId) const
+{
+    return m_serverIds.contains(receiverId);
+}
+
+RelayApi& ServerSync::relayApi()
+{
+    return m_access.scope().read(relayApiProvider);
 }
 
 // --- Configuration --------------------------------------------------------------------------
 
-QFuture<void> RelayController::loadServerConfig(bool allowRetry)
+QFuture<void> ServerSync::loadConfig(bool allowRetry)
 {
-    if (isDisposed() || state().serverConfigLoading)
+    if (m_engine.isDisposed() || m_engine.state().serverConfigLoading)
         return readyFuture();
-    setState(state().copyWith([](RelayState& s) {
+    m_access.publish(m_engine.state().copyWith([](RelayState& s) {
         s.serverConfigLoading = true;
         s.serverConfigNotice.reset();
     }));
-    const QString machineId = ref().read(machineIdStoreProvider).machineId();
-    setState(state().copyWith([&machineId](RelayState& s) { s.machineId = machineId; }));
+    const QString machineId = m_access.scope().read(machineIdStoreProvider).machineId();
+    m_access.publish(
+        m_engine.state().copyWith([&machineId](RelayState& s) { s.machineId = machineId; }));
 
     QFuture<RelayServerConfig> fetched =
-        server_sync::called<RelayServerConfig>([&] { return relayApi().fetchConfig(machineId); });
+        EngineSteps::called<RelayServerConfig>([&] { return relayApi().fetchConfig(machineId); });
     return fetched
         .then(guardedBy(m_alive,
                         [this, machineId, allowRetry](QFuture<RelayServerConfig> done) {
-                            if (isDisposed())
+                            if (m_engine.isDisposed())
                                 return readyFuture();
                             try {
                                 return takeServerConfig(done.result(), machineId, allowRetry);
@@ -102,17 +107,17 @@ QFuture<void> RelayController::loadServerConfig(bool allowRetry)
         .unwrap();
 }
 
-QFuture<void> RelayController::takeServerConfig(const RelayServerConfig& config,
-                                                const QString& machineId, bool allowRetry)
+QFuture<void> ServerSync::takeServerConfig(const RelayServerConfig& config,
+                                           const QString& machineId, bool allowRetry)
 {
-    QFuture<void> taken = server_sync::called<void>([&] {
+    QFuture<void> taken = EngineSteps::called<void>([&] {
         return config.managed ? applyServerReceivers(config.receivers)
-                              : loadObjectMappings(state().receivers);
+                              : loadObjectMappings(m_engine.state().receivers);
     });
     return taken
         .then(guardedBy(m_alive,
                         [this, config, machineId, allowRetry](QFuture<void> applied) {
-                            if (isDisposed())
+                            if (m_engine.isDisposed())
                                 return readyFuture();
                             try {
                                 applied.waitForFinished();
@@ -120,7 +125,7 @@ QFuture<void> RelayController::takeServerConfig(const RelayServerConfig& config,
                                 return configLoadFailed(std::current_exception(), machineId,
                                                         allowRetry);
                             }
-                            setState(state().copyWith([&config](RelayState& s) {
+                            m_access.publish(m_engine.state().copyWith([&config](RelayState& s) {
                                 s.serverConfigLoading = false;
                                 s.managedByServer = config.managed;
                                 if (config.managed)
@@ -138,38 +143,39 @@ QFuture<void> RelayController::takeServerConfig(const RelayServerConfig& config,
         .unwrap();
 }
 
-QFuture<void> RelayController::configLoadFailed(std::exception_ptr error, const QString& machineId,
-                                                bool allowRetry)
+QFuture<void> ServerSync::configLoadFailed(std::exception_ptr error, const QString& machineId,
+                                           bool allowRetry)
 {
     const QString warning = QStringLiteral("Конфигурация интеграции недоступна: ");
     // In every failure the local receivers stay as they are, and so does forwarding.
     try {
         std::rethrow_exception(error);
     } catch (const RelayConfigException& failure) {
-        if (isDisposed())
+        if (m_engine.isDisposed())
             return readyFuture();
         if (failure.kind() == RelayConfigFailure::notRegistered && allowRetry) {
-            setState(state().copyWith([](RelayState& s) { s.serverConfigLoading = false; }));
+            m_access.publish(
+                m_engine.state().copyWith([](RelayState& s) { s.serverConfigLoading = false; }));
             return registerWorkstation(machineId)
                 .then(guardedBy(m_alive,
                                 [this](QFuture<bool> registered) {
-                                    if (isDisposed() || !registered.result())
+                                    if (m_engine.isDisposed() || !registered.result())
                                         return readyFuture();
-                                    return loadServerConfig(false);
+                                    return m_engine.loadServerConfig(false);
                                 }))
                 .unwrap();
         }
         appLogger().warning(warning + failure.message());
         const QString notice = relayErrorText(failure, RelaySyncTexts::loadFailed());
-        setState(state().copyWith([&notice](RelayState& s) {
+        m_access.publish(m_engine.state().copyWith([&notice](RelayState& s) {
             s.serverConfigLoading = false;
             s.managedByServer = false;
             s.serverConfigNotice = notice;
         }));
     } catch (...) {
         appLogger().warning(warning + loggedErrorText(std::current_exception()));
-        if (!isDisposed()) {
-            setState(state().copyWith([](RelayState& s) {
+        if (!m_engine.isDisposed()) {
+            m_access.publish(m_engine.state().copyWith([](RelayState& s) {
                 s.serverConfigLoading = false;
                 s.managedByServer = false;
                 s.serverConfigNotice = RelaySyncTexts::loadFailed();
@@ -179,9 +185,9 @@ QFuture<void> RelayController::configLoadFailed(std::exception_ptr error, const 
     return readyFuture();
 }
 
-QFuture<bool> RelayController::registerWorkstation(const QString& machineId)
+QFuture<bool> ServerSync::registerWorkstation(const QString& machineId)
 {
-    QFuture<RelayMachine> registered = server_sync::called<RelayMachine>([&] {
+    QFuture<RelayMachine> registered = EngineSteps::called<RelayMachine>([&] {
         return relayApi().registerMachine(server_sync::appVersion(), machineHostname(), machineId);
     });
     return registered.then(guardedBy(m_alive, [this](QFuture<RelayMachine> done) {
@@ -199,8 +205,8 @@ QFuture<bool> RelayController::registerWorkstation(const QString& machineId)
             appLogger().warning(warning + loggedErrorText(std::current_exception()));
             notice = RelaySyncTexts::registrationFailed();
         }
-        if (!isDisposed()) {
-            setState(state().copyWith([&notice](RelayState& s) {
+        if (!m_engine.isDisposed()) {
+            m_access.publish(m_engine.state().copyWith([&notice](RelayState& s) {
                 s.managedByServer = false;
                 s.serverConfigNotice = notice;
             }));
@@ -209,12 +215,12 @@ QFuture<bool> RelayController::registerWorkstation(const QString& machineId)
     }));
 }
 
-QFuture<RelayMachine> RelayController::ensureMachineRegistered()
+QFuture<RelayMachine> ServerSync::ensureMachineRegistered()
 {
     if (m_machine)
         return readyFuture(*m_machine);
-    return server_sync::called<RelayMachine>([this] {
-               const QString machineId = ref().read(machineIdStoreProvider).machineId();
+    return EngineSteps::called<RelayMachine>([this] {
+               const QString machineId = m_access.scope().read(machineIdStoreProvider).machineId();
                return relayApi().registerMachine(server_sync::appVersion(), machineHostname(),
                                                  machineId);
            })
@@ -226,18 +232,20 @@ QFuture<RelayMachine> RelayController::ensureMachineRegistered()
 
 // --- The server's receivers -----------------------------------------------------------------
 
-QFuture<void> RelayController::applyServerReceivers(const QList<ServerReceiver>& receivers)
+QFuture<void> ServerSync::applyServerReceivers(const QList<ServerReceiver>& receivers)
 {
-    if (isDisposed())
+    if (m_engine.isDisposed())
         return readyFuture();
+    // The list as it stands when the server's arrives; the steps below read the state afresh.
+    const QList<ReceiverConfig> local = m_engine.state().receivers;
     QHash<QString, ReceiverConfig> currentById;
     // The local JSON form of each current receiver: what tells a changed one from the rest.
     QMap<QString, QString> before;
-    for (const ReceiverConfig& receiver : state().receivers) {
+    for (const ReceiverConfig& receiver : local) {
         currentById.insert(receiver.id, receiver);
         before.insert(receiver.id, server_sync::localFormText(receiver));
     }
-    const QSet<QString> pending = state().pendingServerSave;
+    const QSet<QString> pending = m_engine.state().pendingServerSave;
 
     QList<ReceiverConfig> next;
     QSet<QString> nextIds;
@@ -262,24 +270,27 @@ QFuture<void> RelayController::applyServerReceivers(const QList<ServerReceiver>&
         }
     }
     QStringList removed;
-    for (const ReceiverConfig& receiver : state().receivers) {
+    for (const ReceiverConfig& receiver : local) {
         if (!nextIds.contains(receiver.id))
             removed.append(receiver.id);
     }
 
-    QFuture<void> stopped = oneAfterAnother(
-        removed.size(), [this, removed](qsizetype i) { return stopReceiver(removed.at(i)); });
-    return afterwards(stopped, [this, receivers, next, nextIds, pending, before] {
-        QMap<QString, ReceiverCodeTable> tables = state().codeTables;
+    QFuture<void> stopped = m_steps.oneAfterAnother(removed.size(), [this, removed](qsizetype i) {
+        return m_engine.stopReceiver(removed.at(i));
+    });
+    return m_steps.afterwards(stopped, [this, receivers, next, nextIds, pending, before] {
+        QMap<QString, ReceiverCodeTable> tables = m_engine.state().codeTables;
         // A receiver new to this run brings what this machine keeps for it: without its
         // registered objects every event would be refused as not registered until a restart.
-        QMap<QString, RegisteredObjects> registered = state().registeredObjects;
-        QMap<QString, QList<ObjectMappingEntry>> localMappings = state().localObjectMappings;
+        QMap<QString, RegisteredObjects> registered = m_engine.state().registeredObjects;
+        QMap<QString, QList<ObjectMappingEntry>> localMappings =
+            m_engine.state().localObjectMappings;
         for (const ReceiverConfig& receiver : next) {
             if (before.contains(receiver.id))
                 continue;
-            registered.insert(receiver.id, registeredObjectsStoreFor(receiver.id).load());
-            localMappings.insert(receiver.id, objectMappingStoreFor(receiver.id, true).load());
+            registered.insert(receiver.id, m_engine.registeredObjectsStoreFor(receiver.id).load());
+            localMappings.insert(receiver.id,
+                                 m_engine.objectMappingStoreFor(receiver.id, true).load());
         }
         for (const ServerReceiver& server : receivers) {
             const QString& id = server.receiver.id;
@@ -290,35 +301,36 @@ QFuture<void> RelayController::applyServerReceivers(const QList<ServerReceiver>&
             ReceiverCodeTable table = server.codeTable;
             table.fallback.reset();
             tables.insert(id, table);
-            codeTableStoreFor(id).save(table);
+            m_engine.codeTableStoreFor(id).save(table);
         }
-        std::optional<QString> selected = state().selectedReceiverId;
+        std::optional<QString> selected = m_engine.state().selectedReceiverId;
         if (!selected || !nextIds.contains(*selected)) {
             if (next.isEmpty())
                 selected.reset();
             else
                 selected = next.first().id;
         }
-        setState(state().copyWith([&](RelayState& s) {
+        m_access.publish(m_engine.state().copyWith([&](RelayState& s) {
             s.receivers = next;
             s.codeTables = tables;
             s.registeredObjects = registered;
             s.localObjectMappings = localMappings;
             s.selectedReceiverId = selected;
         }));
-        saveReceiverList(next);
-        return afterwards(loadObjectMappings(next), [this, next, before] {
-            return oneAfterAnother(next.size(), [this, next, before](qsizetype i) {
+        // A write that fails keeps the list for this run; the store logs it.
+        m_access.scope().read(receiverStoreProvider).saveReceivers(next);
+        return m_steps.afterwards(loadObjectMappings(next), [this, next, before] {
+            return m_steps.oneAfterAnother(next.size(), [this, next, before](qsizetype i) {
                 const ReceiverConfig receiver = next.at(i);
                 const auto was = before.constFind(receiver.id);
                 const bool changed =
                     was == before.constEnd() || *was != server_sync::localFormText(receiver);
-                QFuture<void> ready = changed ? stopReceiver(receiver.id) : readyFuture();
-                return afterwards(ready, [this, receiver, changed] {
+                QFuture<void> ready = changed ? m_engine.stopReceiver(receiver.id) : readyFuture();
+                return m_steps.afterwards(ready, [this, receiver, changed] {
                     if (receiver.enabled && receiver.hasValidAddress())
-                        startReceiver(receiver);
+                        m_engine.startReceiver(receiver);
                     else if (changed)
-                        setChannelStatus(receiver.id, ChannelStatus::idle());
+                        m_engine.setChannelStatus(receiver.id, ChannelStatus::idle());
                     return readyFuture();
                 });
             });
@@ -326,34 +338,35 @@ QFuture<void> RelayController::applyServerReceivers(const QList<ServerReceiver>&
     });
 }
 
-QFuture<void> RelayController::loadObjectMappings(const QList<ReceiverConfig>& receivers)
+QFuture<void> ServerSync::loadObjectMappings(const QList<ReceiverConfig>& receivers)
 {
-    if (isDisposed())
+    if (m_engine.isDisposed())
         return readyFuture();
     auto fetched = std::make_shared<QMap<QString, QList<ObjectMappingEntry>>>();
-    QFuture<void> all = oneAfterAnother(receivers.size(), [this, receivers, fetched](qsizetype i) {
-        const ReceiverConfig receiver = receivers.at(i);
-        return server_sync::called<QList<ObjectMappingEntry>>(
-                   [&] { return relayApi().fetchObjectMapping(receiver.id); })
-            .then(guardedBy(
-                m_alive, [this, receiver, fetched](QFuture<QList<ObjectMappingEntry>> done) {
-                    try {
-                        const QList<ObjectMappingEntry> entries = done.result();
-                        if (isDisposed())
-                            return;
-                        fetched->insert(receiver.id, entries);
-                        objectMappingStoreFor(receiver.id, false).save(entries);
-                    } catch (...) {
-                        // The receiver keeps the entries it had.
-                        appLogger().warning(QStringLiteral("Номера объектов ") +
-                                            server_sync::quoted(receiver.displayName()) +
-                                            QStringLiteral(" недоступны: ") +
-                                            loggedErrorText(std::current_exception()));
-                    }
-                }));
-    });
-    return afterwards(all, [this, fetched] {
-        setState(state().copyWith([&fetched](RelayState& s) {
+    QFuture<void> all =
+        m_steps.oneAfterAnother(receivers.size(), [this, receivers, fetched](qsizetype i) {
+            const ReceiverConfig receiver = receivers.at(i);
+            return EngineSteps::called<QList<ObjectMappingEntry>>(
+                       [&] { return relayApi().fetchObjectMapping(receiver.id); })
+                .then(guardedBy(
+                    m_alive, [this, receiver, fetched](QFuture<QList<ObjectMappingEntry>> done) {
+                        try {
+                            const QList<ObjectMappingEntry> entries = done.result();
+                            if (m_engine.isDisposed())
+                                return;
+                            fetched->insert(receiver.id, entries);
+                            m_engine.objectMappingStoreFor(receiver.id, false).save(entries);
+                        } catch (...) {
+                            // The receiver keeps the entries it had.
+                            appLogger().warning(QStringLiteral("Номера объектов ") +
+                                                server_sync::quoted(receiver.displayName()) +
+                                                QStringLiteral(" недоступны: ") +
+                                                loggedErrorText(std::current_exception()));
+                        }
+                    }));
+        });
+    return m_steps.afterwards(all, [this, fetched] {
+        m_access.publish(m_engine.state().copyWith([&fetched](RelayState& s) {
             for (auto it = fetched->constBegin(); it != fetched->constEnd(); ++it)
                 s.serverObjectMappings.insert(it.key(), it.value());
         }));
@@ -361,47 +374,28 @@ QFuture<void> RelayController::loadObjectMappings(const QList<ReceiverConfig>& r
     });
 }
 
-bool RelayController::refusesServerAddress(const ReceiverConfig& receiver)
-{
-    // Only settings that the server holds, and so may have chosen: what an operator typed on
-    // this machine for a receiver kept here is the operator's call.
-    if (!m_serverIds.contains(receiver.id))
-        return false;
-    const QStringList ports = receiver.transport == RelayTransportKind::serial
-                                  ? ref().read(serialPortListingProvider).ports()
-                                  : QStringList();
-    const std::optional<ServerAddressRefusal> refusal = serverAddressRefusal(receiver, ports);
-    if (!refusal)
-        return false;
-    const QString text = refusal->message();
-    failStart(text, QStringLiteral("Связка ") + server_sync::quoted(receiver.displayName()) +
-                        QStringLiteral(" не запущена: ") + refusal->message(AppLocale::ru));
-    ChannelStatus status = ChannelStatus::idle();
-    status.lastError = text;
-    setChannelStatus(receiver.id, status);
-    return true;
-}
-
 // --- Saving and deleting on the server ------------------------------------------------------
 
-QFuture<void> RelayController::saveReceiverOnServer(const ReceiverConfig& receiver)
+QFuture<void> ServerSync::saveReceiver(const ReceiverConfig& receiver)
 {
-    if (isDisposed())
+    if (m_engine.isDisposed())
         return readyFuture();
     const QString id = receiver.id;
     const QString name = receiver.displayName();
     // Taken afresh each time: saves are not serialised, and none may lose another's id.
-    setState(state().copyWith([&id](RelayState& s) { s.pendingServerSave.insert(id); }));
+    m_access.publish(
+        m_engine.state().copyWith([&id](RelayState& s) { s.pendingServerSave.insert(id); }));
     return ensureMachineRegistered()
         .then(guardedBy(m_alive,
                         [this, receiver](RelayMachine machine) {
                             const auto serverId = m_serverIds.constFind(receiver.id);
-                            return relayApi().saveReceiver(state().codeTableFor(receiver.id),
-                                                           machine.companyId.value_or(QString()),
-                                                           machine.id.value_or(QString()), receiver,
-                                                           serverId == m_serverIds.constEnd()
-                                                               ? std::nullopt
-                                                               : std::optional<QString>(*serverId));
+                            return relayApi().saveReceiver(
+                                m_engine.state().codeTableFor(receiver.id),
+                                machine.companyId.value_or(QString()),
+                                machine.id.value_or(QString()), receiver,
+                                serverId == m_serverIds.constEnd()
+                                    ? std::nullopt
+                                    : std::optional<QString>(*serverId));
                         }))
         .unwrap()
         .then(guardedBy(m_alive, [this, id, name](QFuture<QString> done) {
@@ -409,10 +403,10 @@ QFuture<void> RelayController::saveReceiverOnServer(const ReceiverConfig& receiv
             QString error;
             try {
                 const QString serverId = done.result();
-                if (isDisposed())
+                if (m_engine.isDisposed())
                     return;
                 rememberServerId(id, serverId);
-                setState(state().copyWith([&id](RelayState& s) {
+                m_access.publish(m_engine.state().copyWith([&id](RelayState& s) {
                     s.pendingServerSave.remove(id);
                     s.serverSaveNotice.reset();
                 }));
@@ -429,43 +423,43 @@ QFuture<void> RelayController::saveReceiverOnServer(const ReceiverConfig& receiv
             }
             appLogger().warning(QStringLiteral("Приёмник ") + server_sync::quoted(name) +
                                 QStringLiteral(" не сохранён на сервере: ") + error);
-            if (isDisposed())
+            if (m_engine.isDisposed())
                 return;
             // It stays pending until a later push saves it.
-            setState(state().copyWith([&id, &notice](RelayState& s) {
+            m_access.publish(m_engine.state().copyWith([&id, &notice](RelayState& s) {
                 s.pendingServerSave.insert(id);
                 s.serverSaveNotice = notice;
             }));
         }));
 }
 
-QFuture<void> RelayController::pushPendingReceivers()
+QFuture<void> ServerSync::pushPendingReceivers()
 {
-    if (isDisposed() || state().pendingServerSave.isEmpty())
+    if (m_engine.isDisposed() || m_engine.state().pendingServerSave.isEmpty())
         return readyFuture();
     QStringList ids;
-    for (const ReceiverConfig& receiver : state().receivers)
+    for (const ReceiverConfig& receiver : m_engine.state().receivers)
         ids.append(receiver.id);
-    return oneAfterAnother(ids.size(), [this, ids](qsizetype i) {
+    return m_steps.oneAfterAnother(ids.size(), [this, ids](qsizetype i) {
         // Whether it is still pending, and as it stands, at its turn.
-        if (!state().pendingServerSave.contains(ids.at(i)))
+        if (!m_engine.state().pendingServerSave.contains(ids.at(i)))
             return readyFuture();
-        const std::optional<ReceiverConfig> receiver = receiverById(ids.at(i));
-        return receiver ? saveReceiverOnServer(*receiver) : readyFuture();
+        const std::optional<ReceiverConfig> receiver = m_engine.state().receiverById(ids.at(i));
+        return receiver ? m_engine.saveReceiverOnServer(*receiver) : readyFuture();
     });
 }
 
-void RelayController::rememberServerId(const QString& receiverId, const QString& serverId)
+void ServerSync::rememberServerId(const QString& receiverId, const QString& serverId)
 {
     const auto known = m_serverIds.constFind(receiverId);
     if (known != m_serverIds.constEnd() && *known == serverId)
         return;
     m_serverIds.insert(receiverId, serverId);
-    if (!isDisposed())
-        ref().read(serverIdStoreProvider).save(m_serverIds);
+    if (!m_engine.isDisposed())
+        m_access.scope().read(serverIdStoreProvider).save(m_serverIds);
 }
 
-QFuture<void> RelayController::deleteReceiverOnServer(const QString& receiverId)
+QFuture<void> ServerSync::deleteReceiver(const QString& receiverId)
 {
     const auto known = m_serverIds.find(receiverId);
     // Never saved on the server: there is nothing to delete there.
@@ -473,10 +467,10 @@ QFuture<void> RelayController::deleteReceiverOnServer(const QString& receiverId)
         return readyFuture();
     const QString serverId = *known;
     m_serverIds.erase(known);
-    if (isDisposed())
+    if (m_engine.isDisposed())
         return readyFuture();
-    ref().read(serverIdStoreProvider).save(m_serverIds);
-    return server_sync::called<void>([&] { return relayApi().deleteReceiver(serverId); })
+    m_access.scope().read(serverIdStoreProvider).save(m_serverIds);
+    return EngineSteps::called<void>([&] { return relayApi().deleteReceiver(serverId); })
         .then(guardedBy(m_alive, [this, receiverId](QFuture<void> done) {
             try {
                 done.waitForFinished();
@@ -484,8 +478,8 @@ QFuture<void> RelayController::deleteReceiverOnServer(const QString& receiverId)
                 appLogger().warning(QStringLiteral("Приёмник ") + receiverId +
                                     QStringLiteral(" не удалён на сервере: ") +
                                     loggedErrorText(std::current_exception()));
-                if (!isDisposed()) {
-                    setState(state().copyWith([](RelayState& s) {
+                if (!m_engine.isDisposed()) {
+                    m_access.publish(m_engine.state().copyWith([](RelayState& s) {
                         s.serverSaveNotice = RelaySyncTexts::deletionFailed();
                     }));
                 }
@@ -495,70 +489,68 @@ QFuture<void> RelayController::deleteReceiverOnServer(const QString& receiverId)
 
 // --- Every minute ---------------------------------------------------------------------------
 
-QFuture<void> RelayController::uploadDeliveryReports()
+QFuture<void> ServerSync::uploadDeliveryReports()
 {
-    if (isDisposed() || m_uploading || !state().machineId || !state().managedByServer)
+    const RelayState& state = m_engine.state();
+    if (m_engine.isDisposed() || m_uploading || !state.machineId || !state.managedByServer)
         return readyFuture();
     m_uploading = true;
-    const QString machineId = *state().machineId;
-    // Held by pointer: a receiver stopped meanwhile leaves the map, not its files.
-    const QList<std::pair<QString, std::shared_ptr<DeliveryReportLog>>> logs = [this] {
-        QList<std::pair<QString, std::shared_ptr<DeliveryReportLog>>> out;
-        for (auto it = m_reportLogs.constBegin(); it != m_reportLogs.constEnd(); ++it)
-            out.append({it.key(), it.value()});
-        return out;
-    }();
+    const QString machineId = *state.machineId;
+    const QList<std::pair<QString, std::shared_ptr<DeliveryReportLog>>> logs =
+        m_channels.reportLogs();
     const QString warning = QStringLiteral("Отчёт о доставке не отправлен: ");
-    QFuture<void> all = oneAfterAnother(logs.size(), [this, logs, machineId, warning](qsizetype i) {
-        // Named copies, not a structured binding: the lambdas below capture them.
-        const QString receiverId = logs.at(i).first;
-        const auto log = logs.at(i).second;
-        QList<StoredDeliveryReport> stored;
-        try {
-            stored = log->readPending();
-        } catch (...) {
-            appLogger().warning(warning + loggedErrorText(std::current_exception()));
-            return readyFuture();
-        }
-        if (stored.isEmpty())
-            return readyFuture();
-        QList<DeliveryReport> items;
-        for (const StoredDeliveryReport& report : stored)
-            items.append(report.report);
-        return server_sync::called<void>(
-                   [&] { return relayApi().uploadDeliveries(items, machineId, receiverId); })
-            .then([log = log, stored, warning](QFuture<void> done) {
-                try {
-                    done.waitForFinished();
-                } catch (...) {
-                    // They stay for the next run.
-                    appLogger().warning(warning + loggedErrorText(std::current_exception()));
-                    return;
-                }
-                for (const StoredDeliveryReport& report : stored) {
+    QFuture<void> all =
+        m_steps.oneAfterAnother(logs.size(), [this, logs, machineId, warning](qsizetype i) {
+            // Named copies, not a structured binding: the lambdas below capture them.
+            const QString receiverId = logs.at(i).first;
+            const auto log = logs.at(i).second;
+            QList<StoredDeliveryReport> stored;
+            try {
+                stored = log->readPending();
+            } catch (...) {
+                appLogger().warning(warning + loggedErrorText(std::current_exception()));
+                return readyFuture();
+            }
+            if (stored.isEmpty())
+                return readyFuture();
+            QList<DeliveryReport> items;
+            for (const StoredDeliveryReport& report : stored)
+                items.append(report.report);
+            return EngineSteps::called<void>(
+                       [&] { return relayApi().uploadDeliveries(items, machineId, receiverId); })
+                .then([log = log, stored, warning](QFuture<void> done) {
                     try {
-                        log->remove(report.id);
+                        done.waitForFinished();
                     } catch (...) {
-                        appLogger().warning(QStringLiteral("Отправленный отчёт о доставке не "
-                                                           "удалён: ") +
-                                            loggedErrorText(std::current_exception()));
+                        // They stay for the next run.
+                        appLogger().warning(warning + loggedErrorText(std::current_exception()));
+                        return;
                     }
-                }
-            });
-    });
+                    for (const StoredDeliveryReport& report : stored) {
+                        try {
+                            log->remove(report.id);
+                        } catch (...) {
+                            appLogger().warning(QStringLiteral("Отправленный отчёт о доставке не "
+                                                               "удалён: ") +
+                                                loggedErrorText(std::current_exception()));
+                        }
+                    }
+                });
+        });
     return all.then(guardedBy(m_alive, [this](QFuture<void>) { m_uploading = false; }));
 }
 
-QFuture<void> RelayController::sendHeartbeat()
+QFuture<void> ServerSync::sendHeartbeat()
 {
-    if (isDisposed() || !state().machineId || !state().managedByServer ||
-        state().receivers.isEmpty())
+    const RelayState& state = m_engine.state();
+    if (m_engine.isDisposed() || !state.machineId || !state.managedByServer ||
+        state.receivers.isEmpty())
         return readyFuture();
     QList<QByteArray> entries;
-    for (const ReceiverConfig& receiver : state().receivers)
-        entries.append(heartbeatReceiverJson(receiver.id, state().statusFor(receiver.id)));
-    const QString machineId = *state().machineId;
-    return server_sync::called<void>([&] {
+    for (const ReceiverConfig& receiver : state.receivers)
+        entries.append(heartbeatReceiverJson(receiver.id, state.statusFor(receiver.id)));
+    const QString machineId = *state.machineId;
+    return EngineSteps::called<void>([&] {
                return relayApi().sendHeartbeat(machineId, entries, server_sync::appVersion());
            })
         .then([](QFuture<void> done) {
