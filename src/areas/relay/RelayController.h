@@ -61,7 +61,8 @@ public:
     // or for all (none). A change for another workstation is none of ours.
     virtual void onConfigChanged(const std::optional<QString>& machineId);
     // One journal entry to every receiver: translated for each, queued where its channel runs,
-    // and one feed entry that says what became of it for each. With no receivers it is dropped.
+    // and one feed entry that says what became of it for each; the state is replaced once for
+    // the entry, channel statuses and code count included. With no receivers it is dropped.
     virtual void routeEvent(const QJsonObject& payload);
     // Counts the code once more among the codes routing has seen, and stores the counts.
     void recordObservedCode(const QString& code);

@@ -24,6 +24,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 using namespace zt;
 using namespace zt::testing;
@@ -173,6 +174,43 @@ private Q_SLOTS:
         for (const ReceiverRouting& routing : engine.state().feed.first().routings.mid(1))
             QCOMPARE(routing.deliveredAt, std::nullopt);
         QCOMPARE(silent.frameTexts().size(), 0);
+    }
+
+    void aRoutedEntryReplacesTheStateOnce_data()
+    {
+        QTest::addColumn<int>("receivers");
+        QTest::newRow("one receiver") << 1;
+        QTest::newRow("three receivers") << 3;
+    }
+
+    void aRoutedEntryReplacesTheStateOnce()
+    {
+        QFETCH(int, receivers);
+        // One sink each: two receivers on one address would not both start.
+        std::vector<std::unique_ptr<FrameSink>> sinks;
+        QList<ReceiverConfig> list;
+        QStringList ids;
+        for (int i = 0; i < receivers; ++i) {
+            sinks.push_back(std::make_unique<FrameSink>(false));
+            ids.append(QString(QChar(u'a' + i)));
+            list.append(routingReceiver(ids.last(), sinks.back()->port()));
+        }
+        RoutingEngine engine(list);
+        QVERIFY(QTest::qWaitFor([&] { return engine.running(ids); }, 5000));
+        int replacements = 0;
+        Subscription counted = engine.providers().listen(
+            relayControllerProvider,
+            [&replacements](const RelayState&, const RelayState&) { ++replacements; });
+
+        engine.relay().routeEvent(routedPayload(kRoutedFire));
+
+        // Each channel's new queue size, the code's count and the feed line, all in one.
+        QCOMPARE(replacements, 1);
+        QCOMPARE(engine.state().feed.size(), 1);
+        QCOMPARE(engine.state().observedCodes.value("ALARM_FIRE"), 1);
+        for (const QString& id : ids)
+            QCOMPARE(engine.state().statusFor(id).queueSize, 1);
+        counted.cancel();
     }
 
     void theSameEntryTwiceIsADuplicateWhereverTheFirstWasQueued()

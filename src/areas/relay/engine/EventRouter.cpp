@@ -26,22 +26,39 @@ EventRouter::~EventRouter() = default;
 
 void EventRouter::route(const QJsonObject& payload)
 {
-    // A copy: a hand-over publishes the channel's new queue size, which replaces the state
-    // while routing still reads it.
+    // A hand-over makes the channel publish its new queue size at once; held until the entry
+    // is routed, so that the receivers do not each replace the state once more on the way. A
+    // copy all the same: routing reads it to the end, whatever replaces the state meanwhile.
     const RelayState current = m_engine.state();
     RoutingSteps steps;
     steps.enqueue = [this](const ReceiverConfig& receiver, const CmsEvent& event) {
         return m_channels.handOver(receiver.id, event);
     };
-    std::optional<RelayFeedEntry> entry = routeToReceivers(current, payload, steps, m_time);
+    m_channels.holdStatuses();
+    std::optional<RelayFeedEntry> entry;
+    try {
+        entry = routeToReceivers(current, payload, steps, m_time);
+    } catch (...) {
+        const QMap<QString, ChannelStatus> statuses = m_channels.releaseStatuses();
+        for (auto it = statuses.constBegin(); it != statuses.constEnd(); ++it)
+            m_engine.setChannelStatus(it.key(), it.value());
+        throw;
+    }
+    const QMap<QString, ChannelStatus> statuses = m_channels.releaseStatuses();
     if (!entry)
         return;
+    entry->time = m_time.now();
     // Once per entry, whatever became of it for each receiver: the suggestions of code rules
     // want to know what the back end sends, forwarded or not.
     if (entry->code)
-        recordObservedCode(*entry->code);
-    entry->time = m_time.now();
-    m_engine.pushRelayFeedEntry(*entry);
+        saveObservedLater();
+    m_access.publish(m_engine.state().copyWith([&](RelayState& s) {
+        for (auto it = statuses.constBegin(); it != statuses.constEnd(); ++it)
+            s.channelStatuses.insert(it.key(), it.value());
+        if (entry->code)
+            ++s.observedCodes[*entry->code];
+        s.addToFeed(*entry);
+    }));
 }
 
 void EventRouter::recordObservedCode(const QString& code)

@@ -192,11 +192,9 @@ void ReceiverChannels::start(const ReceiverConfig& receiver, bool serverHeld)
     ChannelSession* session = createSession(receiver, std::move(codec), queue, reports);
 
     Channel channel{receiver.id, session, queue, {}};
-    channel.statusSubscription =
-        QObject::connect(session, &ChannelSession::statusChanged, &m_engine,
-                         [this, id = receiver.id](const ChannelStatus& status) {
-                             m_engine.setChannelStatus(id, status);
-                         });
+    channel.statusSubscription = QObject::connect(
+        session, &ChannelSession::statusChanged, &m_engine,
+        [this, id = receiver.id](const ChannelStatus& status) { statusChanged(id, status); });
     m_channels.push_back(std::move(channel));
 
     session->start();
@@ -271,6 +269,26 @@ ChannelSession* ReceiverChannels::createSession(const ReceiverConfig& receiver,
 
     return new ChannelSession(std::move(setup), std::move(hooks), std::move(queue),
                               std::move(codec), std::move(factories), *m_time, &m_engine);
+}
+
+void ReceiverChannels::statusChanged(const QString& receiverId, const ChannelStatus& status)
+{
+    if (m_heldStatuses)
+        m_heldStatuses->insert(receiverId, status);
+    else
+        m_engine.setChannelStatus(receiverId, status);
+}
+
+void ReceiverChannels::holdStatuses()
+{
+    m_heldStatuses.emplace();
+}
+
+QMap<QString, ChannelStatus> ReceiverChannels::releaseStatuses()
+{
+    QMap<QString, ChannelStatus> held = m_heldStatuses.value_or(QMap<QString, ChannelStatus>());
+    m_heldStatuses.reset();
+    return held;
 }
 
 void ReceiverChannels::onDelivered(const ReceiverConfig& receiver, DeliveryReportLog* reports,

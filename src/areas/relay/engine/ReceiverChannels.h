@@ -65,6 +65,12 @@ public:
     // receiver stopped meanwhile leaves the list, not its files.
     QList<std::pair<QString, std::shared_ptr<DeliveryReportLog>>> reportLogs() const;
 
+    // From holdStatuses() to releaseStatuses(), what the channels say of themselves is kept
+    // instead of published: the newest status of each receiver, for the caller to publish in
+    // one new state with whatever else it changes.
+    void holdStatuses();
+    QMap<QString, ChannelStatus> releaseStatuses();
+
 private:
     struct Channel
     {
@@ -84,6 +90,7 @@ private:
     ChannelSession* createSession(const ReceiverConfig& receiver, std::unique_ptr<FrameCodec> codec,
                                   std::shared_ptr<EventSpoolQueue> queue,
                                   std::shared_ptr<DeliveryReportLog> reports);
+    void statusChanged(const QString& receiverId, const ChannelStatus& status);
     void onDelivered(const ReceiverConfig& receiver, DeliveryReportLog* reports,
                      const CmsEvent& event, int attempts, const std::optional<QDateTime>& at);
     bool onRefused(const ReceiverConfig& receiver, DeliveryReportLog* reports,
@@ -99,6 +106,8 @@ private:
     QList<ChannelSession*> m_stopping;
     QMap<QString, std::shared_ptr<DeliveryReportLog>> m_reportLogs;
     QSet<QString> m_startingIds;
+    // While held, the newest status of each receiver whose channel spoke.
+    std::optional<QMap<QString, ChannelStatus>> m_heldStatuses;
 };
 
 } // namespace zt
