@@ -1,5 +1,4 @@
 #include "areas/relay/RelayController.h"
-#include "TestReceiver.h"
 #include "api/ApiClients.h"
 #include "app/async/Futures.h"
 #include "app/platform/AppSupportFolder.h"
@@ -11,6 +10,7 @@
 #include "areas/relay/spool/SpoolFiles.h"
 #include "areas/relay/store/ReceiverStore.h"
 #include "areas/relay/store/RelayPrefKeys.h"
+#include "areas/relay/support/TestReceiver.h"
 #include "l10n/AppTexts.h"
 #include "support/Await.h"
 #include "support/FakeTime.h"

@@ -1,4 +1,3 @@
-#include "TestReceiver.h"
 #include "api/session/AuthNotifier.h"
 #include "app/platform/AppSupportFolder.h"
 #include "app/time/TimeSourceProvider.h"
@@ -10,6 +9,7 @@
 #include "areas/relay/store/ReceiverStore.h"
 #include "areas/relay/store/RelayPrefKeys.h"
 #include "areas/relay/store/ServerIdStore.h"
+#include "areas/relay/support/TestReceiver.h"
 #include "areas/relay/transport/SerialPortListing.h"
 #include "areas/relay/validation/ServerAddressCheck.h"
 #include "l10n/AppTexts.h"

@@ -1,5 +1,5 @@
-#include "DedupReceiver.h"
-#include "TestReceiver.h"
+#include "areas/relay/support/DedupReceiver.h"
+#include "areas/relay/support/TestReceiver.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QCoreApplication>

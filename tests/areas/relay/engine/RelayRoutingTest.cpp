@@ -1,4 +1,3 @@
-#include "TestReceiver.h"
 #include "app/platform/AppSupportFolder.h"
 #include "app/prefs/PreferenceStoreProvider.h"
 #include "app/time/TimeSourceProvider.h"
@@ -10,6 +9,7 @@
 #include "areas/relay/store/ReceiverStore.h"
 #include "areas/relay/store/RegisteredObjectsStore.h"
 #include "areas/relay/store/RelayPrefKeys.h"
+#include "areas/relay/support/TestReceiver.h"
 #include "l10n/AppTexts.h"
 #include "support/FakeTime.h"
 #include "support/LogRecorder.h"
