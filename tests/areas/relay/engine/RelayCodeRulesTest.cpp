@@ -7,6 +7,7 @@
 #include "areas/relay/store/CidCatalogStore.h"
 #include "areas/relay/store/ReceiverStore.h"
 #include "areas/relay/store/RelayPrefKeys.h"
+#include "areas/relay/support/ReceiverBuilder.h"
 #include "l10n/AppTexts.h"
 #include "support/Await.h"
 #include "support/FakeTime.h"
@@ -84,16 +85,6 @@ protected:
     }
 };
 
-ReceiverConfig offlineReceiver(const QString& id)
-{
-    ReceiverConfig r;
-    r.id = id;
-    r.name = QStringLiteral("Пульт ") + id;
-    // Port 0: never started, the rules need no channel.
-    r.port = 0;
-    return r;
-}
-
 // Three codes without a rule that the suggester has a word for, one that it reads from its
 // severity, and one it has nothing for.
 QList<CidCatalogEntry> defaultCatalogue()
@@ -114,7 +105,9 @@ struct RulesEngine
         std::shared_ptr<PushRecordingRelay> controller = std::make_shared<PushRecordingRelay>())
         : relay(std::move(controller))
     {
-        ReceiverStore(*prefs).saveReceivers({offlineReceiver("r"), offlineReceiver("s")});
+        // Port 0: never started, the rules need no channel.
+        ReceiverStore(*prefs).saveReceivers(
+            {ReceiverBuilder("r").named().at(0), ReceiverBuilder("s").named().at(0)});
         CidCatalogStore(*prefs).saveCatalogue(catalogue);
         scope = std::make_unique<ProviderScope>(QList<ProviderOverride>{
             preferenceStoreProvider.overrideWithValue(prefs),

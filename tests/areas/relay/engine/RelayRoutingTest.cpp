@@ -9,6 +9,7 @@
 #include "areas/relay/store/ReceiverStore.h"
 #include "areas/relay/store/RegisteredObjectsStore.h"
 #include "areas/relay/store/RelayPrefKeys.h"
+#include "areas/relay/support/ReceiverBuilder.h"
 #include "areas/relay/support/TestReceiver.h"
 #include "l10n/AppTexts.h"
 #include "support/FakeTime.h"
@@ -40,17 +41,6 @@ struct FrameSink : TestReceiver
         replyWithByte(acknowledge ? '\x06' : 0);
     }
 };
-
-ReceiverConfig routingReceiver(const QString& id, int port, bool enabled = true)
-{
-    ReceiverConfig r;
-    r.id = id;
-    r.name = QStringLiteral("Пульт ") + id;
-    r.port = port;
-    r.enabled = enabled;
-    r.testEnabled = false;
-    return r;
-}
 
 QJsonObject routedPayload(const QString& text)
 {
@@ -136,10 +126,11 @@ private Q_SLOTS:
     void everyReceiverGetsItsRoutingAndTheCodeCountsOnce()
     {
         FrameSink acking(true), silent(false);
-        RoutingEngine engine({routingReceiver("a", acking.port()),
-                              routingReceiver("b", silent.port(), false), routingReceiver("c", 0),
-                              routingReceiver("d", silent.port()),
-                              routingReceiver("e", silent.port(), false)},
+        RoutingEngine engine({ReceiverBuilder::onLoopback("a", acking.port()),
+                              ReceiverBuilder::onLoopback("b", silent.port()).enabled(false),
+                              ReceiverBuilder::onLoopback("c", 0),
+                              ReceiverBuilder::onLoopback("d", silent.port()),
+                              ReceiverBuilder::onLoopback("e", silent.port()).enabled(false)},
                              {"e"});
         ReceiverCodeTable noFire;
         noFire.overrides.insert(QStringLiteral("ALARM_FIRE"), CidCodeRule{110, false, false});
@@ -193,7 +184,7 @@ private Q_SLOTS:
         for (int i = 0; i < receivers; ++i) {
             sinks.push_back(std::make_unique<FrameSink>(false));
             ids.append(QString(QChar(u'a' + i)));
-            list.append(routingReceiver(ids.last(), sinks.back()->port()));
+            list.append(ReceiverBuilder::onLoopback(ids.last(), sinks.back()->port()));
         }
         RoutingEngine engine(list);
         QVERIFY(QTest::qWaitFor([&] { return engine.running(ids); }, 5000));
@@ -216,9 +207,9 @@ private Q_SLOTS:
     void theSameEntryTwiceIsADuplicateWhereverTheFirstWasQueued()
     {
         FrameSink first(false), second(false);
-        RoutingEngine engine({routingReceiver("a", first.port()),
-                              routingReceiver("b", second.port()),
-                              routingReceiver("c", first.port(), false)});
+        RoutingEngine engine({ReceiverBuilder::onLoopback("a", first.port()),
+                              ReceiverBuilder::onLoopback("b", second.port()),
+                              ReceiverBuilder::onLoopback("c", first.port()).enabled(false)});
         QVERIFY(QTest::qWaitFor([&] { return engine.running({"a", "b"}); }, 5000));
         RelayController& relay = engine.relay();
 
@@ -266,7 +257,9 @@ private Q_SLOTS:
         QFETCH(QString, code);
         QFETCH(QString, note);
         // Refused by both receivers, which register nothing: the entry still counts and shows.
-        RoutingEngine engine({routingReceiver("a", 0), routingReceiver("b", 0, false)}, {"a", "b"});
+        RoutingEngine engine({ReceiverBuilder::onLoopback("a", 0),
+                              ReceiverBuilder::onLoopback("b", 0).enabled(false)},
+                             {"a", "b"});
         CidCatalogStore(*engine.prefs).saveObserved({{QStringLiteral("R401"), 4}});
 
         engine.relay().routeEvent(routedPayload(payload));
@@ -299,8 +292,8 @@ private Q_SLOTS:
     void aQueueThatCannotBeWrittenCostsOnlyItsReceiver()
     {
         FrameSink first(false), second(false);
-        RoutingEngine engine(
-            {routingReceiver("a", first.port()), routingReceiver("b", second.port())});
+        RoutingEngine engine({ReceiverBuilder::onLoopback("a", first.port()),
+                              ReceiverBuilder::onLoopback("b", second.port())});
         QVERIFY(QTest::qWaitFor([&] { return engine.running({"a", "b"}); }, 5000));
         // A file where a's queue folder was defeats every write into it, also for root.
         QVERIFY(QDir(engine.spoolFolder("a")).removeRecursively());
@@ -344,7 +337,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, message);
         QFETCH(bool, routed);
-        RoutingEngine engine({routingReceiver("a", 0, false)});
+        RoutingEngine engine({ReceiverBuilder::onLoopback("a", 0).enabled(false)});
         forwardJournalEntry(engine.providers(), routedPayload(message));
         QCOMPARE(engine.state().feed.size(), routed ? 1 : 0);
         QCOMPARE(engine.state().observedCodes.contains("ARMED"), routed);

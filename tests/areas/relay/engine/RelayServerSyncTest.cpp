@@ -9,6 +9,7 @@
 #include "areas/relay/store/ReceiverStore.h"
 #include "areas/relay/store/RelayPrefKeys.h"
 #include "areas/relay/store/ServerIdStore.h"
+#include "areas/relay/support/ReceiverBuilder.h"
 #include "areas/relay/support/TestReceiver.h"
 #include "areas/relay/transport/SerialPortListing.h"
 #include "areas/relay/validation/ServerAddressCheck.h"
@@ -43,16 +44,6 @@ struct Listener : TestReceiver
 {
     Listener() : TestReceiver(Framing::surgard) {}
 };
-
-ReceiverConfig localReceiver(const QString& id, int port)
-{
-    ReceiverConfig r;
-    r.id = id;
-    r.name = QStringLiteral("Пульт ") + id;
-    r.port = port;
-    r.testEnabled = false;
-    return r;
-}
 
 // One receiver as the server sends it: enabled, on loopback, without link tests.
 QJsonObject serverReceiver(const QString& id, int port, const QString& name = {})
@@ -186,7 +177,7 @@ private Q_SLOTS:
         QFETCH(QString, notice);
         QFETCH(int, configLoads);
         Listener console;
-        SyncBed bed({localReceiver("a", console.port())});
+        SyncBed bed({ReceiverBuilder::onLoopback("a", console.port())});
         // The double does not know the workstation until it registers; once it does, only an
         // answer of its own keeps it unknown.
         if (stillUnknown) {
@@ -219,7 +210,8 @@ private Q_SLOTS:
     void aManagedConfigurationWithoutReceiversStopsEveryChannel()
     {
         Listener first, second;
-        SyncBed bed({localReceiver("a", first.port()), localReceiver("b", second.port())});
+        SyncBed bed({ReceiverBuilder::onLoopback("a", first.port()),
+                     ReceiverBuilder::onLoopback("b", second.port())});
         bed.manage({});
         bed.relay();
         QTRY_VERIFY(bed.connected("a") && bed.connected("b"));
@@ -238,14 +230,14 @@ private Q_SLOTS:
     void theServersReceiversReplaceTheLocalOnes()
     {
         Listener console, before;
-        ReceiverConfig local = localReceiver("r-1", console.port());
+        ReceiverConfig local = ReceiverBuilder::onLoopback("r-1", console.port());
         local.keepaliveEnabled = true;
         local.keepaliveInterval = std::chrono::seconds(30);
         local.keepaliveHex = "AA55";
         local.surgardSpaceBeforeType = false;
         local.surgardTerminator = SurgardTerminator::crlf;
         local.receiverNumber = "07";
-        SyncBed bed({localReceiver("old", before.port()), local});
+        SyncBed bed({ReceiverBuilder::onLoopback("old", before.port()), local});
         ReceiverCodeTable table;
         table.overrides.insert("ALARM_OLD", CidCodeRule{120, false, true});
         table.fallback = CidCodeRule{999, false, true};
@@ -379,7 +371,7 @@ private Q_SLOTS:
         const int registrations = bed.requests(kRegisterCall);
         bed.answerOnce("POST", "integrations/travik", refusal);
         LogRecorder log;
-        QVERIFY(await(bed.relay().addReceiver(localReceiver("new", 0))));
+        QVERIFY(await(bed.relay().addReceiver(ReceiverBuilder::onLoopback("new", 0))));
         QCOMPARE(bed.state().pendingServerSave, QSet<QString>{"new"});
         QCOMPARE(bed.state().serverSaveNotice, notice);
         QCOMPARE(log.matching("не сохранён на сервере").size(), 1);
@@ -426,7 +418,7 @@ private Q_SLOTS:
         QFETCH(QVariant, reply);
         QFETCH(QString, notice);
         Listener console;
-        SyncBed bed({localReceiver("a", console.port())});
+        SyncBed bed({ReceiverBuilder::onLoopback("a", console.port())});
         if (saved) {
             ServerIdStore(bed.prefs()).save({{"a", "srv-5"}});
             bed.server().setWorkstation("ws-elsewhere",
@@ -446,7 +438,7 @@ private Q_SLOTS:
     void nothingGoesUpWhileTheWorkstationIsNotManaged()
     {
         Listener console;
-        SyncBed bed({localReceiver("a", console.port())});
+        SyncBed bed({ReceiverBuilder::onLoopback("a", console.port())});
         DeliveryReportLog reports(bed.reportFolder("a"), *bed.time);
         reports.prepare();
         reports.append(reportOf(1, bed.time->now()));
@@ -579,7 +571,7 @@ private Q_SLOTS:
     void aMappingThatCannotBeFetchedKeepsWhatItHad()
     {
         Listener console;
-        SyncBed bed({localReceiver("a", console.port())});
+        SyncBed bed({ReceiverBuilder::onLoopback("a", console.port())});
         const QList<ObjectMappingEntry> known{{"h-1", "0001", 1}};
         ObjectMappingStore(bed.prefs(), "a", false).save(known);
         bed.answerOnce("GET", "cms-relay/objects/mapping", CannedReply::text(403, ""));
@@ -653,7 +645,7 @@ private Q_SLOTS:
 
     void aReceiverKeptOnThisMachineOpensItsOwnPort()
     {
-        ReceiverConfig local = localReceiver("a", 0);
+        ReceiverConfig local = ReceiverBuilder::onLoopback("a", 0);
         local.transport = RelayTransportKind::serial;
         local.serial.portName = "/dev/ttyTYPED0";
         SyncBed bed({local});

@@ -1,11 +1,13 @@
 #include "areas/relay/model/ReceiverConfig.h"
 #include "areas/relay/records/RelayRecordException.h"
+#include "areas/relay/support/ReceiverBuilder.h"
 #include "areas/relay/validation/ChannelConflict.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QJsonDocument>
 
 using namespace zt;
+using namespace zt::testing;
 using namespace std::chrono_literals;
 
 namespace {
@@ -13,24 +15,6 @@ namespace {
 QJsonObject json(const char* text)
 {
     return QJsonDocument::fromJson(text).object();
-}
-
-ReceiverConfig tcp(const char* id, const char* host, int port)
-{
-    ReceiverConfig r;
-    r.id = QString::fromUtf8(id);
-    r.host = QString::fromUtf8(host);
-    r.port = port;
-    return r;
-}
-
-ReceiverConfig com(const char* id, const char* portName)
-{
-    ReceiverConfig r;
-    r.id = QString::fromUtf8(id);
-    r.transport = RelayTransportKind::serial;
-    r.serial.portName = QString::fromUtf8(portName);
-    return r;
 }
 
 // Every field away from its default, so that a field the JSON form forgets shows.
@@ -225,27 +209,30 @@ private Q_SLOTS:
                                                         << "127.0.0.1:9000"
                                                         << "tcp:127.0.0.1:9000" << true << false;
 
-        ReceiverConfig named = tcp("r", "Example.LAN ", 9000);
+        ReceiverConfig named = ReceiverBuilder("r").at("Example.LAN ", 9000).build();
         named.name = QStringLiteral("  Пульт-1 ");
         QTest::newRow("the key lower-cases and trims the host, the label keeps it")
             << named << "Пульт-1"
             << "Example.LAN :9000"
             << "tcp:example.lan:9000" << true << false;
 
-        QTest::newRow("port 0 is no address") << tcp("r", "h", 0) << "h:0"
+        QTest::newRow("port 0 is no address") << ReceiverBuilder("r").at("h", 0).build() << "h:0"
                                               << "h:0"
                                               << "tcp:h:0" << false << false;
-        QTest::newRow("port 65536 is no address") << tcp("r", "h", 65536) << "h:65536"
-                                                  << "h:65536"
-                                                  << "tcp:h:65536" << false << false;
-        QTest::newRow("port 65535 is an address") << tcp("r", "h", 65535) << "h:65535"
-                                                  << "h:65535"
-                                                  << "tcp:h:65535" << true << false;
-        QTest::newRow("a blank host is no address") << tcp("r", "  ", 9000) << "  :9000"
-                                                    << "  :9000"
-                                                    << "tcp::9000" << false << false;
+        QTest::newRow("port 65536 is no address")
+            << ReceiverBuilder("r").at("h", 65536).build() << "h:65536"
+            << "h:65536"
+            << "tcp:h:65536" << false << false;
+        QTest::newRow("port 65535 is an address")
+            << ReceiverBuilder("r").at("h", 65535).build() << "h:65535"
+            << "h:65535"
+            << "tcp:h:65535" << true << false;
+        QTest::newRow("a blank host is no address")
+            << ReceiverBuilder("r").at("  ", 9000).build() << "  :9000"
+            << "  :9000"
+            << "tcp::9000" << false << false;
 
-        ReceiverConfig backup = tcp("r", "h", 1);
+        ReceiverConfig backup = ReceiverBuilder("r").at("h", 1).build();
         backup.backupHost = QStringLiteral("b");
         backup.backupPort = 65535;
         QTest::newRow("backup address") << backup << "h:1"
@@ -256,22 +243,23 @@ private Q_SLOTS:
                                                     << "h:1"
                                                     << "tcp:h:1" << true << false;
 
-        ReceiverConfig serial = com("r", " com3 ");
+        ReceiverConfig serial = ReceiverBuilder("r").onComPort(" com3 ").build();
         serial.backupHost = QStringLiteral("b");
         serial.backupPort = 9001;
         QTest::newRow("a COM port never has a backup address") << serial << " com3  · 9600-8-N-1"
                                                                << " com3  · 9600-8-N-1"
                                                                << "serial:COM3" << true << false;
-        ReceiverConfig slow = com("r", "COM3");
+        ReceiverConfig slow = ReceiverBuilder("r").onComPort("COM3").build();
         slow.serial.baudRate = 0;
         slow.serial.parity = SerialParity::even;
         slow.serial.stopBits = 2;
         QTest::newRow("baud rate 0 is no address") << slow << "COM3 · 0-8-E-2"
                                                    << "COM3 · 0-8-E-2"
                                                    << "serial:COM3" << false << false;
-        QTest::newRow("no port name is no address") << com("r", " ") << "  · 9600-8-N-1"
-                                                    << "  · 9600-8-N-1"
-                                                    << "serial:" << false << false;
+        QTest::newRow("no port name is no address")
+            << ReceiverBuilder("r").onComPort(" ").build() << "  · 9600-8-N-1"
+            << "  · 9600-8-N-1"
+            << "serial:" << false << false;
     }
     void derivedValues()
     {
@@ -317,9 +305,9 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("busy");
         QTest::addColumn<std::optional<QString>>("holder");
 
-        ReceiverConfig first = tcp("a", "HOST", 9000);
+        ReceiverConfig first = ReceiverBuilder("a").at("HOST", 9000).build();
         first.name = QStringLiteral("Первый");
-        ReceiverConfig second = tcp("b", "host", 9000);
+        ReceiverConfig second = ReceiverBuilder("b").at("host", 9000).build();
         QTest::newRow("a running receiver on the same channel holds it")
             << QList{first, second} << QStringList{"a", "b"} << std::optional<QString>("Первый");
         QTest::newRow("a stopped one does not")
@@ -327,9 +315,11 @@ private Q_SLOTS:
         QTest::newRow("the first holder in list order answers")
             << QList{second, first} << QStringList{"a", "b"} << std::optional<QString>("host:9000");
         QTest::newRow("another port is another channel")
-            << QList{tcp("a", "host", 9001)} << QStringList{"a"} << std::optional<QString>();
+            << QList{ReceiverBuilder("a").at("host", 9001).build()} << QStringList{"a"}
+            << std::optional<QString>();
         QTest::newRow("the receiver itself is no conflict")
-            << QList{tcp("me", "host", 9000)} << QStringList{"me"} << std::optional<QString>();
+            << QList{ReceiverBuilder("me").at("host", 9000).build()} << QStringList{"me"}
+            << std::optional<QString>();
     }
     void channelConflict()
     {
@@ -337,13 +327,16 @@ private Q_SLOTS:
         QFETCH(QStringList, busy);
         QFETCH(std::optional<QString>, holder);
         const QSet<QString> busyIds(busy.begin(), busy.end());
-        QCOMPARE(findChannelConflict(tcp("me", "Host ", 9000), receivers, busyIds), holder);
+        QCOMPARE(findChannelConflict(ReceiverBuilder("me").at("Host ", 9000).build(), receivers,
+                                     busyIds),
+                 holder);
     }
 
     void comPortNamesShareAChannelWhateverTheirCase()
     {
-        const QList<ReceiverConfig> receivers{com("a", "COM3")};
-        QCOMPARE(findChannelConflict(com("me", "com3"), receivers, {QStringLiteral("a")}),
+        const QList<ReceiverConfig> receivers{ReceiverBuilder("a").onComPort("COM3").build()};
+        QCOMPARE(findChannelConflict(ReceiverBuilder("me").onComPort("com3").build(), receivers,
+                                     {QStringLiteral("a")}),
                  std::optional<QString>("COM3 · 9600-8-N-1"));
     }
 };

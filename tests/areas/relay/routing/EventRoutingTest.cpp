@@ -1,5 +1,6 @@
 #include "areas/relay/routing/EventRouting.h"
 #include "areas/relay/spool/SpoolException.h"
+#include "areas/relay/support/ReceiverBuilder.h"
 #include "base/Failure.h"
 #include "l10n/AppTexts.h"
 #include "support/FakeTime.h"
@@ -20,21 +21,12 @@ QJsonObject payloadOf(const char* text)
     return QJsonDocument::fromJson(QByteArray(text)).object();
 }
 
-ReceiverConfig namedReceiver(const QString& id)
-{
-    ReceiverConfig r;
-    r.id = id;
-    r.name = QStringLiteral("Пульт ") + id;
-    r.port = 9000;
-    return r;
-}
-
 // Three receivers that each forward hub H1's events.
 RelayState threeReceivers()
 {
     RelayState state;
     for (const QString& id : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}) {
-        state.receivers.append(namedReceiver(id));
+        state.receivers.append(ReceiverBuilder(id).named());
         state.registeredObjects.insert(
             id, RegisteredObjects({RegisteredObject{{QStringLiteral("h1")}, "Склад", "12"}}));
     }
@@ -177,8 +169,8 @@ private Q_SLOTS:
         FakeTime time;
         RelayState state = threeReceivers();
         state.receivers[1].enabled = false;
-        state.receivers.append(namedReceiver("d"));
-        state.receivers.append(namedReceiver("e"));
+        state.receivers.append(ReceiverBuilder("d").named());
+        state.receivers.append(ReceiverBuilder("e").named());
         state.registeredObjects.insert(
             "d", RegisteredObjects({RegisteredObject{{QStringLiteral("h1")}, "Склад", "12"}}));
         // e registers nothing.

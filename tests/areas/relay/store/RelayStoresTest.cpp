@@ -9,10 +9,12 @@
 #include "areas/relay/store/RelayStoreProviders.h"
 #include "areas/relay/store/ServerIdStore.h"
 #include "areas/relay/store/WorkstationId.h"
+#include "areas/relay/support/ReceiverBuilder.h"
 #include "support/LogRecorder.h"
 #include "support/TestMain.h"
 
 using namespace zt;
+using namespace zt::testing;
 using zt::testing::LogRecorder;
 
 namespace {
@@ -20,14 +22,6 @@ namespace {
 std::shared_ptr<PreferenceStore> storeWith(const QString& key, const QString& value)
 {
     return PreferenceStore::inMemory({{key, value}});
-}
-
-ReceiverConfig receiver(const char* id, int port)
-{
-    ReceiverConfig r;
-    r.id = QString::fromUtf8(id);
-    r.port = port;
-    return r;
 }
 
 QStringList ids(const QList<ReceiverConfig>& receivers)
@@ -49,10 +43,10 @@ private Q_SLOTS:
     {
         auto prefs = PreferenceStore::inMemory();
         ReceiverStore store(*prefs);
-        ReceiverConfig second = receiver("b", 9001);
+        ReceiverConfig second = ReceiverBuilder("b").at(9001);
         second.name = QStringLiteral("Резерв");
         second.transport = RelayTransportKind::serial;
-        const QList<ReceiverConfig> list{receiver("a", 9000), second};
+        const QList<ReceiverConfig> list{ReceiverBuilder("a").at(9000), second};
         store.saveReceivers(list);
         QCOMPARE(ReceiverStore(*prefs).loadReceivers(), list);
     }

@@ -1,35 +1,17 @@
 #include "areas/relay/validation/ReceiverValidation.h"
+#include "areas/relay/support/ReceiverBuilder.h"
 #include "l10n/AppTexts.h"
 #include "support/TestMain.h"
 
 using namespace zt;
+using namespace zt::testing;
 
 using Owners = QHash<QString, QString>;
 
 namespace {
 
-ReceiverConfig named()
-{
-    ReceiverConfig r;
-    r.id = QStringLiteral("r1");
-    r.name = QStringLiteral("Пульт");
-    return r;
-}
-
-ReceiverConfig edited(const std::function<void(ReceiverConfig&)>& edit)
-{
-    ReceiverConfig r = named();
-    edit(r);
-    return r;
-}
-
-ReceiverConfig sia(const std::function<void(ReceiverConfig&)>& edit)
-{
-    return edited([&](ReceiverConfig& r) {
-        r.protocolId = "sia-dc09";
-        edit(r);
-    });
-}
+const ReceiverBuilder kNamed = ReceiverBuilder("r1").named("Пульт");
+const ReceiverBuilder kSia = kNamed.protocol("sia-dc09");
 
 } // namespace
 
@@ -49,124 +31,124 @@ private Q_SLOTS:
             return Issue(ReceiverIssue{p, std::move(detail)});
         };
 
-        QTest::newRow("the defaults with a name pass") << named() << Issue();
+        QTest::newRow("the defaults with a name pass") << kNamed.build() << Issue();
         QTest::newRow("a name of blanks")
-            << edited([](auto& r) { r.name = "  "; }) << problem(ReceiverProblem::nameMissing);
-        QTest::newRow("the name comes before the address") << edited([](auto& r) {
+            << kNamed.with([](auto& r) { r.name = "  "; }) << problem(ReceiverProblem::nameMissing);
+        QTest::newRow("the name comes before the address") << kNamed.with([](auto& r) {
             r.name.clear();
             r.host.clear();
         }) << problem(ReceiverProblem::nameMissing);
         QTest::newRow("a blank host")
-            << edited([](auto& r) { r.host = " "; }) << problem(ReceiverProblem::hostMissing);
-        QTest::newRow("port 0") << edited([](auto& r) { r.port = 0; })
+            << kNamed.with([](auto& r) { r.host = " "; }) << problem(ReceiverProblem::hostMissing);
+        QTest::newRow("port 0") << kNamed.with([](auto& r) { r.port = 0; })
                                 << problem(ReceiverProblem::portOutOfRange);
-        QTest::newRow("port 65536")
-            << edited([](auto& r) { r.port = 65536; }) << problem(ReceiverProblem::portOutOfRange);
+        QTest::newRow("port 65536") << kNamed.with([](auto& r) { r.port = 65536; })
+                                    << problem(ReceiverProblem::portOutOfRange);
         QTest::newRow("a backup host without a port")
-            << edited([](auto& r) { r.backupHost = "10.0.0.2"; })
+            << kNamed.with([](auto& r) { r.backupHost = "10.0.0.2"; })
             << problem(ReceiverProblem::backupPortMissing);
-        QTest::newRow("a backup port of 70000") << edited([](auto& r) {
+        QTest::newRow("a backup port of 70000") << kNamed.with([](auto& r) {
             r.backupHost = "10.0.0.2";
             r.backupPort = 70000;
         }) << problem(ReceiverProblem::backupPortMissing);
         QTest::newRow("a backup port without a host is kept as typed")
-            << edited([](auto& r) { r.backupPort = 70000; }) << Issue();
-        QTest::newRow("a COM receiver ignores its host") << edited([](auto& r) {
+            << kNamed.with([](auto& r) { r.backupPort = 70000; }) << Issue();
+        QTest::newRow("a COM receiver ignores its host") << kNamed.with([](auto& r) {
             r.transport = RelayTransportKind::serial;
             r.host.clear();
             r.serial.portName = "COM3";
         }) << Issue();
-        QTest::newRow("a COM receiver without a port name") << edited([](auto& r) {
+        QTest::newRow("a COM receiver without a port name") << kNamed.with([](auto& r) {
             r.transport = RelayTransportKind::serial;
             r.serial.portName = "  ";
         }) << problem(ReceiverProblem::comPortMissing);
-        QTest::newRow("a COM receiver at 0 baud") << edited([](auto& r) {
+        QTest::newRow("a COM receiver at 0 baud") << kNamed.with([](auto& r) {
             r.transport = RelayTransportKind::serial;
             r.serial.portName = "COM3";
             r.serial.baudRate = 0;
         }) << problem(ReceiverProblem::baudRateNotPositive);
 
         QTest::newRow("a Cyrillic letter in the receiver number")
-            << edited([](auto& r) { r.receiverNumber = "0О"; })
+            << kNamed.with([](auto& r) { r.receiverNumber = "0О"; })
             << problem(ReceiverProblem::receiverNumberNotFramable, "О");
-        QTest::newRow("Latin-1 letters are framable") << edited([](auto& r) {
+        QTest::newRow("Latin-1 letters are framable") << kNamed.with([](auto& r) {
             r.receiverNumber = "1A";
             r.lineNumber = "é";
         }) << Issue();
         QTest::newRow("Arabic-Indic digits in the line number")
-            << edited([](auto& r) { r.lineNumber = "٣"; })
+            << kNamed.with([](auto& r) { r.lineNumber = "٣"; })
             << problem(ReceiverProblem::lineNumberNotFramable, "٣");
         QTest::newRow("a control character would end a Sur-Gard frame early")
-            << edited([](auto& r) { r.lineNumber = QString("1\x14"); })
+            << kNamed.with([](auto& r) { r.lineNumber = QString("1\x14"); })
             << problem(ReceiverProblem::lineNumberNotFramable, "U+0014");
         QTest::newRow("a C1 control character is no Latin-1 letter")
-            << edited([](auto& r) { r.receiverNumber = QString(QChar(0x85)); })
+            << kNamed.with([](auto& r) { r.receiverNumber = QString(QChar(0x85)); })
             << problem(ReceiverProblem::receiverNumberNotFramable, "U+0085");
         QTest::newRow("a character beyond the basic plane is named whole")
-            << edited([](auto& r) { r.testObjectNumber = "12😀"; })
+            << kNamed.with([](auto& r) { r.testObjectNumber = "12😀"; })
             << problem(ReceiverProblem::testObjectNumberNotFramable, "😀");
         QTest::newRow("an account length no receiver uses")
-            << edited([](auto& r) { r.objectNumberLength = 33; })
+            << kNamed.with([](auto& r) { r.objectNumberLength = 33; })
             << problem(ReceiverProblem::objectNumberLengthTooLong, "33");
-        QTest::newRow("the address is checked before the frame fields") << edited([](auto& r) {
+        QTest::newRow("the address is checked before the frame fields") << kNamed.with([](auto& r) {
             r.port = 0;
             r.receiverNumber = "Ж";
         }) << problem(ReceiverProblem::portOutOfRange);
 
-        QTest::newRow("SIA DC-09 with the defaults") << sia([](auto&) {}) << Issue();
-        QTest::newRow("SIA DC-09 with empty numbers") << sia([](auto& r) {
+        QTest::newRow("SIA DC-09 with the defaults") << kSia.with([](auto&) {}) << Issue();
+        QTest::newRow("SIA DC-09 with empty numbers") << kSia.with([](auto& r) {
             r.receiverNumber.clear();
             r.lineNumber.clear();
         }) << Issue();
-        QTest::newRow("SIA DC-09 at the limits") << sia([](auto& r) {
+        QTest::newRow("SIA DC-09 at the limits") << kSia.with([](auto& r) {
             r.receiverNumber = "12abEF";
             r.lineNumber = "FFFFFF";
             r.objectNumberLength = 16;
             r.testObjectNumber = "0123-4567-89ab-CDEF";
         }) << Issue();
         QTest::newRow("a SIA DC-09 receiver number of seven digits")
-            << sia([](auto& r) { r.receiverNumber = "1234567"; })
+            << kSia.with([](auto& r) { r.receiverNumber = "1234567"; })
             << problem(ReceiverProblem::siaReceiverNumberInvalid);
         QTest::newRow("a SIA DC-09 receiver number with a prefix")
-            << sia([](auto& r) { r.receiverNumber = "R12"; })
+            << kSia.with([](auto& r) { r.receiverNumber = "R12"; })
             << problem(ReceiverProblem::siaReceiverNumberInvalid);
         QTest::newRow("a SIA DC-09 receiver number with a blank")
-            << sia([](auto& r) { r.receiverNumber = "12 "; })
+            << kSia.with([](auto& r) { r.receiverNumber = "12 "; })
             << problem(ReceiverProblem::siaReceiverNumberInvalid);
         QTest::newRow("a SIA DC-09 line number with a dash")
-            << sia([](auto& r) { r.lineNumber = "1-2"; })
+            << kSia.with([](auto& r) { r.lineNumber = "1-2"; })
             << problem(ReceiverProblem::siaLineNumberInvalid);
         QTest::newRow("a SIA DC-09 line number of seven digits")
-            << sia([](auto& r) { r.lineNumber = "0000001"; })
+            << kSia.with([](auto& r) { r.lineNumber = "0000001"; })
             << problem(ReceiverProblem::siaLineNumberInvalid);
         QTest::newRow("a SIA DC-09 account of seventeen")
-            << sia([](auto& r) { r.objectNumberLength = 17; })
+            << kSia.with([](auto& r) { r.objectNumberLength = 17; })
             << problem(ReceiverProblem::siaObjectNumberLengthTooLong, "17");
         QTest::newRow("a SIA DC-09 test object of seventeen hexadecimal digits")
-            << sia([](auto& r) { r.testObjectNumber = "0123-4567-89ab-CDEF-0"; })
+            << kSia.with([](auto& r) { r.testObjectNumber = "0123-4567-89ab-CDEF-0"; })
             << problem(ReceiverProblem::siaTestObjectNumberTooLong, "17");
-        QTest::newRow("the receiver number before the line number") << sia([](auto& r) {
+        QTest::newRow("the receiver number before the line number") << kSia.with([](auto& r) {
             r.receiverNumber = "x";
             r.lineNumber = "y";
             r.objectNumberLength = 20;
         }) << problem(ReceiverProblem::siaReceiverNumberInvalid);
-        QTest::newRow("the line number before the account length") << sia([](auto& r) {
+        QTest::newRow("the line number before the account length") << kSia.with([](auto& r) {
             r.lineNumber = "y";
             r.objectNumberLength = 20;
             r.testObjectNumber = "00000000000000000000";
         }) << problem(ReceiverProblem::siaLineNumberInvalid);
-        QTest::newRow("the account length before the test object number") << sia([](auto& r) {
+        QTest::newRow("the account length before the test object number") << kSia.with([](auto& r) {
             r.objectNumberLength = 20;
             r.testObjectNumber = "00000000000000000000";
         }) << problem(ReceiverProblem::siaObjectNumberLengthTooLong, "20");
         QTest::newRow("the frame fields before what SIA DC-09 accepts")
-            << sia([](auto& r) { r.receiverNumber = "Ж1234567"; })
+            << kSia.with([](auto& r) { r.receiverNumber = "Ж1234567"; })
             << problem(ReceiverProblem::receiverNumberNotFramable, "Ж");
         QTest::newRow("an absurd length is too long for any frame first")
-            << sia([](auto& r) { r.objectNumberLength = 33; })
+            << kSia.with([](auto& r) { r.objectNumberLength = 33; })
             << problem(ReceiverProblem::objectNumberLengthTooLong, "33");
         const auto keepalive = [](int seconds) {
-            return edited([seconds](auto& r) {
+            return kNamed.with([seconds](auto& r) {
                 r.keepaliveEnabled = true;
                 r.keepaliveInterval = std::chrono::seconds(seconds);
             });
@@ -181,21 +163,23 @@ private Q_SLOTS:
             << keepalive(301) << problem(ReceiverProblem::keepaliveIntervalOutOfRange, "301");
         QTest::newRow("the keepalive range's ends") << keepalive(15) << Issue();
         QTest::newRow("the keepalive range's upper end") << keepalive(300) << Issue();
-        QTest::newRow("a keepalive that is off is not checked") << edited([](auto& r) {
+        QTest::newRow("a keepalive that is off is not checked") << kNamed.with([](auto& r) {
             r.keepaliveEnabled = false;
             r.keepaliveInterval = std::chrono::seconds(0);
         }) << Issue();
-        QTest::newRow("what SIA DC-09 refuses before the keepalive") << sia([](auto& r) {
+        QTest::newRow("what SIA DC-09 refuses before the keepalive") << kSia.with([](auto& r) {
             r.receiverNumber = "1234567";
             r.keepaliveEnabled = true;
             r.keepaliveInterval = std::chrono::seconds(0);
         }) << problem(ReceiverProblem::siaReceiverNumberInvalid);
-        QTest::newRow("a Sur-Gard receiver takes what SIA DC-09 refuses") << edited([](auto& r) {
-            r.receiverNumber = "R-1234567";
-            r.lineNumber = "1 2";
-            r.objectNumberLength = 20;
-            r.testObjectNumber = "00000000000000000000";
-        }) << Issue();
+        QTest::newRow("a Sur-Gard receiver takes what SIA DC-09 refuses")
+            << kNamed.with([](auto& r) {
+                   r.receiverNumber = "R-1234567";
+                   r.lineNumber = "1 2";
+                   r.objectNumberLength = 20;
+                   r.testObjectNumber = "00000000000000000000";
+               })
+            << Issue();
     }
     void firstFailingCheck()
     {
@@ -277,13 +261,13 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<QString>>("warning");
         const Owners owners{{"tcp:127.0.0.1:9000", "Центр «Щит» %1"}, {"serial:COM3", "Склад"}};
         QTest::newRow("a new receiver on a held default address")
-            << named() << owners
+            << kNamed.build() << owners
             << std::optional<QString>(
                    "Channel 127.0.0.1:9000 is already held by receiver \"Центр «Щит» %1\". Two "
                    "links writing to one address interleave, and the receiver sees frames made "
                    "of bytes from both.");
         QTest::newRow("a COM port typed in lower case")
-            << edited([](auto& r) {
+            << kNamed.with([](auto& r) {
                    r.transport = RelayTransportKind::serial;
                    r.serial.portName = "com3";
                })
@@ -293,10 +277,10 @@ private Q_SLOTS:
                    "writing to one address interleave, and the receiver sees frames made of "
                    "bytes from both.");
         QTest::newRow("an invalid address warns of nothing")
-            << edited([](auto& r) { r.port = 0; }) << Owners{{"tcp:127.0.0.1:0", "X"}}
+            << kNamed.with([](auto& r) { r.port = 0; }) << Owners{{"tcp:127.0.0.1:0", "X"}}
             << std::optional<QString>();
         QTest::newRow("a free channel")
-            << edited([](auto& r) { r.port = 9100; }) << owners << std::optional<QString>();
+            << kNamed.with([](auto& r) { r.port = 9100; }) << owners << std::optional<QString>();
     }
     void channelConflictWarning()
     {
@@ -310,7 +294,7 @@ private Q_SLOTS:
     void channelConflictWarningInRussianQuotesTheNameInGuillemets()
     {
         setCurrentTexts(AppTextsRu);
-        QCOMPARE(zt::channelConflictWarning(named(), {{"tcp:127.0.0.1:9000", "Склад"}}),
+        QCOMPARE(zt::channelConflictWarning(kNamed.build(), {{"tcp:127.0.0.1:9000", "Склад"}}),
                  std::optional<QString>("Канал 127.0.0.1:9000 уже занят приёмником «Склад». Две "
                                         "связки в один адрес пишут вперемешку, и получатель видит "
                                         "кадры из байтов обеих."));
