@@ -1,7 +1,6 @@
 #include "areas/relay/RelayController.h"
 
 #include "app/async/Futures.h"
-#include "app/log/AppLogger.h"
 #include "app/platform/AppSupportFolder.h"
 #include "app/prefs/PreferenceStoreProvider.h"
 #include "app/time/TimeSourceProvider.h"
