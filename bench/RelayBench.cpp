@@ -1,9 +1,9 @@
 // Frames per second of the forwarding codecs and events per second of translation, as a
 // receiver with a busy object would see them.
 
-#include "areas/relay/EventTranslator.h"
 #include "areas/relay/protocols/SiaDc09Codec.h"
 #include "areas/relay/protocols/SurgardCodec.h"
+#include "areas/relay/translation/EventTranslator.h"
 
 #include <QtCore/QJsonDocument>
 

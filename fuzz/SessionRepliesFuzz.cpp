@@ -4,12 +4,12 @@
 // lost and never counted twice, and a stop always ends the loop.
 
 #include "FuzzSupport.h"
-#include "areas/relay/MemoryTransport.h"
 #include "areas/relay/channel/ChannelSession.h"
 #include "areas/relay/protocols/FrameCodec.h"
 #include "areas/relay/protocols/FrameSettings.h"
 #include "areas/relay/protocols/ProtocolRegistry.h"
 #include "areas/relay/spool/EventSpoolQueue.h"
+#include "areas/relay/support/MemoryTransport.h"
 #include "support/FakeTime.h"
 
 #include <QtCore/QCoreApplication>

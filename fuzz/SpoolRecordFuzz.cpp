@@ -3,7 +3,7 @@
 // good one; reading the folder back must not crash, and a broken record may cost only itself.
 
 #include "FuzzSupport.h"
-#include "areas/relay/CmsEvent.h"
+#include "areas/relay/model/CmsEvent.h"
 #include "areas/relay/spool/DeliveryReportLog.h"
 #include "areas/relay/spool/EventSpoolQueue.h"
 #include "areas/relay/spool/SpoolFiles.h"

@@ -6,16 +6,16 @@
 // of the entry for that receiver.
 
 #include "FuzzSupport.h"
-#include "areas/relay/EventRouting.h"
-#include "areas/relay/EventTranslator.h"
-#include "areas/relay/ReceiverConfig.h"
-#include "areas/relay/RelayRecordException.h"
+#include "areas/relay/model/ReceiverConfig.h"
 #include "areas/relay/protocols/FrameSettingsException.h"
 #include "areas/relay/protocols/SiaDc09Codec.h"
 #include "areas/relay/protocols/SurgardCodec.h"
+#include "areas/relay/records/RelayRecordException.h"
+#include "areas/relay/routing/EventRouting.h"
 #include "areas/relay/spool/SpoolException.h"
 #include "areas/relay/texts/RelayTexts.h"
 #include "areas/relay/texts/RoutingTexts.h"
+#include "areas/relay/translation/EventTranslator.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QTimeZone>

@@ -1,5 +1,6 @@
 #include "areas/relay/JournalForwarding.h"
 
+#include "api/envelope/ErrorTextForm.h"
 #include "app/log/AppLogger.h"
 #include "areas/relay/RelayController.h"
 
@@ -18,7 +19,7 @@ void forwardJournalEntry(ProviderScope& scope, const QJsonObject& message)
         scope.notifier(relayControllerProvider).routeEvent(payload.toObject());
     } catch (const std::exception& error) {
         appLogger().warning(QStringLiteral("Модуль интеграции не принял событие: ") +
-                            QString::fromUtf8(error.what()));
+                            errorTextForm(error));
     }
 }
 

@@ -1,36 +1,22 @@
 #include "areas/relay/RelayController.h"
 
 #include "app/async/Futures.h"
-#include "app/log/AppLogger.h"
 #include "app/platform/AppSupportFolder.h"
 #include "app/prefs/PreferenceStoreProvider.h"
-#include "app/time/PendingTimer.h"
-#include "app/time/RepeatingTimer.h"
 #include "app/time/TimeSourceProvider.h"
 #include "app/time/UniqueMicros.h"
-#include "areas/relay/ChannelConflict.h"
-#include "areas/relay/ReceiverRules.h"
-#include "areas/relay/channel/ChannelSession.h"
-#include "areas/relay/protocols/FrameCodec.h"
-#include "areas/relay/protocols/FrameSettings.h"
+#include "areas/relay/engine/CodeRules.h"
+#include "areas/relay/engine/EngineSteps.h"
+#include "areas/relay/engine/EventRouter.h"
+#include "areas/relay/engine/ExchangeLog.h"
+#include "areas/relay/engine/ReceiverChannels.h"
+#include "areas/relay/engine/ServerSync.h"
 #include "areas/relay/protocols/ProtocolRegistry.h"
-#include "areas/relay/spool/DeliveryReport.h"
-#include "areas/relay/spool/DeliveryReportLog.h"
-#include "areas/relay/spool/EventSpoolQueue.h"
-#include "areas/relay/spool/SpoolException.h"
-#include "areas/relay/spool/SpoolFiles.h"
 #include "areas/relay/store/RelayStoreProviders.h"
-#include "areas/relay/texts/ChannelSessionTexts.h"
 #include "areas/relay/texts/RelayTexts.h"
-#include "areas/relay/transport/SerialTransport.h"
-#include "areas/relay/transport/TcpTransport.h"
-#include "base/Failure.h"
 
-#include <QtCore/QDir>
-#include <QtCore/QFileInfo>
-#include <QtCore/QScopeGuard>
+#include <QtCore/QMetaObject>
 
-#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -41,24 +27,6 @@ namespace zt {
 const NotifierProvider<RelayController> relayControllerProvider{"relayControllerProvider"};
 
 namespace {
-
-constexpr QLatin1StringView kPeriodicTestSource{"PERIODIC_TEST"};
-
-// The file error of a spool failure (its message already says "The queue is unavailable"),
-// else the failure's message or text form.
-QString controllerFailureText(const std::exception& error)
-{
-    if (const auto* spool = dynamic_cast<const SpoolException*>(&error))
-        return spool->error();
-    if (const auto* failure = dynamic_cast<const Failure*>(&error))
-        return failure->message().isEmpty() ? failure->toString() : failure->message();
-    return QString::fromUtf8(error.what());
-}
-
-QString inGuillemets(const QString& name)
-{
-    return QStringLiteral("«") + name + QStringLiteral("»");
-}
 
 QList<ReceiverConfig> withReceiverReplaced(QList<ReceiverConfig> receivers,
                                            const ReceiverConfig& receiver)
@@ -77,15 +45,9 @@ RelayController::RelayController() = default;
 RelayController::~RelayController()
 {
     *m_alive = false;
-    // Sessions go before everything else here: they call back into this controller and use its
-    // time source to the end.
-    for (Channel& channel : m_channels) {
-        QObject::disconnect(channel.statusSubscription);
-        delete channel.session;
-    }
-    m_channels.clear();
-    for (ChannelSession* session : std::exchange(m_stopping, {}))
-        delete session;
+    // The channels go before everything else here: their sessions call back into this
+    // controller and use its time source to the end.
+    m_channels.reset();
 }
 
 // --- Build --------------------------------------------------------------------------------
@@ -98,30 +60,26 @@ RelayState RelayController::build()
 
     // Held by pointer: a channel that is still stopping when the scope ends uses it until then.
     m_time = std::static_pointer_cast<TimeSource>(ref().readElement(timeSourceProvider).value());
-    m_supportFolder = ref().read(appSupportFolderProvider);
-    m_preferences = std::static_pointer_cast<PreferenceStore>(
+    const auto preferences = std::static_pointer_cast<PreferenceStore>(
         ref().readElement(preferenceStoreProvider).value());
 
-    // Neither ticks at once: the first ticks come one interval after the build.
-    m_heartbeatTimer.reset();
-    m_heartbeatTimer = m_time->startRepeating(serverTickMs, [this] { sendHeartbeat(); });
-    ref().onDispose([this] { m_heartbeatTimer.reset(); });
-    m_uploadTimer.reset();
-    m_uploadTimer = m_time->startRepeating(serverTickMs, [this] { uploadDeliveryReports(); });
-    ref().onDispose([this] { m_uploadTimer.reset(); });
+    m_steps = std::make_unique<EngineSteps>(*this, m_alive);
+    m_exchangeLog = std::make_unique<ExchangeLog>(*this, access(), *m_time);
+    m_channels = std::make_unique<ReceiverChannels>(*this, access(), m_time,
+                                                    ref().read(appSupportFolderProvider), m_alive);
+    m_router = std::make_unique<EventRouter>(*this, access(), *m_channels, *m_time, preferences);
+    // Neither of its ticks comes at once: the first ones come one interval after the build.
+    m_sync = std::make_unique<ServerSync>(*this, access(), *m_channels, *m_time, m_alive,
+                                          ref().read(serverIdStoreProvider).load());
+    m_rules = std::make_unique<CodeRules>(*this, access(), m_alive);
+    ref().onDispose([this] { m_sync->stopTicking(); });
     // Counts not yet saved go to the preferences before the engine ends.
-    ref().onDispose([this] { saveObservedCodes(); });
+    ref().onDispose([this] { m_router->saveObservedCodes(); });
     // After the stops, whose last lines would otherwise publish into a disposed state.
-    ref().onDispose([this] {
-        m_exchangeLogPublish.reset();
-        m_exchangeLogPublishPending = false;
-    });
+    ref().onDispose([this] { m_exchangeLog->cancelPublish(); });
 
     RelayState first;
     first.receivers = ref().read(receiverStoreProvider).loadReceivers();
-    const QMap<QString, QString> serverIds = ref().read(serverIdStoreProvider).load();
-    for (auto it = serverIds.constBegin(); it != serverIds.constEnd(); ++it)
-        m_serverIds.insert(it.key(), it.value());
     for (const ReceiverConfig& receiver : first.receivers)
         first.codeTables.insert(receiver.id, codeTableStoreFor(receiver.id).load());
 
@@ -159,12 +117,22 @@ RelayState RelayController::build()
     return first;
 }
 
+void RelayController::publish(RelayState next)
+{
+    setState(std::move(next));
+}
+
+Ref& RelayController::scope() const
+{
+    return ref();
+}
+
 void RelayController::runScheduledStart(const QString& receiverId)
 {
     if (isDisposed() || !m_scheduledStarts.remove(receiverId))
         return;
     // As it stands now: it may have been edited or deleted since the build.
-    if (const std::optional<ReceiverConfig> current = receiverById(receiverId))
+    if (const std::optional<ReceiverConfig> current = state().receiverById(receiverId))
         startReceiver(*current);
 }
 
@@ -174,13 +142,26 @@ void RelayController::runScheduledStarts()
         runScheduledStart(id);
 }
 
-// --- Server synchronisation -----------------------------------------------------------------
-
 void RelayController::onConfigChanged(const std::optional<QString>& machineId)
 {
     if (machineId && state().machineId && *machineId != *state().machineId)
         return;
     loadServerConfig();
+}
+
+// --- Routing --------------------------------------------------------------------------------
+
+void RelayController::routeEvent(const QJsonObject& payload)
+{
+    if (isDisposed())
+        return;
+    runScheduledStarts();
+    m_router->route(payload);
+}
+
+void RelayController::recordObservedCode(const QString& code)
+{
+    m_router->recordObservedCode(code);
 }
 
 // --- State ----------------------------------------------------------------------------------
@@ -193,38 +174,12 @@ void RelayController::setChannelStatus(const QString& receiverId, const ChannelS
 
 void RelayController::logExchange(const QString& receiverName, const QString& text, bool error)
 {
-    const QDateTime now = m_time->now();
-    if (!m_exchangeLog.isEmpty() && m_exchangeLog.first().text == text &&
-        m_exchangeLog.first().receiver == receiverName && m_exchangeLog.first().error == error) {
-        ExchangeLogEntry& newest = m_exchangeLog.first();
-        ++newest.repeatCount;
-        newest.time = now;
-    } else {
-        m_exchangeLog.prepend(ExchangeLogEntry{now, receiverName, text, error, 1});
-        if (m_exchangeLog.size() > RelayState::maxExchangeLogEntries)
-            m_exchangeLog.resize(RelayState::maxExchangeLogEntries);
-    }
-    if (m_exchangeLogPublishPending || isDisposed())
-        return;
-    m_exchangeLogPublishPending = true;
-    // The fired timer is replaced by the next line's, never destroyed inside its own callback.
-    m_exchangeLogPublish =
-        m_time->startOneShot(exchangeLogPublishMs, [this] { publishExchangeLog(); });
-}
-
-void RelayController::publishExchangeLog()
-{
-    m_exchangeLogPublishPending = false;
-    setState(state().copyWith([this](RelayState& s) { s.exchangeLog = m_exchangeLog; }));
+    m_exchangeLog->add(receiverName, text, error);
 }
 
 void RelayController::pushRelayFeedEntry(const RelayFeedEntry& entry)
 {
-    setState(state().copyWith([&entry](RelayState& s) {
-        s.feed.prepend(entry);
-        if (s.feed.size() > RelayState::maxFeedEntries)
-            s.feed.resize(RelayState::maxFeedEntries);
-    }));
+    setState(state().copyWith([&entry](RelayState& s) { s.addToFeed(entry); }));
 }
 
 void RelayController::markDelivered(const QString& receiverId, const QString& eventId,
@@ -250,304 +205,49 @@ void RelayController::selectReceiver(const std::optional<QString>& receiverId)
     setState(state().copyWith([&](RelayState& s) { s.selectedReceiverId = receiverId; }));
 }
 
-// --- Channels -------------------------------------------------------------------------------
-
-const RelayController::Channel* RelayController::channelFor(const QString& receiverId) const
-{
-    const auto it = std::find_if(m_channels.begin(), m_channels.end(),
-                                 [&](const Channel& c) { return c.receiverId == receiverId; });
-    return it != m_channels.end() ? &*it : nullptr;
-}
-
-bool RelayController::hasRunningChannel(const QString& receiverId) const
-{
-    return channelFor(receiverId) != nullptr;
-}
-
-std::optional<ReceiverConfig> RelayController::receiverById(const QString& receiverId) const
-{
-    for (const ReceiverConfig& receiver : state().receivers) {
-        if (receiver.id == receiverId)
-            return receiver;
-    }
-    return std::nullopt;
-}
-
 QString RelayController::receiverNameById(const QString& receiverId) const
 {
-    const std::optional<ReceiverConfig> receiver = receiverById(receiverId);
+    const std::optional<ReceiverConfig> receiver = state().receiverById(receiverId);
     return receiver ? receiver->displayName() : receiverId;
 }
 
-void RelayController::failStart(const QString& startError, const QString& logLine)
-{
-    appLogger().warning(logLine);
-    setState(state().copyWith([&](RelayState& s) {
-        s.startError = startError;
-        s.receiverStarting = false;
-    }));
-}
+// --- Channels -------------------------------------------------------------------------------
 
 void RelayController::startReceiver(const ReceiverConfig& receiver)
 {
-    if (isDisposed() || channelFor(receiver.id) || m_startingIds.contains(receiver.id))
-        return;
-    m_startingIds.insert(receiver.id);
-    const auto started = qScopeGuard([this, id = receiver.id] { m_startingIds.remove(id); });
-
-    const QString name = receiver.displayName();
-    const QString notStarted =
-        QStringLiteral("Связка ") + inGuillemets(name) + QStringLiteral(" не запущена: ");
-    if (!receiver.hasValidAddress()) {
-        failStart(ChannelSessionTexts::checkDestinationAddress(),
-                  notStarted + ChannelSessionTexts::checkDestinationAddress.in(AppLocale::ru));
-        return;
-    }
-    if (refusesServerAddress(receiver))
-        return;
-    QSet<QString> busy = m_startingIds;
-    for (const Channel& channel : m_channels)
-        busy.insert(channel.receiverId);
-    if (const std::optional<QString> holder =
-            findChannelConflict(receiver, state().receivers, busy)) {
-        failStart(RelayTexts::channelHeld().arg(receiver.addressLabel(), *holder),
-                  notStarted + QStringLiteral("канал ") + receiver.addressLabel() +
-                      QStringLiteral(" уже занят приёмником ") + inGuillemets(*holder));
-        return;
-    }
-    const ForwardingProtocol* protocol = protocolFor(receiver.protocolId);
-    if (!protocol) {
-        failStart(
-            ChannelSessionTexts::unknownProtocol().arg(receiver.protocolId),
-            notStarted +
-                ChannelSessionTexts::unknownProtocol.in(AppLocale::ru).arg(receiver.protocolId));
-        return;
-    }
-
-    // A keepalive every 0 s would write nothing but keepalives. Such a receiver may be stored
-    // from before the rule; the editor shows it the same message.
-    if (const std::optional<ReceiverIssue> issue = keepaliveIssue(receiver)) {
-        failStart(issue->message(), notStarted + issue->message(AppLocale::ru));
-        return;
-    }
-
-    // Before any folder is made: settings that no frame can carry unchanged are refused here.
-    std::unique_ptr<FrameCodec> codec;
-    try {
-        codec = protocol->createCodec(FrameSettings::fromReceiver(receiver), *m_time);
-    } catch (const std::exception& error) {
-        failStart(controllerFailureText(error), notStarted + QString::fromUtf8(error.what()));
-        return;
-    }
-
-    setState(state().copyWith([](RelayState& s) {
-        s.receiverStarting = true;
-        s.startError.reset();
-    }));
-
-    auto queue = std::make_shared<EventSpoolQueue>(spool::spoolFolder(m_supportFolder, receiver.id),
-                                                   *m_time);
-    try {
-        queue->prepare();
-    } catch (const std::exception& error) {
-        const QString text = controllerFailureText(error);
-        failStart(RelayTexts::queueUnavailable().arg(text),
-                  notStarted + RelayTexts::queueUnavailable.in(AppLocale::ru).arg(text));
-        return;
-    }
-
-    auto reports = std::make_shared<DeliveryReportLog>(
-        spool::reportFolder(m_supportFolder, receiver.id), *m_time);
-    try {
-        reports->prepare();
-        m_reportLogs.insert(receiver.id, reports);
-    } catch (const std::exception& error) {
-        appLogger().warning(QStringLiteral("Журнал доставки ") + inGuillemets(name) +
-                            QStringLiteral(" недоступен: ") + controllerFailureText(error));
-        reports.reset();
-    }
-
-    ChannelSession* session = createSession(receiver, std::move(codec), queue, reports);
-
-    Channel channel{receiver.id, session, queue, {}};
-    channel.statusSubscription = connect(
-        session, &ChannelSession::statusChanged, this,
-        [this, id = receiver.id](const ChannelStatus& status) { setChannelStatus(id, status); });
-    m_channels.push_back(std::move(channel));
-
-    session->start();
-    setChannelStatus(receiver.id, session->status());
-    setState(state().copyWith([](RelayState& s) {
-        s.receiverStarting = false;
-        s.startError.reset();
-    }));
-    appLogger().info(QStringLiteral("Передача в ") + inGuillemets(name) +
-                     QStringLiteral(" запущена: ") + receiver.addressLabel());
-}
-
-ChannelSession* RelayController::createSession(const ReceiverConfig& receiver,
-                                               std::unique_ptr<FrameCodec> codec,
-                                               std::shared_ptr<EventSpoolQueue> queue,
-                                               std::shared_ptr<DeliveryReportLog> reports)
-{
-    // Each call makes a new, closed transport; they keep the time source alive, since a
-    // stopping channel may outlast the scope's own hold on it.
-    QList<ChannelSession::TransportFactory> factories;
-    const std::shared_ptr<TimeSource> time = m_time;
-    if (receiver.transport == RelayTransportKind::serial) {
-        factories.append([time, settings = receiver.serial] {
-            return std::make_unique<SerialTransport>(settings, *time);
-        });
-    } else {
-        factories.append([time, host = receiver.host, port = receiver.port] {
-            return std::make_unique<TcpTransport>(host, port, *time);
-        });
-        if (receiver.hasBackupAddress()) {
-            factories.append([time, host = receiver.backupHost, port = receiver.backupPort] {
-                return std::make_unique<TcpTransport>(host, port, *time);
-            });
-        }
-    }
-
-    ChannelSessionSetup setup;
-    setup.name = receiver.displayName();
-    setup.waitForAck = receiver.waitForAck;
-    setup.ackTimeout = receiver.ackTimeout;
-    if (receiver.keepaliveEnabled)
-        setup.keepaliveInterval = receiver.keepaliveInterval;
-    if (receiver.testEnabled) {
-        setup.testInterval = receiver.testInterval;
-        setup.testEventFactory = [time, receiver] {
-            CmsEvent test;
-            test.id = QStringLiteral("test-") + QString::number(uniqueMicrosSinceEpoch(*time));
-            test.createdAt = time->now();
-            test.objectNumber = receiver.testObjectNumber;
-            test.code = receiver.testEventCode;
-            test.sourceCode = kPeriodicTestSource;
-            test.description = ChannelSessionTexts::periodicTest();
-            test.linkTest = true;
-            return test;
-        };
-    }
-
-    // The hooks hold the report log themselves: an event acknowledged while the channel stops
-    // is still reported.
-    ChannelSessionHooks hooks;
-    hooks.onDelivered = [this, receiver, reports](const CmsEvent& event, int attempts,
-                                                  std::optional<QDateTime> at) {
-        onDelivered(receiver, reports.get(), event, attempts, at);
-    };
-    hooks.onRefused = [this, receiver, reports](const CmsEvent& event, int attempts,
-                                                const QString& reason) {
-        return onRefused(receiver, reports.get(), event, attempts, reason);
-    };
-    hooks.onLog = [this, name = receiver.displayName()](const QString& text, bool error) {
-        logExchange(name, text, error);
-    };
-
-    return new ChannelSession(std::move(setup), std::move(hooks), std::move(queue),
-                              std::move(codec), std::move(factories), *m_time, this);
-}
-
-void RelayController::onDelivered(const ReceiverConfig& receiver, DeliveryReportLog* reports,
-                                  const CmsEvent& event, int attempts,
-                                  const std::optional<QDateTime>& at)
-{
-    markDelivered(receiver.id, event.id, at);
-    if (event.sourceCode == manualProbeSource || event.linkTest || !reports)
-        return;
-    try {
-        reports->append(DeliveryReport::fromEvent(event, attempts, at, receiver.protocolId));
-    } catch (const std::exception& error) {
-        appLogger().warning(QStringLiteral("Отчёт о доставке не записан: ") +
-                            controllerFailureText(error));
-    }
-}
-
-bool RelayController::onRefused(const ReceiverConfig& receiver, DeliveryReportLog* reports,
-                                const CmsEvent& event, int attempts, const QString& reason)
-{
-    // The event leaves the queue only once its report is on disk: nothing may be lost.
-    if (!reports) {
-        appLogger().warning(QStringLiteral("Отклонённое событие ") + event.toString() +
-                            QStringLiteral(" остаётся в очереди: журнал доставки ") +
-                            inGuillemets(receiver.displayName()) + QStringLiteral(" недоступен"));
-        return false;
-    }
-    try {
-        reports->append(DeliveryReport::refused(event, attempts, reason, receiver.protocolId));
-    } catch (const std::exception& error) {
-        appLogger().warning(QStringLiteral("Отклонённое событие ") + event.toString() +
-                            QStringLiteral(" остаётся в очереди: отчёт не записан: ") +
-                            controllerFailureText(error));
-        return false;
-    }
-    return true;
+    m_channels->start(receiver, m_sync->holdsSettingsOf(receiver.id));
 }
 
 QFuture<void> RelayController::stopReceiver(const QString& receiverId)
 {
-    const auto it = std::find_if(m_channels.begin(), m_channels.end(),
-                                 [&](const Channel& c) { return c.receiverId == receiverId; });
-    m_reportLogs.remove(receiverId);
-    if (it == m_channels.end())
-        return readyFuture();
-    // Unsubscribed first: the idle status the stopping channel publishes does not reach the
-    // state, which keeps its last status until a caller sets one.
-    QObject::disconnect(it->statusSubscription);
-    ChannelSession* session = it->session;
-    m_channels.erase(it);
-    m_stopping.append(session);
-    // This runs inside the session's last step, so the session goes on a later turn.
-    return session->stop().then([this, alive = m_alive, session](QFuture<void>) {
-        if (!*alive)
-            return;
-        m_stopping.removeOne(session);
-        session->deleteLater();
-    });
+    return m_channels->stop(receiverId);
 }
 
 QFuture<void> RelayController::stopAllReceivers()
 {
-    m_exchangeLogPublish.reset();
-    m_exchangeLogPublishPending = false;
-    QStringList ids;
-    for (const Channel& channel : m_channels)
-        ids.append(channel.receiverId);
-    // Not cut short by a disposal: this is what the disposal runs.
-    QFuture<void> stopped = readyFuture();
-    for (const QString& id : ids) {
-        stopped = stopped
-                      .then([this, alive = m_alive, id](QFuture<void>) {
-                          return *alive ? stopReceiver(id) : readyFuture();
-                      })
-                      .unwrap();
-    }
-    return stopped;
+    m_exchangeLog->cancelPublish();
+    return m_channels->stopAll();
+}
+
+bool RelayController::hasRunningChannel(const QString& receiverId) const
+{
+    return m_channels->isRunning(receiverId);
 }
 
 void RelayController::testChannelNow(const QString& receiverId)
 {
-    if (const Channel* channel = channelFor(receiverId))
-        channel->session->requestTest();
+    m_channels->testNow(receiverId);
 }
 
 int RelayController::queuedEventCount(const QString& receiverId) const
 {
-    if (const Channel* channel = channelFor(receiverId))
-        return channel->queue->count();
-    try {
-        return EventSpoolQueue(spool::spoolFolder(m_supportFolder, receiverId), *m_time).count();
-    } catch (const std::exception&) {
-        return 0;
-    }
+    return m_channels->queuedCount(receiverId);
 }
 
 QFuture<void> RelayController::sendTestEvent(const QString& receiverId, const QString& objectNumber,
                                              int code, bool restore, int partition, int zone)
 {
-    const Channel* channel = channelFor(receiverId);
-    if (!channel)
+    if (!m_channels->isRunning(receiverId))
         return readyFuture();
     CmsEvent event;
     event.id = QStringLiteral("probe-") + QString::number(uniqueMicrosSinceEpoch(*m_time));
@@ -560,7 +260,7 @@ QFuture<void> RelayController::sendTestEvent(const QString& receiverId, const QS
     event.sourceCode = manualProbeSource;
     event.description = RelayTexts::manualTestEvent();
     try {
-        channel->session->enqueue(event);
+        m_channels->handOver(receiverId, event);
     } catch (...) {
         return failedFuture<void>(std::current_exception());
     }
@@ -573,17 +273,6 @@ QFuture<void> RelayController::sendTestEvent(const QString& receiverId, const QS
 }
 
 // --- The receiver list ----------------------------------------------------------------------
-
-QFuture<void> RelayController::afterwards(QFuture<void> previous,
-                                          std::function<QFuture<void>()> step)
-{
-    return previous
-        .then(guardedBy(m_alive,
-                        [this, step = std::move(step)](QFuture<void>) {
-                            return isDisposed() ? readyFuture() : step();
-                        }))
-        .unwrap();
-}
 
 void RelayController::saveReceiverList(const QList<ReceiverConfig>& receivers)
 {
@@ -608,7 +297,7 @@ QFuture<void> RelayController::addReceiver(const ReceiverConfig& receiver)
 
 QFuture<void> RelayController::setReceiverEnabled(const QString& receiverId, bool enabled)
 {
-    std::optional<ReceiverConfig> receiver = receiverById(receiverId);
+    std::optional<ReceiverConfig> receiver = state().receiverById(receiverId);
     if (!receiver)
         return readyFuture();
     QFuture<void> saved = readyFuture();
@@ -622,13 +311,13 @@ QFuture<void> RelayController::setReceiverEnabled(const QString& receiverId, boo
         saveReceiverList(receivers);
         saved = saveReceiverOnServer(*receiver);
     }
-    return afterwards(saved, [this, receiverId, enabled] {
+    return m_steps->afterwards(saved, [this, receiverId, enabled] {
         if (enabled) {
-            if (const std::optional<ReceiverConfig> current = receiverById(receiverId))
+            if (const std::optional<ReceiverConfig> current = state().receiverById(receiverId))
                 startReceiver(*current);
             return readyFuture();
         }
-        return afterwards(stopReceiver(receiverId), [this, receiverId] {
+        return m_steps->afterwards(stopReceiver(receiverId), [this, receiverId] {
             setChannelStatus(receiverId, ChannelStatus::idle());
             return readyFuture();
         });
@@ -639,7 +328,7 @@ QFuture<void> RelayController::saveEditedReceiver(const ReceiverConfig& receiver
 {
     // An unknown id would otherwise start a channel that no receiver of the list owns, which
     // nothing could stop and which would hold its address.
-    if (!receiverById(receiver.id))
+    if (!state().receiverById(receiver.id))
         return readyFuture();
     const QList<ReceiverConfig> receivers = withReceiverReplaced(state().receivers, receiver);
     setState(state().copyWith([&](RelayState& s) {
@@ -648,9 +337,9 @@ QFuture<void> RelayController::saveEditedReceiver(const ReceiverConfig& receiver
     }));
     saveReceiverList(receivers);
     const QString id = receiver.id;
-    return afterwards(saveReceiverOnServer(receiver), [this, id] {
-        return afterwards(stopReceiver(id), [this, id] {
-            const std::optional<ReceiverConfig> current = receiverById(id);
+    return m_steps->afterwards(saveReceiverOnServer(receiver), [this, id] {
+        return m_steps->afterwards(stopReceiver(id), [this, id] {
+            const std::optional<ReceiverConfig> current = state().receiverById(id);
             if (!current)
                 return readyFuture();
             if (current->enabled)
@@ -664,7 +353,7 @@ QFuture<void> RelayController::saveEditedReceiver(const ReceiverConfig& receiver
 
 QFuture<void> RelayController::deleteReceiver(const QString& receiverId)
 {
-    return afterwards(stopReceiver(receiverId), [this, receiverId] {
+    return m_steps->afterwards(stopReceiver(receiverId), [this, receiverId] {
         RelayState next = state();
         next.receivers.removeIf([&](const ReceiverConfig& r) { return r.id == receiverId; });
         next.channelStatuses.remove(receiverId);
@@ -680,29 +369,15 @@ QFuture<void> RelayController::deleteReceiver(const QString& receiverId)
         const QList<ReceiverConfig> remaining = next.receivers;
         setState(std::move(next));
         saveReceiverList(remaining);
-        return afterwards(deleteReceiverOnServer(receiverId), [this, receiverId] {
+        return m_steps->afterwards(deleteReceiverOnServer(receiverId), [this, receiverId] {
             codeTableStoreFor(receiverId).remove();
             objectMappingStoreFor(receiverId, false).clear();
             objectMappingStoreFor(receiverId, true).clear();
             registeredObjectsStoreFor(receiverId).clear();
-            removeReceiverFolders(receiverId);
+            m_channels->removeFolders(receiverId);
             return readyFuture();
         });
     });
-}
-
-void RelayController::removeReceiverFolders(const QString& receiverId)
-{
-    for (const QString& folder : {spool::spoolFolder(m_supportFolder, receiverId),
-                                  spool::reportFolder(m_supportFolder, receiverId)}) {
-        if (!QFileInfo::exists(folder))
-            continue;
-        if (!QDir(folder).removeRecursively()) {
-            appLogger().warning(QStringLiteral("Не удалось убрать очередь приёмника ") +
-                                receiverId + QStringLiteral(": не удаляется ") + folder);
-            return;
-        }
-    }
 }
 
 // --- Stores ---------------------------------------------------------------------------------
@@ -721,6 +396,104 @@ ObjectMappingStore RelayController::objectMappingStoreFor(const QString& receive
 RegisteredObjectsStore RelayController::registeredObjectsStoreFor(const QString& receiverId) const
 {
     return RegisteredObjectsStore(ref().read(preferenceStoreProvider), receiverId);
+}
+
+// --- Code rules and the catalogue -----------------------------------------------------------
+
+QFuture<void> RelayController::saveCodeTable(const QString& receiverId,
+                                             const ReceiverCodeTable& table)
+{
+    return m_rules->saveTable(receiverId, table);
+}
+
+QFuture<void> RelayController::setCodeRule(const QString& receiverId, const QString& eventCode,
+                                           const CidCodeRule& rule)
+{
+    return m_rules->setRule(receiverId, eventCode, rule);
+}
+
+QFuture<void> RelayController::resetCodeRule(const QString& receiverId, const QString& eventCode)
+{
+    return m_rules->resetRule(receiverId, eventCode);
+}
+
+QFuture<void> RelayController::setFallbackRule(const QString& receiverId,
+                                               const std::optional<CidCodeRule>& rule)
+{
+    return m_rules->setFallback(receiverId, rule);
+}
+
+std::optional<CidSuggestion> RelayController::ruleSuggestionFor(const QString& receiverId,
+                                                                const QString& eventCode) const
+{
+    return m_rules->suggestionFor(receiverId, eventCode);
+}
+
+QStringList RelayController::codesWithoutRule(const QString& receiverId) const
+{
+    return m_rules->codesWithoutRule(receiverId);
+}
+
+QFuture<void> RelayController::acceptSuggestion(const QString& receiverId, const QString& eventCode)
+{
+    return m_rules->acceptSuggestion(receiverId, eventCode);
+}
+
+QFuture<void> RelayController::acceptAllSuggestions(const QString& receiverId)
+{
+    return m_rules->acceptAllSuggestions(receiverId);
+}
+
+QFuture<void> RelayController::refreshCodeCatalogue()
+{
+    return m_rules->refreshCatalogue();
+}
+
+// --- Server synchronisation -----------------------------------------------------------------
+
+QFuture<void> RelayController::loadServerConfig(bool allowRetry)
+{
+    return m_sync->loadConfig(allowRetry);
+}
+
+QFuture<void> RelayController::pushPendingReceivers()
+{
+    return m_sync->pushPendingReceivers();
+}
+
+QFuture<void> RelayController::saveReceiverOnServer(const ReceiverConfig& receiver)
+{
+    return m_sync->saveReceiver(receiver);
+}
+
+QFuture<void> RelayController::deleteReceiverOnServer(const QString& receiverId)
+{
+    return m_sync->deleteReceiver(receiverId);
+}
+
+void RelayController::rememberServerId(const QString& receiverId, const QString& serverId)
+{
+    m_sync->rememberServerId(receiverId, serverId);
+}
+
+QFuture<void> RelayController::loadObjectMappings(const QList<ReceiverConfig>& receivers)
+{
+    return m_sync->loadObjectMappings(receivers);
+}
+
+QFuture<void> RelayController::applyServerReceivers(const QList<ServerReceiver>& receivers)
+{
+    return m_sync->applyServerReceivers(receivers);
+}
+
+QFuture<void> RelayController::uploadDeliveryReports()
+{
+    return m_sync->uploadDeliveryReports();
+}
+
+QFuture<void> RelayController::sendHeartbeat()
+{
+    return m_sync->sendHeartbeat();
 }
 
 } // namespace zt

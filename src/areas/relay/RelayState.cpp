@@ -15,6 +15,22 @@ const ReceiverCodeTable& RelayState::codeTableFor(const QString& receiverId) con
     return it != codeTables.constEnd() ? *it : ReceiverCodeTable::empty();
 }
 
+std::optional<ReceiverConfig> RelayState::receiverById(const QString& receiverId) const
+{
+    for (const ReceiverConfig& receiver : receivers) {
+        if (receiver.id == receiverId)
+            return receiver;
+    }
+    return std::nullopt;
+}
+
+void RelayState::addToFeed(const RelayFeedEntry& entry)
+{
+    feed.prepend(entry);
+    if (feed.size() > maxFeedEntries)
+        feed.resize(maxFeedEntries);
+}
+
 RelayState RelayState::copyWith(const std::function<void(RelayState&)>& change) const
 {
     RelayState next = *this;

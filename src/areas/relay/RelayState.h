@@ -1,13 +1,13 @@
 #pragma once
 
-#include "areas/relay/ChannelStatus.h"
-#include "areas/relay/CidCatalogEntry.h"
-#include "areas/relay/ExchangeLogEntry.h"
-#include "areas/relay/ObjectMappingEntry.h"
-#include "areas/relay/ReceiverCodeTable.h"
-#include "areas/relay/ReceiverConfig.h"
-#include "areas/relay/RegisteredObjects.h"
-#include "areas/relay/RelayFeedEntry.h"
+#include "areas/relay/model/ChannelStatus.h"
+#include "areas/relay/model/CidCatalogEntry.h"
+#include "areas/relay/model/ExchangeLogEntry.h"
+#include "areas/relay/model/ObjectMappingEntry.h"
+#include "areas/relay/model/ReceiverCodeTable.h"
+#include "areas/relay/model/ReceiverConfig.h"
+#include "areas/relay/model/RegisteredObjects.h"
+#include "areas/relay/routing/RelayFeedEntry.h"
 #include "base/ValueType.h"
 
 #include <QtCore/QList>
@@ -67,6 +67,11 @@ struct RelayState
     ChannelStatus statusFor(const QString& receiverId) const;
     // The receiver's table, or the empty one.
     const ReceiverCodeTable& codeTableFor(const QString& receiverId) const;
+    // The receiver of the list with this id, as it stands.
+    std::optional<ReceiverConfig> receiverById(const QString& receiverId) const;
+
+    // The entry at the top of the feed, the oldest one dropped past maxFeedEntries.
+    void addToFeed(const RelayFeedEntry& entry);
 
     // A copy with the change applied; a clearable field is cleared by resetting it.
     RelayState copyWith(const std::function<void(RelayState&)>& change) const;

@@ -236,6 +236,58 @@ private Q_SLOTS:
         } catch (...) {
         }
     }
+
+    void loggedText_data()
+    {
+        QTest::addColumn<std::exception_ptr>("error");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("HTTP failure by its text form")
+            << failure(HttpFailureKind::badResponse, 503, QStringLiteral("Сервер недоступен"))
+            << "HttpFailure(HttpFailureKind.badResponse, status: 503): Сервер недоступен";
+        QTest::newRow("plain error") << plain("disk full") << "disk full";
+        QTest::newRow("not a std::exception")
+            << std::make_exception_ptr(500) << "неизвестная ошибка";
+        QTest::newRow("no error") << std::exception_ptr() << "неизвестная ошибка";
+    }
+    void loggedText()
+    {
+        QFETCH(std::exception_ptr, error);
+        QFETCH(QString, expected);
+        QCOMPARE(loggedErrorText(error), expected);
+    }
+
+    void messageText_data()
+    {
+        QTest::addColumn<std::exception_ptr>("error");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("byItsPart");
+        const QString m = QStringLiteral("Сервер недоступен");
+        const QString bare = QStringLiteral("HttpFailure(HttpFailureKind.connectionError, "
+                                            "status: null): ");
+        QTest::newRow("a failure by its message")
+            << std::make_exception_ptr(ApiException(404, m, 7, QStringLiteral("not found"))) << m
+            << "status 404";
+        QTest::newRow("a failure without one by its text form")
+            << failure(HttpFailureKind::connectionError, 0, QString()) << bare << bare;
+        QTest::newRow("plain error read as UTF-8") << plain("Ошибка записи") << "Ошибка записи"
+                                                   << "Ошибка записи";
+    }
+    void messageText()
+    {
+        QFETCH(std::exception_ptr, error);
+        QFETCH(QString, expected);
+        QFETCH(QString, byItsPart);
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& caught) {
+            QCOMPARE(errorMessageText(caught), expected);
+            // Only the kind asked for is told by its part; any other error as without it.
+            const auto status = [](const ApiException& api) {
+                return QStringLiteral("status ") + QString::number(api.statusCode());
+            };
+            QCOMPARE(errorMessageText<ApiException>(caught, status), byItsPart);
+        }
+    }
 };
 
 ZT_TEST_MAIN(RequestErrorTextsTest)

@@ -1,5 +1,4 @@
 #include "areas/relay/RelayController.h"
-#include "TestReceiver.h"
 #include "api/ApiClients.h"
 #include "app/async/Futures.h"
 #include "app/platform/AppSupportFolder.h"
@@ -11,6 +10,8 @@
 #include "areas/relay/spool/SpoolFiles.h"
 #include "areas/relay/store/ReceiverStore.h"
 #include "areas/relay/store/RelayPrefKeys.h"
+#include "areas/relay/support/ReceiverBuilder.h"
+#include "areas/relay/support/TestReceiver.h"
 #include "l10n/AppTexts.h"
 #include "support/Await.h"
 #include "support/FakeTime.h"
@@ -70,17 +71,6 @@ public:
         return readyFuture();
     }
 };
-
-ReceiverConfig receiverAt(const QString& id, int port)
-{
-    ReceiverConfig r;
-    r.id = id;
-    r.name = QStringLiteral("Пульт ") + id;
-    r.port = port;
-    // Periodic tests would put frames of their own between the events.
-    r.testEnabled = false;
-    return r;
-}
 
 CmsEvent eventWithId(const QString& id, int code = 130)
 {
@@ -190,10 +180,12 @@ private Q_SLOTS:
     void startsEveryEnabledReceiverAtOnce()
     {
         LoopbackConsole first, second, third, switchedOff;
-        ReceiverConfig disabled = receiverAt("off", switchedOff.port());
+        ReceiverConfig disabled = ReceiverBuilder::onLoopback("off", switchedOff.port());
         disabled.enabled = false;
-        Engine engine({receiverAt("a", first.port()), receiverAt("b", second.port()),
-                       receiverAt("c", third.port()), disabled, receiverAt("no-port", 0)});
+        Engine engine({ReceiverBuilder::onLoopback("a", first.port()),
+                       ReceiverBuilder::onLoopback("b", second.port()),
+                       ReceiverBuilder::onLoopback("c", third.port()), disabled,
+                       ReceiverBuilder::onLoopback("no-port", 0)});
 
         // The build only schedules the starts.
         QCOMPARE(engine.state().receivers.size(), 5);
@@ -224,7 +216,7 @@ private Q_SLOTS:
     void serverStepsComeAfterTheStartsAndEveryMinute()
     {
         LoopbackConsole console;
-        Engine engine({receiverAt("a", console.port())});
+        Engine engine({ReceiverBuilder::onLoopback("a", console.port())});
         auto relay = std::make_shared<CountingRelay>();
         engine.make = [relay] { return relay; };
         engine.relay();
@@ -251,7 +243,7 @@ private Q_SLOTS:
 
     void disposingMidwayEndsTheOperationThere()
     {
-        ReceiverConfig receiver = receiverAt("a", 9);
+        ReceiverConfig receiver = ReceiverBuilder::onLoopback("a", 9);
         receiver.enabled = false;
         Engine engine({receiver});
         engine.prefs->setString(relaykeys::registeredObjects("a"), "[]");
@@ -356,7 +348,7 @@ private Q_SLOTS:
     void disablingStopsTheChannelAndEnablingSendsWhatWaits()
     {
         LoopbackConsole console;
-        Engine engine({receiverAt("a", console.port())});
+        Engine engine({ReceiverBuilder::onLoopback("a", console.port())});
         QVERIFY(QTest::qWaitFor([&] { return engine.connected("a"); }, 5000));
         RelayController& relay = engine.relay();
 
@@ -383,12 +375,12 @@ private Q_SLOTS:
     {
         // The old address takes the frame but never acknowledges it.
         LoopbackConsole silent(0), answering;
-        Engine engine({receiverAt("a", silent.port())});
+        Engine engine({ReceiverBuilder::onLoopback("a", silent.port())});
         engine.spoolEvents("a", {eventWithId("j-1", 130), eventWithId("j-2", 131)});
         RelayController& relay = engine.relay();
         QVERIFY(QTest::qWaitFor([&] { return silent.frameTexts().size() == 1; }, 5000));
 
-        ReceiverConfig edited = receiverAt("a", answering.port());
+        ReceiverConfig edited = ReceiverBuilder::onLoopback("a", answering.port());
         edited.receiverNumber = QStringLiteral("77");
         QVERIFY(settled(relay.saveEditedReceiver(edited)));
         QCOMPARE(ReceiverStore(*engine.prefs).loadReceivers(), QList<ReceiverConfig>{edited});
@@ -423,7 +415,7 @@ private Q_SLOTS:
         LoopbackConsole console;
         QList<ReceiverConfig> receivers;
         for (const QString& id : ids) {
-            ReceiverConfig r = receiverAt(id, console.port());
+            ReceiverConfig r = ReceiverBuilder::onLoopback(id, console.port());
             // Only the deleted one runs: the others would hold its address.
             r.enabled = id == deleted;
             receivers.append(r);
@@ -468,25 +460,25 @@ private Q_SLOTS:
         LoopbackConsole console;
         Engine engine;
         RelayController& relay = engine.relay();
-        QVERIFY(settled(relay.addReceiver(receiverAt("a", console.port()))));
+        QVERIFY(settled(relay.addReceiver(ReceiverBuilder::onLoopback("a", console.port()))));
         QCOMPARE(engine.state().selectedReceiverId, u"a");
         QVERIFY(relay.hasRunningChannel("a"));
         QVERIFY(QTest::qWaitFor([&] { return engine.connected("a"); }, 5000));
 
-        ReceiverConfig off = receiverAt("b", console.port());
+        ReceiverConfig off = ReceiverBuilder::onLoopback("b", console.port());
         off.enabled = false;
         QVERIFY(settled(relay.addReceiver(off)));
         QCOMPARE(engine.state().selectedReceiverId, u"b");
         QVERIFY(!relay.hasRunningChannel("b"));
         QCOMPARE(ReceiverStore(*engine.prefs).loadReceivers(),
-                 (QList<ReceiverConfig>{receiverAt("a", console.port()), off}));
+                 (QList<ReceiverConfig>{ReceiverBuilder::onLoopback("a", console.port()), off}));
         QCOMPARE(engine.state().startError, std::nullopt);
     }
 
     void testingTheChannelNowSendsTheLinkTestAtOnce()
     {
         LoopbackConsole console;
-        ReceiverConfig tested = receiverAt("a", console.port());
+        ReceiverConfig tested = ReceiverBuilder::onLoopback("a", console.port());
         tested.testEnabled = true;
         Engine engine({tested});
         RelayController& relay = engine.relay();
@@ -504,7 +496,7 @@ private Q_SLOTS:
 
     void manualTestEventForAStoppedReceiverDoesNothing()
     {
-        ReceiverConfig off = receiverAt("a", 9000);
+        ReceiverConfig off = ReceiverBuilder::onLoopback("a", 9000);
         off.enabled = false;
         Engine engine({off});
         RelayController& relay = engine.relay();
@@ -519,7 +511,7 @@ private Q_SLOTS:
     void aDeliveredManualTestEventIsMarkedButNotReported()
     {
         LoopbackConsole console;
-        Engine engine({receiverAt("a", console.port())});
+        Engine engine({ReceiverBuilder::onLoopback("a", console.port())});
         RelayController& relay = engine.relay();
         QVERIFY(QTest::qWaitFor([&] { return engine.connected("a"); }, 5000));
 
@@ -553,8 +545,8 @@ private Q_SLOTS:
     {
         QFETCH(bool, running);
         LoopbackConsole first, second;
-        QList<ReceiverConfig> receivers{receiverAt("a", first.port()),
-                                        receiverAt("b", second.port())};
+        QList<ReceiverConfig> receivers{ReceiverBuilder::onLoopback("a", first.port()),
+                                        ReceiverBuilder::onLoopback("b", second.port())};
         for (ReceiverConfig& r : receivers)
             r.enabled = running;
         Engine engine(receivers);
@@ -583,7 +575,8 @@ private Q_SLOTS:
     void aHeldChannelDoesNotStartAndLeavesTheHolderRunning()
     {
         LoopbackConsole console;
-        Engine engine({receiverAt("a", console.port()), receiverAt("b", console.port())});
+        Engine engine({ReceiverBuilder::onLoopback("a", console.port()),
+                       ReceiverBuilder::onLoopback("b", console.port())});
         LogRecorder log;
         RelayController& relay = engine.relay();
         QVERIFY(QTest::qWaitFor([&] { return engine.connected("a"); }, 5000));
@@ -610,31 +603,31 @@ private Q_SLOTS:
         QTest::addColumn<bool>("blockQueue");
         QTest::addColumn<QString>("startError");
         QTest::addColumn<QString>("logLine");
-        ReceiverConfig noHost = receiverAt("r", 9000);
+        ReceiverConfig noHost = ReceiverBuilder::onLoopback("r", 9000);
         noHost.host = QStringLiteral("  ");
         QTest::newRow("no address") << noHost << false << "Check the destination address"
                                     << "Связка «Пульт r» не запущена: Проверьте адрес получателя";
-        ReceiverConfig unknown = receiverAt("r", 9000);
+        ReceiverConfig unknown = ReceiverBuilder::onLoopback("r", 9000);
         unknown.protocolId = QStringLiteral("ademco-685");
         QTest::newRow("unknown protocol")
             << unknown << false << "Unknown protocol ademco-685"
             << "Связка «Пульт r» не запущена: Неизвестный протокол ademco-685";
-        ReceiverConfig unframable = receiverAt("r", 9000);
+        ReceiverConfig unframable = ReceiverBuilder::onLoopback("r", 9000);
         unframable.lineNumber = QStringLiteral("ä\x01");
         QTest::newRow("settings no frame can carry")
             << unframable << false
             << "The line number contains «U+0001», which cannot be sent in a frame; use digits"
             << "Связка «Пульт r» не запущена: FrameSettingsException";
         // Stored before the rule or edited by hand: it would write nothing but keepalives.
-        ReceiverConfig flooding = receiverAt("r", 9000);
+        ReceiverConfig flooding = ReceiverBuilder::onLoopback("r", 9000);
         flooding.keepaliveEnabled = true;
         flooding.keepaliveInterval = std::chrono::seconds(0);
         QTest::newRow("a keepalive every 0 s")
             << flooding << false << "The keepalive interval is 15 to 300 s, not 0"
             << "Связка «Пульт r» не запущена: Интервал пинга канала — от 15 до 300 с, а задано 0";
-        QTest::newRow("queue unavailable")
-            << receiverAt("r", 9000) << true << "The queue is unavailable: "
-            << "Связка «Пульт r» не запущена: Очередь недоступна: ";
+        QTest::newRow("queue unavailable") << ReceiverBuilder::onLoopback("r", 9000).build() << true
+                                           << "The queue is unavailable: "
+                                           << "Связка «Пульт r» не запущена: Очередь недоступна: ";
     }
 
     void aStartThatCannotGoOnSaysWhy()
@@ -675,7 +668,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, reportsUsable);
         LoopbackConsole refusing(kNakByte);
-        Engine engine({receiverAt("a", refusing.port())});
+        Engine engine({ReceiverBuilder::onLoopback("a", refusing.port())});
         if (!reportsUsable) {
             QFile blocker(engine.support.filePath("cms_reports"));
             QVERIFY(blocker.open(QIODevice::WriteOnly));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "areas/relay/RelayConfigException.h"
+#include "areas/relay/api/RelayConfigException.h"
 
 #include <QtCore/QString>
 

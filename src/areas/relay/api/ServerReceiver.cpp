@@ -1,11 +1,11 @@
 #include "areas/relay/api/ServerReceiver.h"
 
 #include "api/envelope/JsonValues.h"
-#include "areas/relay/ReceiverRules.h"
-#include "areas/relay/RecordFields.h"
-#include "areas/relay/RelayRecordException.h"
 #include "areas/relay/api/OrderedJson.h"
 #include "areas/relay/protocols/FrameSettings.h"
+#include "areas/relay/records/RecordFields.h"
+#include "areas/relay/records/RelayRecordException.h"
+#include "areas/relay/validation/ReceiverRules.h"
 #include "base/TextForm.h"
 
 #include <QtCore/QJsonValue>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "areas/relay/ReceiverCodeTable.h"
-#include "areas/relay/ReceiverConfig.h"
+#include "areas/relay/model/ReceiverCodeTable.h"
+#include "areas/relay/model/ReceiverConfig.h"
 #include "base/ValueType.h"
 
 #include <QtCore/QByteArray>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "areas/relay/ChannelStatus.h"
-#include "areas/relay/CmsEvent.h"
-#include "areas/relay/ReplyKind.h"
+#include "areas/relay/model/ChannelStatus.h"
+#include "areas/relay/model/CmsEvent.h"
+#include "areas/relay/protocols/ReplyKind.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QDateTime>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "areas/relay/CmsEvent.h"
-#include "areas/relay/ReplyKind.h"
+#include "areas/relay/model/CmsEvent.h"
+#include "areas/relay/protocols/ReplyKind.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QByteArrayView>

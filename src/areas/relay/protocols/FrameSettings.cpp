@@ -1,6 +1,6 @@
 #include "areas/relay/protocols/FrameSettings.h"
 
-#include "areas/relay/ReceiverConfig.h"
+#include "areas/relay/model/ReceiverConfig.h"
 #include "base/TextForm.h"
 
 namespace zt {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "areas/relay/ReceiverIssue.h"
-#include "areas/relay/SurgardTerminator.h"
+#include "areas/relay/model/SurgardTerminator.h"
+#include "areas/relay/validation/ReceiverIssue.h"
 #include "base/ValueType.h"
 
 #include <QtCore/QByteArray>

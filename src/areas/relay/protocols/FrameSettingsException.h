@@ -1,6 +1,6 @@
 #pragma once
 
-#include "areas/relay/ReceiverIssue.h"
+#include "areas/relay/validation/ReceiverIssue.h"
 #include "base/Failure.h"
 
 namespace zt {

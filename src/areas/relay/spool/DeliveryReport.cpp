@@ -1,9 +1,9 @@
 #include "areas/relay/spool/DeliveryReport.h"
 
 #include "app/time/Clock.h"
-#include "areas/relay/CmsEvent.h"
-#include "areas/relay/DateTimeText.h"
-#include "areas/relay/RecordFields.h"
+#include "areas/relay/model/CmsEvent.h"
+#include "areas/relay/records/DateTimeText.h"
+#include "areas/relay/records/RecordFields.h"
 #include "base/TextForm.h"
 
 #include <QtCore/QJsonArray>

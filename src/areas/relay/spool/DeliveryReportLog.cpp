@@ -2,7 +2,7 @@
 
 #include "app/log/AppLogger.h"
 #include "app/time/UniqueMicros.h"
-#include "areas/relay/RelayRecordException.h"
+#include "areas/relay/records/RelayRecordException.h"
 #include "areas/relay/spool/SpoolFiles.h"
 
 #include <QtCore/QFile>

@@ -2,8 +2,8 @@
 
 #include "app/log/AppLogger.h"
 #include "app/time/UniqueMicros.h"
-#include "areas/relay/RecordFields.h"
-#include "areas/relay/RelayRecordException.h"
+#include "areas/relay/records/RecordFields.h"
+#include "areas/relay/records/RelayRecordException.h"
 #include "areas/relay/spool/SpoolFiles.h"
 #include "areas/relay/texts/RelayTexts.h"
 

@@ -1,5 +1,6 @@
 #include "areas/relay/spool/SpoolException.h"
 
+#include "api/envelope/ErrorTextForm.h"
 #include "areas/relay/texts/RelayTexts.h"
 
 #include <utility>
@@ -10,6 +11,11 @@ SpoolException::SpoolException(QString error)
     : Failure("SpoolException", error, RelayTexts::queueUnavailable().arg(error)),
       m_error(std::move(error))
 {
+}
+
+QString SpoolException::detailOf(const std::exception& error)
+{
+    return errorMessageText<SpoolException>(error, &SpoolException::error);
 }
 
 } // namespace zt

@@ -4,6 +4,8 @@
 
 #include <QtCore/QString>
 
+#include <exception>
+
 namespace zt {
 
 // A spool or report folder that cannot be created, listed or written. The message reads "The
@@ -15,6 +17,10 @@ public:
     explicit SpoolException(QString error);
 
     const QString& error() const { return m_error; }
+
+    // What a note that says in its own words that the queue is unavailable tells of a caught
+    // error: a spool failure's file error alone, any other error's message for the user.
+    static QString detailOf(const std::exception& error);
 
 private:
     QString m_error;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "areas/relay/CmsEvent.h"
+#include "areas/relay/model/CmsEvent.h"
 
 #include <QtCore/QString>
 

@@ -1,6 +1,6 @@
 #include "areas/relay/store/CidCatalogStore.h"
 
-#include "areas/relay/RecordFields.h"
+#include "areas/relay/records/RecordFields.h"
 #include "areas/relay/store/RelayPrefKeys.h"
 #include "areas/relay/store/StoredJson.h"
 

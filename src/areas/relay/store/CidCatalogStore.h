@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/prefs/PreferenceStore.h"
-#include "areas/relay/CidCatalogEntry.h"
+#include "areas/relay/model/CidCatalogEntry.h"
 
 #include <QtCore/QList>
 #include <QtCore/QMap>

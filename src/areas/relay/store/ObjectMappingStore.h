@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/prefs/PreferenceStore.h"
-#include "areas/relay/ObjectMappingEntry.h"
+#include "areas/relay/model/ObjectMappingEntry.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/prefs/PreferenceStore.h"
-#include "areas/relay/ReceiverCodeTable.h"
+#include "areas/relay/model/ReceiverCodeTable.h"
 
 #include <QtCore/QString>
 

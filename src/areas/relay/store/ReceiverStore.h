@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/prefs/PreferenceStore.h"
-#include "areas/relay/ReceiverConfig.h"
+#include "areas/relay/model/ReceiverConfig.h"
 
 #include <QtCore/QList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/prefs/PreferenceStore.h"
-#include "areas/relay/RegisteredObjects.h"
+#include "areas/relay/model/RegisteredObjects.h"
 
 #include <QtCore/QString>
 

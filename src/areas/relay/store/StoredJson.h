@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/prefs/PreferenceStore.h"
-#include "areas/relay/RelayRecordException.h"
+#include "areas/relay/records/RelayRecordException.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "areas/relay/SerialPortSettings.h"
+#include "areas/relay/model/SerialPortSettings.h"
 #include "areas/relay/transport/RelayTransport.h"
 
 #include <memory>

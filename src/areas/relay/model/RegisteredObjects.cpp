@@ -1,0 +1,52 @@
+#include "areas/relay/model/RegisteredObjects.h"
+
+#include "areas/relay/translation/PayloadValues.h"
+#include "base/TextForm.h"
+
+namespace zt {
+
+RegisteredObjects::RegisteredObjects(QList<RegisteredObject> objects)
+    : m_objects(std::move(objects))
+{
+    for (const RegisteredObject& object : m_objects) {
+        for (const QString& key : object.keys) {
+            QString normal = key.trimmed().toLower();
+            if (!normal.isEmpty())
+                m_keys.insert(std::move(normal));
+        }
+    }
+}
+
+QStringList RegisteredObjects::registrationKeys(const std::optional<QString>& hubId,
+                                                const std::optional<QString>& objectNumber,
+                                                int partition)
+{
+    QStringList keys;
+    const QString hub = hubId.value_or(QString()).trimmed().toLower();
+    if (!hub.isEmpty()) {
+        keys.append(hub);
+        if (partition > 0)
+            keys.append(hub + u'#' + QString::number(partition));
+    }
+    const QString digits = payload::digitsOnly(objectNumber.value_or(QString()));
+    if (!digits.isEmpty())
+        keys.append(digits);
+    return keys;
+}
+
+bool RegisteredObjects::contains(const std::optional<QString>& hubId,
+                                 const std::optional<QString>& objectNumber, int partition) const
+{
+    for (const QString& key : registrationKeys(hubId, objectNumber, partition)) {
+        if (m_keys.contains(key))
+            return true;
+    }
+    return false;
+}
+
+QString RegisteredObjects::toString() const
+{
+    return TextForm(*this).str();
+}
+
+} // namespace zt

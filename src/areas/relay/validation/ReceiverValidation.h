@@ -1,0 +1,23 @@
+#pragma once
+
+#include "areas/relay/model/ReceiverConfig.h"
+#include "areas/relay/validation/ReceiverIssue.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QString>
+
+#include <optional>
+
+namespace zt {
+
+// The receiver editor's checks of the receiver as it would be saved: the first that fails, or
+// none. The editor disables Save while there is one.
+std::optional<ReceiverIssue> validateReceiver(const ReceiverConfig& edited);
+
+// The editor's warning when another receiver already uses this channel. channelOwners maps the
+// other receivers' channel keys to their labels. It does not block Save: sharing a channel is
+// the operator's call, the channel start refuses it while the other one runs.
+std::optional<QString> channelConflictWarning(const ReceiverConfig& edited,
+                                              const QHash<QString, QString>& channelOwners);
+
+} // namespace zt
