@@ -9,6 +9,7 @@
 #include "areas/monitoring/AlarmSoundController.h"
 #include "areas/monitoring/Incident.h"
 #include "areas/monitoring/IncidentQueueNotifiers.h"
+#include "areas/monitoring/MonitoringRoutes.h"
 
 namespace zt {
 
@@ -91,6 +92,21 @@ void silenceAlarmAfterDisconnect(ProviderScope& scope)
     if (scope.isAlive(alarmBookkeepingProvider))
         scope.read(alarmBookkeepingProvider).alarmingIncidents.clear();
     stopAlarmSound(scope);
+}
+
+QFuture<void> refreshIncidentCounts(ProviderScope& scope)
+{
+    return scope.notifier(incidentQueueProvider).refreshIncidentCounts();
+}
+
+QFuture<void> reloadNewIncidents(ProviderScope& scope)
+{
+    return scope.notifier(incidentQueueProvider).reloadNewIncidents();
+}
+
+QString notifiedIncidentLocation(const QString& incidentId)
+{
+    return incidentLocation(incidentId);
 }
 
 } // namespace zt

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "api/live/LiveHandler.h"
+#include "areas/monitoring/NewIncidentsNotifier.h"
 
+#include <QtCore/QFuture>
 #include <QtCore/QJsonObject>
 #include <QtCore/QList>
 
@@ -26,5 +28,12 @@ std::optional<Incident> incidentOfLiveMessage(const QJsonObject& message);
 // The channel's stopAlarm hook, for a disconnect that is not its own: no incident holds the loop
 // any longer, and the loop stops. The throttles stay.
 void silenceAlarmAfterDisconnect(ProviderScope& scope);
+
+// What the navigation shell asks of monitoring beside the channel: the counts of the tabs, page 0
+// of the new incidents again (before a desktop notification's incident is opened), where that
+// incident is shown, and, through newIncidentsWaitingProvider, whether the accent lights.
+QFuture<void> refreshIncidentCounts(ProviderScope& scope);
+QFuture<void> reloadNewIncidents(ProviderScope& scope);
+QString notifiedIncidentLocation(const QString& incidentId);
 
 } // namespace zt

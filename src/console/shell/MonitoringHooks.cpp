@@ -1,7 +1,7 @@
 #include "console/shell/MonitoringHooks.h"
 
 #include "api/live/AlertsProviders.h"
-#include "areas/monitoring/IncidentQueueNotifiers.h"
+#include "areas/monitoring/MonitoringLive.h"
 
 namespace zt {
 
@@ -19,22 +19,9 @@ const Provider<MonitoringHooks> monitoringHooksProvider{
         hooks->reconnectAlerts = [&scope] {
             scope.read(alertsSocketProvider).reconnectAlertsSocket();
         };
-        hooks->refreshIncidentCounts = [&scope] {
-            return scope.notifier(incidentQueueProvider).refreshIncidentCounts();
-        };
-        hooks->reloadNewIncidents = [&scope] {
-            return scope.notifier(incidentQueueProvider).reloadNewIncidents();
-        };
+        hooks->refreshIncidentCounts = [&scope] { return refreshIncidentCounts(scope); };
+        hooks->reloadNewIncidents = [&scope] { return reloadNewIncidents(scope); };
         return hooks;
     }};
-
-bool NewIncidentsNotifier::build()
-{
-    return ref().watch(incidentQueueProvider).counts.newCount > 0;
-}
-
-// Derived from the queue of the session, so it goes with it, right after the queue.
-const NotifierProvider<NewIncidentsNotifier> newIncidentsWaitingProvider{
-    "newIncidentsWaitingProvider", SessionScope{155}};
 
 } // namespace zt

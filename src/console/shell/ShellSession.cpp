@@ -11,7 +11,7 @@
 #include "app/time/PendingTimer.h"
 #include "app/time/TimeSource.h"
 #include "app/time/TimeSourceProvider.h"
-#include "areas/monitoring/MonitoringRoutes.h"
+#include "areas/monitoring/MonitoringLive.h"
 #include "console/shell/ConsoleWindow.h"
 #include "console/shell/MonitoringHooks.h"
 #include "console/tray/TrayService.h"
@@ -227,7 +227,7 @@ QFuture<void> ShellSession::openIncidentFromNotification(const QString& incident
                               appLogger().warning(QStringLiteral("New incidents not reloaded: ") +
                                                   QString::fromUtf8(error.what()));
                           }
-                          m_scope.read(routerProvider).go(incidentLocation(incidentId));
+                          m_scope.read(routerProvider).go(notifiedIncidentLocation(incidentId));
                       }))
         .onFailed([](const OwnerGone&) {});
 }

@@ -4,8 +4,6 @@
 #include "app/LocaleNotifier.h"
 #include "app/router/RouterProviders.h"
 #include "app/time/TimeSourceProvider.h"
-#include "areas/monitoring/widgets/MonitoringTabBar.h"
-#include "areas/update/widgets/UpdateBanner.h"
 #include "console/shell/ShellLinks.h"
 #include "console/shell/ShellSession.h"
 #include "console/widgets/CloseAppDialog.h"
@@ -39,7 +37,10 @@ NavigationShell::NavigationShell(ProviderScope& scope, QWidget* page, QWidget* p
     m_column = new QVBoxLayout(column);
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(0);
-    m_column->addWidget(new UpdateBanner(column));
+    for (const AreaRegistration& area : consoleAreas().areas()) {
+        if (area.shellStrip)
+            m_column->addWidget(area.shellStrip(column));
+    }
     auto* pageArea = new QWidget(column);
     m_pages = new QStackedLayout(pageArea);
     m_pages->setStackingMode(QStackedLayout::StackAll);
@@ -96,18 +97,22 @@ void NavigationShell::rebuildNavBar()
     Router* router = &m_router;
     auto* bar = new SectionNavBar(links, m_router.state().location.path,
                                   [router](const SectionLink& link) { router->go(link.route); });
-    const bool monitoring = std::any_of(links.begin(), links.end(), [](const SectionLink& link) {
-        return link.area == AppArea::monitoring;
-    });
-    if (monitoring)
-        bar->setMonitoringTabs(new MonitoringTabBar(m_scope));
+    for (const AreaRegistration& area : consoleAreas().areas()) {
+        const bool shown =
+            area.link && area.sectionTabs &&
+            std::any_of(links.begin(), links.end(),
+                        [&area](const SectionLink& link) { return link.area == area.link->area; });
+        if (shown)
+            bar->setMonitoringTabs(area.sectionTabs(m_scope));
+    }
     if (m_navBar) {
         // The layout hands back the item that held the old bar; it is ours to delete.
         delete m_column->replaceWidget(m_navBar, bar);
         m_navBar->deleteLater();
         m_navBar->hide();
     } else {
-        m_column->insertWidget(1, bar);
+        // Below the shell's strips, above the pages.
+        m_column->insertWidget(m_column->indexOf(m_pages->parentWidget()), bar);
     }
     m_navBar = bar;
 }

@@ -29,6 +29,9 @@ public:
 
     const AreaRoute* route(const QString& pattern) const;
 
+    // The registrations in the order of the list.
+    const QList<AreaRegistration>& areas() const { return m_areas; }
+
     // Each area's handlers of the alerts channel, in the order of the list.
     QList<QList<LiveHandler>> liveHandlers() const;
 

@@ -45,6 +45,10 @@ struct AreaRegistration
     std::optional<SectionLink> link = std::nullopt;
     // The area's handlers of the alerts channel's messages, from its logic library.
     QList<LiveHandler> live = {};
+    // Tabs the navigation bar shows after its links while the area's section is among them.
+    std::function<QWidget*(ProviderScope& scope)> sectionTabs = {};
+    // A strip the shell shows above every page of every section.
+    std::function<QWidget*(QWidget* parent)> shellStrip = {};
 };
 
 } // namespace zt

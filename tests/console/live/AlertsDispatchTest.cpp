@@ -8,6 +8,7 @@
 #include "areas/devices/ObjectsSubscriptionNotifier.h"
 #include "areas/journal/JournalFilterNotifier.h"
 #include "areas/monitoring/IncidentQueueNotifiers.h"
+#include "areas/monitoring/NewIncidentsNotifier.h"
 #include "areas/objects/ObjectsListNotifier.h"
 #include "areas/relay/RelayController.h"
 #include "console/live/ConsoleAlertsHooks.h"

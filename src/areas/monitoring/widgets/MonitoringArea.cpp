@@ -4,6 +4,7 @@
 
 #include "areas/monitoring/MonitoringRoutes.h"
 #include "areas/monitoring/widgets/MonitoringScreen.h"
+#include "areas/monitoring/widgets/MonitoringTabBar.h"
 #include "l10n/texts/ShellTexts.h"
 
 namespace zt {
@@ -23,7 +24,10 @@ AreaRegistration monitoringArea()
             .routes = {monitoring, hubTemplates},
             .link = SectionLink{AppArea::monitoring, &ShellTexts::areaMonitoring,
                                 QStringLiteral("monitoring"), routes::monitoring},
-            .live = monitoringLiveHandlers()};
+            .live = monitoringLiveHandlers(),
+            .sectionTabs = [](ProviderScope& scope) -> QWidget* {
+                return new MonitoringTabBar(scope);
+            }};
 }
 
 } // namespace zt
