@@ -2,6 +2,7 @@
 
 #include "api/envelope/ErrorTextForm.h"
 #include "api/envelope/PagedList.h"
+#include "api/envelope/PagedResult.h"
 #include "app/async/Futures.h"
 #include "app/log/AppLogger.h"
 #include "app/state/Notifier.h"
@@ -15,20 +16,6 @@
 #include <optional>
 
 namespace zt {
-
-// A page as the paging needs it: its items and whether another page follows. PagedResult, the
-// envelope's page of JSON objects, is one; an area's page (IncidentPage, ObjectListPage) is one
-// with its totals beside.
-template <class Page, class Item>
-concept PageOf = requires(const Page& page)
-{
-    {
-        page.items
-        } -> std::convertible_to<QList<Item>>;
-    {
-        page.hasNext
-        } -> std::convertible_to<bool>;
-};
 
 // The reload / load-more paging of a list, once for every list: a notifier whose state is a
 // PagedList (or extends one) and whose pages come from fetchPage.
@@ -54,7 +41,8 @@ protected:
     explicit PagedListNotifier(int pageSize) : m_pageSize(pageSize)
     {
         static_assert(std::derived_from<State, PagedList<Item>>);
-        static_assert(PageOf<Page, Item>);
+        // A page of the list's items, or an area's page with its totals beside.
+        static_assert(std::derived_from<Page, PagedResult<Item>>);
     }
 
     // One page of size items. A refresh asks for page 0 with room for every page loaded.

@@ -1,21 +1,15 @@
 #include "api/envelope/PagedResult.h"
 
 #include "api/envelope/JsonValues.h"
-#include "base/TextForm.h"
 
 namespace zt {
 
-QString PagedResult::toString() const
-{
-    return TextForm(*this).str();
-}
-
-PagedResult parsePagedResult(const QJsonValue& body)
+JsonPage parsePagedResult(const QJsonValue& body)
 {
     if (!body.isObject())
         return {};
     const QJsonObject envelope = body.toObject();
-    PagedResult page;
+    JsonPage page;
     page.items = asMapList(envelope.value(QStringLiteral("data")));
     page.hasNext = envelope.value(QStringLiteral("hasNext")) == QJsonValue(true);
     page.totalPage = looseInt(envelope.value(QStringLiteral("totalPage"))).value_or(0);

@@ -8,6 +8,8 @@
 
 #include <QtCore/QJsonArray>
 
+#include <algorithm>
+#include <climits>
 #include <initializer_list>
 
 namespace zt {
@@ -54,6 +56,7 @@ IncidentPage readPageObject(const QJsonObject& object, int requestedPage)
     // Wide enough that the page after the last int is still a number.
     const qint64 pageCount = pageNumber(object, {"totalPage", "totalPages"}).value_or(0);
     const qint64 number = pageNumber(object, {"page", "number"}).value_or(requestedPage);
+    page.totalPage = static_cast<int>(std::clamp<qint64>(pageCount, 0, INT_MAX));
     const QJsonValue hasNext = object.value(QStringLiteral("hasNext"));
     if (hasNext.isBool())
         page.hasNext = hasNext.toBool();

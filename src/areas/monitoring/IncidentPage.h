@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/envelope/PagedResult.h"
 #include "areas/monitoring/Incident.h"
 #include "base/ValueType.h"
 
@@ -10,16 +11,14 @@
 namespace zt {
 
 // One page of an incident list; pages count from 0.
-struct IncidentPage
+struct IncidentPage : PagedResult<Incident>
 {
     static constexpr int pageSize = 20;
 
-    QList<Incident> items;
-    bool hasNext = false;
     // Incidents in the whole list, as the back end counts them.
     int total = 0;
 
-    ZT_VALUE(IncidentPage, items, hasNext, total);
+    ZT_VALUE(IncidentPage, items, hasNext, totalPage, total);
 };
 
 // Reads a list answer's "data": a bare list of incidents or a page object. Anything else is the

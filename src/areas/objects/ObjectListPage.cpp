@@ -71,7 +71,7 @@ ObjectListPage parseObjectListPage(const QJsonObject& data, int askedSize)
     page.page = readLenientInt(data.value(QLatin1String("page")));
     page.size = readLenientInt(data.value(QLatin1String("size")));
     page.hasNext = json::isTrue(data, "hasNext");
-    page.totalPages = readLenientInt(data.value(QLatin1String("totalPages")));
+    page.totalPage = readLenientInt(data.value(QLatin1String("totalPages")));
     page.totalElements = readLenientInt(data.value(QLatin1String("totalElements")));
     return page;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/envelope/PagedResult.h"
 #include "areas/objects/MonitoredObject.h"
 #include "base/ValueType.h"
 
@@ -12,20 +13,17 @@ namespace zt {
 
 // One page of the unified objects list. The default value is the empty page, which also
 // stands for an answer without a "data" object.
-struct ObjectListPage
+struct ObjectListPage : PagedResult<MonitoredObject>
 {
-    QList<MonitoredObject> items;
     // Objects per filter code ("ALL", "SLEEP", ...), as the server counted them.
     QMap<QString, int> counts;
     // Pending monitoring requests per request category ("REQUEST_USERS", ...).
     QMap<QString, int> requestCounts;
     int page = 0;
     int size = 0;
-    bool hasNext = false;
-    int totalPages = 0;
     int totalElements = 0;
 
-    ZT_VALUE(ObjectListPage, items, counts, requestCounts, page, size, hasNext, totalPages,
+    ZT_VALUE(ObjectListPage, items, counts, requestCounts, page, size, hasNext, totalPage,
              totalElements);
 };
 

@@ -22,14 +22,14 @@ struct Requests
     {
         int page = 0;
         int size = 0;
-        std::shared_ptr<QPromise<PagedResult>> answer;
+        std::shared_ptr<QPromise<JsonPage>> answer;
     };
     QList<Asked> asked;
 };
 
 // A list of JSON objects, two to a page, over the envelope's page: what the test answers is what
 // it gets.
-class ScriptedList : public PagedListNotifier<PagedList<QJsonObject>, PagedResult>
+class ScriptedList : public PagedListNotifier<PagedList<QJsonObject>, JsonPage>
 {
 public:
     explicit ScriptedList(std::shared_ptr<Requests> requests)
@@ -43,9 +43,9 @@ public:
 
 protected:
     PagedList<QJsonObject> build() override { return {}; }
-    QFuture<PagedResult> fetchPage(int page, int size) override
+    QFuture<JsonPage> fetchPage(int page, int size) override
     {
-        auto answer = std::make_shared<QPromise<PagedResult>>();
+        auto answer = std::make_shared<QPromise<JsonPage>>();
         answer->start();
         m_requests->asked.append({page, size, answer});
         return answer->future();
@@ -61,9 +61,9 @@ const NotifierProvider<ScriptedList> scriptedListProvider{
     [] { return std::make_shared<ScriptedList>(std::make_shared<Requests>()); }};
 
 // "a b +": the items with these ids and another page after them; "a ." the last page.
-PagedResult pageOf(const QString& written)
+JsonPage pageOf(const QString& written)
 {
-    PagedResult page;
+    JsonPage page;
     QStringList words = written.split(u' ', Qt::SkipEmptyParts);
     page.hasNext = words.takeLast() == u"+";
     for (const QString& id : words)
@@ -183,7 +183,7 @@ private Q_SLOTS:
                 scope.invalidate(scriptedListProvider);
             } else {
                 const int index = step.section(u' ', 1, 1).remove(u':').toInt();
-                QPromise<PagedResult>& answer = *made->asked.at(index).answer;
+                QPromise<JsonPage>& answer = *made->asked.at(index).answer;
                 if (step.startsWith(u"fail"))
                     answer.setException(std::make_exception_ptr(std::runtime_error("down")));
                 else

@@ -18,7 +18,7 @@ using namespace zt::testing;
 
 namespace zt {
 // Lets QCOMPARE print a page that differs.
-char* toString(const PagedResult& page)
+char* toString(const JsonPage& page)
 {
     return QTest::toString(page.toString());
 }
@@ -46,9 +46,9 @@ QJsonObject object(const QByteArray& text)
     return json(text).toObject();
 }
 
-PagedResult page(QList<QJsonObject> items, bool hasNext, int totalPage)
+JsonPage page(QList<QJsonObject> items, bool hasNext, int totalPage)
 {
-    return PagedResult{std::move(items), hasNext, totalPage};
+    return JsonPage{std::move(items), hasNext, totalPage};
 }
 
 // Tells a null from an empty text in a failure message.
@@ -235,8 +235,8 @@ private Q_SLOTS:
     void pageReading_data()
     {
         QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<PagedResult>("expected");
-        const PagedResult empty;
+        QTest::addColumn<JsonPage>("expected");
+        const JsonPage empty;
 
         QTest::newRow("only objects of data stay; text true and text 3")
             << QByteArray(R"({"data":[{"id":1,"name":"Пост 1"},5,"x"],"totalPage":"3",)"
@@ -277,16 +277,16 @@ private Q_SLOTS:
     void pageReading()
     {
         QFETCH(QByteArray, body);
-        QFETCH(PagedResult, expected);
+        QFETCH(JsonPage, expected);
         QCOMPARE(parsePagedResult(json(body)), expected);
     }
 
     void pageTextForm_data()
     {
-        QTest::addColumn<PagedResult>("page");
+        QTest::addColumn<JsonPage>("page");
         QTest::addColumn<QString>("expected");
         QTest::newRow("empty page")
-            << PagedResult{} << "PagedResult(items: [], hasNext: false, totalPage: 0)";
+            << JsonPage{} << "PagedResult(items: [], hasNext: false, totalPage: 0)";
         QTest::newRow("items as maps")
             << page({object(R"({"name":"Пост","id":1})"), object(R"({"note":null})")}, true, 3)
             << "PagedResult(items: [{id: 1, name: Пост}, {note: null}], hasNext: true, "
@@ -294,7 +294,7 @@ private Q_SLOTS:
     }
     void pageTextForm()
     {
-        QFETCH(PagedResult, page);
+        QFETCH(JsonPage, page);
         QFETCH(QString, expected);
         QCOMPARE(page.toString(), expected);
     }

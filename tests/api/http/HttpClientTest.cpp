@@ -217,7 +217,7 @@ private Q_SLOTS:
         const HttpResponse answer = sent.result();
         QVERIFY(answer.json().isUndefined());
         checkResponseEnvelope(answer, "Could not load"); // no code: nothing refused
-        QCOMPARE(parsePagedResult(answer.json()), PagedResult{});
+        QCOMPARE(parsePagedResult(answer.json()), JsonPage{});
     }
 
     void failuresWithoutAnAnswer_data()

@@ -98,7 +98,7 @@ private Q_SLOTS:
         QCOMPARE(page.page, 1);
         QCOMPARE(page.size, 50);
         QVERIFY(!page.hasNext);
-        QCOMPARE(page.totalPages, 0);
+        QCOMPARE(page.totalPage, 0);
         QCOMPARE(page.totalElements, 15);
         QCOMPARE(parseObjectListPage({}, kAsked), ObjectListPage{});
     }
