@@ -6,6 +6,7 @@
 #include "app/async/Futures.h"
 #include "app/log/AppLogger.h"
 #include "app/state/Notifier.h"
+#include "app/state/NotifierSteps.h"
 
 #include <QtCore/QFuture>
 #include <QtCore/QList>
@@ -121,19 +122,9 @@ private:
     // fails.
     template <class Step> QFuture<void> whenAnswered(int page, int size, Step step)
     {
-        QFuture<Page> answer;
-        try {
-            answer = fetchPage(page, size);
-        } catch (...) {
-            answer = failedFuture<Page>(std::current_exception());
-        }
-        return answer
-            .then(guarded(this,
-                          [this, step](QFuture<Page> done) mutable {
-                              if (!this->isDisposed())
-                                  step(done);
-                          }))
-            .onFailed([] {});
+        return whileInUse<Page>(
+            this, requestOf<Page>([this, page, size] { return fetchPage(page, size); }),
+            std::function<void(QFuture<Page>&)>(std::move(step)));
     }
 
     static std::optional<Page> pageOf(QFuture<Page>& done, const QString& failure, bool quiet)

@@ -1,5 +1,7 @@
 #include "areas/monitoring/IncidentQueueNotifiers.h"
 
+#include "app/state/NotifierSteps.h"
+
 #include "api/envelope/ErrorTextForm.h"
 #include "app/async/Futures.h"
 #include "app/log/AppLogger.h"
@@ -31,32 +33,6 @@ namespace {
 void logQueueFailure(const QString& what)
 {
     appLogger().warning(what + QStringLiteral(": ") + errorTextForm(std::current_exception()));
-}
-
-// A call that refuses before its request leaves fails its future, as one that failed on the
-// way does, so that every caller has one place to handle both.
-template <class T> QFuture<T> queueRequest(const std::function<QFuture<T>()>& call)
-{
-    try {
-        return call();
-    } catch (...) {
-        return failedFuture<T>(std::current_exception());
-    }
-}
-
-// Runs the step with the outcome while the notifier is in use. Once a sign-out or a company
-// switch has disposed of it, the outcome is dropped. The future it gives never fails.
-template <class T>
-QFuture<void> queueWhenDone(NotifierBase* owner, QFuture<T> future,
-                            std::function<void(QFuture<T>&)> step)
-{
-    return future
-        .then(guarded(owner,
-                      [owner, step](QFuture<T> done) {
-                          if (!owner->isDisposed())
-                              step(done);
-                      }))
-        .onFailed([] {});
 }
 
 template <class T> std::optional<T> queueResult(QFuture<T>& done, const QString& what)
@@ -186,9 +162,9 @@ void IncidentQueueNotifier::takeFurtherPage(const IncidentPage& page, IncidentQu
 
 QFuture<void> IncidentQueueNotifier::mergeNewIncidentsFromServer()
 {
-    const QFuture<IncidentPage> page = queueRequest<IncidentPage>(
+    const QFuture<IncidentPage> page = requestOf<IncidentPage>(
         [this] { return ref().read(incidentsApiProvider).fetchNewIncidentsPage(0); });
-    return queueWhenDone<IncidentPage>(this, page, [this](QFuture<IncidentPage>& done) {
+    return whileInUse<IncidentPage>(this, page, [this](QFuture<IncidentPage>& done) {
         const auto fetched =
             queueResult(done, QStringLiteral("The new incidents did not load for a merge"));
         if (!fetched)
@@ -236,9 +212,9 @@ void IncidentQueueNotifier::countsRefreshEnded()
 QFuture<void> IncidentQueueNotifier::fetchIncidentCounts()
 {
     // Both requests leave at once; the totals change only when both have answered.
-    QFuture<IncidentPage> inWork = queueRequest<IncidentPage>(
+    QFuture<IncidentPage> inWork = requestOf<IncidentPage>(
         [this] { return ref().read(incidentsApiProvider).fetchInWorkIncidentsPage(0); });
-    QFuture<IncidentPage> waiting = queueRequest<IncidentPage>(
+    QFuture<IncidentPage> waiting = requestOf<IncidentPage>(
         [this] { return ref().read(incidentsApiProvider).fetchNewIncidentsPage(0); });
     const QFuture<IncidentCounts> counts =
         inWork
@@ -248,7 +224,7 @@ QFuture<void> IncidentQueueNotifier::fetchIncidentCounts()
                 });
             })
             .unwrap();
-    return queueWhenDone<IncidentCounts>(this, counts, [this](QFuture<IncidentCounts>& done) {
+    return whileInUse<IncidentCounts>(this, counts, [this](QFuture<IncidentCounts>& done) {
         const auto fetched =
             queueResult(done, QStringLiteral("The incident counts could not be refreshed"));
         if (!fetched)
@@ -263,9 +239,9 @@ QFuture<void> IncidentQueueNotifier::loadIncidentCausesOnce()
 {
     if (!state().causes.isEmpty())
         return readyFuture();
-    const QFuture<QList<IncidentCause>> causes = queueRequest<QList<IncidentCause>>(
+    const QFuture<QList<IncidentCause>> causes = requestOf<QList<IncidentCause>>(
         [this] { return ref().read(incidentsApiProvider).fetchIncidentCauses(); });
-    return queueWhenDone<QList<IncidentCause>>(
+    return whileInUse<QList<IncidentCause>>(
         this, causes, [this](QFuture<QList<IncidentCause>>& done) {
             const auto fetched =
                 queueResult(done, QStringLiteral("The incident causes did not load"));
@@ -299,7 +275,7 @@ void IncidentQueueNotifier::applyIncident(const Incident& incident)
 QFuture<bool> IncidentQueueNotifier::take(const QString& incidentId)
 {
     silenceAlarmBeforeAction(ref().scope());
-    const QFuture<void> request = queueRequest<void>([this, &incidentId] {
+    const QFuture<void> request = requestOf<void>([this, &incidentId] {
         return ref().read(incidentsApiProvider).takeIncidentIntoWork(incidentId);
     });
     return queueActionOutcome(
@@ -310,7 +286,7 @@ QFuture<bool> IncidentQueueNotifier::take(const QString& incidentId)
 QFuture<bool> IncidentQueueNotifier::takeAll()
 {
     silenceAlarmBeforeAction(ref().scope());
-    const QFuture<void> request = queueRequest<void>(
+    const QFuture<void> request = requestOf<void>(
         [this] { return ref().read(incidentsApiProvider).takeAllIncidentsIntoWork(); });
     return queueActionOutcome(this, request,
                               QStringLiteral("The incidents were not taken into work"),
@@ -390,7 +366,7 @@ void InWorkIncidentsNotifier::applyIncident(const Incident& incident)
 QFuture<bool> InWorkIncidentsNotifier::complete(const QString& incidentId, const QString& causeId)
 {
     silenceAlarmBeforeAction(ref().scope());
-    const QFuture<void> request = queueRequest<void>([this, &incidentId, &causeId] {
+    const QFuture<void> request = requestOf<void>([this, &incidentId, &causeId] {
         return ref().read(incidentsApiProvider).completeIncident(incidentId, causeId);
     });
     return queueActionOutcome(this, request,
@@ -427,7 +403,7 @@ QFuture<bool> InWorkIncidentsNotifier::completeAllWithFirstCause()
         return readyFuture(false);
     }
     const QString causeId = causes.first().id;
-    const QFuture<void> request = queueRequest<void>(
+    const QFuture<void> request = requestOf<void>(
         [this, &causeId] { return ref().read(incidentsApiProvider).completeAllInWork(causeId); });
     return queueActionOutcome(this, request,
                               QStringLiteral("The incidents in work were not completed"),
