@@ -2,6 +2,7 @@
 
 #include "api/envelope/JsonShapeFailure.h"
 #include "api/envelope/JsonValues.h"
+#include "base/TextForm.h"
 
 namespace zt::json {
 
@@ -17,6 +18,19 @@ std::optional<QString> presentText(const QJsonValue& value)
     if (!isPresent(value))
         return std::nullopt;
     return jsonText(value);
+}
+
+JsonShapeFailure shapeFailure(const char* key, const QString& within)
+{
+    const QString name = QLatin1String(key);
+    return JsonShapeFailure(within.isEmpty() ? name : within + u'.' + name);
+}
+
+std::optional<QString> printed(const QJsonValue& value)
+{
+    if (!isPresent(value))
+        return std::nullopt;
+    return textValue(value);
 }
 
 QString shownText(const QJsonValue& value)
@@ -66,6 +80,35 @@ std::optional<QString> trimmedOrNone(const QJsonObject& object, Keys keys)
     return trimToNull(text(object, keys));
 }
 
+std::optional<QString> printedOrNone(const QJsonObject& object, const char* key)
+{
+    return printed(member(object, key));
+}
+
+std::optional<QString> printedOrNone(const QJsonObject& object, Keys keys)
+{
+    return printed(firstPresent(object, keys));
+}
+
+std::optional<QString> trimmedPrintedOrNone(const QJsonObject& object, const char* key)
+{
+    return trimToNull(printedOrNone(object, key));
+}
+
+std::optional<QString> trimmedPrintedOrNone(const QJsonObject& object, Keys keys)
+{
+    return trimToNull(printedOrNone(object, keys));
+}
+
+std::optional<QString> firstTrimmedPrintedOrNone(const QJsonObject& object, Keys keys)
+{
+    for (const char* key : keys) {
+        if (std::optional<QString> read = trimmedPrintedOrNone(object, key))
+            return read;
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> stringOrNone(const QJsonObject& object, const char* key)
 {
     const QJsonValue value = member(object, key);
@@ -82,8 +125,16 @@ std::optional<QString> strictStringOrNone(const QJsonObject& object, const char*
         return value.toString();
     if (!isPresent(value))
         return std::nullopt;
-    const QString name = QLatin1String(key);
-    throw JsonShapeFailure(within.isEmpty() ? name : within + u'.' + name);
+    throw shapeFailure(key, within);
+}
+
+std::optional<QString> scalarTextOrNone(const QJsonObject& object, const char* key,
+                                        const QString& within)
+{
+    const QJsonValue value = member(object, key);
+    if (value.isArray() || value.isObject())
+        throw shapeFailure(key, within);
+    return presentText(value);
 }
 
 std::optional<QString> trimmedShownOrNone(const QJsonObject& object, const char* key)

@@ -18,7 +18,8 @@
 // (1000000), another number in its shortest form, a flag as true or false; absent, null, a list
 // and an object read as the empty text.
 //
-// The lenient readers never fail. The strict ones (list, objects, objectAt, strictStringOrNone)
+// The lenient readers never fail. The strict ones (list, objects, objectAt, strictStringOrNone,
+// scalarTextOrNone)
 // fail with JsonShapeFailure naming the member, so that a half-read record never reaches a
 // screen.
 namespace zt::json {
@@ -41,6 +42,21 @@ std::optional<QString> nonEmptyOrNone(const QJsonObject& object, const char* key
 std::optional<QString> trimmedOrNone(const QJsonObject& object, const char* key);
 std::optional<QString> trimmedOrNone(const QJsonObject& object, Keys keys);
 
+// As printed or none: the value as the console's text forms print it (textValue), so a list
+// reads as [..] and an object as {..}, where the text form reads the empty text; absent and
+// null are none. The forwarding engine reads the journal's payloads and its own stored records
+// so.
+std::optional<QString> printedOrNone(const QJsonObject& object, const char* key);
+std::optional<QString> printedOrNone(const QJsonObject& object, Keys keys);
+
+// Printed and trimmed: printedOrNone without surrounding blanks; blank is none too.
+std::optional<QString> trimmedPrintedOrNone(const QJsonObject& object, const char* key);
+std::optional<QString> trimmedPrintedOrNone(const QJsonObject& object, Keys keys);
+
+// Of several keys, the first whose trimmedPrintedOrNone is not none: unlike the readers above,
+// a blank key is passed over for the next one.
+std::optional<QString> firstTrimmedPrintedOrNone(const QJsonObject& object, Keys keys);
+
 // Only a JSON text, as it is; anything else, a number included, is none.
 std::optional<QString> stringOrNone(const QJsonObject& object, const char* key);
 
@@ -48,6 +64,11 @@ std::optional<QString> stringOrNone(const QJsonObject& object, const char* key);
 // JsonShapeFailure naming the key, after `within` and a dot when that is given.
 std::optional<QString> strictStringOrNone(const QJsonObject& object, const char* key,
                                           const QString& within = {});
+
+// The text form of a text, number or flag; absent and null are none; a list or an object
+// fails with JsonShapeFailure as strictStringOrNone does.
+std::optional<QString> scalarTextOrNone(const QJsonObject& object, const char* key,
+                                        const QString& within = {});
 
 // Any value shown as text and trimmed: a list or an object as compact JSON, anything else in
 // its text form. Absent, null, blank and the text "null" (which some records of the service

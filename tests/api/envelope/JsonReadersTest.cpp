@@ -57,8 +57,10 @@ class JsonReadersTest : public QObject
 private Q_SLOTS:
     // One value under "v", read by every reader. "texts" holds, in this order: text,
     // textOrNone, nonEmptyOrNone, trimmedOrNone, stringOrNone, strictStringOrNone (within
-    // "type"), trimmedShownOrNone. "lists": texts, trimmedShownTexts, textsOrJson, list (its
-    // size), objects (their count). "flags": isTrue, isNotFalse.
+    // "type"), trimmedShownOrNone, printedOrNone, trimmedPrintedOrNone, scalarTextOrNone
+    // (within "type"). "lists": texts,
+    // trimmedShownTexts, textsOrJson, list (its size), objects (their count). "flags": isTrue,
+    // isNotFalse.
     void everyReaderKeepsItsRule_data()
     {
         QTest::addColumn<QJsonValue>("value");
@@ -68,63 +70,83 @@ private Q_SLOTS:
         const QStringList noLists{"[]", "[]", "[]", "0", "0"};
         const QStringList notAList{"[]", "[]", "[]", "fails: v", "fails: v"};
         QTest::newRow("absent") << QJsonValue(QJsonValue::Undefined)
-                                << QStringList{"«»", "none", "none", "none", "none", "none", "none"}
+                                << QStringList{"«»",   "none", "none", "none", "none",
+                                               "none", "none", "none", "none", "none"}
                                 << noLists << "false true";
         QTest::newRow("null") << QJsonValue(QJsonValue::Null)
-                              << QStringList{"«»", "none", "none", "none", "none", "none", "none"}
+                              << QStringList{"«»",   "none", "none", "none", "none",
+                                             "none", "none", "none", "none", "none"}
                               << noLists << "false true";
         QTest::newRow("empty text")
-            << QJsonValue("") << QStringList{"«»", "«»", "none", "none", "«»", "«»", "none"}
+            << QJsonValue("")
+            << QStringList{"«»", "«»", "none", "none", "«»", "«»", "none", "«»", "none", "«»"}
             << notAList << "false true";
         QTest::newRow("blank text")
-            << QJsonValue("  ")
-            << QStringList{"«  »", "«  »", "«  »", "none", "«  »", "«  »", "none"} << notAList
-            << "false true";
+            << QJsonValue("  ") << QStringList{"«  »", "«  »", "«  »", "none", "«  »",
+                                               "«  »", "none", "«  »", "none", "«  »"}
+            << notAList << "false true";
         QTest::newRow("text in blanks")
-            << QJsonValue(" x ")
-            << QStringList{"« x »", "« x »", "« x »", "«x»", "« x »", "« x »", "«x»"} << notAList
-            << "false true";
+            << QJsonValue(" x ") << QStringList{"« x »", "« x »", "« x »", "«x»", "« x »",
+                                                "« x »", "«x»",   "« x »", "«x»", "« x »"}
+            << notAList << "false true";
         QTest::newRow("the text null")
-            << QJsonValue("null")
-            << QStringList{"«null»", "«null»", "«null»", "«null»", "«null»", "«null»", "none"}
+            << QJsonValue("null") << QStringList{"«null»", "«null»", "«null»", "«null»", "«null»",
+                                                 "«null»", "none",   "«null»", "«null»", "«null»"}
             << notAList << "false true";
         QTest::newRow("whole number")
             << QJsonValue(1000000)
-            << QStringList{"«1000000»", "«1000000»",     "«1000000»", "«1000000»",
-                           "none",      "fails: type.v", "«1000000»"}
+            << QStringList{"«1000000»",     "«1000000»", "«1000000»", "«1000000»", "none",
+                           "fails: type.v", "«1000000»", "«1000000»", "«1000000»", "«1000000»"}
             << notAList << "false true";
         QTest::newRow("fraction") << QJsonValue(1.5)
                                   << QStringList{"«1.5»", "«1.5»",         "«1.5»", "«1.5»",
-                                                 "none",  "fails: type.v", "«1.5»"}
+                                                 "none",  "fails: type.v", "«1.5»", "«1.5»",
+                                                 "«1.5»", "«1.5»"}
                                   << notAList << "false true";
         QTest::newRow("true") << QJsonValue(true)
                               << QStringList{"«true»", "«true»",        "«true»", "«true»",
-                                             "none",   "fails: type.v", "«true»"}
+                                             "none",   "fails: type.v", "«true»", "«true»",
+                                             "«true»", "«true»"}
                               << notAList << "true true";
         QTest::newRow("false") << QJsonValue(false)
                                << QStringList{"«false»", "«false»",       "«false»", "«false»",
-                                              "none",    "fails: type.v", "«false»"}
+                                              "none",    "fails: type.v", "«false»", "«false»",
+                                              "«false»", "«false»"}
                                << notAList << "false false";
         QTest::newRow("list of mixed elements")
-            << QJsonValue(kMixedList) << QStringList{"«»",
-                                                     "«»",
-                                                     "none",
-                                                     "none",
-                                                     "none",
-                                                     "fails: type.v",
-                                                     R"(«[" x ","",null,7,[1],{"a":1}]»)"}
+            << QJsonValue(kMixedList)
+            << QStringList{"«»",
+                           "«»",
+                           "none",
+                           "none",
+                           "none",
+                           "fails: type.v",
+                           R"(«[" x ","",null,7,[1],{"a":1}]»)",
+                           "«[ x , , null, 7, [1], {a: 1}]»",
+                           "«[ x , , null, 7, [1], {a: 1}]»",
+                           "fails: type.v"}
             << QStringList{"[« x »|«7»]", R"([«x»|«7»|«[1]»|«{"a":1}»])",
                            R"([« x »|«»|«null»|«7»|«[1]»|«{"a":1}»])", "6", "fails: v[0]"}
             << "false true";
         QTest::newRow("list of objects")
             << QJsonValue(kObjectList)
-            << QStringList{"«»", "«»", "none", "none", "none", "fails: type.v", R"(«[{"a":1},{}]»)"}
+            << QStringList{"«»",
+                           "«»",
+                           "none",
+                           "none",
+                           "none",
+                           "fails: type.v",
+                           R"(«[{"a":1},{}]»)",
+                           "«[{a: 1}, {}]»",
+                           "«[{a: 1}, {}]»",
+                           "fails: type.v"}
             << QStringList{"[]", R"([«{"a":1}»|«{}»])", R"([«{"a":1}»|«{}»])", "2", "2"}
             << "false true";
         QTest::newRow("object") << QJsonValue(QJsonObject{{"a", 1}})
-                                << QStringList{"«»",          "«»",   "none",
-                                               "none",        "none", "fails: type.v",
-                                               R"(«{"a":1}»)"}
+                                << QStringList{"«»",           "«»",       "none",
+                                               "none",         "none",     "fails: type.v",
+                                               R"(«{"a":1}»)", "«{a: 1}»", "«{a: 1}»",
+                                               "fails: type.v"}
                                 << notAList << "false true";
     }
     void everyReaderKeepsItsRule()
@@ -143,6 +165,9 @@ private Q_SLOTS:
             written(json::stringOrNone(object, "v")),
             failureOr([&] { return written(json::strictStringOrNone(object, "v", within)); }),
             written(json::trimmedShownOrNone(object, "v")),
+            written(json::printedOrNone(object, "v")),
+            written(json::trimmedPrintedOrNone(object, "v")),
+            failureOr([&] { return written(json::scalarTextOrNone(object, "v", within)); }),
         };
         QCOMPARE(readTexts, texts);
         const QStringList readLists{
@@ -160,23 +185,39 @@ private Q_SLOTS:
     }
 
     // Of several keys the first present one is read, even when it then reads empty or blank;
-    // missing and null keys are passed over.
+    // missing and null keys are passed over. Only firstTrimmedPrintedOrNone passes a blank one
+    // over too.
     void ofSeveralKeysTheFirstPresentIsRead_data()
     {
         QTest::addColumn<QJsonObject>("object");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("textOrNone");
         QTest::addColumn<QString>("trimmedOrNone");
+        QTest::addColumn<QString>("printedOrNone");
+        QTest::addColumn<QString>("trimmedPrintedOrNone");
+        QTest::addColumn<QString>("firstTrimmedPrintedOrNone");
         QTest::newRow("first missing") << QJsonObject{{"b", " y "}} << "« y »"
                                        << "« y »"
+                                       << "«y»"
+                                       << "« y »"
+                                       << "«y»"
                                        << "«y»";
         QTest::newRow("first null") << QJsonObject{{"a", QJsonValue::Null}, {"b", 2}} << "«2»"
+                                    << "«2»"
+                                    << "«2»"
+                                    << "«2»"
                                     << "«2»"
                                     << "«2»";
         QTest::newRow("first blank") << QJsonObject{{"a", " "}, {"b", "y"}} << "« »"
                                      << "« »"
-                                     << "none";
+                                     << "none"
+                                     << "« »"
+                                     << "none"
+                                     << "«y»";
         QTest::newRow("none present") << QJsonObject{{"c", "z"}} << "«»"
+                                      << "none"
+                                      << "none"
+                                      << "none"
                                       << "none"
                                       << "none";
     }
@@ -186,9 +227,16 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, textOrNone);
         QFETCH(QString, trimmedOrNone);
+        QFETCH(QString, printedOrNone);
+        QFETCH(QString, trimmedPrintedOrNone);
+        QFETCH(QString, firstTrimmedPrintedOrNone);
         QCOMPARE(written(json::text(object, {"a", "b"})), text);
         QCOMPARE(written(json::textOrNone(object, {"a", "b"})), textOrNone);
         QCOMPARE(written(json::trimmedOrNone(object, {"a", "b"})), trimmedOrNone);
+        QCOMPARE(written(json::printedOrNone(object, {"a", "b"})), printedOrNone);
+        QCOMPARE(written(json::trimmedPrintedOrNone(object, {"a", "b"})), trimmedPrintedOrNone);
+        QCOMPARE(written(json::firstTrimmedPrintedOrNone(object, {"a", "b"})),
+                 firstTrimmedPrintedOrNone);
     }
 
     void aShapeFailureNamesTheMemberAndCarriesTheReadersMessage()

@@ -1,6 +1,7 @@
 #include "areas/relay/api/RelayApi.h"
 
 #include "api/ApiClients.h"
+#include "api/envelope/JsonReaders.h"
 #include "api/envelope/JsonValues.h"
 #include "api/http/HttpClient.h"
 #include "api/http/HttpFailure.h"
@@ -9,6 +10,7 @@
 #include "areas/relay/api/OrderedJson.h"
 #include "areas/relay/api/RelayErrors.h"
 #include "areas/relay/api/RelayMachine.h"
+#include "areas/relay/api/RelayServerConfig.h"
 #include "areas/relay/api/ServerReceiver.h"
 #include "areas/relay/model/ChannelStatus.h"
 #include "areas/relay/model/ObjectMappingEntry.h"
@@ -154,17 +156,11 @@ RelayMachine readMachine(const HttpResponse& response)
 {
     checkRelayAnswer(response, RelaySyncTexts::operationRegistration);
     const QJsonObject json = answerObject(response);
-    const auto optionalText = [&json](QStringView key) -> std::optional<QString> {
-        const QJsonValue value = json.value(key);
-        if (!isPresent(value))
-            return std::nullopt;
-        return jsonText(value);
-    };
     const QJsonValue enabled = json.value(u"enabled");
     if (isPresent(enabled) && !enabled.isBool())
         throw RelayRecordException(QStringLiteral("enabled"), RecordProblem::notBool);
-    return RelayMachine{jsonText(json.value(u"machineId")), optionalText(u"id"),
-                        optionalText(u"companyId")};
+    return RelayMachine{json::text(json, "machineId"), json::textOrNone(json, "id"),
+                        json::textOrNone(json, "companyId")};
 }
 
 QList<ObjectMappingEntry> readMapping(const HttpResponse& response)
@@ -193,9 +189,8 @@ QString readSavedId(const HttpResponse& response, const std::optional<QString>& 
     if (response.status == 403)
         throw RelayConfigException(RelayConfigFailure::forbidden, RelaySyncTexts::editRefused());
     checkRelayAnswer(response, RelaySyncTexts::operationSave);
-    QString id = jsonText(answerObject(response).value(u"id")).trimmed();
-    if (id.isEmpty())
-        id = sentId.value_or(QString());
+    QString id =
+        json::trimmedOrNone(answerObject(response), "id").value_or(sentId.value_or(QString()));
     if (id.isEmpty())
         throw RelayConfigException(RelayConfigFailure::unavailable, RelaySyncTexts::noReceiverId());
     return id;

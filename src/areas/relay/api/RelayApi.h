@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/state/Provider.h"
+#include "areas/relay/api/RelayServerConfig.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QFuture>
@@ -18,7 +19,6 @@ struct ObjectMappingEntry;
 struct ReceiverCodeTable;
 struct ReceiverConfig;
 struct RelayMachine;
-struct RelayServerConfig;
 
 // The forwarding engine's calls to the server, on the main client; it keeps no state between
 // calls. The calls read the answers themselves: the configuration, the mapping, saving and

@@ -1,6 +1,6 @@
 #include "areas/relay/api/RelayErrors.h"
 
-#include "api/envelope/JsonValues.h"
+#include "api/envelope/JsonReaders.h"
 #include "api/envelope/ResponseEnvelope.h"
 #include "api/http/HttpFailure.h"
 #include "api/http/HttpResponse.h"
@@ -15,11 +15,7 @@ std::optional<QString> serverErrorText(const HttpResponse& response)
     const QJsonValue body = response.json();
     if (!body.isObject())
         return std::nullopt;
-    const QJsonValue first = firstPresent(body.toObject(), {"message", "error", "detail"});
-    const QString text = jsonText(first).trimmed();
-    if (text.isEmpty())
-        return std::nullopt;
-    return text;
+    return json::trimmedOrNone(body.toObject(), {"message", "error", "detail"});
 }
 
 bool envelopeAccepts(const HttpResponse& response)

@@ -1,5 +1,7 @@
 #include "areas/relay/api/ServerReceiver.h"
 
+#include "api/envelope/JsonReaders.h"
+#include "api/envelope/JsonShapeFailure.h"
 #include "api/envelope/JsonValues.h"
 #include "areas/relay/api/OrderedJson.h"
 #include "areas/relay/protocols/FrameSettings.h"
@@ -32,31 +34,26 @@ constexpr qsizetype kMaxOverrides = 1000;
 const QString kSiaProtocolId = QStringLiteral("sia-dc09");
 const QString kSurgardProtocolId = QStringLiteral("surgard");
 
-bool absent(const QJsonValue& value)
+// json::scalarTextOrNone; a list or an object is the wrong type for a text of a receiver, and
+// fails as a record does, so the element is skipped with the record's own text.
+QString serverText(const QJsonObject& json, const char* key, const QString& fallback)
 {
-    return value.isUndefined() || value.isNull();
-}
-
-// The text form of a scalar; a list or an object is the wrong type for a text.
-QString serverText(const QJsonObject& json, L key, const QString& fallback)
-{
-    const QJsonValue value = json.value(key);
-    if (absent(value))
-        return fallback;
-    if (value.isArray() || value.isObject())
-        throw RelayRecordException(QString(key), RecordProblem::notText);
-    return jsonText(value);
+    try {
+        return json::scalarTextOrNone(json, key).value_or(fallback);
+    } catch (const JsonShapeFailure&) {
+        throw RelayRecordException(QLatin1String(key), RecordProblem::notText);
+    }
 }
 
 SerialPortSettings serialFromServer(const QJsonValue& value)
 {
     SerialPortSettings serial;
-    if (absent(value))
+    if (!isPresent(value))
         return serial;
     if (!value.isObject())
         throw RelayRecordException(QStringLiteral("serial"), RecordProblem::notObject);
     const QJsonObject json = value.toObject();
-    serial.portName = serverText(json, L("portName"), serial.portName);
+    serial.portName = serverText(json, "portName", serial.portName);
     serial.baudRate = record::integer(json, L("baudRate"), serial.baudRate);
     serial.dataBits = record::integer(json, L("dataBits"), serial.dataBits);
     serial.stopBits = record::integer(json, L("stopBits"), serial.stopBits);
@@ -66,12 +63,12 @@ SerialPortSettings serialFromServer(const QJsonValue& value)
 
 QString protocolIdFromServer(const QJsonObject& json)
 {
-    const QString protocol = serverText(json, L("protocol"), QString());
+    const QString protocol = serverText(json, "protocol", QString());
     if (protocol == u"SIA_DC09")
         return kSiaProtocolId;
     if (protocol == u"CONTACT_ID_SURGARD")
         return kSurgardProtocolId;
-    return serverText(json, L("protocolId"), kSurgardProtocolId);
+    return serverText(json, "protocolId", kSurgardProtocolId);
 }
 
 ReceiverCodeTable codeTableFromServer(const QJsonValue& value)
@@ -84,7 +81,7 @@ ReceiverCodeTable codeTableFromServer(const QJsonValue& value)
         if (!it.value().isObject())
             continue;
         const QJsonObject rule = it.value().toObject();
-        if (absent(rule.value(L("code"))))
+        if (!isPresent(rule.value(L("code"))))
             continue;
         table.overrides.insert(it.key().toUpper(), CidCodeRule::fromJson(rule));
     }
@@ -193,30 +190,29 @@ ServerReceiver receiverFromServer(const QJsonObject& json)
     using namespace record;
     using server_form::L;
     ReceiverConfig r;
-    r.id = server_form::serverText(json, L("id"), QString());
-    r.name = server_form::serverText(json, L("name"), QString());
+    r.id = server_form::serverText(json, "id", QString());
+    r.name = server_form::serverText(json, "name", QString());
     r.enabled = boolean(json, L("enabled"), false);
     r.transport = enumeration(json, L("transport"), RelayTransportKind::tcp);
-    r.host = server_form::serverText(json, L("host"), QString());
+    r.host = server_form::serverText(json, "host", QString());
     r.port = integer(json, L("port"), 0);
-    r.backupHost = server_form::serverText(json, L("backupHost"), QString());
+    r.backupHost = server_form::serverText(json, "backupHost", QString());
     r.backupPort = integer(json, L("backupPort"), 0);
     r.serial = server_form::serialFromServer(json.value(L("serial")));
     r.protocolId = server_form::protocolIdFromServer(json);
-    r.receiverNumber = server_form::serverText(json, L("receiverNumber"), QStringLiteral("00"));
-    r.lineNumber = server_form::serverText(json, L("lineNumber"), QStringLiteral("0"));
+    r.receiverNumber = server_form::serverText(json, "receiverNumber", QStringLiteral("00"));
+    r.lineNumber = server_form::serverText(json, "lineNumber", QStringLiteral("0"));
     r.objectNumberLength = integer(json, L("objectNumberLength"), 4);
     r.waitForAck = boolean(json, L("waitForAck"), true);
     r.ackTimeout = std::chrono::seconds(integer(json, L("ackTimeoutSeconds"), 10));
     r.testEnabled = boolean(json, L("testEnabled"), true);
     r.testInterval = std::chrono::minutes(integer(json, L("testIntervalMinutes"), 60));
-    r.testObjectNumber =
-        server_form::serverText(json, L("testObjectNumber"), QStringLiteral("000"));
+    r.testObjectNumber = server_form::serverText(json, "testObjectNumber", QStringLiteral("000"));
     r.testEventCode = integer(json, L("testEventCode"), 602);
     r.onlyMappedObjects = boolean(json, L("onlyMappedObjects"), false);
     r.keepaliveEnabled = boolean(json, L("keepaliveEnabled"), false);
     r.keepaliveInterval = std::chrono::seconds(integer(json, L("keepaliveIntervalSeconds"), 60));
-    r.keepaliveHex = server_form::serverText(json, L("keepaliveHex"), QStringLiteral("0614"));
+    r.keepaliveHex = server_form::serverText(json, "keepaliveHex", QStringLiteral("0614"));
     r.surgardSpaceBeforeType = boolean(json, L("surgardSpaceBeforeType"), true);
     r.surgardTerminator = enumeration(json, L("surgardTerminator"), SurgardTerminator::dc4);
     return ServerReceiver{r, server_form::codeTableFromServer(json.value(L("cidOverrides")))};
@@ -314,11 +310,6 @@ QByteArray receiverForm(const ReceiverConfig& r, const ReceiverCodeTable& codeTa
 }
 
 QString ServerReceiver::toString() const
-{
-    return TextForm(*this).str();
-}
-
-QString RelayServerConfig::toString() const
 {
     return TextForm(*this).str();
 }

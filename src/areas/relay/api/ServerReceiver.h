@@ -23,19 +23,6 @@ struct ServerReceiver
     ZT_VALUE(ServerReceiver, receiver, codeTable);
 };
 
-// The server's answer about this workstation: whether it manages the receivers, and which.
-struct RelayServerConfig
-{
-    // More receivers than this on one workstation is no configuration anyone made: the rest of
-    // such a list is dropped rather than held in memory, stored and started.
-    static constexpr int maxReceivers = 100;
-
-    bool managed = false;
-    QList<ServerReceiver> receivers;
-
-    ZT_VALUE(RelayServerConfig, managed, receivers);
-};
-
 // Reads one element of the configuration's "receivers". Keys that are absent take the server
 // form's own defaults (disabled, no address); a value of the wrong JSON type throws
 // RelayRecordException, and the element is skipped.

@@ -1,8 +1,10 @@
 #include "areas/relay/records/RecordFields.h"
 
+#include "api/envelope/JsonReaders.h"
+#include "api/envelope/JsonShapeFailure.h"
+#include "api/envelope/JsonValues.h"
 #include "areas/relay/records/DateTimeText.h"
 #include "areas/relay/records/RelayRecordException.h"
-#include "base/TextForm.h"
 
 #include <QtCore/QJsonValue>
 
@@ -13,9 +15,10 @@ namespace zt::record {
 
 namespace {
 
-bool isAbsent(const QJsonValue& value)
+// The named readers take a key as a zero-terminated text, which a view need not be.
+QByteArray keyName(QLatin1StringView key)
 {
-    return value.isUndefined() || value.isNull();
+    return QByteArray(key.data(), key.size());
 }
 
 [[noreturn]] void fail(const QString& key, RecordProblem problem)
@@ -52,23 +55,23 @@ std::optional<int> truncatedInt(double number)
 
 int integerValue(const QJsonValue& value, const QString& key, int fallback)
 {
-    return isAbsent(value) ? fallback : toInt(value, key);
+    return isPresent(value) ? toInt(value, key) : fallback;
 }
 
 QString text(const QJsonObject& object, QLatin1StringView key, const QString& fallback)
 {
-    const QJsonValue value = object.value(key);
-    return isAbsent(value) ? fallback : textValue(value);
+    return json::printedOrNone(object, keyName(key).constData()).value_or(fallback);
 }
 
 std::optional<QString> optionalString(const QJsonObject& object, QLatin1StringView key)
 {
-    const QJsonValue value = object.value(key);
-    if (isAbsent(value))
-        return std::nullopt;
-    if (!value.isString())
+    // A stored record of ours that holds no text there is damaged, not a reply of the wrong
+    // shape: it fails as a record, with the record's own text.
+    try {
+        return json::strictStringOrNone(object, keyName(key).constData());
+    } catch (const JsonShapeFailure&) {
         fail(key, RecordProblem::notText);
-    return value.toString();
+    }
 }
 
 QString requiredString(const QJsonObject& object, QLatin1StringView key)
@@ -81,7 +84,7 @@ QString requiredString(const QJsonObject& object, QLatin1StringView key)
 bool boolean(const QJsonObject& object, QLatin1StringView key, bool fallback)
 {
     const QJsonValue value = object.value(key);
-    if (isAbsent(value))
+    if (!isPresent(value))
         return fallback;
     if (!value.isBool())
         fail(key, RecordProblem::notBool);
@@ -90,7 +93,7 @@ bool boolean(const QJsonObject& object, QLatin1StringView key, bool fallback)
 
 bool requiredBool(const QJsonObject& object, QLatin1StringView key)
 {
-    if (isAbsent(object.value(key)))
+    if (!isPresent(object.value(key)))
         fail(key, RecordProblem::missing);
     return boolean(object, key, false);
 }
@@ -98,13 +101,13 @@ bool requiredBool(const QJsonObject& object, QLatin1StringView key)
 int integer(const QJsonObject& object, QLatin1StringView key, int fallback)
 {
     const QJsonValue value = object.value(key);
-    return isAbsent(value) ? fallback : toInt(value, key);
+    return isPresent(value) ? toInt(value, key) : fallback;
 }
 
 std::optional<int> optionalInteger(const QJsonObject& object, QLatin1StringView key)
 {
     const QJsonValue value = object.value(key);
-    if (isAbsent(value))
+    if (!isPresent(value))
         return std::nullopt;
     return toInt(value, key);
 }

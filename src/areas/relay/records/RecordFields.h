@@ -12,11 +12,14 @@ namespace zt::record {
 
 // Readers for the console's own stored records. Unlike the loose payload readers, a value of
 // the wrong JSON type throws RelayRecordException: a record we wrote ourselves and can no longer
-// read is damaged, and guessing a value for it would send wrong frames.
+// read is damaged, and guessing a value for it would send wrong frames. The texts are read with
+// the named readers of api/envelope/JsonReaders.h. The flags and numbers stay here: the
+// service's readers of them (isTrue, looseInt) are lenient and would read a damaged record as a
+// value.
 
-// The value's text form; a missing key or null gives the fallback.
+// json::printedOrNone; a missing key or null gives the fallback.
 QString text(const QJsonObject& object, QLatin1StringView key, const QString& fallback = {});
-// A JSON string; anything else but absence or null throws.
+// json::strictStringOrNone: a JSON string; anything else but absence or null throws.
 std::optional<QString> optionalString(const QJsonObject& object, QLatin1StringView key);
 QString requiredString(const QJsonObject& object, QLatin1StringView key);
 bool boolean(const QJsonObject& object, QLatin1StringView key, bool fallback);

@@ -1,11 +1,10 @@
 #include "areas/relay/routing/EventRouting.h"
 
+#include "api/envelope/JsonReaders.h"
 #include "app/log/AppLogger.h"
 #include "areas/relay/spool/SpoolException.h"
 #include "areas/relay/texts/RelayTexts.h"
 #include "areas/relay/texts/RoutingTexts.h"
-#include "areas/relay/translation/PayloadValues.h"
-#include "base/TextForm.h"
 
 #include <exception>
 
@@ -93,11 +92,8 @@ TranslationContext translationContextFor(const RelayState& state, const QString&
 
 QString feedTitleOf(const QJsonObject& payload)
 {
-    const QJsonValue title = payload::firstPresent(
-        payload, {QLatin1StringView("event"), QLatin1StringView("objectName")});
-    if (title.isUndefined() || title.isNull())
-        return RoutingTexts::untitledEvent();
-    return textValue(title);
+    return json::printedOrNone(payload, {"event", "objectName"})
+        .value_or(RoutingTexts::untitledEvent());
 }
 
 std::optional<RelayFeedEntry> routeToReceivers(const RelayState& state, const QJsonObject& payload,

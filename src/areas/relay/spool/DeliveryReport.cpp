@@ -1,5 +1,6 @@
 #include "areas/relay/spool/DeliveryReport.h"
 
+#include "api/envelope/JsonReaders.h"
 #include "app/time/Clock.h"
 #include "areas/relay/model/CmsEvent.h"
 #include "areas/relay/records/DateTimeText.h"
@@ -29,12 +30,12 @@ QJsonValue timeValue(const std::optional<QDateTime>& time)
     return isoDateTimeText(time->toUTC());
 }
 
-std::optional<QDateTime> reportTime(const QJsonObject& json, QLatin1StringView key)
+// Only a text is a time: a report whose time cannot be read keeps its other fields.
+std::optional<QDateTime> reportTime(const QJsonObject& json, const char* key)
 {
-    const QJsonValue value = json.value(key);
-    if (!value.isString())
-        return std::nullopt;
-    return parseWritableIsoDateTime(value.toString());
+    if (const std::optional<QString> text = json::stringOrNone(json, key))
+        return parseWritableIsoDateTime(*text);
+    return std::nullopt;
 }
 
 } // namespace
@@ -71,8 +72,8 @@ DeliveryReport DeliveryReport::fromJson(const QJsonObject& json, const Clock& cl
     report.code = record::text(json, QLatin1StringView("code"));
     report.partition = record::integer(json, QLatin1StringView("partition"), 0);
     report.zone = record::integer(json, QLatin1StringView("zone"), 0);
-    report.queuedAt = reportTime(json, QLatin1StringView("queuedAt")).value_or(clock.now());
-    report.deliveredAt = reportTime(json, QLatin1StringView("deliveredAt"));
+    report.queuedAt = reportTime(json, "queuedAt").value_or(clock.now());
+    report.deliveredAt = reportTime(json, "deliveredAt");
     report.attempts = record::integer(json, QLatin1StringView("attempts"), 1);
     report.protocol = record::text(json, QLatin1StringView("protocol"));
     report.refusal = record::optionalString(json, QLatin1StringView("refusal"));

@@ -1,5 +1,6 @@
 #include "areas/relay/translation/EventTranslator.h"
 
+#include "api/envelope/JsonReaders.h"
 #include "app/time/UniqueMicros.h"
 #include "areas/relay/texts/RelayTexts.h"
 #include "areas/relay/translation/PayloadValues.h"
@@ -7,8 +8,6 @@
 namespace zt {
 
 namespace {
-
-using L = QLatin1StringView;
 
 std::optional<QString> upper(std::optional<QString> text)
 {
@@ -19,19 +18,12 @@ std::optional<QString> upper(std::optional<QString> text)
 
 int payloadPartition(const QJsonObject& payload)
 {
-    return payload::integer(
-               payload::firstPresent(payload, {L("partitionNum"), L("partition"), L("groupNum")}))
-        .value_or(0);
+    return payload::integer(payload, {"partitionNum", "partition", "groupNum"}).value_or(0);
 }
 
 int payloadZone(const QJsonObject& payload)
 {
-    return payload::integer(payload::firstPresent(payload, {L("zoneNum"), L("zone")})).value_or(0);
-}
-
-QJsonValue payloadDateValue(const QJsonObject& payload)
-{
-    return payload::firstPresent(payload, {L("eventDate"), L("createDate")});
+    return payload::integer(payload, {"zoneNum", "zone"}).value_or(0);
 }
 
 TranslationResult refuse(TranslationRefusal refusal, QString text,
@@ -51,13 +43,15 @@ TranslationResult refuse(TranslationRefusal refusal, QString text,
 QString eventIdFor(const QJsonObject& payload, const std::optional<QString>& hubId,
                    const QString& accountNumber, const Clock& clock)
 {
-    if (std::optional<QString> id = payload::text(payload.value(L("id"))))
+    if (std::optional<QString> id = json::trimmedPrintedOrNone(payload, "id"))
         return *id;
     const QString source = hubId.value_or(accountNumber);
-    const std::optional<QString> dateText = payload::text(payloadDateValue(payload));
+    const std::optional<QString> dateText =
+        json::trimmedPrintedOrNone(payload, {"eventDate", "createDate"});
     if (!dateText)
         return QString::number(uniqueMicrosSinceEpoch(clock)) + u'-' + source;
-    const QString code = upper(payload::text(payload.value(L("eventCode")))).value_or(QString());
+    const QString code =
+        upper(json::trimmedPrintedOrNone(payload, "eventCode")).value_or(QString());
     return QStringList{source, code, QString::number(payloadPartition(payload)),
                        QString::number(payloadZone(payload)), *dateText}
         .join(u'|');
@@ -66,8 +60,9 @@ QString eventIdFor(const QJsonObject& payload, const std::optional<QString>& hub
 TranslationResult translateEvent(const TranslationContext& context, const QJsonObject& payload,
                                  const Clock& clock)
 {
-    const std::optional<QString> eventCode = upper(payload::text(payload.value(L("eventCode"))));
-    const std::optional<QString> cidKey = upper(payload::text(payload.value(L("cid"))));
+    const std::optional<QString> eventCode =
+        upper(json::trimmedPrintedOrNone(payload, "eventCode"));
+    const std::optional<QString> cidKey = upper(json::trimmedPrintedOrNone(payload, "cid"));
     const std::optional<QString> matchedKey = cidKey ? cidKey : eventCode;
 
     const std::optional<CidCodeRule> rule = context.codeTable.ruleFor(cidKey, eventCode);
@@ -81,11 +76,12 @@ TranslationResult translateEvent(const TranslationContext& context, const QJsonO
                       matchedKey);
     }
 
-    const std::optional<QString> hubId = payload::firstText(payload, {L("hubId"), L("deviceId")});
+    const std::optional<QString> hubId =
+        json::firstTrimmedPrintedOrNone(payload, {"hubId", "deviceId"});
     const int partition = payloadPartition(payload);
     std::optional<QString> payloadNumber;
     if (const auto number =
-            payload::firstText(payload, {L("objectNumber"), L("hubNumber"), L("number")})) {
+            json::firstTrimmedPrintedOrNone(payload, {"objectNumber", "hubNumber", "number"})) {
         if (QString digits = payload::digitsOnly(*number); !digits.isEmpty())
             payloadNumber = std::move(digits);
     }
@@ -112,7 +108,7 @@ TranslationResult translateEvent(const TranslationContext& context, const QJsonO
     CmsEvent event;
     event.id = eventIdFor(payload, hubId, account, clock);
     event.createdAt = clock.now().toLocalTime();
-    event.eventAt = payload::date(payloadDateValue(payload));
+    event.eventAt = payload::date(payload, {"eventDate", "createDate"});
     event.objectNumber = account;
     event.code = rule->code;
     event.restore = rule->restore;
@@ -120,7 +116,7 @@ TranslationResult translateEvent(const TranslationContext& context, const QJsonO
     event.zone = payloadZone(payload);
     event.hubId = hubId;
     event.sourceCode = eventCode;
-    event.description = payload::firstText(payload, {L("event"), L("objectName")});
+    event.description = json::firstTrimmedPrintedOrNone(payload, {"event", "objectName"});
 
     TranslationResult result;
     result.event = std::move(event);

@@ -1,8 +1,8 @@
 #include "areas/relay/translation/PayloadValues.h"
 
+#include "api/envelope/JsonValues.h"
 #include "areas/relay/records/DateTimeText.h"
 #include "areas/relay/records/RecordFields.h"
-#include "base/TextForm.h"
 
 #include <limits>
 
@@ -35,49 +35,20 @@ std::optional<int> decimalInt(const QString& text)
 
 } // namespace
 
-std::optional<QString> text(const QJsonValue& value)
+std::optional<int> integer(const QJsonObject& payload, json::Keys keys)
 {
-    if (value.isUndefined() || value.isNull())
-        return std::nullopt;
-    QString trimmed = (value.isString() ? value.toString() : textValue(value)).trimmed();
-    if (trimmed.isEmpty())
-        return std::nullopt;
-    return trimmed;
-}
-
-std::optional<int> integer(const QJsonValue& value)
-{
+    const QJsonValue value = firstPresent(payload, keys);
     if (value.isDouble())
         return record::truncatedInt(value.toDouble());
-    if (const std::optional<QString> t = text(value))
+    if (const std::optional<QString> t = json::trimmedPrintedOrNone(payload, keys))
         return decimalInt(*t);
     return std::nullopt;
 }
 
-std::optional<QDateTime> date(const QJsonValue& value)
+std::optional<QDateTime> date(const QJsonObject& payload, json::Keys keys)
 {
-    if (const std::optional<QString> t = text(value))
+    if (const std::optional<QString> t = json::trimmedPrintedOrNone(payload, keys))
         return parseWritableIsoDateTime(*t);
-    return std::nullopt;
-}
-
-QJsonValue firstPresent(const QJsonObject& payload, std::initializer_list<QLatin1StringView> keys)
-{
-    for (QLatin1StringView key : keys) {
-        const QJsonValue value = payload.value(key);
-        if (!value.isUndefined() && !value.isNull())
-            return value;
-    }
-    return QJsonValue(QJsonValue::Undefined);
-}
-
-std::optional<QString> firstText(const QJsonObject& payload,
-                                 std::initializer_list<QLatin1StringView> keys)
-{
-    for (QLatin1StringView key : keys) {
-        if (std::optional<QString> t = text(payload.value(key)))
-            return t;
-    }
     return std::nullopt;
 }
 
