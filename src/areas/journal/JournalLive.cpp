@@ -1,6 +1,6 @@
 #include "areas/journal/JournalLive.h"
 
-#include "api/envelope/JsonValues.h"
+#include "api/envelope/JsonReaders.h"
 #include "areas/journal/JournalFilterNotifier.h"
 
 namespace zt {
@@ -25,10 +25,9 @@ bool isSleepModeJournalEntry(const QJsonObject& message)
     const QJsonValue payload = message.value(u"payload");
     if (!payload.isObject())
         return false;
-    const QJsonObject entry = payload.toObject();
-    const QJsonValue eventCode = entry.value(u"eventCode");
-    const QJsonValue code = isPresent(eventCode) ? eventCode : entry.value(u"code");
-    return jsonText(code).toUpper().startsWith(u"SLEEP_MODE");
+    return json::text(payload.toObject(), {"eventCode", "code"})
+        .toUpper()
+        .startsWith(u"SLEEP_MODE");
 }
 
 } // namespace zt
