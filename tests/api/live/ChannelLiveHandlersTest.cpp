@@ -1,6 +1,6 @@
 #include "api/live/ChannelLiveHandlers.h"
 #include "l10n/AppTexts.h"
-#include "support/LiveSession.h"
+#include "support/SignedIn.h"
 #include "support/TestMain.h"
 
 using namespace zt;
@@ -16,7 +16,7 @@ private Q_SLOTS:
 
     void connectedAgainRestartsTheOneBannersSixSeconds()
     {
-        LiveSession f(channelLiveHandlers());
+        SignedIn f({.live = channelLiveHandlers(), .stillTime = true});
         f.deliver("{\"type\":\"CONNECTED\"}");
         f.time->advanceMs(4000);
         f.deliver("{\"type\":\"CONNECTED\"}");
@@ -30,7 +30,7 @@ private Q_SLOTS:
 
     void everyServerErrorGetsAModalBannerOfItsOwnForTenSeconds()
     {
-        LiveSession f(channelLiveHandlers());
+        SignedIn f({.live = channelLiveHandlers(), .stillTime = true});
         f.deliver("{\"type\":\"ERROR\",\"message\":\"internal details\"}", "1-0");
         f.deliver("{\"type\":\"ERROR\"}", "1-1");
         const QList<AppBanner> shown = f.banners();

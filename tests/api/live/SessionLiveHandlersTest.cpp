@@ -2,7 +2,7 @@
 #include "api/access/Privileges.h"
 #include "api/session/AuthNotifier.h"
 #include "l10n/AppTexts.h"
-#include "support/LiveSession.h"
+#include "support/SignedIn.h"
 #include "support/TestMain.h"
 
 using namespace zt;
@@ -15,7 +15,7 @@ class SessionLiveHandlersTest : public QObject
 private Q_SLOTS:
     void sessionRevokedSignsOutWithItsReason()
     {
-        LiveSession f(sessionLiveHandlers());
+        SignedIn f({.live = sessionLiveHandlers(), .stillTime = true});
         f.deliver("{\"type\":\"SESSION_REVOKED\"}");
         QTRY_VERIFY(!f.scope->read(authProvider).session);
         QCOMPARE(f.scope->read(authProvider).error,
@@ -24,7 +24,7 @@ private Q_SLOTS:
 
     void privilegesChangedReloadsThem()
     {
-        LiveSession f(sessionLiveHandlers());
+        SignedIn f({.live = sessionLiveHandlers(), .stillTime = true});
         f.scope->read(privilegesProvider);
         QTRY_COMPARE(f.service.requestsTo("privileges/me").size(), 1);
         f.deliver("{\"type\":\"PRIVILEGES_CHANGED\"}");

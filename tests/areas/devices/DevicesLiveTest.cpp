@@ -1,8 +1,9 @@
 #include "areas/devices/DevicesLive.h"
+#include "app/banners/BannerNotifier.h"
 #include "areas/devices/ObjectsSubscriptionNotifier.h"
 #include "l10n/AppTexts.h"
-#include "support/LiveSession.h"
 #include "support/LogRecorder.h"
+#include "support/SignedIn.h"
 #include "support/TestMain.h"
 
 using namespace zt;
@@ -38,9 +39,9 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(QString, text);
         QFETCH(QString, logged);
-        LiveSession f(devicesLiveHandlers());
+        SignedIn f({.live = devicesLiveHandlers(), .stillTime = true});
         LogRecorder log;
-        f.deliver(QJsonDocument::fromJson(message.toUtf8()).object(), "5-3");
+        f.deliver(message.toUtf8(), "5-3");
         QCOMPARE(f.banners().size(), 1);
         const AppBanner banner = f.banners().first();
         QCOMPARE(banner.id, u"5-3");
@@ -55,7 +56,7 @@ private Q_SLOTS:
 
     void aDeviceErrorIsDroppedWhileQuietBannersAreMuted()
     {
-        LiveSession f(devicesLiveHandlers());
+        SignedIn f({.live = devicesLiveHandlers(), .stillTime = true});
         f.scope->notifier(bannerProvider).setQuietMuted(true);
         f.deliver("{\"type\":\"NODA_ERROR\",\"deviceId\":\"D-7\"}");
         QVERIFY(f.banners().isEmpty());
@@ -63,7 +64,7 @@ private Q_SLOTS:
 
     void theObjectsSubscriptionIsConfirmedByTheServer()
     {
-        LiveSession f(devicesLiveHandlers());
+        SignedIn f({.live = devicesLiveHandlers(), .stillTime = true});
         f.deliver("{\"type\":\"OBJECTS_CHANGED_SUBSCRIBED\"}");
         QVERIFY(f.scope->read(objectsSubscriptionProvider));
         // The channel's hook for a lost stream takes it back.

@@ -1,9 +1,9 @@
 #include "areas/journal/JournalLive.h"
+#include "support/JsonTesting.h"
 #include "support/TestMain.h"
 
-#include <QtCore/QJsonDocument>
-
 using namespace zt;
+using namespace zt::testing;
 
 class JournalLiveTest : public QObject
 {
@@ -29,8 +29,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, message);
         QFETCH(bool, sleepMode);
-        QCOMPARE(isSleepModeJournalEntry(QJsonDocument::fromJson(message.toUtf8()).object()),
-                 sleepMode);
+        QCOMPARE(isSleepModeJournalEntry(jsonObject(message.toUtf8())), sleepMode);
     }
 };
 

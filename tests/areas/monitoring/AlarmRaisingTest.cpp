@@ -9,10 +9,8 @@
 #include "areas/monitoring/widgets/MonitoringArea.h"
 #include "kit/screen/AreaCatalogue.h"
 #include "support/Await.h"
-#include "support/LiveSession.h"
+#include "support/SignedIn.h"
 #include "support/TestMain.h"
-
-#include <QtCore/QJsonDocument>
 
 using namespace zt;
 using namespace zt::testing;
@@ -51,15 +49,19 @@ QJsonObject incidentMessage(const QString& type, const QString& id, const QStrin
 struct AlarmFixture
 {
     AlarmFixture()
-        : live(monitoringLiveHandlers(),
-               {AreaCatalogue({monitoringArea()}).routesOverride(),
-                alarmSoundProvider.overrideWith([alarm = alarm] { return alarm; }),
-                alertsSocketHooksProvider.overrideWith([](Ref& ref) {
-                    ProviderScope& scope = ref.scope();
-                    auto hooks = std::make_shared<AlertsSocket::Hooks>(sessionAlertsHooks(scope));
-                    hooks->stopAlarm = [&scope] { silenceAlarmAfterDisconnect(scope); };
-                    return hooks;
-                })}),
+        : live({.overrides = {AreaCatalogue({monitoringArea()}).routesOverride(),
+                              alarmSoundProvider.overrideWith([alarm = alarm] { return alarm; }),
+                              alertsSocketHooksProvider.overrideWith([](Ref& ref) {
+                                  ProviderScope& scope = ref.scope();
+                                  auto hooks = std::make_shared<AlertsSocket::Hooks>(
+                                      sessionAlertsHooks(scope));
+                                  hooks->stopAlarm = [&scope] {
+                                      silenceAlarmAfterDisconnect(scope);
+                                  };
+                                  return hooks;
+                              })},
+                .live = monitoringLiveHandlers(),
+                .stillTime = true}),
           scope(live.scope)
     {
         scope->read(routerProvider);
@@ -80,7 +82,7 @@ struct AlarmFixture
     qint64 nowMs() const { return live.time->nowMs(); }
 
     std::shared_ptr<RecordingAlarm> alarm = std::make_shared<RecordingAlarm>();
-    LiveSession live;
+    SignedIn live;
     std::unique_ptr<ProviderScope>& scope;
 };
 
@@ -245,7 +247,7 @@ private Q_SLOTS:
         AlarmFixture f;
         f.after(alarm_rules::holdOffAfterOpenMs);
         const QString before = f.location();
-        f.live.deliver(QJsonDocument::fromJson(message.toUtf8()).object(), "k");
+        f.live.deliver(message.toUtf8(), "k");
         QVERIFY(f.alarm->plays.isEmpty());
         QVERIFY(f.scope->read(incidentQueueProvider).items.isEmpty());
         QCOMPARE(f.location(), before);

@@ -1,6 +1,6 @@
 #include "areas/objects/ObjectsLive.h"
 #include "areas/objects/ObjectsListNotifier.h"
-#include "support/LiveSession.h"
+#include "support/SignedIn.h"
 #include "support/TestMain.h"
 
 using namespace zt;
@@ -13,7 +13,7 @@ class ObjectsLiveTest : public QObject
 private Q_SLOTS:
     void objectsChangedReloadsAnActiveObjectsList()
     {
-        LiveSession f(objectsLiveHandlers());
+        SignedIn f({.live = objectsLiveHandlers(), .stillTime = true});
         f.scope->notifier(objectsListProvider).setActive(true);
         f.deliver("{\"type\":\"OBJECTS_CHANGED\"}");
         QTRY_COMPARE(f.service.requestsTo("hub/getObjects/unified").size(), 1);

@@ -1,6 +1,6 @@
 #include "areas/relay/RelayLive.h"
 #include "areas/relay/RelayController.h"
-#include "support/LiveSession.h"
+#include "support/SignedIn.h"
 #include "support/TestMain.h"
 
 using namespace zt;
@@ -45,9 +45,10 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(QVariant, machineId);
         const auto relay = std::make_shared<RecordingRelay>();
-        LiveSession f(relayLiveHandlers(),
-                      {relayControllerProvider.overrideWith([relay] { return relay; })});
-        f.deliver(QJsonDocument::fromJson(message.toUtf8()).object());
+        SignedIn f({.overrides = {relayControllerProvider.overrideWith([relay] { return relay; })},
+                    .live = relayLiveHandlers(),
+                    .stillTime = true});
+        f.deliver(message.toUtf8());
         const std::optional<QString> expected =
             machineId.isValid() ? std::optional<QString>(machineId.toString()) : std::nullopt;
         QCOMPARE(relay->configChanges, QList<std::optional<QString>>{expected});

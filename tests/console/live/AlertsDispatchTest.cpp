@@ -18,12 +18,13 @@
 #include "support/Await.h"
 #include "support/DemoAccounts.h"
 #include "support/FakeDesktop.h"
+#include "support/JsonTesting.h"
 #include "support/LogRecorder.h"
 #include "support/ServiceDouble.h"
+#include "support/SignedIn.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
 
 #include <map>
 #include <stdexcept>
@@ -47,35 +48,25 @@ public:
     QList<QJsonObject> routed;
 };
 
-QJsonObject json(const char* text)
-{
-    return QJsonDocument::fromJson(QByteArray(text)).object();
-}
-
 // A console signed in as the operator on the service double, with the console's own channel
-// hooks and a recording forwarding engine.
+// hooks and a recording forwarding engine. Messages go through the console's whole table.
 struct DispatchFixture
 {
-    DispatchFixture()
-    {
-        QList<ProviderOverride> overrides = desktop.overrides();
-        overrides << consoleAlertsHooksOverride(consoleAlertsDispatch())
-                  << relayControllerProvider.overrideWith([this] { return relay; });
-        scope = service.start(overrides);
-        service.signIn(*scope, kOperator);
-    }
-
     void dispatch(const QJsonObject& message, const QString& key = QStringLiteral("1-0"))
     {
         consoleAlertsDispatch().dispatch(*scope, message, key);
     }
 
-    QList<AppBanner> banners() const { return scope->read(bannerProvider).items; }
+    QList<AppBanner> banners() const { return signedIn.banners(); }
 
-    ServiceDouble service;
     FakeDesktop desktop;
     std::shared_ptr<RecordingRelay> relay = std::make_shared<RecordingRelay>();
-    std::unique_ptr<ProviderScope> scope;
+    SignedIn signedIn{
+        {.overrides = desktop.overrides()
+                      << consoleAlertsHooksOverride(consoleAlertsDispatch())
+                      << relayControllerProvider.overrideWith([relay = relay] { return relay; })}};
+    ServiceDouble& service = signedIn.service;
+    std::unique_ptr<ProviderScope>& scope = signedIn.scope;
 };
 
 // Contributions written as "owner:TYPE:rank", one list of them per contribution; each handler
@@ -170,7 +161,7 @@ private Q_SLOTS:
         const auto called = std::make_shared<QStringList>();
         const AlertsDispatch table(contributions(written, called));
         ProviderScope scope;
-        table.dispatch(scope, json("{\"type\":\"X_CHANGED\"}"), "1-0");
+        table.dispatch(scope, jsonObject("{\"type\":\"X_CHANGED\"}"), "1-0");
         QCOMPARE(*called, calls);
     }
 
@@ -222,8 +213,8 @@ private Q_SLOTS:
     void aLiveIncidentLightsTheShellsAccent()
     {
         DispatchFixture f;
-        f.dispatch(json("{\"type\":\"INCIDENT_UPDATED\",\"payload\":{\"id\":\"i-1\","
-                        "\"status\":\"NEW\"}}"));
+        f.dispatch(jsonObject("{\"type\":\"INCIDENT_UPDATED\",\"payload\":{\"id\":\"i-1\","
+                              "\"status\":\"NEW\"}}"));
         QCOMPARE(f.scope->read(incidentQueueProvider).items.size(), 1);
         QVERIFY(f.scope->read(newIncidentsWaitingProvider));
     }
@@ -242,13 +233,11 @@ private Q_SLOTS:
         QFETCH(QString, relayOnly);
         QFETCH(int, inJournal);
         DispatchFixture f;
-        const QJsonObject message =
-            QJsonDocument::fromJson(
-                QStringLiteral("{\"type\":\"JOURNAL_ENTRY_CREATED\",\"payload\":{\"id\":\"j-1\","
-                               "\"eventCode\":\"ALARM_FIRE\",\"relayOnly\":%1}}")
-                    .arg(relayOnly)
-                    .toUtf8())
-                .object();
+        const QJsonObject message = jsonObject(
+            QStringLiteral("{\"type\":\"JOURNAL_ENTRY_CREATED\",\"payload\":{\"id\":\"j-1\","
+                           "\"eventCode\":\"ALARM_FIRE\",\"relayOnly\":%1}}")
+                .arg(relayOnly)
+                .toUtf8());
         f.dispatch(message);
         QCOMPARE(f.scope->read(journalFilterProvider).events.size(), inJournal);
         QCOMPARE(f.relay->routed, QList<QJsonObject>{message.value(u"payload").toObject()});
@@ -265,14 +254,15 @@ private Q_SLOTS:
         item.online = true;
         f.scope->notifier(deviceCardProvider).setItems({item});
 
-        f.dispatch(json("{\"type\":\"NODA_ZONES_STATE\",\"payload\":[{\"deviceId\":\"n-20\","
-                        "\"zoneId\":3,\"runtime\":{\"alarm\":true}}]}"));
-        f.dispatch(json("{\"type\":\"NODA_PARTITIONS_STATE\",\"deviceId\":\"n-20\","
-                        "\"payload\":[{\"partitionId\":1,\"config\":{\"name\":\"P\"}}]}"));
-        f.dispatch(json("{\"type\":\"DEVICE_EVENT_CREATED\",\"payload\":{\"deviceId\":\"n-20\","
-                        "\"id\":\"e-1\"}}"));
-        f.dispatch(json("{\"type\":\"NODA_DEVICE_STATUS\",\"payload\":{\"deviceId\":\"n-20\","
-                        "\"status\":\"OFFLINE\"}}"));
+        f.dispatch(jsonObject("{\"type\":\"NODA_ZONES_STATE\",\"payload\":[{\"deviceId\":\"n-20\","
+                              "\"zoneId\":3,\"runtime\":{\"alarm\":true}}]}"));
+        f.dispatch(jsonObject("{\"type\":\"NODA_PARTITIONS_STATE\",\"deviceId\":\"n-20\","
+                              "\"payload\":[{\"partitionId\":1,\"config\":{\"name\":\"P\"}}]}"));
+        f.dispatch(
+            jsonObject("{\"type\":\"DEVICE_EVENT_CREATED\",\"payload\":{\"deviceId\":\"n-20\","
+                       "\"id\":\"e-1\"}}"));
+        f.dispatch(jsonObject("{\"type\":\"NODA_DEVICE_STATUS\",\"payload\":{\"deviceId\":\"n-20\","
+                              "\"status\":\"OFFLINE\"}}"));
 
         const DeviceLiveStates& live = f.scope->read(deviceLiveStatesProvider);
         QCOMPARE(live.revision, qint64(4));
@@ -330,7 +320,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         DispatchFixture f;
         const auto before = f.scope->read(deviceLiveStatesProvider);
-        f.dispatch(QJsonDocument::fromJson(message.toUtf8()).object());
+        f.dispatch(jsonObject(message.toUtf8()));
         QCOMPARE(f.scope->read(deviceLiveStatesProvider).revision, before.revision);
         QVERIFY(f.banners().isEmpty());
         QVERIFY(f.relay->routed.isEmpty());

@@ -9,6 +9,7 @@
 #include "support/DemoAccounts.h"
 #include "support/FakeDesktop.h"
 #include "support/ServiceDouble.h"
+#include "support/SignedIn.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QJsonArray>
@@ -27,13 +28,6 @@ struct PushFixture
 {
     PushFixture()
     {
-        service.preferences()->setString(relaykeys::machineId, kThisWorkstation);
-        QList<ProviderOverride> overrides = desktop.overrides();
-        overrides << consoleAlertsHooksOverride(consoleAlertsDispatch())
-                  << appSupportFolderProvider.overrideWithValue(
-                         std::make_shared<QString>(support.path()));
-        scope = service.start(overrides);
-        service.signIn(*scope, kOperator);
         await(scope->read(alertsSocketProvider).connectAlertsSocket());
         if (!scope->read(alertsSocketProvider).isOpen())
             qFatal("the alerts channel did not open on the service double");
@@ -47,10 +41,17 @@ struct PushFixture
         return int(service.requestsTo(QStringLiteral("cms-relay/config")).size());
     }
 
-    ServiceDouble service;
     FakeDesktop desktop;
     QTemporaryDir support;
-    std::unique_ptr<ProviderScope> scope;
+    SignedIn signedIn{{.overrides = desktop.overrides()
+                                    << consoleAlertsHooksOverride(consoleAlertsDispatch())
+                                    << appSupportFolderProvider.overrideWithValue(
+                                           std::make_shared<QString>(support.path())),
+                       .prepare = [](ServiceDouble& service) {
+                           service.preferences()->setString(relaykeys::machineId, kThisWorkstation);
+                       }}};
+    ServiceDouble& service = signedIn.service;
+    std::unique_ptr<ProviderScope>& scope = signedIn.scope;
 };
 
 } // namespace relay_config_push_test

@@ -23,6 +23,7 @@
 #include "support/LogRecorder.h"
 #include "support/ScriptedAuth.h"
 #include "support/ServiceDouble.h"
+#include "support/SignedIn.h"
 #include "support/TestMain.h"
 
 #include <QtWidgets/QApplication>
@@ -199,11 +200,11 @@ private Q_SLOTS:
         QFETCH(QString, english);
         QFETCH(QString, kazakh);
         QFETCH(QString, russian);
-        ServiceDouble service;
         FakeDesktop desktop;
-        auto scope = service.start(desktop.overrides() << consoleAreas().routesOverride());
+        SignedIn signedIn({.overrides = desktop.overrides() << consoleAreas().routesOverride()});
+        ServiceDouble& service = signedIn.service;
+        const std::unique_ptr<ProviderScope>& scope = signedIn.scope;
         scope->notifier(localeProvider).setLocale(AppLocale::en);
-        service.signIn(*scope, kOperator);
         ConsoleApp app(*scope);
         app.resize(1280, 800);
         app.show();

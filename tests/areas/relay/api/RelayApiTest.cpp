@@ -12,8 +12,10 @@
 #include "l10n/AppTexts.h"
 #include "support/Await.h"
 #include "support/DemoAccounts.h"
+#include "support/JsonTesting.h"
 #include "support/LogRecorder.h"
 #include "support/ServiceDouble.h"
+#include "support/SignedIn.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QJsonArray>
@@ -31,17 +33,8 @@ const QString kReceiversPath = QStringLiteral("integrations/travik");
 const QString kDropped = QStringLiteral("Приёмник из конфигурации не разобран");
 
 // The double with the operator signed in, and the forwarding calls on the console's client.
-struct SignedIn
+struct RelayBed : SignedIn
 {
-    ServiceDouble service;
-    std::unique_ptr<ProviderScope> scope = service.start();
-
-    SignedIn()
-    {
-        service.signIn(*scope, kOperator);
-        service.server().clearReceived();
-    }
-
     RelayApi& api() { return scope->read(relayApiProvider); }
     dev::DemoRelay& relay() { return service.service().relay(); }
     void answerOnce(const QByteArray& method, const QString& path, const CannedReply& reply)
@@ -97,11 +90,6 @@ QJsonObject merged(QJsonObject base, const QJsonObject& change)
     return base;
 }
 
-QJsonObject object(const char* json)
-{
-    return QJsonDocument::fromJson(json).object();
-}
-
 } // namespace relay_api_test
 
 using namespace relay_api_test;
@@ -153,7 +141,7 @@ private Q_SLOTS:
         QFETCH(bool, managed);
         QFETCH(QStringList, ids);
         QFETCH(QStringList, warnings);
-        SignedIn bed;
+        RelayBed bed;
         bed.configOnce(reply);
         LogRecorder log;
         const RelayServerConfig config = resultOf(bed.api().fetchConfig("ws-1"));
@@ -164,13 +152,13 @@ private Q_SLOTS:
 
     void aServerReceiverTakesTheServerFormsDefaults()
     {
-        SignedIn bed;
+        RelayBed bed;
         const QJsonObject element =
-            object("{\"id\": \"r-7\", \"protocol\": \"SIA_DC09\", \"protocolId\": \"surgard\","
-                   " \"serial\": {\"portName\": \"/dev/ttyUSB1\", \"parity\": \"odd\"},"
-                   " \"cidOverrides\": {\"alarm_fire\": {\"code\": 110},"
-                   " \"E401\": {\"code\": 401, \"restore\": true, \"enabled\": false},"
-                   " \"not a rule\": 5, \"no code\": {\"restore\": true}}}");
+            jsonObject("{\"id\": \"r-7\", \"protocol\": \"SIA_DC09\", \"protocolId\": \"surgard\","
+                       " \"serial\": {\"portName\": \"/dev/ttyUSB1\", \"parity\": \"odd\"},"
+                       " \"cidOverrides\": {\"alarm_fire\": {\"code\": 110},"
+                       " \"E401\": {\"code\": 401, \"restore\": true, \"enabled\": false},"
+                       " \"not a rule\": 5, \"no code\": {\"restore\": true}}}");
         bed.relay().setWorkstation("ws-1", {true, QJsonArray{element}, false});
         const RelayServerConfig config = resultOf(bed.api().fetchConfig("ws-1"));
         QCOMPARE(config.receivers.size(), 1);
@@ -256,7 +244,7 @@ private Q_SLOTS:
     {
         QFETCH(QJsonObject, change);
         QFETCH(QString, why);
-        SignedIn bed;
+        RelayBed bed;
         const QJsonObject good = receiverJson("r-good");
         const QJsonObject bad = merged(receiverJson("r-bad"), change);
         bed.relay().setWorkstation("ws-1", {true, QJsonArray{good, bad, receiverJson("r-last")}});
@@ -270,7 +258,7 @@ private Q_SLOTS:
 
     void aHugeListIsCutWithOneLine()
     {
-        SignedIn bed;
+        RelayBed bed;
         QJsonArray receivers;
         for (int i = 0; i < RelayServerConfig::maxReceivers + 50; ++i)
             receivers.append(receiverJson(QStringLiteral("r-%1").arg(i)));
@@ -317,7 +305,7 @@ private Q_SLOTS:
         QFETCH(CannedReply, reply);
         QFETCH(RelayConfigFailure, failure);
         QFETCH(QString, message);
-        SignedIn bed;
+        RelayBed bed;
         bed.configOnce(reply);
         const auto refusal = refusalOf(bed.api().fetchConfig("ws-1"));
         QVERIFY(refusal);
@@ -354,7 +342,7 @@ private Q_SLOTS:
     void idsTravelWhole()
     {
         QFETCH(QString, id);
-        SignedIn bed;
+        RelayBed bed;
         QJsonObject receiver = receiverJson("r-1");
         bed.relay().setWorkstation(id, {true, QJsonArray{receiver}});
         QCOMPARE(idsOf(resultOf(bed.api().fetchConfig(id))), QStringList{"r-1"});
@@ -374,7 +362,7 @@ private Q_SLOTS:
 
     void aDotSegmentIdIsNeverSent()
     {
-        SignedIn bed;
+        RelayBed bed;
         const auto refusal = refusalOf(bed.api().deleteReceiver(".."));
         QVERIFY(refusal);
         QCOMPARE(refusal->kind(), RelayConfigFailure::unavailable);
@@ -383,7 +371,7 @@ private Q_SLOTS:
 
     void theReceiverFormHasItsKeysInOrder()
     {
-        SignedIn bed;
+        RelayBed bed;
         ReceiverConfig receiver;
         receiver.id = "local-1";
         receiver.name = "  Пульт \"Север\"  ";
@@ -472,7 +460,7 @@ private Q_SLOTS:
         QFETCH(QString, savedId);
         QFETCH(RelayConfigFailure, failure);
         QFETCH(QString, message);
-        SignedIn bed;
+        RelayBed bed;
         const QString path = serverId.isEmpty() ? kReceiversPath : kReceiversPath + "/" + serverId;
         for (const CannedReply& reply : replies)
             bed.answerOnce(serverId.isEmpty() ? "POST" : "PUT", path, reply);
@@ -510,7 +498,7 @@ private Q_SLOTS:
         QFETCH(CannedReply, reply);
         QFETCH(bool, done);
         QFETCH(QString, message);
-        SignedIn bed;
+        RelayBed bed;
         bed.answerOnce("DELETE", kReceiversPath + "/srv-4", reply);
         const auto refusal = refusalOf(bed.api().deleteReceiver("srv-4"));
         QCOMPARE(!refusal, done);
@@ -520,7 +508,7 @@ private Q_SLOTS:
 
     void registrationIsReadAndCheckedByTheEnvelope()
     {
-        SignedIn bed;
+        RelayBed bed;
         QCoreApplication::setApplicationVersion("2.3.1+41");
         const RelayMachine machine =
             resultOf(bed.api().registerMachine("2.3.1+41", "desk-7", "ws-1"));
@@ -546,7 +534,7 @@ private Q_SLOTS:
 
     void deliveriesGoUpWithTheirReceiverAndAreChecked()
     {
-        SignedIn bed;
+        RelayBed bed;
         DeliveryReport report;
         report.journalEntryId = "j-1";
         report.code = "E130";
@@ -569,7 +557,7 @@ private Q_SLOTS:
 
     void theMappingIsABareList()
     {
-        SignedIn bed;
+        RelayBed bed;
         bed.relay().setObjectMapping(
             "r-1",
             QJsonArray{QJsonObject{{"hubId", "h-1"}, {"objectNumber", "0042"}},
@@ -592,7 +580,7 @@ private Q_SLOTS:
 
     void aHeartbeatNamesEveryChannel()
     {
-        SignedIn bed;
+        RelayBed bed;
         ChannelStatus connected;
         connected.connected = true;
         connected.onBackup = true;
@@ -614,9 +602,9 @@ private Q_SLOTS:
         const QJsonArray receivers = sent.value("receivers").toArray();
         QCOMPARE(receivers.size(), 2);
         QCOMPARE(receivers.at(1).toObject(),
-                 object("{\"id\":\"r-2\",\"connected\":false,\"onBackup\":false,"
-                        "\"queueSize\":0,\"sent\":0,\"lastSentAt\":null,\"lastTestAt\":null,"
-                        "\"lastError\":null}"));
+                 jsonObject("{\"id\":\"r-2\",\"connected\":false,\"onBackup\":false,"
+                            "\"queueSize\":0,\"sent\":0,\"lastSentAt\":null,\"lastTestAt\":null,"
+                            "\"lastError\":null}"));
     }
 };
 

@@ -13,12 +13,12 @@
 #include "areas/relay/support/TestReceiver.h"
 #include "l10n/AppTexts.h"
 #include "support/FakeTime.h"
+#include "support/JsonTesting.h"
 #include "support/LogRecorder.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QJsonDocument>
 #include <QtCore/QTemporaryDir>
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QTcpSocket>
@@ -44,7 +44,7 @@ struct FrameSink : TestReceiver
 
 QJsonObject routedPayload(const QString& text)
 {
-    return QJsonDocument::fromJson(text.toUtf8()).object();
+    return jsonObject(text.toUtf8());
 }
 
 const QString kRoutedFire = QStringLiteral("{\"id\": \"j-1\", \"eventCode\": \"ALARM_FIRE\", "

@@ -2,20 +2,14 @@
 #include "areas/relay/records/RelayRecordException.h"
 #include "areas/relay/support/ReceiverBuilder.h"
 #include "areas/relay/validation/ChannelConflict.h"
+#include "support/JsonTesting.h"
 #include "support/TestMain.h"
-
-#include <QtCore/QJsonDocument>
 
 using namespace zt;
 using namespace zt::testing;
 using namespace std::chrono_literals;
 
 namespace {
-
-QJsonObject json(const char* text)
-{
-    return QJsonDocument::fromJson(text).object();
-}
 
 // Every field away from its default, so that a field the JSON form forgets shows.
 ReceiverConfig everyFieldChanged()
@@ -60,7 +54,7 @@ private Q_SLOTS:
     {
         ReceiverConfig r;
         r.id = QStringLiteral("r1");
-        QCOMPARE(r.toJson(), json(R"({"id": "r1", "name": "", "enabled": true,
+        QCOMPARE(r.toJson(), jsonObject(R"({"id": "r1", "name": "", "enabled": true,
             "transport": "tcp", "host": "127.0.0.1", "port": 9000, "backupHost": "",
             "backupPort": 0, "serial": {"portName": "", "baudRate": 9600, "dataBits": 8,
             "stopBits": 1, "parity": "none"}, "protocolId": "surgard", "receiverNumber": "00",
@@ -129,7 +123,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, stored);
         QFETCH(ReceiverConfig, expected);
-        QCOMPARE(ReceiverConfig::fromJson(QJsonDocument::fromJson(stored).object()), expected);
+        QCOMPARE(ReceiverConfig::fromJson(jsonObject(stored)), expected);
     }
 
     void wrongTypesAreErrors_data()
@@ -156,7 +150,7 @@ private Q_SLOTS:
         QFETCH(QString, key);
         QFETCH(RecordProblem, problem);
         try {
-            ReceiverConfig::fromJson(QJsonDocument::fromJson(stored).object());
+            ReceiverConfig::fromJson(jsonObject(stored));
             QFAIL("read a receiver with a value of the wrong type");
         } catch (const RelayRecordException& failure) {
             QCOMPARE(failure.key(), key);

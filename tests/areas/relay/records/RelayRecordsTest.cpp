@@ -4,19 +4,16 @@
 #include "areas/relay/model/ObjectMappingEntry.h"
 #include "areas/relay/model/RegisteredObject.h"
 #include "areas/relay/records/RelayRecordException.h"
+#include "support/JsonTesting.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QTimeZone>
 
 using namespace zt;
+using namespace zt::testing;
 
 namespace {
-
-QJsonObject json(const QByteArray& text)
-{
-    return QJsonDocument::fromJson(text).object();
-}
 
 CmsEvent plainEvent()
 {
@@ -50,7 +47,8 @@ class RelayRecordsTest : public QObject
 private Q_SLOTS:
     void spoolRecordOfAPlainEventHasSevenKeys()
     {
-        QCOMPARE(plainEvent().toJson(), json(R"({"id": "H1|ALARM_FIRE|1|5|2024-05-01T10:14:58Z",
+        QCOMPARE(plainEvent().toJson(),
+                 jsonObject(R"({"id": "H1|ALARM_FIRE|1|5|2024-05-01T10:14:58Z",
                     "createdAt": "2024-05-01T10:15:00.007", "objectNumber": "1234",
                     "eventCode": 110, "restore": false, "partition": 1, "zone": 5})"));
     }
@@ -132,7 +130,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, record);
         QFETCH(QString, key);
         QFETCH(RecordProblem, problem);
-        const auto failure = failureOf([&] { CmsEvent::fromJson(json(record)); });
+        const auto failure = failureOf([&] { CmsEvent::fromJson(jsonObject(record)); });
         QVERIFY2(failure, record.constData());
         QCOMPARE(failure->key(), key);
         QCOMPARE(failure->problem(), problem);
@@ -140,7 +138,7 @@ private Q_SLOTS:
 
     void spoolRecordDefaults()
     {
-        const CmsEvent e = CmsEvent::fromJson(json(R"({"id": "a",
+        const CmsEvent e = CmsEvent::fromJson(jsonObject(R"({"id": "a",
             "createdAt": "2024-05-01T10:15:00", "objectNumber": "1", "eventCode": 110.9,
             "restore": true, "eventAt": null, "partition": 2.5})"));
         QCOMPARE(e.code, 110);
@@ -176,7 +174,7 @@ private Q_SLOTS:
         QFETCH(std::optional<CidCodeRule>, rule);
         QFETCH(QString, key);
         std::optional<CidCodeRule> read;
-        const auto failure = failureOf([&] { read = CidCodeRule::fromJson(json(stored)); });
+        const auto failure = failureOf([&] { read = CidCodeRule::fromJson(jsonObject(stored)); });
         QCOMPARE(read, rule);
         QCOMPARE(failure.has_value(), !rule.has_value());
         if (rule) {
@@ -188,13 +186,14 @@ private Q_SLOTS:
     void objectMappingEntries()
     {
         const ObjectMappingEntry hub{QStringLiteral("H"), QStringLiteral("4000"), std::nullopt};
-        QCOMPARE(hub.toJson(), json(R"({"hubId": "H", "objectNumber": "4000"})"));
+        QCOMPARE(hub.toJson(), jsonObject(R"({"hubId": "H", "objectNumber": "4000"})"));
         const ObjectMappingEntry partition{QStringLiteral("H"), QStringLiteral("5001"), 2};
         QCOMPARE(ObjectMappingEntry::fromJson(partition.toJson()), partition);
-        QCOMPARE(ObjectMappingEntry::fromJson(json(R"({"hubId": 7, "objectNumber": null,
+        QCOMPARE(ObjectMappingEntry::fromJson(jsonObject(R"({"hubId": 7, "objectNumber": null,
             "partitionNum": 2.8})")),
                  (ObjectMappingEntry{QStringLiteral("7"), QString(), 2}));
-        QVERIFY(failureOf([] { ObjectMappingEntry::fromJson(json(R"({"partitionNum": "2"})")); }));
+        QVERIFY(failureOf(
+            [] { ObjectMappingEntry::fromJson(jsonObject(R"({"partitionNum": "2"})")); }));
     }
 
     void registeredObjects()
@@ -204,18 +203,18 @@ private Q_SLOTS:
                                       QStringLiteral("12")};
         QCOMPARE(RegisteredObject::fromJson(object.toJson()), object);
         QCOMPARE(
-            RegisteredObject::fromJson(json(R"({"keys": ["", "H1", 12, null],
+            RegisteredObject::fromJson(jsonObject(R"({"keys": ["", "H1", 12, null],
             "title": null})")),
             (RegisteredObject{{QStringLiteral("H1"), QStringLiteral("12"), QStringLiteral("null")},
                               QString(),
                               QString()}));
-        QCOMPARE(RegisteredObject::fromJson(json(R"({"keys": null})")).keys, QStringList());
-        QVERIFY(failureOf([] { RegisteredObject::fromJson(json(R"({"keys": "H1"})")); }));
+        QCOMPARE(RegisteredObject::fromJson(jsonObject(R"({"keys": null})")).keys, QStringList());
+        QVERIFY(failureOf([] { RegisteredObject::fromJson(jsonObject(R"({"keys": "H1"})")); }));
     }
 
     void catalogueEntries()
     {
-        QCOMPARE(CidCatalogEntry::fromJson(json(R"({"code": "e130", "label": 5})")),
+        QCOMPARE(CidCatalogEntry::fromJson(jsonObject(R"({"code": "e130", "label": 5})")),
                  (CidCatalogEntry{QStringLiteral("E130"), QStringLiteral("5"), QString()}));
         const CidCatalogEntry entry{QStringLiteral("ALARM_FIRE"), QStringLiteral("Пожар"),
                                     QStringLiteral("CRITICAL")};

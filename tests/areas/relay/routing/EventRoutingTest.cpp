@@ -4,10 +4,9 @@
 #include "base/Failure.h"
 #include "l10n/AppTexts.h"
 #include "support/FakeTime.h"
+#include "support/JsonTesting.h"
 #include "support/LogRecorder.h"
 #include "support/TestMain.h"
-
-#include <QtCore/QJsonDocument>
 
 #include <stdexcept>
 
@@ -15,11 +14,6 @@ using namespace zt;
 using namespace zt::testing;
 
 namespace event_routing_test {
-
-QJsonObject payloadOf(const char* text)
-{
-    return QJsonDocument::fromJson(QByteArray(text)).object();
-}
 
 // Three receivers that each forward hub H1's events.
 RelayState threeReceivers()
@@ -139,7 +133,7 @@ private Q_SLOTS:
         LogRecorder log;
 
         const std::optional<RelayFeedEntry> entry =
-            routeToReceivers(state, payloadOf(kFireFromH1), steps, time);
+            routeToReceivers(state, jsonObject(kFireFromH1), steps, time);
 
         QVERIFY(entry.has_value());
         QCOMPARE(entry->routings.size(), 3);
@@ -187,9 +181,9 @@ private Q_SLOTS:
 
         const RelayFeedEntry entry =
             *routeToReceivers(state,
-                              payloadOf("{\"eventCode\": \"ALARM_FIRE\", \"hubId\": \"H1\", "
-                                        "\"objectNumber\": \"12\", \"event\": \"Пожар\", "
-                                        "\"eventDate\": \"2024-05-01T10:14:58Z\"}"),
+                              jsonObject("{\"eventCode\": \"ALARM_FIRE\", \"hubId\": \"H1\", "
+                                         "\"objectNumber\": \"12\", \"event\": \"Пожар\", "
+                                         "\"eventDate\": \"2024-05-01T10:14:58Z\"}"),
                               steps, time);
 
         QStringList notes;
@@ -217,7 +211,8 @@ private Q_SLOTS:
             asked = true;
             return QueueHandover::queued;
         };
-        QCOMPARE(routeToReceivers(RelayState{}, payloadOf(kFireFromH1), steps, time), std::nullopt);
+        QCOMPARE(routeToReceivers(RelayState{}, jsonObject(kFireFromH1), steps, time),
+                 std::nullopt);
         QVERIFY(!asked);
     }
 
@@ -241,7 +236,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, payload);
         QFETCH(QString, title);
-        QCOMPARE(feedTitleOf(payloadOf(qPrintable(payload))), title);
+        QCOMPARE(feedTitleOf(jsonObject(qPrintable(payload))), title);
     }
 
     void theTextsKeepTheLanguageTheyWereMadeIn()
@@ -256,7 +251,7 @@ private Q_SLOTS:
             return QueueHandover::notRunning;
         };
         const RelayFeedEntry entry = *routeToReceivers(
-            state, payloadOf(R"({"eventCode": "ARMED", "hubId": "H1", "objectNumber": "12"})"),
+            state, jsonObject(R"({"eventCode": "ARMED", "hubId": "H1", "objectNumber": "12"})"),
             steps, time);
         setCurrentTexts(AppTextsEn);
         QCOMPARE(entry.title, u"Оқиға");

@@ -1,9 +1,9 @@
 #include "areas/relay/translation/EventTranslator.h"
 #include "l10n/AppTexts.h"
 #include "support/FakeTime.h"
+#include "support/JsonTesting.h"
 #include "support/TestMain.h"
 
-#include <QtCore/QJsonDocument>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTimeZone>
 
@@ -61,11 +61,6 @@ QString summary(const TranslationResult& r)
            QString::number(e.partition) + QStringLiteral(" z") + QString::number(e.zone) +
            QStringLiteral(" hub=") + e.hubId.value_or("none") + QStringLiteral(" src=") +
            e.sourceCode.value_or("none") + key;
-}
-
-QJsonObject payload(const QByteArray& json)
-{
-    return QJsonDocument::fromJson(json).object();
 }
 
 } // namespace
@@ -237,7 +232,7 @@ private Q_SLOTS:
         QFETCH(QString, receiver);
         QFETCH(QByteArray, payload);
         QFETCH(QString, outcome);
-        QCOMPARE(summary(translateEvent(context(receiver), ::payload(payload))), outcome);
+        QCOMPARE(summary(translateEvent(context(receiver), jsonObject(payload))), outcome);
     }
 
     void refusalsUseTheLanguageOfTheMoment_data()
@@ -259,10 +254,10 @@ private Q_SLOTS:
         QFETCH(QString, registrationRefusal);
         setCurrentTexts(appTextsFor(locale));
         const auto refused =
-            translateEvent(context("nothing registered"), payload(R"({"eventCode": "NOPE"})"));
+            translateEvent(context("nothing registered"), jsonObject(R"({"eventCode": "NOPE"})"));
         QCOMPARE(refused.refusalText, std::optional<QString>(codeRefusal));
         const auto unregistered =
-            translateEvent(context("nothing registered"), payload(R"({"eventCode": "ARMED"})"));
+            translateEvent(context("nothing registered"), jsonObject(R"({"eventCode": "ARMED"})"));
         QCOMPARE(unregistered.refusalText, std::optional<QString>(registrationRefusal));
         setCurrentTexts(AppTextsEn);
         QCOMPARE(refused.refusalText, std::optional<QString>(codeRefusal));
@@ -271,7 +266,7 @@ private Q_SLOTS:
     void theEventCarriesThePayloadsDetails()
     {
         const FakeTime clock(QDateTime(QDate(2024, 5, 1), QTime(10, 15), QTimeZone::utc()));
-        const auto result = translateEvent(context("open"), payload(R"({"id": " j-1 ",
+        const auto result = translateEvent(context("open"), jsonObject(R"({"id": " j-1 ",
             "eventCode": "ALARM_FIRE", "hubId": "H1", "objectNumber": "1234",
             "eventDate": null, "createDate": "2024-05-01T10:14:58.250Z",
             "event": "  ", "objectName": "Склад №1"})"),
@@ -302,8 +297,9 @@ private Q_SLOTS:
         QFETCH(QByteArray, date);
         const auto result = translateEvent(
             context("open"),
-            payload(R"({"eventCode": "ALARM_FIRE", "hubId": "H1", "number": 12, "eventDate": ")" +
-                    date + R"("})"));
+            jsonObject(
+                R"({"eventCode": "ALARM_FIRE", "hubId": "H1", "number": 12, "eventDate": ")" +
+                date + R"("})"));
         QVERIFY(result.event);
         QCOMPARE(result.event->eventAt, std::nullopt);
         QCOMPARE(CmsEvent::fromJson(result.event->toJson()), *result.event);
@@ -332,7 +328,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, payload);
         QFETCH(QString, id);
-        const QJsonObject p = ::payload(payload);
+        const QJsonObject p = jsonObject(payload);
         const auto hub =
             p.contains("hubId") ? std::optional(p.value("hubId").toString()) : std::nullopt;
         QCOMPARE(eventIdFor(p, hub, QStringLiteral("12")), id);
@@ -348,7 +344,7 @@ private Q_SLOTS:
     {
         const FakeTime clock;
         const QJsonObject p =
-            payload(R"({"eventCode": "ALARM_FIRE", "hubId": "H1", "number": 12})");
+            jsonObject(R"({"eventCode": "ALARM_FIRE", "hubId": "H1", "number": 12})");
         const auto first = translateEvent(context("open"), p, clock);
         const auto second = translateEvent(context("open"), p, clock);
         QVERIFY(first.event && second.event);
