@@ -6,6 +6,7 @@
 #include "app/router/RouterProviders.h"
 #include "areas/monitoring/IncidentQueueNotifiers.h"
 #include "areas/monitoring/widgets/MonitoringTabBar.h"
+#include "areas/update/widgets/UpdateBanner.h"
 #include "base/Palette.h"
 #include "console/shell/MonitoringHooks.h"
 #include "console/shell/ShellSession.h"
@@ -27,6 +28,7 @@
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
 
 using namespace zt;
 using namespace zt::testing;
@@ -172,6 +174,11 @@ private Q_SLOTS:
         QCOMPARE(f.shell()->navBar()->height(), SectionNavBar::kHeight);
         QCOMPARE(bool(dynamic_cast<MonitoringTabBar*>(f.shell()->navBar()->monitoringTabs())),
                  monitoringTabs);
+        // The update's notice stands first in the shell's column, above the bar, whatever the
+        // roles.
+        const QLayout* column = f.shell()->navBar()->parentWidget()->layout();
+        QVERIFY(dynamic_cast<UpdateBanner*>(column->itemAt(0)->widget()));
+        QCOMPARE(column->indexOf(f.shell()->navBar()), 1);
     }
 
     void theItemOfTheLocationsSectionIsSelected_data()
