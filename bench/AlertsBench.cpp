@@ -394,21 +394,29 @@ int main(int argc, char** argv)
                 lastAppliedNs < 0 ? 0.0 : secondsFromStart(lastAppliedNs),
                 view.model().incidentCount());
 
-    // About twenty lines over the whole run, one a second while the traffic lasts if it fits.
+    // Ten lines while the traffic lasts and ten while the console catches up, a second apart at
+    // the least, so that a long run stays readable.
     const qint64 endNs = std::max(lastSentNs, lastAppliedNs);
-    const qint64 runNs = std::max<qint64>(1, endNs - sendStartNs);
     const qint64 secondNs = 1'000'000'000;
-    const qint64 stepNs =
-        std::max<qint64>(secondNs, (runNs / 20 + secondNs - 1) / secondNs * secondNs);
+    const auto stepOver = [&](qint64 spanNs) {
+        return std::max<qint64>(secondNs, (spanNs / 10 + secondNs - 1) / secondNs * secondNs);
+    };
+    std::vector<qint64> samples;
+    for (qint64 at = sendStartNs + secondNs; at + secondNs / 2 < lastSentNs;
+         at += stepOver(lastSentNs - sendStartNs))
+        samples.push_back(at);
+    samples.push_back(lastSentNs);
+    for (qint64 at = lastSentNs + stepOver(endNs - lastSentNs); at < endNs;
+         at += stepOver(endNs - lastSentNs))
+        samples.push_back(at);
+    if (endNs > lastSentNs)
+        samples.push_back(endNs);
     std::printf("\n  %8s %8s %8s %8s %14s\n", "at s", "sent", "applied", "behind",
                 "oldest waits s");
-    for (qint64 at = sendStartNs + stepNs;; at += stepNs) {
-        const qint64 sample = std::min(at, endNs);
-        const Progress p = progressAt(moments, sample);
-        std::printf("  %8.1f %8d %8d %8d %14.2f\n", secondsFromStart(sample), p.sent, p.applied,
+    for (const qint64 at : samples) {
+        const Progress p = progressAt(moments, at);
+        std::printf("  %8.1f %8d %8d %8d %14.2f\n", secondsFromStart(at), p.sent, p.applied,
                     p.sent - p.applied, p.oldestWaitS);
-        if (sample == endNs)
-            break;
     }
     const Progress atLastSend = progressAt(moments, lastSentNs);
     std::printf("\nwhen the last was sent: %d applied, %d behind, the oldest waiting %.2f s; the "
