@@ -1,8 +1,13 @@
-// How fast a live incident reaches the operator's screen: with the queue of new incidents open
-// (offscreen), 10,000 incidents arrive over the alerts websocket of the local double at 1,000
-// messages a second. For each one it takes the time from its arrival on the socket to the change
-// of the queue's table model and to the table's next paint, and prints p50 and p99 of both, then
-// the time the table takes to lay out and paint its 10,000 rows. A measurement, not a test:
+// How fast live incidents reach the operator's screen, and how far behind the console falls:
+// with the queue of new incidents open (offscreen), the local double sends 10,000 incidents over
+// its alerts websocket at 1,000 messages a second. The double runs on a thread of its own with
+// its own event loop, so it keeps the rate asked however busy the console's loop is, as a real
+// service would. The bench prints how many messages had been sent and applied to the queue's
+// model second by second and the lag at the end, then for the first and the last thousand
+// incidents the time from sending to the console reading the frame off the socket (the wait in
+// the backlog), and from reading it to the change of the table model and to the table's next
+// paint (the cost of one message), p50 and p99; last, the time the table takes to lay out and
+// paint all its rows. A measurement, not a test:
 //   build/bench/alerts-bench [count] [per-second]
 
 #include "api/live/AlertsProviders.h"
@@ -21,20 +26,26 @@
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QJsonDocument>
+#include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <functional>
+#include <vector>
 
 using namespace zt;
 using namespace zt::testing;
 
 namespace {
 
+// When one incident was sent, read off the socket, shown in the model and painted, on one clock.
 struct Moments
 {
+    qint64 sentNs = -1;
     qint64 arrivedNs = -1;
     qint64 modelNs = -1;
     qint64 paintedNs = -1;
@@ -49,10 +60,27 @@ double percentileMs(std::vector<qint64> ns, double p)
     return double(ns[at]) / 1e6;
 }
 
+const QString kIdPrefix = QStringLiteral("live-");
+
+QString incidentId(int i)
+{
+    return kIdPrefix + QString::number(i);
+}
+
+// The number of a bench incident from its id; -1 for anything else.
+int incidentNumber(const QString& id, int count)
+{
+    if (!id.startsWith(kIdPrefix))
+        return -1;
+    bool ok = false;
+    const int i = QStringView(id).mid(kIdPrefix.size()).toInt(&ok);
+    return ok && i >= 0 && i < count ? i : -1;
+}
+
 QString incidentFrame(int i, const QDateTime& start)
 {
     const QJsonObject payload{
-        {QStringLiteral("id"), QStringLiteral("live-%1").arg(i)},
+        {QStringLiteral("id"), incidentId(i)},
         {QStringLiteral("status"), QStringLiteral("NEW")},
         {QStringLiteral("createDate"), start.addMSecs(i).toString(Qt::ISODateWithMs)},
         {QStringLiteral("description"), QStringLiteral("Тревожная кнопка")},
@@ -69,34 +97,129 @@ QString incidentFrame(int i, const QDateTime& start)
             .toJson(QJsonDocument::Compact));
 }
 
-// Notes when each incident's row first appears in the model.
+// The double on a thread of its own with its own event loop: its HTTPS calls, its websocket and
+// the pump are served there, whatever the console's loop is doing.
+class ServiceThread
+{
+public:
+    ServiceThread()
+    {
+        m_thread.start();
+        m_context.moveToThread(&m_thread);
+        run([this] { m_service = std::make_unique<ServiceDouble>(); });
+    }
+
+    ~ServiceThread()
+    {
+        run([this] {
+            m_service.reset();
+            // Back to the main thread, which destroys it once the loop has stopped.
+            m_context.moveToThread(QCoreApplication::instance()->thread());
+        });
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+    ServiceDouble& service() { return *m_service; }
+
+    // Runs the work on the double's thread and waits for it.
+    void run(const std::function<void()>& work)
+    {
+        QMetaObject::invokeMethod(&m_context, work, Qt::BlockingQueuedConnection);
+    }
+
+private:
+    QThread m_thread;
+    QObject m_context;
+    std::unique_ptr<ServiceDouble> m_service;
+};
+
+// Sends the frames at the rate asked, on the double's thread: every millisecond it sends all
+// that are due by then, so a late tick catches up instead of lowering the rate.
+class Pump : public QObject
+{
+public:
+    Pump(dev::AlertsChannel& alerts, const QStringList& frames, int perSecond,
+         std::vector<Moments>& moments, const QElapsedTimer& clock)
+        : m_alerts(alerts), m_frames(frames), m_perSecond(perSecond), m_moments(moments),
+          m_clock(clock)
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        connect(&m_timer, &QTimer::timeout, this, [this] { sendDue(); });
+    }
+
+    void start()
+    {
+        m_startNs = m_clock.nsecsElapsed();
+        sendDue();
+        m_timer.start(1);
+    }
+
+    // How many frames have been sent; their moments of sending are written before this counts
+    // them.
+    int sent() const { return m_sent.load(std::memory_order_acquire); }
+    qint64 startNs() const { return m_startNs; }
+
+private:
+    void sendDue()
+    {
+        const qint64 count = m_frames.size();
+        const qint64 elapsedNs = m_clock.nsecsElapsed() - m_startNs;
+        const int due = int(std::min(count, elapsedNs * m_perSecond / 1'000'000'000 + 1));
+        int sent = m_sent.load(std::memory_order_relaxed);
+        for (; sent < due; ++sent) {
+            m_alerts.push(m_frames[sent]);
+            m_moments[size_t(sent)].sentNs = m_clock.nsecsElapsed();
+            m_sent.store(sent + 1, std::memory_order_release);
+        }
+        if (sent == count)
+            m_timer.stop();
+    }
+
+    dev::AlertsChannel& m_alerts;
+    const QStringList& m_frames;
+    const qint64 m_perSecond;
+    std::vector<Moments>& m_moments;
+    const QElapsedTimer& m_clock;
+    QTimer m_timer;
+    qint64 m_startNs = 0;
+    std::atomic<int> m_sent{0};
+};
+
+// Notes when each incident's row first appears in the model and when it is first painted.
 class ModelWatch : public QObject
 {
 public:
-    ModelWatch(IncidentQueueModel& model, QHash<QString, Moments>& moments,
-               const QElapsedTimer& clock)
+    ModelWatch(IncidentQueueModel& model, std::vector<Moments>& moments, const QElapsedTimer& clock)
         : m_model(model), m_moments(moments), m_clock(clock)
     {
         connect(&model, &QAbstractItemModel::rowsInserted, this,
                 [this](const QModelIndex&, int first, int last) {
                     const qint64 now = m_clock.nsecsElapsed();
                     for (int row = first; row <= last && row < m_model.incidentCount(); ++row) {
-                        Moments& m = m_moments[m_model.incidentAt(row).id];
+                        const int i =
+                            incidentNumber(m_model.incidentAt(row).id, int(m_moments.size()));
+                        if (i < 0)
+                            continue;
+                        Moments& m = m_moments[size_t(i)];
                         if (m.arrivedNs >= 0 && m.modelNs < 0) {
                             m.modelNs = now;
-                            m_unpainted.append(m_model.incidentAt(row).id);
+                            m_unpainted.push_back(i);
                         }
                     }
                 });
     }
+
+    int painted() const { return m_painted; }
 
     // Every row changed since the last paint is painted now.
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Paint) {
             const qint64 now = m_clock.nsecsElapsed();
-            for (const QString& id : std::as_const(m_unpainted))
-                m_moments[id].paintedNs = now;
+            for (const int i : m_unpainted)
+                m_moments[size_t(i)].paintedNs = now;
+            m_painted += int(m_unpainted.size());
             m_unpainted.clear();
         }
         return false;
@@ -104,10 +227,68 @@ public:
 
 private:
     IncidentQueueModel& m_model;
-    QHash<QString, Moments>& m_moments;
+    std::vector<Moments>& m_moments;
     const QElapsedTimer& m_clock;
-    QStringList m_unpainted;
+    std::vector<int> m_unpainted;
+    int m_painted = 0;
 };
+
+// How many incidents had been sent and applied to the model by a moment, and how long the
+// oldest one not yet applied had been waiting then.
+struct Progress
+{
+    int sent = 0;
+    int applied = 0;
+    double oldestWaitS = 0;
+};
+
+Progress progressAt(const std::vector<Moments>& moments, qint64 atNs)
+{
+    Progress out;
+    qint64 oldestSentNs = -1;
+    for (const Moments& m : moments) {
+        if (m.sentNs < 0 || m.sentNs > atNs)
+            continue;
+        ++out.sent;
+        if (m.modelNs >= 0 && m.modelNs <= atNs)
+            ++out.applied;
+        else if (oldestSentNs < 0 || m.sentNs < oldestSentNs)
+            oldestSentNs = m.sentNs;
+    }
+    if (oldestSentNs >= 0)
+        out.oldestWaitS = double(atNs - oldestSentNs) / 1e9;
+    return out;
+}
+
+// The three spans of the incidents numbered [from, to), as "p50 p99" columns.
+struct Spans
+{
+    std::vector<qint64> waited;
+    std::vector<qint64> toModel;
+    std::vector<qint64> toPaint;
+};
+
+Spans spansOf(const std::vector<Moments>& moments, int from, int to)
+{
+    Spans out;
+    for (int i = std::max(0, from); i < std::min(to, int(moments.size())); ++i) {
+        const Moments& m = moments[size_t(i)];
+        if (m.sentNs >= 0 && m.arrivedNs >= 0)
+            out.waited.push_back(m.arrivedNs - m.sentNs);
+        if (m.arrivedNs >= 0 && m.modelNs >= 0)
+            out.toModel.push_back(m.modelNs - m.arrivedNs);
+        if (m.arrivedNs >= 0 && m.paintedNs >= 0)
+            out.toPaint.push_back(m.paintedNs - m.arrivedNs);
+    }
+    return out;
+}
+
+void printSpanRow(const char* name, const std::vector<qint64>& first,
+                  const std::vector<qint64>& last)
+{
+    std::printf("  %-26s %9.2f %9.2f   %9.2f %9.2f\n", name, percentileMs(first, 0.5),
+                percentileMs(first, 0.99), percentileMs(last, 0.5), percentileMs(last, 0.99));
+}
 
 } // namespace
 
@@ -115,15 +296,15 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
-    const int perSecond = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1000;
+    const int count = std::max(1, argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000);
+    const int perSecond = std::max(1, argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1000);
 
     QElapsedTimer clock;
     clock.start();
-    QHash<QString, Moments> moments;
-    moments.reserve(count);
+    std::vector<Moments> moments(static_cast<size_t>(count));
 
-    ServiceDouble service;
+    ServiceThread serviceThread;
+    ServiceDouble& service = serviceThread.service();
     FakeDesktop desktop;
     QList<ProviderOverride> overrides = desktop.overrides();
     overrides << consoleAreas().routesOverride()
@@ -131,13 +312,12 @@ int main(int argc, char** argv)
                      auto hooks = std::make_shared<AlertsSocket::Hooks>(
                          consoleAlertsHooks(ref.scope(), consoleAlertsDispatch()));
                      // The arrival: the frame has just been read off the socket and decoded.
-                     hooks->dispatch = [&scope = ref.scope(), &moments, &clock,
-                                        dispatch = hooks->dispatch](const QJsonObject& message,
-                                                                    const QString& key) {
-                         const QString id =
-                             message.value(u"payload").toObject().value(u"id").toString();
-                         if (!id.isEmpty())
-                             moments[id].arrivedNs = clock.nsecsElapsed();
+                     hooks->dispatch = [&moments, &clock, count, dispatch = hooks->dispatch](
+                                           const QJsonObject& message, const QString& key) {
+                         const int i = incidentNumber(
+                             message.value(u"payload").toObject().value(u"id").toString(), count);
+                         if (i >= 0)
+                             moments[size_t(i)].arrivedNs = clock.nsecsElapsed();
                          dispatch(message, key);
                      };
                      return hooks;
@@ -171,41 +351,33 @@ int main(int argc, char** argv)
     for (int i = 0; i < count; ++i)
         frames.append(incidentFrame(i, start));
 
-    // Ten messages every 10 ms is 1,000 a second.
-    const int batch = std::max(1, perSecond / 100);
-    int sent = 0;
-    QTimer pump;
-    pump.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&pump, &QTimer::timeout, [&] {
-        for (int i = 0; i < batch && sent < count; ++i)
-            service.service().alerts().push(frames[sent++]);
-        if (sent == count)
-            pump.stop();
+    std::unique_ptr<Pump> pump;
+    serviceThread.run([&] {
+        pump =
+            std::make_unique<Pump>(service.service().alerts(), frames, perSecond, moments, clock);
+        pump->start();
     });
-    const qint64 sendStart = clock.nsecsElapsed();
-    pump.start(10);
-    const auto allPainted = [&] {
-        int painted = 0;
-        for (const Moments& m : std::as_const(moments))
-            painted += m.paintedNs >= 0;
-        return painted;
-    };
-    const QDeadlineTimer deadline(std::chrono::seconds(120));
-    while ((sent < count || allPainted() < count) && !deadline.hasExpired()) {
+    const QDeadlineTimer deadline(std::chrono::seconds(300));
+    while ((pump->sent() < count || watch.painted() < count) && !deadline.hasExpired()) {
         QApplication::processEvents(QEventLoop::AllEvents, 5);
         // A paint after the last change lets the last rows count as painted.
         view.table()->viewport()->update();
     }
-    const double sendSeconds = double(clock.nsecsElapsed() - sendStart) / 1e9;
+    const int sent = pump->sent();
+    serviceThread.run([&] { pump.reset(); });
 
-    std::vector<qint64> toModel;
-    std::vector<qint64> toPaint;
+    const qint64 sendStartNs = moments.front().sentNs;
+    qint64 lastSentNs = sendStartNs;
+    qint64 lastAppliedNs = -1;
+    int applied = 0;
     for (const Moments& m : std::as_const(moments)) {
-        if (m.arrivedNs >= 0 && m.modelNs >= 0)
-            toModel.push_back(m.modelNs - m.arrivedNs);
-        if (m.arrivedNs >= 0 && m.paintedNs >= 0)
-            toPaint.push_back(m.paintedNs - m.arrivedNs);
+        lastSentNs = std::max(lastSentNs, m.sentNs);
+        if (m.modelNs >= 0) {
+            ++applied;
+            lastAppliedNs = std::max(lastAppliedNs, m.modelNs);
+        }
     }
+    const auto secondsFromStart = [&](qint64 ns) { return double(ns - sendStartNs) / 1e9; };
 
     QElapsedTimer layout;
     layout.start();
@@ -214,13 +386,60 @@ int main(int argc, char** argv)
     view.table()->viewport()->render(&frame);
     const double layoutMs = double(layout.nsecsElapsed()) / 1e6;
 
-    std::printf("incidents sent: %d at %d/s in %.1f s; rows in the table: %d\n", sent, perSecond,
-                sendSeconds, view.model().incidentCount());
-    std::printf("arrival -> model change: p50 %.2f ms, p99 %.2f ms (%zu incidents)\n",
-                percentileMs(toModel, 0.5), percentileMs(toModel, 0.99), toModel.size());
-    std::printf("arrival -> next paint:   p50 %.2f ms, p99 %.2f ms (%zu incidents)\n",
-                percentileMs(toPaint, 0.5), percentileMs(toPaint, 0.99), toPaint.size());
-    std::printf("table layout and paint with %d rows: %.2f ms\n", view.model().incidentCount(),
+    std::printf("%d incidents asked at %d/s (%.1f s of traffic)\n", count, perSecond,
+                double(count) / perSecond);
+    std::printf("sent by the double: %d in %.1f s; applied to the model: %d, the last at %.1f s; "
+                "rows in the table: %d\n",
+                sent, secondsFromStart(lastSentNs), applied,
+                lastAppliedNs < 0 ? 0.0 : secondsFromStart(lastAppliedNs),
+                view.model().incidentCount());
+
+    // Ten lines while the traffic lasts and ten while the console catches up, a second apart at
+    // the least, so that a long run stays readable.
+    const qint64 endNs = std::max(lastSentNs, lastAppliedNs);
+    const qint64 secondNs = 1'000'000'000;
+    const auto stepOver = [&](qint64 spanNs) {
+        return std::max<qint64>(secondNs, (spanNs / 10 + secondNs - 1) / secondNs * secondNs);
+    };
+    std::vector<qint64> samples;
+    for (qint64 at = sendStartNs + secondNs; at + secondNs / 2 < lastSentNs;
+         at += stepOver(lastSentNs - sendStartNs))
+        samples.push_back(at);
+    samples.push_back(lastSentNs);
+    for (qint64 at = lastSentNs + stepOver(endNs - lastSentNs); at < endNs;
+         at += stepOver(endNs - lastSentNs))
+        samples.push_back(at);
+    if (endNs > lastSentNs)
+        samples.push_back(endNs);
+    std::printf("\n  %8s %8s %8s %8s %14s\n", "at s", "sent", "applied", "behind",
+                "oldest waits s");
+    for (const qint64 at : samples) {
+        const Progress p = progressAt(moments, at);
+        std::printf("  %8.1f %8d %8d %8d %14.2f\n", secondsFromStart(at), p.sent, p.applied,
+                    p.sent - p.applied, p.oldestWaitS);
+    }
+    const Progress atLastSend = progressAt(moments, lastSentNs);
+    std::printf("\nwhen the last was sent: %d applied, %d behind, the oldest waiting %.2f s; the "
+                "console caught up %.2f s later\n",
+                atLastSend.applied, atLastSend.sent - atLastSend.applied, atLastSend.oldestWaitS,
+                lastAppliedNs < 0 ? 0.0 : double(lastAppliedNs - lastSentNs) / 1e9);
+
+    const int edge = std::min(1000, count);
+    const Spans first = spansOf(moments, 0, edge);
+    const Spans last = spansOf(moments, count - edge, count);
+    std::printf("\ncost per message, ms      first %5d incidents   last %5d incidents\n", edge,
+                edge);
+    std::printf("  %-26s %9s %9s   %9s %9s\n", "", "p50", "p99", "p50", "p99");
+    printSpanRow("sent -> read off socket", first.waited, last.waited);
+    printSpanRow("socket -> model change", first.toModel, last.toModel);
+    printSpanRow("socket -> next paint", first.toPaint, last.toPaint);
+    std::printf("  (%zu of the first and %zu of the last reached the model, %zu and %zu a paint)\n",
+                first.toModel.size(), last.toModel.size(), first.toPaint.size(),
+                last.toPaint.size());
+
+    std::printf("\ntable layout and paint with %d rows: %.2f ms\n", view.model().incidentCount(),
                 layoutMs);
+    if (deadline.hasExpired())
+        std::printf("gave up waiting after 300 s: the figures cover what arrived by then\n");
     return 0;
 }
