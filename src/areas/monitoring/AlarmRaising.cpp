@@ -37,17 +37,6 @@ AlarmBookkeeping& bookkeeping(ProviderScope& scope)
     return scope.read(alarmBookkeepingProvider);
 }
 
-// Drops the entries at least maxAgeMs old.
-void forgetOlderThan(QHash<QString, qint64>& times, qint64 now, qint64 maxAgeMs)
-{
-    for (auto it = times.begin(); it != times.end();) {
-        if (now - it.value() >= maxAgeMs)
-            it = times.erase(it);
-        else
-            ++it;
-    }
-}
-
 } // namespace
 
 void raiseAlarmForNewIncident(ProviderScope& scope, const Incident& incident)
@@ -69,8 +58,8 @@ QFuture<void> playAlarmForIncident(ProviderScope& scope, const QString& incident
         const auto played = alarms.alarmPlayedAt.constFind(incidentId);
         if (played != alarms.alarmPlayedAt.cend() && now - *played < alarm_rules::loopThrottleMs)
             return QtFuture::makeReadyFuture();
+        // What has outlived its throttle is dropped on the bookkeeping's own timer.
         alarms.alarmPlayedAt.insert(incidentId, now);
-        forgetOlderThan(alarms.alarmPlayedAt, now, alarm_rules::loopThrottleMs);
     }
     const QPointer<AlarmBookkeeping> kept(&alarms);
     return scope.notifier(alarmSoundProvider).play().then([kept, incidentId](bool sounding) {
@@ -102,7 +91,6 @@ void alertOnIncidentEvent(ProviderScope& scope, const Incident& incident)
         // Written before the status is looked at: an event on an incident in any status starts
         // its quiet period.
         alerted.insert(id, now);
-        forgetOlderThan(alerted, now, alarm_rules::eventThrottleMs);
     }
     if (incident.status == incident_status::fresh) {
         if (!id.isEmpty())

@@ -116,14 +116,16 @@ QList<Incident> sortIncidentsNewestFirst(QList<Incident> incidents)
     return sorted;
 }
 
-void insertNewestFirst(QList<Incident>& sorted, const Incident& incident)
+int insertNewestFirst(QList<Incident>& sorted, const Incident& incident)
 {
     const qint64 key = createdMs(incident);
     // After every incident at least as new, as a stable sort of the appended list would put it.
     const auto at = std::upper_bound(
         sorted.cbegin(), sorted.cend(), key,
         [](qint64 newKey, const Incident& item) { return newKey > createdMs(item); });
-    sorted.insert(at - sorted.cbegin(), incident);
+    const qsizetype row = at - sorted.cbegin();
+    sorted.insert(row, incident);
+    return int(row);
 }
 
 } // namespace zt

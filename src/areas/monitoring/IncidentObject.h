@@ -30,7 +30,7 @@ std::optional<IncidentContactsKey> incidentContactsKey(const Incident& incident)
 
 // Newest first by createDate; a date that does not read counts as the epoch.
 QList<Incident> sortIncidentsNewestFirst(QList<Incident> incidents);
-// Puts the incident into a list sorted newest first, where that sort would put it.
-void insertNewestFirst(QList<Incident>& sorted, const Incident& incident);
+// Puts the incident into a list sorted newest first, where that sort would put it; gives its row.
+int insertNewestFirst(QList<Incident>& sorted, const Incident& incident);
 
 } // namespace zt

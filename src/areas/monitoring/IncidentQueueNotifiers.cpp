@@ -78,10 +78,26 @@ void silenceAlarmBeforeAction(ProviderScope& scope)
     }
 }
 
+int rowOfIncident(const QList<Incident>& items, const QString& id)
+{
+    for (qsizetype row = 0; row < items.size(); ++row) {
+        if (items.at(row).id == id)
+            return int(row);
+    }
+    return -1;
+}
+
+// Whether the incident at that row is listed again further down.
+bool listedTwice(const QList<Incident>& items, int row)
+{
+    const QString& id = items.at(row).id;
+    return std::any_of(items.cbegin() + row + 1, items.cend(),
+                       [&id](const Incident& item) { return item.id == id; });
+}
+
 bool listsIncident(const QList<Incident>& items, const QString& id)
 {
-    return std::any_of(items.cbegin(), items.cend(),
-                       [&id](const Incident& item) { return item.id == id; });
+    return rowOfIncident(items, id) >= 0;
 }
 
 // The list is copied only when it holds the incident.
@@ -257,15 +273,26 @@ void IncidentQueueNotifier::applyIncident(const Incident& incident)
 {
     if (incident.id.isEmpty())
         return;
-    IncidentQueueState next = state();
-    const bool wasListed = listsIncident(next.items, incident.id);
+    const int listedAt = rowOfIncident(state().items, incident.id);
     const bool isNew = incident.status == incident_status::fresh;
-    next.items = withoutIncident(next.items, incident.id);
-    if (isNew) {
-        insertNewestFirst(next.items, incident);
+    if (listedAt < 0 && !isNew)
+        return;
+    IncidentQueueState next = state();
+    if (listedAt >= 0 && listedTwice(next.items, listedAt)) {
+        // A page that listed one id twice: every copy goes, and the view compares.
+        next.items = withoutIncident(next.items, incident.id);
+        if (isNew)
+            insertNewestFirst(next.items, incident);
+    } else {
+        // One copy of the list at most: the step changes it in place.
+        if (listedAt >= 0)
+            next.items.removeAt(listedAt);
+        const int insertedAt = isNew ? insertNewestFirst(next.items, incident) : -1;
+        next.lastStep = {state().lastStep.serial + 1, listedAt, insertedAt};
     }
     // The count follows at once so that the tabs show the change before the totals are asked
     // for again; the next refresh puts the back end's totals in place.
+    const bool wasListed = listedAt >= 0;
     const int change = isNew && !wasListed ? 1 : (!isNew && wasListed ? -1 : 0);
     if (change != 0)
         next.counts.newCount = std::max(0, next.counts.newCount + change);

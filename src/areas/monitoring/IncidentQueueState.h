@@ -4,6 +4,7 @@
 #include "areas/monitoring/Incident.h"
 #include "areas/monitoring/IncidentCause.h"
 #include "areas/monitoring/IncidentCounts.h"
+#include "areas/monitoring/IncidentListStep.h"
 #include "base/ValueType.h"
 
 #include <QtCore/QList>
@@ -21,6 +22,9 @@ struct IncidentQueueState : PagedList<Incident>
     IncidentCounts counts;
     // The causes dictionary, loaded once.
     QList<IncidentCause> causes;
+    // The last live step; left out of equality and of the text form, as it tells how the list
+    // came about, not what it holds.
+    IncidentListStep lastStep;
 
     ZT_VALUE(IncidentQueueState, items, counts, causes, page, hasNext, loading, loadingMore);
 };

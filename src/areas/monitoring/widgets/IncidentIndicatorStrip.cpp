@@ -107,6 +107,15 @@ IncidentIndicatorStrip::IncidentIndicatorStrip(QList<EventIndicator> indicators,
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
+void IncidentIndicatorStrip::setIndicators(QList<EventIndicator> indicators)
+{
+    if (indicators == m_indicators)
+        return;
+    m_indicators = std::move(indicators);
+    updateGeometry();
+    update();
+}
+
 int IncidentIndicatorStrip::shownCount() const
 {
     return indicatorstrip::shownCount(width(), int(m_indicators.size()));

@@ -39,6 +39,7 @@ public:
     explicit IncidentIndicatorStrip(QList<EventIndicator> indicators, QWidget* parent = nullptr);
 
     const QList<EventIndicator>& indicators() const { return m_indicators; }
+    void setIndicators(QList<EventIndicator> indicators);
     int shownCount() const;
 
     QSize sizeHint() const override;

@@ -88,9 +88,15 @@ const QList<EventIndicator>& IncidentQueueModel::indicatorsAt(int row) const
 
 int IncidentQueueModel::rowOf(const QString& id) const
 {
+    // The row asked for is nearly always the open incident's, where it was or one row further
+    // down after an arrival above it: those are looked at before the whole list.
+    for (int row : {m_rowHint, m_rowHint + 1, m_rowHint - 1}) {
+        if (row >= 0 && row < incidentCount() && m_rows.at(row).incident.id == id)
+            return m_rowHint = row;
+    }
     for (int row = 0; row < incidentCount(); ++row) {
         if (m_rows.at(row).incident.id == id)
-            return row;
+            return m_rowHint = row;
     }
     return -1;
 }
@@ -106,6 +112,49 @@ void IncidentQueueModel::setIncidents(const QList<Incident>& incidents)
     reorderLike(incidents);
     insertAndUpdate(incidents);
     restartTicker();
+}
+
+void IncidentQueueModel::applyStep(const QList<Incident>& incidents, const IncidentListStep& step)
+{
+    const int removed = step.removedRow;
+    const int inserted = step.insertedRow;
+    const qsizetype after = incidentCount() - (removed >= 0 ? 1 : 0) + (inserted >= 0 ? 1 : 0);
+    const bool fits = (removed >= 0 || inserted >= 0) && after == incidents.size() &&
+                      removed < incidentCount() && inserted < incidents.size() &&
+                      (removed < 0 || inserted < 0 ||
+                       m_rows.at(removed).incident.id == incidents.at(inserted).id);
+    if (!fits) {
+        setIncidents(incidents);
+        return;
+    }
+    if (removed >= 0 && inserted >= 0) {
+        // The same incident, changed: its row moves where its date puts it, and is kept.
+        if (removed != inserted) {
+            beginMoveRows({}, removed, removed, {}, inserted < removed ? inserted : inserted + 1);
+            m_rows.move(removed, inserted);
+            endMoveRows();
+        }
+        replaceRow(inserted, incidents.at(inserted));
+    } else if (removed >= 0) {
+        beginRemoveRows({}, removed, removed);
+        m_rows.removeAt(removed);
+        endRemoveRows();
+    } else {
+        beginInsertRows({}, inserted, inserted);
+        m_rows.insert(inserted, Row{incidents.at(inserted), std::nullopt});
+        endInsertRows();
+    }
+    restartTicker();
+}
+
+void IncidentQueueModel::replaceRow(int row, const Incident& incident)
+{
+    Row& entry = m_rows[row];
+    if (entry.incident == incident)
+        return;
+    entry.incident = incident;
+    entry.indicators.reset();
+    emitRowsChanged(row, row);
 }
 
 void IncidentQueueModel::removeRowsMissingFrom(const QList<Incident>& incidents)

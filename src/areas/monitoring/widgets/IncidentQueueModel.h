@@ -2,6 +2,7 @@
 
 #include "areas/journal/EventIndicator.h"
 #include "areas/monitoring/Incident.h"
+#include "areas/monitoring/IncidentListStep.h"
 
 #include <QtCore/QAbstractTableModel>
 #include <QtCore/QList>
@@ -54,6 +55,9 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
 
     void setIncidents(const QList<Incident>& incidents);
+    // The list after one live step from the list shown now: only that row is removed, inserted,
+    // moved or changed. A step that does not fit what is shown is laid over by comparing.
+    void applyStep(const QList<Incident>& incidents, const IncidentListStep& step);
     void setSelectedId(const std::optional<QString>& id);
     void setFooter(Footer footer);
 
@@ -82,10 +86,13 @@ private:
     void reorderLike(const QList<Incident>& incidents);
     void insertAndUpdate(const QList<Incident>& incidents);
     void emitRowsChanged(int first, int last);
+    void replaceRow(int row, const Incident& incident);
     void restartTicker();
 
     QList<Row> m_rows;
     std::optional<QString> m_selectedId;
+    // Where rowOf last found its incident.
+    mutable int m_rowHint = 0;
     Footer m_footer = Footer::gap;
     TimeSource& m_time;
     std::unique_ptr<RepeatingTimer> m_ticker;

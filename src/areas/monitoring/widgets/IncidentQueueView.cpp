@@ -148,9 +148,10 @@ IncidentQueueView::~IncidentQueueView() = default;
 
 void IncidentQueueView::start()
 {
-    keep(m_scope.listen(
-        incidentQueueProvider,
-        [this](const IncidentQueueState&, const IncidentQueueState& next) { rebuild(next); }));
+    keep(m_scope.listen(incidentQueueProvider,
+                        [this](const IncidentQueueState& before, const IncidentQueueState& next) {
+                            rebuildAfter(before, next);
+                        }));
     keep(m_scope.listen(canProcessAnyProvider, [this](bool& can) { m_takeAll->setVisible(can); }));
     const int routeListener =
         m_router.subscribe([this] { openIncidentOfRoute(m_scope.read(incidentQueueProvider)); });
@@ -192,7 +193,21 @@ void IncidentQueueView::applyAccent()
 
 void IncidentQueueView::rebuild(const IncidentQueueState& state)
 {
-    m_model->setIncidents(state.items);
+    rebuildAfter({}, state);
+}
+
+void IncidentQueueView::rebuildAfter(const IncidentQueueState& before,
+                                     const IncidentQueueState& state)
+{
+    // The shared list tells that the model shows what the step started from.
+    const bool stepOnShown = state.lastStep.follows(before.lastStep) &&
+                             before.items.constData() == m_shownItems.constData() &&
+                             before.items.size() == m_shownItems.size() && !m_shownItems.isEmpty();
+    if (stepOnShown)
+        m_model->applyStep(state.items, state.lastStep);
+    else
+        m_model->setIncidents(state.items);
+    m_shownItems = state.items;
     using Footer = IncidentQueueModel::Footer;
     // An empty queue shows its message, and no footer under it.
     m_model->setFooter(state.items.isEmpty() ? Footer::gap
@@ -257,9 +272,12 @@ void IncidentQueueView::refreshPanel(const IncidentQueueState&)
                                             [this](bool&) { refreshTakeArea(); });
     }
     const bool canTake = m_scope.read(canProcessObjectProvider(m_panelObjectNumber));
+    // The panel is made once and then shows whichever incident is opened: a burst of alarms,
+    // each opening its incident, changes its texts rather than making a panel each.
     if (m_panel) {
-        m_panel->hide();
-        m_panel->deleteLater();
+        m_panel->setIncident(incident);
+        m_panel->setCanTake(canTake);
+        return;
     }
     m_panel = new QueueIncidentPanel(incident, m_time, m_objectEventsExpanded, canTake,
                                      {.onTake =

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/state/ProviderScope.h"
+#include "areas/monitoring/Incident.h"
 #include "kit/screen/Screen.h"
 
+#include <QtCore/QList>
 #include <QtCore/QString>
 
 #include <functional>
@@ -14,7 +16,6 @@ class QVBoxLayout;
 
 namespace zt {
 
-struct Incident;
 struct IncidentQueueState;
 class IncidentQueueModel;
 class IncidentQueueTable;
@@ -59,6 +60,8 @@ protected:
 private:
     void applyAccent();
     void rebuild(const IncidentQueueState& state);
+    // A live step after the list shown is laid over the rows as it is; anything else compares.
+    void rebuildAfter(const IncidentQueueState& before, const IncidentQueueState& state);
     void openIncidentOfRoute(const IncidentQueueState& state);
     void refreshPanel(const IncidentQueueState& state);
     void refreshTakeArea();
@@ -73,6 +76,8 @@ private:
     std::optional<QString> m_lastOpenedKey;
 
     IncidentQueueModel* m_model;
+    // The list the model shows, shared with the state it came from: a step applies to it only.
+    QList<Incident> m_shownItems;
     IncidentQueueTable* m_table;
     QLabel* m_bodyMessage;
     TakeAllButton* m_takeAll;

@@ -69,17 +69,14 @@ QueueIncidentPanel::QueueIncidentPanel(const Incident& incident, TimeSource& tim
     headerColumn->setSpacing(8);
     m_title = makeLabel(QString(), 18, QFont::DemiBold, colourAt(palette::white), header);
     m_title->setWordWrap(true);
-    setOutsideText(*m_title, objectLabel(incident), text_room::line);
     m_address = makeLabel(QString(), 13, QFont::Normal, colourAt(palette::secondaryText), header);
     m_address->setWordWrap(true);
-    setOutsideText(*m_address, incident.address, text_room::panel);
-    m_address->setVisible(!incident.address.isEmpty());
     m_elapsed = new ElapsedTimeText(time, header);
     m_elapsed->setFontSize(20);
     m_elapsed->setColor(accent);
     m_elapsed->setWarningColor(accent);
-    m_elapsed->setStartTime(IncidentQueueModel::waitingStart(incident));
-    m_indicators = new IncidentIndicatorStrip(incidentIndicators(incident), header);
+    m_indicators = new IncidentIndicatorStrip({}, header);
+    showIncident();
     headerColumn->addWidget(m_title);
     headerColumn->addWidget(m_address);
     headerColumn->addWidget(m_elapsed);
@@ -132,6 +129,23 @@ QueueIncidentPanel::QueueIncidentPanel(const Incident& incident, TimeSource& tim
     takeRow->addWidget(m_takeButton);
     column->addWidget(m_takeArea);
     m_takeArea->setVisible(canTake);
+}
+
+void QueueIncidentPanel::setIncident(const Incident& incident)
+{
+    if (incident == m_incident)
+        return;
+    m_incident = incident;
+    showIncident();
+}
+
+void QueueIncidentPanel::showIncident()
+{
+    setOutsideText(*m_title, objectLabel(m_incident), text_room::line);
+    setOutsideText(*m_address, m_incident.address, text_room::panel);
+    m_address->setVisible(!m_incident.address.isEmpty());
+    m_elapsed->setStartTime(IncidentQueueModel::waitingStart(m_incident));
+    m_indicators->setIndicators(incidentIndicators(m_incident));
 }
 
 void QueueIncidentPanel::setObjectEventsExpanded(bool expanded)

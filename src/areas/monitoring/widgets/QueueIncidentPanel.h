@@ -33,6 +33,9 @@ public:
                        bool canTake, Actions actions, QWidget* parent = nullptr);
 
     const Incident& incident() const { return m_incident; }
+    // Another incident, or the same one changed, in the panel as it stands: the operator's
+    // choices (the events open or closed, the take area) stay.
+    void setIncident(const Incident& incident);
     void setObjectEventsExpanded(bool expanded);
     void setCanTake(bool canTake);
     // The take button and the waiting time in the accent of the moment.
@@ -51,6 +54,8 @@ public:
     IncidentIndicatorStrip* indicatorStrip() const { return m_indicators; }
 
 private:
+    void showIncident();
+
     Incident m_incident;
     bool m_expanded;
     QLabel* m_title;

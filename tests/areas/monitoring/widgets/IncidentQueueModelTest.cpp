@@ -134,6 +134,65 @@ private Q_SLOTS:
         }
     }
 
+    void aLiveStepChangesExactlyItsRow_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<int>("removedRow");
+        QTest::addColumn<int>("insertedRow");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QStringList>("changes");
+        using L = QStringList;
+        QTest::newRow("an incident arrives on top")
+            << L{"a", "b", "c"} << -1 << 0 << L{"n", "a", "b", "c"} << L{"insert 0-0"};
+        QTest::newRow("one arrives further down")
+            << L{"a", "b", "c"} << -1 << 2 << L{"a", "b", "n", "c"} << L{"insert 2-2"};
+        QTest::newRow("the first one arrives") << L{} << -1 << 0 << L{"n"} << L{"insert 0-0"};
+        QTest::newRow("one changes in place")
+            << L{"a", "b", "c"} << 1 << 1 << L{"a", "b*", "c"} << L{"change 1-1"};
+        QTest::newRow("one changes and moves up")
+            << L{"a", "b", "c"} << 2 << 0 << L{"c*", "a", "b"} << L{"move", "change 0-0"};
+        QTest::newRow("one changes and moves down")
+            << L{"a", "b", "c"} << 0 << 2 << L{"b", "c", "a*"} << L{"move", "change 2-2"};
+        QTest::newRow("one comes again unchanged") << L{"a", "b"} << 0 << 0 << L{"a", "b"} << L{};
+        QTest::newRow("one leaves")
+            << L{"a", "b", "c"} << 1 << -1 << L{"a", "c"} << L{"remove 1-1"};
+        QTest::newRow("the last one leaves") << L{"a"} << 0 << -1 << L{} << L{"remove 0-0"};
+        QTest::newRow("a step that does not fit what is shown compares")
+            << L{"a", "b"} << -1 << 0 << L{"n", "a", "b", "c"} << L{"insert 0-0", "insert 3-3"};
+        QTest::newRow("a step of another incident compares")
+            << L{"a", "b"} << 0 << 0 << L{"b", "a"} << L{"layout"};
+    }
+
+    void aLiveStepChangesExactlyItsRow()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(int, removedRow);
+        QFETCH(int, insertedRow);
+        QFETCH(QStringList, after);
+        QFETCH(QStringList, changes);
+        FakeTime time;
+        IncidentQueueModel model(time);
+        model.setIncidents(incidentsOf(before));
+        QList<QPersistentModelIndex> held;
+        for (int row = 0; row < model.incidentCount(); ++row)
+            held << QPersistentModelIndex(model.index(row, IncidentQueueModel::objectColumn));
+        ChangeLog log(model);
+
+        model.applyStep(incidentsOf(after), IncidentListStep{1, removedRow, insertedRow});
+
+        QCOMPARE(log.lines, changes);
+        QCOMPARE(shownTokens(model), after);
+        QCOMPARE(model.rowCount(), after.size() + 1);
+        QVERIFY(model.isFooter(model.index(model.rowCount() - 1, 0)));
+        for (int i = 0; i < held.size(); ++i) {
+            const QString id = incidentOf(before.at(i)).id;
+            if (held.at(i).isValid())
+                QCOMPARE(held.at(i).data(IncidentQueueModel::incidentIdRole).toString(), id);
+            else
+                QVERIFY(model.rowOf(id) < 0);
+        }
+    }
+
     void theTimeCountsFromTheWaitingStart_data()
     {
         QTest::addColumn<int>("createdSecondsAgo");

@@ -421,6 +421,80 @@ private Q_SLOTS:
         QCOMPARE(model.rowCount(), 4);
     }
 
+    // A live incident is laid over the table as the step it is: one row inserted, removed, moved
+    // or changed, and the list is never compared or reset.
+    void aLiveIncidentChangesOnlyItsRow_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("createDate");
+        QTest::addColumn<QStringList>("changes");
+        QTest::addColumn<QStringList>("shown");
+        using L = QStringList;
+        QTest::newRow("one arrives on top")
+            << "inc-9"
+            << "NEW"
+            << "2026-12-01T09:00:00Z" << L{"insert 0-0"} << L{"inc-9", "inc-2", "inc-1"};
+        QTest::newRow("one arrives between")
+            << "inc-8"
+            << "NEW"
+            << "2026-12-01T08:17:00Z" << L{"insert 1-1"} << L{"inc-2", "inc-8", "inc-1"};
+        QTest::newRow("one changes in place")
+            << "inc-1"
+            << "NEW"
+            << "2026-12-01T08:15:00Z" << L{"change 1-1"} << L{"inc-2", "inc-1"};
+        QTest::newRow("one changes and moves up")
+            << "inc-1"
+            << "NEW"
+            << "2026-12-01T08:30:00Z" << L{"move", "change 0-0"} << L{"inc-1", "inc-2"};
+        QTest::newRow("one is taken into work")
+            << "inc-2"
+            << "TAKE_INTO_WORK"
+            << "2026-12-01T08:20:00Z" << L{"remove 0-0"} << L{"inc-1"};
+        QTest::newRow("one not queued is taken")
+            << "inc-7"
+            << "TAKE_INTO_WORK"
+            << "2026-12-01T08:00:00Z" << L{} << L{"inc-2", "inc-1"};
+    }
+
+    void aLiveIncidentChangesOnlyItsRow()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, status);
+        QFETCH(QString, createDate);
+        QFETCH(QStringList, changes);
+        QFETCH(QStringList, shown);
+        QueueScreen s;
+        IncidentQueueModel& model = s.view()->model();
+        QStringList structural;
+        const auto note = [&](const QString& what) { structural << what; };
+        connect(&model, &QAbstractItemModel::rowsInserted, this, [&](auto, int first, int last) {
+            note(QStringLiteral("insert %1-%2").arg(first).arg(last));
+        });
+        connect(&model, &QAbstractItemModel::rowsRemoved, this, [&](auto, int first, int last) {
+            note(QStringLiteral("remove %1-%2").arg(first).arg(last));
+        });
+        connect(&model, &QAbstractItemModel::rowsMoved, this, [&] { note("move"); });
+        connect(&model, &QAbstractItemModel::dataChanged, this,
+                [&](const QModelIndex& first, const QModelIndex& last, const QList<int>& roles) {
+                    // The footer's and the selection's own changes are not the incident's.
+                    if (roles.isEmpty())
+                        note(QStringLiteral("change %1-%2").arg(first.row()).arg(last.row()));
+                });
+        connect(&model, &QAbstractItemModel::modelReset, this, [&] { note("reset"); });
+        connect(&model, &QAbstractItemModel::layoutChanged, this, [&] { note("layout"); });
+
+        QJsonObject json = newIncident(id, createDate);
+        json.insert("status", status);
+        s.f.scope->notifier(incidentQueueProvider).applyIncident(Incident::fromJson(json));
+
+        QCOMPARE(structural, changes);
+        QStringList ids;
+        for (int row = 0; row < model.incidentCount(); ++row)
+            ids << model.incidentAt(row).id;
+        QCOMPARE(ids, shown);
+    }
+
     void theNextPageLoadsNearTheEnd_data()
     {
         QTest::addColumn<int>("distance");
