@@ -1,7 +1,5 @@
 #include "areas/devices/DeviceCardNotifier.h"
 
-#include "api/envelope/JsonReaders.h"
-#include "areas/devices/LiveMessageReading.h"
 #include "areas/devices/LiveStatus.h"
 
 namespace zt {
@@ -14,19 +12,16 @@ void DeviceCardNotifier::setItems(QList<DeviceListItem> items)
     setState(state().copyWith({.items = std::move(items)}));
 }
 
-void DeviceCardNotifier::applyDeviceStatusToDeviceCard(const QJsonObject& message)
+void DeviceCardNotifier::applyDeviceStatusToDeviceCard(const DeviceStatusReport& report)
 {
-    const QJsonObject payload = deviceStatusPayload(message);
-    const QString device = payloadDeviceId(payload, message);
-    if (device.isEmpty() || state().items.isEmpty())
+    if (report.device.isEmpty() || state().items.isEmpty())
         return;
-    const QString status = json::text(payload, "status");
     QList<DeviceListItem> items = state().items;
     for (DeviceListItem& item : items) {
-        if (item.id != device)
+        if (item.id != report.device)
             continue;
-        item.online = deviceItemOnline(status, item.online);
-        item.raw = mergeLiveState(item.raw, payload);
+        item.online = deviceItemOnline(report.status, item.online);
+        item.raw = mergeLiveState(item.raw, report.payload);
     }
     setState(state().copyWith({.items = std::move(items)}));
 }

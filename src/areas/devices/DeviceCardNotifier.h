@@ -2,6 +2,7 @@
 
 #include "app/state/Provider.h"
 #include "areas/devices/DeviceCardState.h"
+#include "areas/devices/DeviceStatusReport.h"
 
 #include <QtCore/QJsonObject>
 
@@ -19,7 +20,7 @@ public:
     // reported device merge the report into their state; a reported status sets the online
     // flag (offline for "offline", "offline_lost" and "lost", trimmed, in any letter case),
     // and a report without one keeps it.
-    void applyDeviceStatusToDeviceCard(const QJsonObject& message);
+    void applyDeviceStatusToDeviceCard(const DeviceStatusReport& report);
 
 protected:
     DeviceCardState build() override { return {}; }

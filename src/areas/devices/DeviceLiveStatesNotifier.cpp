@@ -86,14 +86,13 @@ void DeviceLiveStatesNotifier::onPartitionsStateMessage(const QJsonObject& messa
         publish(std::move(next));
 }
 
-void DeviceLiveStatesNotifier::onDeviceStateMessage(const QJsonObject& message)
+void DeviceLiveStatesNotifier::onDeviceStatusReport(const DeviceStatusReport& report)
 {
-    const QJsonObject payload = deviceStatusPayload(message);
-    const QString device = payloadDeviceId(payload, message);
-    if (device.isEmpty())
+    if (report.device.isEmpty())
         return;
     DeviceLiveStates next = state();
-    next.deviceState.insert(device, mergeLiveState(next.deviceState.value(device), payload));
+    next.deviceState.insert(report.device,
+                            mergeLiveState(next.deviceState.value(report.device), report.payload));
     publish(std::move(next));
 }
 

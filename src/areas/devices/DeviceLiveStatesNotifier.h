@@ -2,6 +2,7 @@
 
 #include "app/state/Provider.h"
 #include "areas/devices/DeviceLiveStates.h"
+#include "areas/devices/DeviceStatusReport.h"
 
 #include <QtCore/QJsonObject>
 
@@ -20,8 +21,8 @@ public:
     void onZonesStateMessage(const QJsonObject& message);
     // "NODA_PARTITIONS_STATE", "NODA_PARTITION_STATE_UPDATED".
     void onPartitionsStateMessage(const QJsonObject& message);
-    // "NODA_DEVICE_STATE", "NODA_DEVICE_STATUS", "NODA_DEVICE_STATE_UPDATED".
-    void onDeviceStateMessage(const QJsonObject& message);
+    // "NODA_DEVICE_STATE", "NODA_DEVICE_STATUS", "NODA_DEVICE_STATE_UPDATED", read once.
+    void onDeviceStatusReport(const DeviceStatusReport& report);
     // "DEVICE_EVENT_CREATED".
     void onDeviceEventCreated(const QJsonObject& message);
 

@@ -26,8 +26,9 @@ void onPartitions(ProviderScope& scope, const QJsonObject& message, const QStrin
 
 void onDeviceStatus(ProviderScope& scope, const QJsonObject& message, const QString&)
 {
-    scope.notifier(deviceLiveStatesProvider).onDeviceStateMessage(message);
-    scope.notifier(deviceCardProvider).applyDeviceStatusToDeviceCard(message);
+    const DeviceStatusReport report = DeviceStatusReport::read(message);
+    scope.notifier(deviceLiveStatesProvider).onDeviceStatusReport(report);
+    scope.notifier(deviceCardProvider).applyDeviceStatusToDeviceCard(report);
 }
 
 void onObjectsSubscribed(ProviderScope& scope, const QJsonObject&, const QString&)

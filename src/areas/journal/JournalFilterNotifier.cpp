@@ -121,13 +121,12 @@ void JournalFilterNotifier::onJournalEntryCreated(const QJsonObject& message)
     } catch (const JsonShapeFailure&) {
         return;
     }
-    const auto sameId = [&](const JournalEvent& listed) { return listed.id == entry.id; };
-    if (std::any_of(state().events.cbegin(), state().events.cend(), sameId))
+    if (state().events.containsId(entry.id))
         return;
     if (!journalEntryMatchesFilter(entry))
         return;
     JournalState next = state();
-    next.events.prepend(entry);
+    next.events = next.events.prepended(std::move(entry));
     setState(std::move(next));
 }
 

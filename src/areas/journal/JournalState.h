@@ -1,6 +1,7 @@
 #pragma once
 
 #include "areas/journal/EventCodeInfo.h"
+#include "areas/journal/JournalEntries.h"
 #include "areas/journal/JournalEvent.h"
 #include "areas/journal/JournalType.h"
 #include "base/ValueType.h"
@@ -17,7 +18,8 @@ namespace zt {
 // not with the screen, so leaving the journal and coming back keeps the filter.
 struct JournalState
 {
-    QList<JournalEvent> events;
+    // Newest first; a live entry shares the entries of the state before it.
+    JournalEntries events;
     // The event-type dictionary.
     QList<JournalType> eventTypes;
     // How many pages are loaded, which is also the 0-based index of the next page to ask for.

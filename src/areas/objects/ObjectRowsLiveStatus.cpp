@@ -1,7 +1,6 @@
 #include "areas/objects/ObjectRowsLiveStatus.h"
 
 #include "api/envelope/JsonReaders.h"
-#include "areas/devices/LiveMessageReading.h"
 #include "areas/devices/LiveStatus.h"
 
 #include <algorithm>
@@ -9,11 +8,6 @@
 namespace zt {
 
 namespace {
-
-QString reportedDevice(const QJsonObject& message)
-{
-    return payloadDeviceId(deviceStatusPayload(message), message);
-}
 
 bool rowOfDevice(const MonitoredObject& row, const QString& device)
 {
@@ -23,19 +17,17 @@ bool rowOfDevice(const MonitoredObject& row, const QString& device)
 } // namespace
 
 QList<MonitoredObject> applyDeviceStatusToObjectRows(const QList<MonitoredObject>& rows,
-                                                     const QJsonObject& message)
+                                                     const DeviceStatusReport& report)
 {
-    const QJsonObject payload = deviceStatusPayload(message);
-    const QString device = payloadDeviceId(payload, message);
-    if (device.isEmpty() || rows.isEmpty())
+    if (report.device.isEmpty() || rows.isEmpty())
         return rows;
-    const bool online = isOnlineStatus(json::text(payload, "status"));
+    const bool online = isOnlineStatus(report.status);
     QList<MonitoredObject> next = rows;
     for (MonitoredObject& row : next) {
-        if (!rowOfDevice(row, device))
+        if (!rowOfDevice(row, report.device))
             continue;
         row.online = online;
-        row.raw = mergeLiveState(row.raw, payload);
+        row.raw = mergeLiveState(row.raw, report.payload);
         const QString status = json::text(row.raw, "status");
         if (!status.isEmpty())
             row.statusName = status;
@@ -45,10 +37,9 @@ QList<MonitoredObject> applyDeviceStatusToObjectRows(const QList<MonitoredObject
 
 std::optional<MonitoredObject>
 reselectAfterDeviceStatus(const std::optional<MonitoredObject>& selected,
-                          const QList<MonitoredObject>& rows, const QJsonObject& message)
+                          const QList<MonitoredObject>& rows, const DeviceStatusReport& report)
 {
-    const QString device = reportedDevice(message);
-    if (!selected || device.isEmpty() || !rowOfDevice(*selected, device))
+    if (!selected || report.device.isEmpty() || !rowOfDevice(*selected, report.device))
         return selected;
     const auto same = std::find_if(rows.cbegin(), rows.cend(), [&](const MonitoredObject& row) {
         return row.id == selected->id;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "areas/devices/DeviceStatusReport.h"
 #include "areas/objects/MonitoredObject.h"
 
 #include <QtCore/QJsonObject>
@@ -17,12 +18,12 @@ namespace zt {
 // counts as online), the raw row merged with the report, and the status name taken from the
 // merged row unless that is empty. Rows stay as they were when the message names no device.
 QList<MonitoredObject> applyDeviceStatusToObjectRows(const QList<MonitoredObject>& rows,
-                                                     const QJsonObject& message);
+                                                     const DeviceStatusReport& report);
 
 // The selection after the rows changed: a selected row of the reported device is replaced by
 // its new version; any other selection stays.
 std::optional<MonitoredObject>
 reselectAfterDeviceStatus(const std::optional<MonitoredObject>& selected,
-                          const QList<MonitoredObject>& rows, const QJsonObject& message);
+                          const QList<MonitoredObject>& rows, const DeviceStatusReport& report);
 
 } // namespace zt

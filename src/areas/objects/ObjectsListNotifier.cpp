@@ -26,11 +26,11 @@ void ObjectsListNotifier::onObjectsChanged()
     reloadObjectsList();
 }
 
-void ObjectsListNotifier::applyDeviceStatusToObjects(const QJsonObject& message)
+void ObjectsListNotifier::applyDeviceStatusToObjects(const DeviceStatusReport& report)
 {
     ObjectsListState next = state();
-    next.items = applyDeviceStatusToObjectRows(state().items, message);
-    next.selected = reselectAfterDeviceStatus(state().selected, next.items, message);
+    next.items = applyDeviceStatusToObjectRows(state().items, report);
+    next.selected = reselectAfterDeviceStatus(state().selected, next.items, report);
     setState(std::move(next));
 }
 

@@ -2,6 +2,7 @@
 
 #include "api/envelope/PagedListNotifier.h"
 #include "app/state/Provider.h"
+#include "areas/devices/DeviceStatusReport.h"
 #include "areas/objects/ObjectListPage.h"
 #include "areas/objects/ObjectsListState.h"
 
@@ -31,7 +32,7 @@ public:
     void onObjectsChanged();
     // "NODA_DEVICE_STATE", "NODA_DEVICE_STATUS", "NODA_DEVICE_STATE_UPDATED": the rows of the
     // reported device take its status, and a selected row of it follows.
-    void applyDeviceStatusToObjects(const QJsonObject& message);
+    void applyDeviceStatusToObjects(const DeviceStatusReport& report);
     void selectObject(const MonitoredObject& object);
 
     // Page 0 of the current filter and search. A failure keeps what was listed.

@@ -16,7 +16,8 @@ void onObjectsChanged(ProviderScope& scope, const QJsonObject&, const QString&)
 
 void onDeviceStatus(ProviderScope& scope, const QJsonObject& message, const QString&)
 {
-    scope.notifier(objectsListProvider).applyDeviceStatusToObjects(message);
+    scope.notifier(objectsListProvider)
+        .applyDeviceStatusToObjects(DeviceStatusReport::read(message));
 }
 
 } // namespace

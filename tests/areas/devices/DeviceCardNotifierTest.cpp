@@ -69,7 +69,7 @@ private Q_SLOTS:
         ProviderScope scope;
         DeviceCardNotifier& card = scope.notifier(deviceCardProvider);
         card.setItems(cardItems());
-        card.applyDeviceStatusToDeviceCard(jsonObject(message.toUtf8()));
+        card.applyDeviceStatusToDeviceCard(DeviceStatusReport::read(jsonObject(message.toUtf8())));
         QCOMPARE(cardSummary(scope.read(deviceCardProvider)), items);
         QCOMPARE(scope.read(deviceCardProvider).items.at(1).number, "N-d2");
     }
@@ -94,7 +94,7 @@ private Q_SLOTS:
         int changes = 0;
         Subscription watching = scope.listen(
             deviceCardProvider, [&](const DeviceCardState&, const DeviceCardState&) { ++changes; });
-        card.applyDeviceStatusToDeviceCard(jsonObject(message.toUtf8()));
+        card.applyDeviceStatusToDeviceCard(DeviceStatusReport::read(jsonObject(message.toUtf8())));
         QCOMPARE(changes, 0);
         QCOMPARE(scope.read(deviceCardProvider), before);
     }

@@ -22,7 +22,7 @@ void deliverLive(DeviceLiveStatesNotifier& notifier, const QJsonObject& message)
         notifier.onPartitionsStateMessage(message);
     else if (type == u"NODA_DEVICE_STATE" || type == u"NODA_DEVICE_STATUS" ||
              type == u"NODA_DEVICE_STATE_UPDATED")
-        notifier.onDeviceStateMessage(message);
+        notifier.onDeviceStatusReport(DeviceStatusReport::read(message));
     else if (type == u"DEVICE_EVENT_CREATED")
         notifier.onDeviceEventCreated(message);
     else
@@ -262,7 +262,7 @@ private Q_SLOTS:
         auto& notifier = scope.notifier(deviceLiveStatesProvider);
         notifier.onZonesStateMessage(parsed);
         notifier.onPartitionsStateMessage(parsed);
-        notifier.onDeviceStateMessage(parsed);
+        notifier.onDeviceStatusReport(DeviceStatusReport::read(parsed));
         notifier.onDeviceEventCreated(parsed);
         const DeviceLiveStates& state = scope.read(deviceLiveStatesProvider);
         QVERIFY2(nothingStored(state), qPrintable(state.toString()));
@@ -307,8 +307,10 @@ private Q_SLOTS:
         const DeviceLiveStates first = scope.read(deviceLiveStatesProvider);
         notifier.onDeviceEventCreated(deviceEvent("d2", 1));
         notifier.onDeviceEventCreated(deviceEvent("d2", 1));
-        notifier.onDeviceStateMessage(jsonObject(R"({"payload":{"status":"x"}})"));
-        notifier.onDeviceStateMessage(jsonObject(R"({"deviceId":"d1","status":"ARMED"})"));
+        notifier.onDeviceStatusReport(
+            DeviceStatusReport::read(jsonObject(R"({"payload":{"status":"x"}})")));
+        notifier.onDeviceStatusReport(
+            DeviceStatusReport::read(jsonObject(R"({"deviceId":"d1","status":"ARMED"})")));
         QCOMPARE(seen, (QList<qint64>{1, 2, 3}));
         const DeviceLiveStates& last = scope.read(deviceLiveStatesProvider);
         QVERIFY(last.zoneConfig.isSharedWith(first.zoneConfig));
@@ -321,12 +323,14 @@ private Q_SLOTS:
     {
         ProviderScope scope;
         auto& notifier = scope.notifier(deviceLiveStatesProvider);
-        notifier.onDeviceStateMessage(jsonObject(R"({"deviceId":"d1","status":"ARMED"})"));
+        notifier.onDeviceStatusReport(
+            DeviceStatusReport::read(jsonObject(R"({"deviceId":"d1","status":"ARMED"})")));
         notifier.onZonesStateMessage(
             jsonObject(R"({"payload":[{"deviceId":"d1","zoneId":1,"runtime":{"a":1}}]})"));
         notifier.onDeviceEventCreated(deviceEvent("d1", 1));
         const DeviceLiveStates before = scope.read(deviceLiveStatesProvider);
-        notifier.onDeviceStateMessage(jsonObject(R"({"deviceId":"d2","status":"OFFLINE"})"));
+        notifier.onDeviceStatusReport(
+            DeviceStatusReport::read(jsonObject(R"({"deviceId":"d2","status":"OFFLINE"})")));
         notifier.onZonesStateMessage(
             jsonObject(R"({"payload":[{"deviceId":"d2","zoneId":1,"runtime":{"a":2}}]})"));
         notifier.onDeviceEventCreated(deviceEvent("d2", 1));

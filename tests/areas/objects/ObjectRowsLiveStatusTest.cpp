@@ -72,13 +72,16 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(QStringList, rows);
         const QJsonObject parsed = jsonObject(message.toUtf8());
-        QCOMPARE(rowSummary(applyDeviceStatusToObjectRows(liveRows(), parsed)), rows);
+        QCOMPARE(
+            rowSummary(applyDeviceStatusToObjectRows(liveRows(), DeviceStatusReport::read(parsed))),
+            rows);
     }
 
     void rawRowTakesTheReportedKeys()
     {
         const QList<MonitoredObject> rows = applyDeviceStatusToObjectRows(
-            liveRows(), jsonObject(R"({"payload":{"deviceId":"d2","signal":3}})"));
+            liveRows(),
+            DeviceStatusReport::read(jsonObject(R"({"payload":{"deviceId":"d2","signal":3}})")));
         QCOMPARE(
             rows[2].raw,
             (QJsonObject{{"id", "o2"}, {"status", "ARMED"}, {"deviceId", "d2"}, {"signal", 3}}));
@@ -111,13 +114,14 @@ private Q_SLOTS:
         const QJsonObject message{
             {"payload", QJsonObject{{"deviceId", device}, {"status", "OFFLINE"}}}};
         const MonitoredObject selected = liveRow(selectedId, "d" + selectedId.mid(1), "ARMED");
-        const QList<MonitoredObject> rows = applyDeviceStatusToObjectRows(liveRows(), message);
+        const DeviceStatusReport report = DeviceStatusReport::read(message);
+        const QList<MonitoredObject> rows = applyDeviceStatusToObjectRows(liveRows(), report);
         const std::optional<MonitoredObject> after =
-            reselectAfterDeviceStatus(selected, rows, message);
+            reselectAfterDeviceStatus(selected, rows, report);
         QVERIFY(after);
         QCOMPARE(after->id, selectedId);
         QCOMPARE(after->statusName, expectedStatus);
-        QVERIFY(!reselectAfterDeviceStatus(std::nullopt, rows, message));
+        QVERIFY(!reselectAfterDeviceStatus(std::nullopt, rows, report));
     }
 };
 

@@ -112,8 +112,8 @@ private Q_SLOTS:
         QCOMPARE(objectIds(session.state().items), (QStringList{"h-10", "n-20", "v-21", "h-30"}));
         session.objects().selectObject(session.state().items.at(2));
 
-        session.objects().applyDeviceStatusToObjects(jsonObject(
-            R"({"type":"NODA_DEVICE_STATUS","payload":{"deviceId":"n-20","status":"OFFLINE"}})"));
+        session.objects().applyDeviceStatusToObjects(DeviceStatusReport::read(jsonObject(
+            R"({"type":"NODA_DEVICE_STATUS","payload":{"deviceId":"n-20","status":"OFFLINE"}})")));
         const ObjectsListState state = session.state();
         // The device's own row and its partition object, by their device id.
         QList<bool> online;
@@ -127,7 +127,7 @@ private Q_SLOTS:
 
         // A report of another device leaves the selection as it was.
         session.objects().applyDeviceStatusToObjects(
-            QJsonObject{{"deviceId", "h-30"}, {"status", "online"}});
+            DeviceStatusReport::read(QJsonObject{{"deviceId", "h-30"}, {"status", "online"}}));
         QCOMPARE(session.state().selected, state.selected);
         QVERIFY(session.state().items.at(3).online);
     }

@@ -94,7 +94,7 @@ private Q_SLOTS:
             QCOMPARE(message[u"deviceId"].toString(), kLiveDevice);
             const QString type = message[u"type"].toString();
             if (type == u"NODA_DEVICE_STATE")
-                notifier.onDeviceStateMessage(message);
+                notifier.onDeviceStatusReport(zt::DeviceStatusReport::read(message));
             else if (type == u"NODA_ZONES_STATE")
                 notifier.onZonesStateMessage(message);
             else
