@@ -46,6 +46,14 @@ void writeRecord(const QString& folder, const QString& name, const QByteArray& c
 // whole or not at all.
 void writeFileDurably(const QString& folder, const QString& path, const QByteArray& content);
 
+// Writes name + ".json" + ".tmp" and renames it to name + ".json", neither flushed: the record is
+// durable only once syncFolders() has returned for its folder. A crash before that may leave it
+// empty or cut, and the queue then deletes it as broken. Throws SpoolException.
+void writeRecordUnsynced(const QString& folder, const QString& name, const QByteArray& content);
+// Puts on disk what was written and renamed in these folders: one sync per file system they lie
+// on. Throws SpoolException.
+void syncFolders(const QStringList& folders);
+
 // Why a record file was not read.
 struct RecordFailure
 {
