@@ -29,7 +29,7 @@ void SpoolCommit::commit()
     const std::vector<std::function<void()>> after = std::exchange(m_after, {});
     try {
         if (!paths.isEmpty())
-            spool::syncFolders(folders);
+            spool::syncWritten(folders, paths);
     } catch (...) {
         // Not known to be on disk, so not queued: the caller says so, and a record that stayed
         // would be sent after a restart although routing reported it lost.

@@ -296,7 +296,7 @@ void writeRecordUnsynced(const QString& folder, const QString& name, const QByte
     placeFile(folder + u'/' + name + recordSuffix, content, false);
 }
 
-void syncFolders(const QStringList& folders)
+void syncWritten(const QStringList& folders, const QStringList& paths)
 {
 #if defined(Q_OS_LINUX)
     // One syncfs per file system: the records' data, their names and the folders' entries go to
@@ -318,8 +318,22 @@ void syncFolders(const QStringList& folders)
             throw SpoolException(folder + QStringLiteral(": ") + systemError());
         synced.insert(info.st_dev);
     }
+    Q_UNUSED(paths);
+#elif defined(Q_OS_UNIX)
+    // Without syncfs: each record, then each folder for the renames, all after every write.
+    for (const QString& path : paths) {
+        const int fd = ::open(QFile::encodeName(path).constData(),
+                              O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            throw SpoolException(path + QStringLiteral(": ") + systemError());
+        const auto closeIt = qScopeGuard([fd] { ::close(fd); });
+        if (::fsync(fd) != 0)
+            throw SpoolException(path + QStringLiteral(": ") + systemError());
+    }
+    for (const QString& folder : folders)
+        syncFolder(folder);
 #else
-    // Without syncfs the whole system's buffers are the one call that covers every file.
+    Q_UNUSED(paths);
     for (const QString& folder : folders)
         syncFolder(folder);
 #endif

@@ -47,12 +47,13 @@ void writeRecord(const QString& folder, const QString& name, const QByteArray& c
 void writeFileDurably(const QString& folder, const QString& path, const QByteArray& content);
 
 // Writes name + ".json" + ".tmp" and renames it to name + ".json", neither flushed: the record is
-// durable only once syncFolders() has returned for its folder. A crash before that may leave it
+// durable only once syncWritten() has returned for it. A crash before that may leave it
 // empty or cut, and the queue then deletes it as broken. Throws SpoolException.
 void writeRecordUnsynced(const QString& folder, const QString& name, const QByteArray& content);
-// Puts on disk what was written and renamed in these folders: one sync per file system they lie
-// on. Throws SpoolException.
-void syncFolders(const QStringList& folders);
+// Puts on disk the records at paths, written and renamed in these folders: one syncfs per file
+// system they lie on where there is syncfs, else an fsync of each record and each folder.
+// Throws SpoolException.
+void syncWritten(const QStringList& folders, const QStringList& paths);
 
 // Why a record file was not read.
 struct RecordFailure
