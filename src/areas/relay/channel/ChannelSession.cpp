@@ -6,6 +6,7 @@
 #include "areas/relay/channel/FrameHex.h"
 #include "areas/relay/protocols/FrameCodec.h"
 #include "areas/relay/spool/EventSpoolQueue.h"
+#include "areas/relay/spool/SpoolCommit.h"
 #include "areas/relay/spool/SpoolException.h"
 #include "areas/relay/texts/ChannelSessionTexts.h"
 #include "areas/relay/texts/RelayTransportTexts.h"
@@ -133,6 +134,21 @@ bool ChannelSession::enqueue(const CmsEvent& event)
     if (queued)
         wake();
     return queued;
+}
+
+bool ChannelSession::stage(const CmsEvent& event, SpoolCommit& commit)
+{
+    if (!m_queue->stage(event, commit)) {
+        publish([this](ChannelStatus& s) { s.queueSize = m_queue->count(); });
+        return false;
+    }
+    commit.afterCommit([session = QPointer<ChannelSession>(this)] {
+        if (!session)
+            return;
+        session->publish([&session](ChannelStatus& s) { s.queueSize = session->m_queue->count(); });
+        session->wake();
+    });
+    return true;
 }
 
 void ChannelSession::requestTest()

@@ -23,6 +23,7 @@ class EventSpoolQueue;
 class FrameCodec;
 class PendingTimer;
 class RelayTransport;
+class SpoolCommit;
 class SpoolException;
 class TimeSource;
 
@@ -89,6 +90,9 @@ public:
     // False for an event whose id is already queued or was sent lately. Throws SpoolException
     // when the queue cannot be written: the event is then not queued.
     bool enqueue(const CmsEvent& event);
+    // The same within commit (EventSpoolQueue::stage): the queue's new size is told and the
+    // record sent once the commit has made it durable. Throws SpoolException.
+    bool stage(const CmsEvent& event, SpoolCommit& commit);
     // Sends the link test next, when this session has one.
     void requestTest();
 

@@ -1,12 +1,16 @@
 #include "areas/relay/engine/EventRouter.h"
 
+#include "app/log/AppLogger.h"
 #include "app/time/PendingTimer.h"
 #include "app/time/TimeSource.h"
 #include "areas/relay/RelayController.h"
 #include "areas/relay/engine/EngineAccess.h"
 #include "areas/relay/engine/ReceiverChannels.h"
 #include "areas/relay/routing/EventRouting.h"
+#include "areas/relay/spool/SpoolCommit.h"
+#include "areas/relay/spool/SpoolException.h"
 #include "areas/relay/store/CidCatalogStore.h"
+#include "areas/relay/texts/RelayTexts.h"
 
 #include <QtCore/QMetaObject>
 
@@ -31,18 +35,35 @@ void EventRouter::route(const QJsonObject& payload)
     // copy all the same: routing reads it to the end, whatever replaces the state meanwhile.
     const RelayState current = m_engine.state();
     RoutingSteps steps;
-    steps.enqueue = [this](const ReceiverConfig& receiver, const CmsEvent& event) {
-        return m_channels.handOver(receiver.id, event);
+    // Every receiver's record is written and renamed first and made durable afterwards with
+    // one sync for all of them; until then no receiver counts it as queued or sends it.
+    SpoolCommit commit;
+    steps.enqueue = [this, &commit](const ReceiverConfig& receiver, const CmsEvent& event) {
+        return m_channels.handOver(receiver.id, event, commit);
     };
     m_channels.holdStatuses();
     std::optional<RelayFeedEntry> entry;
     try {
         entry = routeToReceivers(current, payload, steps, m_time);
     } catch (...) {
+        // What was written before the failure is queued all the same, as it would have been
+        // had each record been synced on its own.
+        try {
+            commit.commit();
+        } catch (const std::exception& error) {
+            appLogger().error(QStringLiteral("Очереди не приняли событие: ") +
+                              SpoolException::detailOf(error));
+        }
         const QMap<QString, ChannelStatus> statuses = m_channels.releaseStatuses();
         for (auto it = statuses.constBegin(); it != statuses.constEnd(); ++it)
             m_engine.setChannelStatus(it.key(), it.value());
         throw;
+    }
+    try {
+        commit.commit();
+    } catch (const std::exception& error) {
+        if (entry)
+            markNotQueued(*entry, SpoolException::detailOf(error));
     }
     const QMap<QString, ChannelStatus> statuses = m_channels.releaseStatuses();
     if (!entry)
@@ -59,6 +80,20 @@ void EventRouter::route(const QJsonObject& payload)
             ++s.observedCodes[*entry->code];
         s.addToFeed(*entry);
     }));
+}
+
+void EventRouter::markNotQueued(RelayFeedEntry& entry, const QString& why)
+{
+    // The records were written but never made durable, and are deleted again: for each
+    // receiver that took the event it is as if its queue had refused it.
+    for (ReceiverRouting& routing : entry.routings) {
+        if (!routing.event || routing.note)
+            continue;
+        appLogger().error(QStringLiteral("Очередь «") + routing.receiverName +
+                          QStringLiteral("» не приняла событие: ") + why);
+        routing.event.reset();
+        routing.note = RelayTexts::queueUnavailable().arg(why);
+    }
 }
 
 void EventRouter::recordObservedCode(const QString& code)

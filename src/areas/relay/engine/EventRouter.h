@@ -12,6 +12,7 @@ class PendingTimer;
 class PreferenceStore;
 class ReceiverChannels;
 class RelayController;
+struct RelayFeedEntry;
 class TimeSource;
 
 // The engine's side of routing. What becomes of a journal entry for each receiver is decided by
@@ -35,6 +36,8 @@ public:
 
 private:
     void saveObservedLater();
+    // The routings that queued the entry's event, turned into ones whose queue refused it.
+    static void markNotQueued(RelayFeedEntry& entry, const QString& why);
 
     RelayController& m_engine;
     EngineAccess& m_access;

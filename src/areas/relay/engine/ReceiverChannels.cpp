@@ -391,6 +391,16 @@ QueueHandover ReceiverChannels::handOver(const QString& receiverId, const CmsEve
     return channel->session->enqueue(event) ? QueueHandover::queued : QueueHandover::duplicate;
 }
 
+QueueHandover ReceiverChannels::handOver(const QString& receiverId, const CmsEvent& event,
+                                         SpoolCommit& commit)
+{
+    const Channel* channel = channelFor(receiverId);
+    if (!channel)
+        return QueueHandover::notRunning;
+    return channel->session->stage(event, commit) ? QueueHandover::queued
+                                                  : QueueHandover::duplicate;
+}
+
 void ReceiverChannels::removeFolders(const QString& receiverId)
 {
     for (const QString& folder : {spool::spoolFolder(m_supportFolder, receiverId),

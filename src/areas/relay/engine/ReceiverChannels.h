@@ -25,6 +25,7 @@ class EngineAccess;
 class EventSpoolQueue;
 class FrameCodec;
 class RelayController;
+class SpoolCommit;
 class TimeSource;
 struct CmsEvent;
 
@@ -59,6 +60,9 @@ public:
     int queuedCount(const QString& receiverId) const;
     // The event into the receiver's queue; throws when the queue cannot take it.
     QueueHandover handOver(const QString& receiverId, const CmsEvent& event);
+    // The same within commit, which makes the record durable with the other receivers' records
+    // of the entry (ChannelSession::stage).
+    QueueHandover handOver(const QString& receiverId, const CmsEvent& event, SpoolCommit& commit);
     // Removes the receiver's queue and reports from the disk.
     void removeFolders(const QString& receiverId);
     // The report log of each started receiver, by receiver id; held by pointer, so that a

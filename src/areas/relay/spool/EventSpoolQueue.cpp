@@ -4,6 +4,7 @@
 #include "app/time/UniqueMicros.h"
 #include "areas/relay/records/RecordFields.h"
 #include "areas/relay/records/RelayRecordException.h"
+#include "areas/relay/spool/SpoolCommit.h"
 #include "areas/relay/spool/SpoolFiles.h"
 #include "areas/relay/texts/RelayTexts.h"
 
@@ -77,16 +78,27 @@ void EventSpoolQueue::prepare()
 
 bool EventSpoolQueue::enqueue(const CmsEvent& event)
 {
+    SpoolCommit commit;
+    const bool staged = stage(event, commit);
+    commit.commit();
+    return staged;
+}
+
+bool EventSpoolQueue::stage(const CmsEvent& event, SpoolCommit& commit)
+{
     if (m_seenIds.contains(event.id))
         return false;
     m_nameCounter = spool::nextCounter(m_nameCounter);
     const QString name = spool::recordName(uniqueMicrosSinceEpoch(m_clock), m_nameCounter);
-    spool::writeRecord(m_directory, name,
-                       QJsonDocument(event.toJson()).toJson(QJsonDocument::Compact));
-    if (m_records)
-        m_records->insert(name);
-    remember(event.id);
-    checkGrowth();
+    spool::writeRecordUnsynced(m_directory, name,
+                               QJsonDocument(event.toJson()).toJson(QJsonDocument::Compact));
+    commit.add(m_directory, m_directory + u'/' + name + spool::recordSuffix,
+               [this, name, id = event.id] {
+                   if (m_records)
+                       m_records->insert(name);
+                   remember(id);
+                   checkGrowth();
+               });
     return true;
 }
 

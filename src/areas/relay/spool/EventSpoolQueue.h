@@ -14,6 +14,7 @@
 namespace zt {
 
 class Clock;
+class SpoolCommit;
 
 // The events waiting for one receiver, one JSON file each in its own folder, so that they
 // outlive restarts of the console and outages of the receiver. The console's one event loop
@@ -42,6 +43,11 @@ public:
     // queue was prepared. True once the record is on disk. Throws SpoolException when it
     // cannot be written: the event is then not queued.
     bool enqueue(const CmsEvent& event);
+    // The same, with the record written and renamed now and made durable by commit, together
+    // with the other receivers' records of the same entry. True when it was written: it counts,
+    // is read and is known by its id only once the commit has succeeded. Throws SpoolException
+    // when it cannot be written; a failing commit leaves it unqueued as well.
+    bool stage(const CmsEvent& event, SpoolCommit& commit);
 
     // The number of records; 0 when the folder does not exist. Before prepare() it counts the
     // folder's files.

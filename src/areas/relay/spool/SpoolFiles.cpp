@@ -9,6 +9,7 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonParseError>
 #include <QtCore/QScopeGuard>
+#include <QtCore/QSet>
 
 #include <algorithm>
 
@@ -227,8 +228,12 @@ void writeRecord(const QString& folder, const QString& name, const QByteArray& c
     writeFileDurably(folder, folder + u'/' + name + recordSuffix, content);
 }
 
+namespace {
+
 #ifdef Q_OS_UNIX
-void writeFileDurably(const QString& folder, const QString& path, const QByteArray& content)
+// Writes path + ".tmp" and renames it over path; with syncData the content is on disk before
+// the rename, so that the name never stands for a part of it.
+void placeFile(const QString& path, const QByteArray& content, bool syncData)
 {
     const QString temporaryPath = path + temporarySuffix;
     const QByteArray temporary = QFile::encodeName(temporaryPath);
@@ -254,15 +259,14 @@ void writeFileDurably(const QString& folder, const QString& path, const QByteArr
             throw failed(temporaryPath);
         done += n;
     }
-    if (::fsync(fd) != 0)
+    if (syncData && ::fsync(fd) != 0)
         throw failed(temporaryPath);
     // Replaces the file whole: a reader sees the old content or the new, never a part.
     if (::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0)
         throw failed(path);
-    syncFolder(folder);
 }
 #else
-void writeFileDurably(const QString& folder, const QString& path, const QByteArray& content)
+void placeFile(const QString& path, const QByteArray& content, bool syncData)
 {
     const QString temporaryPath = path + temporarySuffix;
     QFile::remove(temporaryPath);
@@ -271,13 +275,69 @@ void writeFileDurably(const QString& folder, const QString& path, const QByteArr
         throw SpoolException(temporaryPath + QStringLiteral(": ") + file.errorString());
     if (file.write(content) != content.size() || !file.flush())
         throw SpoolException(temporaryPath + QStringLiteral(": ") + file.errorString());
+    Q_UNUSED(syncData);
     file.close();
     QFile::remove(path);
     if (!QFile::rename(temporaryPath, path))
         throw SpoolException(path + QStringLiteral(": ") + file.errorString());
-    syncFolder(folder);
 }
 #endif
+
+} // namespace
+
+void writeFileDurably(const QString& folder, const QString& path, const QByteArray& content)
+{
+    placeFile(path, content, true);
+    syncFolder(folder);
+}
+
+void writeRecordUnsynced(const QString& folder, const QString& name, const QByteArray& content)
+{
+    placeFile(folder + u'/' + name + recordSuffix, content, false);
+}
+
+void syncWritten(const QStringList& folders, const QStringList& paths)
+{
+#if defined(Q_OS_LINUX)
+    // One syncfs per file system: the records' data, their names and the folders' entries go to
+    // disk in one journal commit, where an fsync of each file and each folder would commit once
+    // for each of them.
+    QSet<dev_t> synced;
+    for (const QString& folder : folders) {
+        const int fd =
+            ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            throw SpoolException(folder + QStringLiteral(": ") + systemError());
+        const auto closeIt = qScopeGuard([fd] { ::close(fd); });
+        struct stat info = {};
+        if (::fstat(fd, &info) != 0)
+            throw SpoolException(folder + QStringLiteral(": ") + systemError());
+        if (synced.contains(info.st_dev))
+            continue;
+        if (::syncfs(fd) != 0)
+            throw SpoolException(folder + QStringLiteral(": ") + systemError());
+        synced.insert(info.st_dev);
+    }
+    Q_UNUSED(paths);
+#elif defined(Q_OS_UNIX)
+    // Without syncfs: each record, then each folder for the renames, all after every write.
+    for (const QString& path : paths) {
+        const int fd = ::open(QFile::encodeName(path).constData(),
+                              O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            throw SpoolException(path + QStringLiteral(": ") + systemError());
+        const auto closeIt = qScopeGuard([fd] { ::close(fd); });
+        if (::fsync(fd) != 0)
+            throw SpoolException(path + QStringLiteral(": ") + systemError());
+    }
+    for (const QString& folder : folders)
+        syncFolder(folder);
+#else
+    Q_UNUSED(paths);
+    for (const QString& folder : folders)
+        syncFolder(folder);
+#endif
+}
 
 std::optional<QJsonObject> readRecordObject(const QString& path, RecordFailure& failure)
 {

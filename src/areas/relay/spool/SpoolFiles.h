@@ -46,6 +46,15 @@ void writeRecord(const QString& folder, const QString& name, const QByteArray& c
 // whole or not at all.
 void writeFileDurably(const QString& folder, const QString& path, const QByteArray& content);
 
+// Writes name + ".json" + ".tmp" and renames it to name + ".json", neither flushed: the record is
+// durable only once syncWritten() has returned for it. A crash before that may leave it
+// empty or cut, and the queue then deletes it as broken. Throws SpoolException.
+void writeRecordUnsynced(const QString& folder, const QString& name, const QByteArray& content);
+// Puts on disk the records at paths, written and renamed in these folders: one syncfs per file
+// system they lie on where there is syncfs, else an fsync of each record and each folder.
+// Throws SpoolException.
+void syncWritten(const QStringList& folders, const QStringList& paths);
+
 // Why a record file was not read.
 struct RecordFailure
 {

@@ -3,6 +3,7 @@
 #include "areas/relay/spool/DeliveryReport.h"
 #include "areas/relay/spool/DeliveryReportLog.h"
 #include "areas/relay/spool/EventSpoolQueue.h"
+#include "areas/relay/spool/SpoolCommit.h"
 #include "areas/relay/spool/SpoolException.h"
 #include "areas/relay/spool/SpoolFiles.h"
 #include "areas/relay/spool/SpoolSequence.h"
@@ -517,6 +518,60 @@ private Q_SLOTS:
 
         QVERIFY(QFile::remove(fixture.folder));
         queue.prepare();
+        QVERIFY(queue.enqueue(spoolEvent(1)));
+        QCOMPARE(queue.count(), 1);
+    }
+
+    // Several queues' records of one entry: on disk at once, but neither counted, read nor known
+    // by their ids until the one commit, whose steps run after the records' own.
+    void stagedRecordsCountOnlyOnceCommitted()
+    {
+        SpoolFixture fixture;
+        EventSpoolQueue first = fixture.preparedQueue();
+        EventSpoolQueue second(spool::spoolFolder(fixture.base.path(), QStringLiteral("rcv-2")),
+                               fixture.time);
+        second.prepare();
+        SpoolCommit commit;
+        QVERIFY(commit.isEmpty());
+        QVERIFY(first.stage(spoolEvent(1), commit));
+        QVERIFY(second.stage(spoolEvent(1), commit));
+        QVERIFY(!commit.isEmpty());
+        QStringList told;
+        commit.afterCommit([&] { told.append(QString::number(first.count() + second.count())); });
+
+        QCOMPARE(filesIn(fixture.folder).size(), 1);
+        QCOMPARE(filesIn(second.directory()).size(), 1);
+        QCOMPARE(first.count(), 0);
+        QVERIFY(second.read(10).isEmpty());
+        QVERIFY(told.isEmpty());
+
+        commit.commit();
+        QCOMPARE(told, QStringList{QStringLiteral("2")});
+        QVERIFY(commit.isEmpty());
+        QCOMPARE(spooledIds(first.read(10)), QStringList{spoolEvent(1).id});
+        QCOMPARE(spooledIds(second.read(10)), QStringList{spoolEvent(1).id});
+        QVERIFY(!first.stage(spoolEvent(1), commit));
+        QVERIFY(!second.enqueue(spoolEvent(1)));
+    }
+
+    // A commit that cannot sync leaves nothing queued: the records are deleted again and no
+    // step runs, so the event can be queued once more.
+    void aFailedCommitLeavesNothingQueued()
+    {
+        SpoolFixture fixture;
+        EventSpoolQueue queue = fixture.preparedQueue();
+        SpoolCommit commit;
+        QVERIFY(queue.stage(spoolEvent(1), commit));
+        bool told = false;
+        commit.afterCommit([&] { told = true; });
+        // A folder of the commit that is gone: its sync fails.
+        commit.add(fixture.base.path() + QStringLiteral("/gone"),
+                   fixture.base.path() + QStringLiteral("/gone/x.json"), [&] { told = true; });
+
+        QVERIFY(spoolFailureOf([&] { commit.commit(); }));
+        QVERIFY(!told);
+        QVERIFY(filesIn(fixture.folder).isEmpty());
+        QCOMPARE(queue.count(), 0);
         QVERIFY(queue.enqueue(spoolEvent(1)));
         QCOMPARE(queue.count(), 1);
     }
