@@ -18,10 +18,10 @@ using namespace zt;
 
 namespace {
 
-QList<Incident> queueOf(int count, int firstId = 0)
+QList<IncidentRow> queueOf(int count, int firstId = 0)
 {
     const QDateTime start = QDateTime::currentDateTimeUtc();
-    QList<Incident> incidents;
+    QList<IncidentRow> incidents;
     incidents.reserve(count);
     for (int i = 0; i < count; ++i) {
         Incident incident;
@@ -85,8 +85,8 @@ void oneArrivesOnTop(benchmark::State& state)
 {
     const int count = int(state.range(0));
     IncidentQueueModel model(systemTimeSource());
-    const QList<Incident> without = queueOf(count, 1);
-    QList<Incident> with = without;
+    const QList<IncidentRow> without = queueOf(count, 1);
+    QList<IncidentRow> with = without;
     with.prepend(queueOf(1).first());
     model.setIncidents(without);
     bool arrived = false;

@@ -36,23 +36,30 @@ namespace zt {
 template <class State, class Page> class PagedListNotifier : public Notifier<State>
 {
 public:
-    using Item = typename decltype(State::items)::value_type;
+    using Item = typename decltype(Page::items)::value_type;
+    // What the list holds for an item: the item itself, or a handle that shares it between the
+    // copies of the state and is made from an item.
+    using Row = typename decltype(State::items)::value_type;
 
 protected:
     explicit PagedListNotifier(int pageSize) : m_pageSize(pageSize)
     {
-        static_assert(std::derived_from<State, PagedList<Item>>);
+        static_assert(std::derived_from<State, PagedList<Row>>);
         // A page of the list's items, or an area's page with its totals beside.
         static_assert(std::derived_from<Page, PagedResult<Item>>);
+        static_assert(std::constructible_from<Row, const Item&>);
     }
 
     // One page of size items. A refresh asks for page 0 with room for every page loaded.
     virtual QFuture<Page> fetchPage(int page, int size) = 0;
     // What page 0 puts in place of the list: by default its items as they come. The page number
     // and hasNext are set already.
-    virtual void takeFirstPage(const Page& page, State& next) { next.items = page.items; }
+    virtual void takeFirstPage(const Page& page, State& next) { next.items = rowsOf(page.items); }
     // What a further page adds: by default its items after those listed.
-    virtual void takeFurtherPage(const Page& page, State& next) { next.items += page.items; }
+    virtual void takeFurtherPage(const Page& page, State& next)
+    {
+        next.items += rowsOf(page.items);
+    }
     // After a reload or a refresh has put its state in place, or failed.
     virtual void firstPageEnded(bool /*taken*/) {}
 
@@ -118,6 +125,14 @@ protected:
     bool refreshing() const { return m_refreshing; }
 
 private:
+    static QList<Row> rowsOf(const QList<Item>& items)
+    {
+        if constexpr (std::same_as<Row, Item>)
+            return items;
+        else
+            return QList<Row>(items.cbegin(), items.cend());
+    }
+
     // Runs the step with the answer while the notifier is in use; the future it gives never
     // fails.
     template <class Step> QFuture<void> whenAnswered(int page, int size, Step step)

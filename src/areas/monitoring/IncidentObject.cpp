@@ -99,33 +99,58 @@ std::optional<IncidentContactsKey> incidentContactsKey(const Incident& incident)
     return std::nullopt;
 }
 
-QList<Incident> sortIncidentsNewestFirst(QList<Incident> incidents)
+namespace {
+
+template <class Item> QList<Item> sortedNewestFirst(QList<Item> items)
 {
     // Each date is read once: reading it inside the comparison made a queue of thousands cost
     // hundreds of thousands of date parses.
     std::vector<std::pair<qint64, qsizetype>> order;
-    order.reserve(size_t(incidents.size()));
-    for (qsizetype i = 0; i < incidents.size(); ++i)
-        order.emplace_back(createdMs(incidents[i]), i);
+    order.reserve(size_t(items.size()));
+    for (qsizetype i = 0; i < items.size(); ++i)
+        order.emplace_back(createdMs(incidentOf(items[i])), i);
     std::stable_sort(order.begin(), order.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
-    QList<Incident> sorted;
-    sorted.reserve(incidents.size());
+    QList<Item> sorted;
+    sorted.reserve(items.size());
     for (const auto& [ms, index] : order)
-        sorted.append(std::move(incidents[index]));
+        sorted.append(std::move(items[index]));
     return sorted;
+}
+
+template <class Item> int insertedNewestFirst(QList<Item>& sorted, const Incident& incident)
+{
+    const qint64 key = createdMs(incident);
+    // After every incident at least as new, as a stable sort of the appended list would put it.
+    const auto at =
+        std::upper_bound(sorted.cbegin(), sorted.cend(), key, [](qint64 newKey, const Item& item) {
+            return newKey > createdMs(incidentOf(item));
+        });
+    const qsizetype row = at - sorted.cbegin();
+    sorted.insert(row, Item(incident));
+    return int(row);
+}
+
+} // namespace
+
+QList<Incident> sortIncidentsNewestFirst(QList<Incident> incidents)
+{
+    return sortedNewestFirst(std::move(incidents));
+}
+
+QList<IncidentRow> sortIncidentsNewestFirst(QList<IncidentRow> rows)
+{
+    return sortedNewestFirst(std::move(rows));
 }
 
 int insertNewestFirst(QList<Incident>& sorted, const Incident& incident)
 {
-    const qint64 key = createdMs(incident);
-    // After every incident at least as new, as a stable sort of the appended list would put it.
-    const auto at = std::upper_bound(
-        sorted.cbegin(), sorted.cend(), key,
-        [](qint64 newKey, const Incident& item) { return newKey > createdMs(item); });
-    const qsizetype row = at - sorted.cbegin();
-    sorted.insert(row, incident);
-    return int(row);
+    return insertedNewestFirst(sorted, incident);
+}
+
+int insertNewestFirst(QList<IncidentRow>& sorted, const Incident& incident)
+{
+    return insertedNewestFirst(sorted, incident);
 }
 
 } // namespace zt

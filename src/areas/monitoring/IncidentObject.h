@@ -1,6 +1,7 @@
 #pragma once
 
 #include "areas/monitoring/IncidentContactsKey.h"
+#include "areas/monitoring/IncidentRow.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -8,8 +9,6 @@
 #include <optional>
 
 namespace zt {
-
-struct Incident;
 
 // What an incident tells about the object that raised it.
 
@@ -30,7 +29,9 @@ std::optional<IncidentContactsKey> incidentContactsKey(const Incident& incident)
 
 // Newest first by createDate; a date that does not read counts as the epoch.
 QList<Incident> sortIncidentsNewestFirst(QList<Incident> incidents);
+QList<IncidentRow> sortIncidentsNewestFirst(QList<IncidentRow> rows);
 // Puts the incident into a list sorted newest first, where that sort would put it; gives its row.
 int insertNewestFirst(QList<Incident>& sorted, const Incident& incident);
+int insertNewestFirst(QList<IncidentRow>& sorted, const Incident& incident);
 
 } // namespace zt

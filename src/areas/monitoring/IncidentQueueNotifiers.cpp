@@ -78,51 +78,52 @@ void silenceAlarmBeforeAction(ProviderScope& scope)
     }
 }
 
-int rowOfIncident(const QList<Incident>& items, const QString& id)
+template <class Item> int rowOfIncident(const QList<Item>& items, const QString& id)
 {
     for (qsizetype row = 0; row < items.size(); ++row) {
-        if (items.at(row).id == id)
+        if (incidentOf(items.at(row)).id == id)
             return int(row);
     }
     return -1;
 }
 
 // Whether the incident at that row is listed again further down.
-bool listedTwice(const QList<Incident>& items, int row)
+template <class Item> bool listedTwice(const QList<Item>& items, int row)
 {
-    const QString& id = items.at(row).id;
+    const QString& id = incidentOf(items.at(row)).id;
     return std::any_of(items.cbegin() + row + 1, items.cend(),
-                       [&id](const Incident& item) { return item.id == id; });
+                       [&id](const Item& item) { return incidentOf(item).id == id; });
 }
 
-bool listsIncident(const QList<Incident>& items, const QString& id)
+template <class Item> bool listsIncident(const QList<Item>& items, const QString& id)
 {
     return rowOfIncident(items, id) >= 0;
 }
 
 // The list is copied only when it holds the incident.
-QList<Incident> withoutIncident(const QList<Incident>& items, const QString& id)
+template <class Item> QList<Item> withoutIncident(const QList<Item>& items, const QString& id)
 {
     if (!listsIncident(items, id))
         return items;
-    QList<Incident> kept;
+    QList<Item> kept;
     kept.reserve(items.size());
-    for (const Incident& item : items) {
-        if (item.id != id)
+    for (const Item& item : items) {
+        if (incidentOf(item).id != id)
             kept.append(item);
     }
     return kept;
 }
 
 // The first list, then those of the second whose id is not in the first, newest first.
-QList<Incident> mergedIncidents(const QList<Incident>& first, const QList<Incident>& second)
+template <class Item>
+QList<Item> mergedIncidents(const QList<Item>& first, const QList<Item>& second)
 {
     QSet<QString> ids;
-    for (const Incident& item : first)
-        ids.insert(item.id);
-    QList<Incident> merged = first;
-    for (const Incident& item : second) {
-        if (!ids.contains(item.id))
+    for (const Item& item : first)
+        ids.insert(incidentOf(item).id);
+    QList<Item> merged = first;
+    for (const Item& item : second) {
+        if (!ids.contains(incidentOf(item).id))
             merged.append(item);
     }
     return sortIncidentsNewestFirst(merged);
@@ -166,13 +167,13 @@ QFuture<IncidentPage> IncidentQueueNotifier::fetchPage(int page, int)
 
 void IncidentQueueNotifier::takeFirstPage(const IncidentPage& page, IncidentQueueState& next)
 {
-    next.items = sortIncidentsNewestFirst(page.items);
+    next.items = sortIncidentsNewestFirst(incidentRowsOf(page.items));
     next.counts.newCount = page.total;
 }
 
 void IncidentQueueNotifier::takeFurtherPage(const IncidentPage& page, IncidentQueueState& next)
 {
-    next.items = mergedIncidents(next.items, page.items);
+    next.items = mergedIncidents(next.items, incidentRowsOf(page.items));
     next.counts.newCount = page.total;
 }
 
@@ -187,7 +188,7 @@ QFuture<void> IncidentQueueNotifier::mergeNewIncidentsFromServer()
             return;
         IncidentQueueState next = state();
         // Fresh data wins over what was loaded; incidents further down the queue stay.
-        next.items = mergedIncidents(fetched->items, next.items);
+        next.items = mergedIncidents(incidentRowsOf(fetched->items), next.items);
         next.hasNext = fetched->hasNext;
         next.counts.newCount = fetched->total;
         setState(next);

@@ -5,6 +5,7 @@
 #include "areas/monitoring/IncidentCause.h"
 #include "areas/monitoring/IncidentCounts.h"
 #include "areas/monitoring/IncidentListStep.h"
+#include "areas/monitoring/IncidentRow.h"
 #include "base/ValueType.h"
 
 #include <QtCore/QList>
@@ -13,8 +14,10 @@
 
 namespace zt {
 
-// The queue of new incidents, newest first, with the totals of both monitoring queues.
-struct IncidentQueueState : PagedList<Incident>
+// The queue of new incidents, newest first, with the totals of both monitoring queues. Its rows
+// are shared between the state's copies: every live incident copies the state, and with it the
+// list of a queue that may hold ten thousand.
+struct IncidentQueueState : PagedList<IncidentRow>
 {
     // Until its first page says otherwise, the queue may go on.
     IncidentQueueState() { hasNext = true; }

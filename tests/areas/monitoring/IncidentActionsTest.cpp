@@ -121,7 +121,7 @@ private Q_SLOTS:
         const QString reloaded = isTakeAction(action) ? kQueueNewPath : kQueueWorkPath;
         QCOMPARE(session.sent(reloaded) > 0, done);
         if (!done) {
-            QCOMPARE(session.queueState().items, QList<Incident>{});
+            QCOMPARE(session.queueState().items, QList<IncidentRow>{});
             QCOMPARE(session.inWorkState(), InWorkIncidentsState{});
         }
     }

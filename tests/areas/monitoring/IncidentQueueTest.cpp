@@ -74,7 +74,10 @@ QueueListView viewOf(MonitoringSession& session, QueueList list)
 {
     if (list == QueueList::fresh) {
         const IncidentQueueState& state = session.queueState();
-        return {state.items, state.page, state.hasNext, state.busy()};
+        QList<Incident> items;
+        for (const IncidentRow& row : state.items)
+            items.append(*row);
+        return {items, state.page, state.hasNext, state.busy()};
     }
     const InWorkIncidentsState& state = session.inWorkState();
     return {state.items, state.page, state.hasNext, state.busy()};
@@ -237,8 +240,10 @@ private Q_SLOTS:
         if (refreshes) {
             // The listed incident is the message's, not the one loaded before.
             const QJsonObject applied = payload.toObject();
-            for (const Incident& listed :
-                 session.queueState().items + session.inWorkState().items) {
+            QList<Incident> lists;
+            for (const IncidentRow& row : session.queueState().items)
+                lists.append(*row);
+            for (const Incident& listed : lists + session.inWorkState().items) {
                 if (listed.id == applied.value("id").toString())
                     QCOMPARE(listed.description, applied.value("description").toString());
             }
@@ -402,7 +407,7 @@ private Q_SLOTS:
 
         const IncidentQueueState& state = session.queueState();
         QCOMPARE(queueIds(state.items), (QStringList{"m-5", "inc-2", "inc-1"}));
-        QCOMPARE(state.items.at(2).description, "With snapshots");
+        QCOMPARE(state.items.at(2)->description, "With snapshots");
         QVERIFY(state.hasNext);
         QCOMPARE(state.counts.newCount, 9);
         QCOMPARE(state.page, 0);

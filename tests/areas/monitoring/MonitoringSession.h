@@ -79,11 +79,11 @@ inline QJsonObject queueIncidentJson(const QString& id, int minute, const QStrin
         {"createDate", QStringLiteral("2026-12-01T09:%1:00Z").arg(minute, 2, 10, QChar(u'0'))}};
 }
 
-inline QStringList queueIds(const QList<Incident>& incidents)
+template <class Item> QStringList queueIds(const QList<Item>& incidents)
 {
     QStringList ids;
-    for (const Incident& incident : incidents)
-        ids.append(incident.id);
+    for (const Item& incident : incidents)
+        ids.append(incidentOf(incident).id);
     return ids;
 }
 

@@ -96,8 +96,8 @@ struct SessionFixture
 
     bool queueHolds(const QString& id)
     {
-        for (const Incident& incident : scope->read(incidentQueueProvider).items)
-            if (incident.id == id)
+        for (const IncidentRow& incident : scope->read(incidentQueueProvider).items)
+            if (incident->id == id)
                 return true;
         return false;
     }

@@ -45,7 +45,7 @@ QVariant IncidentQueueModel::data(const QModelIndex& index, int role) const
         return {};
     if (isFooter(index))
         return role == footerRole ? QVariant(int(m_footer)) : QVariant();
-    const Incident& incident = m_rows.at(index.row()).incident;
+    const Incident& incident = *m_rows.at(index.row()).incident;
     switch (role) {
     case Qt::DisplayRole:
         switch (index.column()) {
@@ -82,7 +82,7 @@ const QList<EventIndicator>& IncidentQueueModel::indicatorsAt(int row) const
 {
     const Row& entry = m_rows.at(row);
     if (!entry.indicators)
-        entry.indicators = incidentIndicators(entry.incident);
+        entry.indicators = incidentIndicators(*entry.incident);
     return *entry.indicators;
 }
 
@@ -91,11 +91,11 @@ int IncidentQueueModel::rowOf(const QString& id) const
     // The row asked for is nearly always the open incident's, where it was or one row further
     // down after an arrival above it: those are looked at before the whole list.
     for (int row : {m_rowHint, m_rowHint + 1, m_rowHint - 1}) {
-        if (row >= 0 && row < incidentCount() && m_rows.at(row).incident.id == id)
+        if (row >= 0 && row < incidentCount() && m_rows.at(row).incident->id == id)
             return m_rowHint = row;
     }
     for (int row = 0; row < incidentCount(); ++row) {
-        if (m_rows.at(row).incident.id == id)
+        if (m_rows.at(row).incident->id == id)
             return m_rowHint = row;
     }
     return -1;
@@ -106,7 +106,7 @@ bool IncidentQueueModel::isTicking() const
     return m_ticker->isActive();
 }
 
-void IncidentQueueModel::setIncidents(const QList<Incident>& incidents)
+void IncidentQueueModel::setIncidents(const QList<IncidentRow>& incidents)
 {
     removeRowsMissingFrom(incidents);
     reorderLike(incidents);
@@ -114,7 +114,8 @@ void IncidentQueueModel::setIncidents(const QList<Incident>& incidents)
     restartTicker();
 }
 
-void IncidentQueueModel::applyStep(const QList<Incident>& incidents, const IncidentListStep& step)
+void IncidentQueueModel::applyStep(const QList<IncidentRow>& incidents,
+                                   const IncidentListStep& step)
 {
     const int removed = step.removedRow;
     const int inserted = step.insertedRow;
@@ -122,7 +123,7 @@ void IncidentQueueModel::applyStep(const QList<Incident>& incidents, const Incid
     const bool fits = (removed >= 0 || inserted >= 0) && after == incidents.size() &&
                       removed < incidentCount() && inserted < incidents.size() &&
                       (removed < 0 || inserted < 0 ||
-                       m_rows.at(removed).incident.id == incidents.at(inserted).id);
+                       m_rows.at(removed).incident->id == incidents.at(inserted)->id);
     if (!fits) {
         setIncidents(incidents);
         return;
@@ -147,7 +148,7 @@ void IncidentQueueModel::applyStep(const QList<Incident>& incidents, const Incid
     restartTicker();
 }
 
-void IncidentQueueModel::replaceRow(int row, const Incident& incident)
+void IncidentQueueModel::replaceRow(int row, const IncidentRow& incident)
 {
     Row& entry = m_rows[row];
     if (entry.incident == incident)
@@ -157,18 +158,18 @@ void IncidentQueueModel::replaceRow(int row, const Incident& incident)
     emitRowsChanged(row, row);
 }
 
-void IncidentQueueModel::removeRowsMissingFrom(const QList<Incident>& incidents)
+void IncidentQueueModel::removeRowsMissingFrom(const QList<IncidentRow>& incidents)
 {
     QSet<QString> kept;
     kept.reserve(incidents.size());
-    for (const Incident& incident : incidents)
-        kept.insert(incident.id);
+    for (const IncidentRow& incident : incidents)
+        kept.insert(incident->id);
     // From the end, a run of neighbours at a time, so that the rows before keep their numbers.
     for (int last = incidentCount() - 1; last >= 0; --last) {
-        if (kept.contains(m_rows.at(last).incident.id))
+        if (kept.contains(m_rows.at(last).incident->id))
             continue;
         int first = last;
-        while (first > 0 && !kept.contains(m_rows.at(first - 1).incident.id))
+        while (first > 0 && !kept.contains(m_rows.at(first - 1).incident->id))
             --first;
         beginRemoveRows({}, first, last);
         m_rows.remove(first, last - first + 1);
@@ -177,16 +178,16 @@ void IncidentQueueModel::removeRowsMissingFrom(const QList<Incident>& incidents)
     }
 }
 
-void IncidentQueueModel::reorderLike(const QList<Incident>& incidents)
+void IncidentQueueModel::reorderLike(const QList<IncidentRow>& incidents)
 {
     QHash<QString, int> target;
     target.reserve(incidents.size());
     for (int i = 0; i < incidents.size(); ++i)
-        target.insert(incidents.at(i).id, i);
+        target.insert(incidents.at(i)->id, i);
     const int count = incidentCount();
     std::vector<int> positions(count);
     for (int row = 0; row < count; ++row)
-        positions[row] = target.value(m_rows.at(row).incident.id);
+        positions[row] = target.value(m_rows.at(row).incident->id);
     if (std::is_sorted(positions.begin(), positions.end()))
         return;
 
@@ -214,14 +215,14 @@ void IncidentQueueModel::reorderLike(const QList<Incident>& incidents)
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
-void IncidentQueueModel::insertAndUpdate(const QList<Incident>& incidents)
+void IncidentQueueModel::insertAndUpdate(const QList<IncidentRow>& incidents)
 {
     // The rows are now in the new list's order, so every position either holds its incident
     // already or is where a run of new ones goes in.
     std::vector<int> changed;
     int i = 0;
     while (i < incidents.size()) {
-        if (i < incidentCount() && m_rows.at(i).incident.id == incidents.at(i).id) {
+        if (i < incidentCount() && m_rows.at(i).incident->id == incidents.at(i)->id) {
             Row& row = m_rows[i];
             if (!(row.incident == incidents.at(i))) {
                 row.incident = incidents.at(i);
@@ -233,8 +234,8 @@ void IncidentQueueModel::insertAndUpdate(const QList<Incident>& incidents)
         }
         int end = i;
         if (i < incidentCount()) {
-            const QString& next = m_rows.at(i).incident.id;
-            while (end < incidents.size() && incidents.at(end).id != next)
+            const QString& next = m_rows.at(i).incident->id;
+            while (end < incidents.size() && incidents.at(end)->id != next)
                 ++end;
         } else {
             end = int(incidents.size());

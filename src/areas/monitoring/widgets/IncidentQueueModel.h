@@ -3,6 +3,7 @@
 #include "areas/journal/EventIndicator.h"
 #include "areas/monitoring/Incident.h"
 #include "areas/monitoring/IncidentListStep.h"
+#include "areas/monitoring/IncidentRow.h"
 
 #include <QtCore/QAbstractTableModel>
 #include <QtCore/QList>
@@ -54,17 +55,19 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
-    void setIncidents(const QList<Incident>& incidents);
+    // The rows stay shared with the list: a row that comes again is found the same by its
+    // pointer, without copying or comparing its incident.
+    void setIncidents(const QList<IncidentRow>& incidents);
     // The list after one live step from the list shown now: only that row is removed, inserted,
     // moved or changed. A step that does not fit what is shown is laid over by comparing.
-    void applyStep(const QList<Incident>& incidents, const IncidentListStep& step);
+    void applyStep(const QList<IncidentRow>& incidents, const IncidentListStep& step);
     void setSelectedId(const std::optional<QString>& id);
     void setFooter(Footer footer);
 
     int incidentCount() const { return int(m_rows.size()); }
     int footerRow() const { return incidentCount(); }
     bool isFooter(const QModelIndex& index) const { return index.row() == footerRow(); }
-    const Incident& incidentAt(int row) const { return m_rows.at(row).incident; }
+    const Incident& incidentAt(int row) const { return *m_rows.at(row).incident; }
     // The row of the incident with that id, or -1.
     int rowOf(const QString& id) const;
     const std::optional<QString>& selectedId() const { return m_selectedId; }
@@ -77,16 +80,16 @@ public:
 private:
     struct Row
     {
-        Incident incident;
+        IncidentRow incident;
         // Worked out when first painted, dropped when the incident changes.
         mutable std::optional<QList<EventIndicator>> indicators;
     };
 
-    void removeRowsMissingFrom(const QList<Incident>& incidents);
-    void reorderLike(const QList<Incident>& incidents);
-    void insertAndUpdate(const QList<Incident>& incidents);
+    void removeRowsMissingFrom(const QList<IncidentRow>& incidents);
+    void reorderLike(const QList<IncidentRow>& incidents);
+    void insertAndUpdate(const QList<IncidentRow>& incidents);
     void emitRowsChanged(int first, int last);
-    void replaceRow(int row, const Incident& incident);
+    void replaceRow(int row, const IncidentRow& incident);
     void restartTicker();
 
     QList<Row> m_rows;

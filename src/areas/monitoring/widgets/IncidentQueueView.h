@@ -77,7 +77,7 @@ private:
 
     IncidentQueueModel* m_model;
     // The list the model shows, shared with the state it came from: a step applies to it only.
-    QList<Incident> m_shownItems;
+    QList<IncidentRow> m_shownItems;
     IncidentQueueTable* m_table;
     QLabel* m_bodyMessage;
     TakeAllButton* m_takeAll;

@@ -19,9 +19,9 @@ Incident incidentOf(const QString& token)
     return incident;
 }
 
-QList<Incident> incidentsOf(const QStringList& tokens)
+QList<IncidentRow> incidentsOf(const QStringList& tokens)
 {
-    QList<Incident> incidents;
+    QList<IncidentRow> incidents;
     for (const QString& token : tokens)
         incidents.append(incidentOf(token));
     return incidents;

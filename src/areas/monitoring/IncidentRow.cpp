@@ -1,0 +1,10 @@
+#include "areas/monitoring/IncidentRow.h"
+
+namespace zt {
+
+QList<IncidentRow> incidentRowsOf(const QList<Incident>& incidents)
+{
+    return QList<IncidentRow>(incidents.cbegin(), incidents.cend());
+}
+
+} // namespace zt
