@@ -1,4 +1,5 @@
 #include "areas/monitoring/widgets/IncidentQueueModel.h"
+#include "areas/monitoring/widgets/ModelChangeLog.h"
 
 #include "support/FakeTime.h"
 #include "support/TestMain.h"
@@ -26,38 +27,6 @@ QList<IncidentRow> incidentsOf(const QStringList& tokens)
         incidents.append(incidentOf(token));
     return incidents;
 }
-
-// Every structural signal of the model as one short line.
-class ChangeLog
-{
-public:
-    explicit ChangeLog(IncidentQueueModel& model)
-    {
-        using M = QAbstractItemModel;
-        QObject::connect(&model, &M::rowsInserted, &m_context, [this](auto, int first, int last) {
-            lines << QStringLiteral("insert %1-%2").arg(first).arg(last);
-        });
-        QObject::connect(&model, &M::rowsRemoved, &m_context, [this](auto, int first, int last) {
-            lines << QStringLiteral("remove %1-%2").arg(first).arg(last);
-        });
-        QObject::connect(&model, &M::dataChanged, &m_context,
-                         [this](const QModelIndex& first, const QModelIndex& last) {
-                             lines
-                                 << QStringLiteral("change %1-%2").arg(first.row()).arg(last.row());
-                         });
-        QObject::connect(&model, &M::layoutChanged, &m_context,
-                         [this] { lines << QStringLiteral("layout"); });
-        QObject::connect(&model, &M::modelReset, &m_context,
-                         [this] { lines << QStringLiteral("reset"); });
-        QObject::connect(&model, &M::rowsMoved, &m_context,
-                         [this] { lines << QStringLiteral("move"); });
-    }
-
-    QStringList lines;
-
-private:
-    QObject m_context;
-};
 
 QStringList shownTokens(const IncidentQueueModel& model)
 {
@@ -116,7 +85,7 @@ private Q_SLOTS:
         QList<QPersistentModelIndex> held;
         for (int row = 0; row < model.incidentCount(); ++row)
             held << QPersistentModelIndex(model.index(row, IncidentQueueModel::objectColumn));
-        ChangeLog log(model);
+        ModelChangeLog log(model);
 
         model.setIncidents(incidentsOf(after));
 
@@ -176,7 +145,7 @@ private Q_SLOTS:
         QList<QPersistentModelIndex> held;
         for (int row = 0; row < model.incidentCount(); ++row)
             held << QPersistentModelIndex(model.index(row, IncidentQueueModel::objectColumn));
-        ChangeLog log(model);
+        ModelChangeLog log(model);
 
         model.applyStep(incidentsOf(after), IncidentListStep{1, removedRow, insertedRow});
 
@@ -231,7 +200,7 @@ private Q_SLOTS:
         const QModelIndex cell = model.index(0, IncidentQueueModel::timeColumn);
         QCOMPARE(cell.data().toString(), shown);
 
-        ChangeLog log(model);
+        ModelChangeLog log(model);
         time.advanceMs(1000);
 
         QCOMPARE(cell.data().toString(), secondLater);
@@ -270,7 +239,7 @@ private Q_SLOTS:
         FakeTime time;
         IncidentQueueModel model(time);
         model.setIncidents(incidentsOf({"a", "b", "c"}));
-        ChangeLog log(model);
+        ModelChangeLog log(model);
         model.setSelectedId(QStringLiteral("b"));
         model.setSelectedId(QStringLiteral("c"));
         QCOMPARE(log.lines, (QStringList{"change 1-1", "change 1-1", "change 2-2"}));

@@ -4,6 +4,7 @@
 #include "areas/monitoring/widgets/ConfirmDialog.h"
 #include "areas/monitoring/widgets/IncidentQueueModel.h"
 #include "areas/monitoring/widgets/IncidentQueueTable.h"
+#include "areas/monitoring/widgets/ModelChangeLog.h"
 #include "areas/monitoring/widgets/MonitoringFrame.h"
 #include "areas/monitoring/widgets/MonitoringScreen.h"
 #include "areas/monitoring/widgets/QueueIncidentPanel.h"
@@ -402,21 +403,12 @@ private Q_SLOTS:
     {
         QueueScreen s;
         IncidentQueueModel& model = s.view()->model();
-        QStringList structural;
-        const auto note = [&](const QString& what) { structural << what; };
-        connect(&model, &QAbstractItemModel::rowsInserted, this, [&](auto, int first, int last) {
-            note(QStringLiteral("insert %1-%2").arg(first).arg(last));
-        });
-        connect(&model, &QAbstractItemModel::rowsRemoved, this, [&](auto, int first, int last) {
-            note(QStringLiteral("remove %1-%2").arg(first).arg(last));
-        });
-        connect(&model, &QAbstractItemModel::modelReset, this, [&] { note("reset"); });
-        connect(&model, &QAbstractItemModel::layoutChanged, this, [&] { note("layout"); });
+        ModelChangeLog log(model, true);
 
         s.f.double_.service().incidents().addIncident(newIncident("inc-3", "2026-12-01T09:00:00Z"));
         QVERIFY(await(s.f.queue().reloadNewIncidents()));
 
-        QCOMPARE(structural, QStringList{"insert 0-0"});
+        QCOMPARE(log.lines, QStringList{"insert 0-0"});
         QCOMPARE(model.incidentAt(0).id, QString("inc-3"));
         QCOMPARE(model.rowCount(), 4);
     }
@@ -466,29 +458,13 @@ private Q_SLOTS:
         QFETCH(QStringList, shown);
         QueueScreen s;
         IncidentQueueModel& model = s.view()->model();
-        QStringList structural;
-        const auto note = [&](const QString& what) { structural << what; };
-        connect(&model, &QAbstractItemModel::rowsInserted, this, [&](auto, int first, int last) {
-            note(QStringLiteral("insert %1-%2").arg(first).arg(last));
-        });
-        connect(&model, &QAbstractItemModel::rowsRemoved, this, [&](auto, int first, int last) {
-            note(QStringLiteral("remove %1-%2").arg(first).arg(last));
-        });
-        connect(&model, &QAbstractItemModel::rowsMoved, this, [&] { note("move"); });
-        connect(&model, &QAbstractItemModel::dataChanged, this,
-                [&](const QModelIndex& first, const QModelIndex& last, const QList<int>& roles) {
-                    // The footer's and the selection's own changes are not the incident's.
-                    if (roles.isEmpty())
-                        note(QStringLiteral("change %1-%2").arg(first.row()).arg(last.row()));
-                });
-        connect(&model, &QAbstractItemModel::modelReset, this, [&] { note("reset"); });
-        connect(&model, &QAbstractItemModel::layoutChanged, this, [&] { note("layout"); });
+        ModelChangeLog log(model, true);
 
         QJsonObject json = newIncident(id, createDate);
         json.insert("status", status);
         s.f.scope->notifier(incidentQueueProvider).applyIncident(Incident::fromJson(json));
 
-        QCOMPARE(structural, changes);
+        QCOMPARE(log.lines, changes);
         QStringList ids;
         for (int row = 0; row < model.incidentCount(); ++row)
             ids << model.incidentAt(row).id;
