@@ -17,12 +17,13 @@ class FakeTime : public TimeSource
 {
 public:
     explicit FakeTime(QDateTime start = QDateTime::fromSecsSinceEpoch(1'700'000'000))
-        : m_start(std::move(start)), m_state(std::make_shared<State>())
+        : m_start(std::move(start)), m_startMs(m_start.toMSecsSinceEpoch()),
+          m_state(std::make_shared<State>())
     {
     }
 
     QDateTime now() const override { return m_start.addMSecs(m_state->elapsedMs); }
-    qint64 nowMs() const override { return m_start.toMSecsSinceEpoch() + m_state->elapsedMs; }
+    qint64 nowMs() const override { return m_startMs + m_state->elapsedMs; }
 
     std::unique_ptr<PendingTimer> startOneShot(int ms, std::function<void()> callback) override
     {
@@ -153,6 +154,8 @@ private:
     };
 
     QDateTime m_start;
+    // Read once: telling a local time's instant asks the system's zone every time.
+    qint64 m_startMs;
     std::shared_ptr<State> m_state;
 };
 

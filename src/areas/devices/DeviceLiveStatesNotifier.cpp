@@ -4,7 +4,7 @@
 #include "api/envelope/JsonValues.h"
 #include "areas/devices/LiveMessageReading.h"
 #include "areas/devices/LiveStatus.h"
-#include "areas/devices/NumberedEntryMerge.h"
+#include "areas/devices/NumberedEntryBatch.h"
 
 #include <algorithm>
 
@@ -42,6 +42,8 @@ bool mergeNumbered(const QJsonObject& message, const NumberedKind& kind, Numbere
     if (entries.isEmpty())
         return false;
     const QString numberKey = QLatin1String(kind.numKey);
+    NumberedEntryBatch configBatch(kind.numberOf, numberKey);
+    NumberedEntryBatch runtimeBatch(kind.numberOf, numberKey);
     for (const QJsonObject& entry : entries) {
         const QString device = payloadDeviceId(entry, message);
         const std::optional<int> number = messageEntryNumber(entry, kind);
@@ -49,13 +51,13 @@ bool mergeNumbered(const QJsonObject& message, const NumberedKind& kind, Numbere
             continue;
         const QJsonValue configPart = entry.value(QLatin1String("config"));
         if (configPart.isObject())
-            config = upsertNumberedEntry(std::move(config), device, *number, configPart.toObject(),
-                                         kind.numberOf, numberKey);
+            configBatch.upsert(config, device, *number, configPart.toObject());
         const QJsonValue runtimePart = entry.value(QLatin1String("runtime"));
         if (runtimePart.isObject())
-            runtime = upsertNumberedEntry(std::move(runtime), device, *number,
-                                          runtimePart.toObject(), kind.numberOf, numberKey);
+            runtimeBatch.upsert(runtime, device, *number, runtimePart.toObject());
     }
+    configBatch.writeInto(config);
+    runtimeBatch.writeInto(runtime);
     return true;
 }
 

@@ -18,13 +18,6 @@ namespace {
 
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 constexpr qint64 kRangeDays = 7;
-// An end time names a whole minute.
-constexpr qint64 kEndMinuteSeconds = 59;
-
-std::optional<QDateTime> localBound(const QString& date, const QString& time)
-{
-    return parseIsoDateTime(date + u'T' + time);
-}
 
 bool typeMatches(const JournalState& state, const JournalEvent& entry)
 {
@@ -39,19 +32,6 @@ bool typeMatches(const JournalState& state, const JournalEvent& entry)
            entry.typeDescription.value_or(QString()).toLower() == type->description.toLower();
 }
 
-bool timeMatches(const JournalState& state, const JournalEvent& entry, const QDate& today)
-{
-    const std::optional<QDateTime> created = entry.createdAt();
-    if (!created)
-        return true;
-    const std::optional<QDateTime> start = localBound(state.fromDate, state.fromTime);
-    if (start && *created < *start)
-        return false;
-    const std::optional<QDateTime> end =
-        localBound(journalFilterEndDate(state, today), state.toTime);
-    return !end || *created <= end->addSecs(kEndMinuteSeconds);
-}
-
 } // namespace
 
 QString journalFilterEndDate(const JournalState& state, const QDate& today)
@@ -62,6 +42,12 @@ QString journalFilterEndDate(const JournalState& state, const QDate& today)
 bool journalEntryMatchesFilter(const JournalState& state, const JournalEvent& entry,
                                const QDate& today)
 {
+    return journalEntryMatchesFilter(state, entry, JournalTimeBounds::read(state, today));
+}
+
+bool journalEntryMatchesFilter(const JournalState& state, const JournalEvent& entry,
+                               const JournalTimeBounds& bounds)
+{
     const QString number = state.objectNumber.trimmed();
     if (!number.isEmpty() && !entry.hubNumber.contains(number))
         return false;
@@ -69,7 +55,7 @@ bool journalEntryMatchesFilter(const JournalState& state, const JournalEvent& en
         return false;
     if (!state.typeId.isEmpty() && !typeMatches(state, entry))
         return false;
-    return timeMatches(state, entry, today);
+    return bounds.admits(entry.createdAt());
 }
 
 bool isRelayOnlyMessage(const QJsonObject& message)
@@ -90,12 +76,30 @@ JournalState JournalFilterNotifier::build()
 
 QDate JournalFilterNotifier::today() const
 {
-    return ref().read(timeSourceProvider).now().toLocalTime().date();
+    // Telling the local date asks the system's zone; within the day it was told for, an
+    // instant is enough.
+    const TimeSource& time = ref().read(timeSourceProvider);
+    const qint64 nowMs = time.nowMs();
+    if (m_today && nowMs >= m_todayFromMs && nowMs < m_todayUntilMs)
+        return *m_today;
+    const QDate date = time.now().toLocalTime().date();
+    m_today = date;
+    m_todayFromMs = date.startOfDay().toMSecsSinceEpoch();
+    m_todayUntilMs = date.addDays(1).startOfDay().toMSecsSinceEpoch();
+    return date;
+}
+
+const JournalTimeBounds& JournalFilterNotifier::timeBounds() const
+{
+    const QDate day = today();
+    if (!m_bounds || !m_bounds->readFrom(state(), day))
+        m_bounds = JournalTimeBounds::read(state(), day);
+    return *m_bounds;
 }
 
 bool JournalFilterNotifier::journalEntryMatchesFilter(const JournalEvent& entry) const
 {
-    return zt::journalEntryMatchesFilter(state(), entry, today());
+    return zt::journalEntryMatchesFilter(state(), entry, timeBounds());
 }
 
 QString JournalFilterNotifier::journalFilterEndDate() const

@@ -2,9 +2,12 @@
 
 #include "app/state/Provider.h"
 #include "areas/journal/JournalState.h"
+#include "areas/journal/JournalTimeBounds.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QJsonObject>
+
+#include <optional>
 
 namespace zt {
 
@@ -26,6 +29,15 @@ protected:
 
 private:
     QDate today() const;
+    const JournalTimeBounds& timeBounds() const;
+
+    // What the filter's time range reads as, read again only when a bound or the date it ends
+    // on changes, not for every live entry.
+    mutable std::optional<JournalTimeBounds> m_bounds;
+    // Today's date, and the instants (ms since the epoch) in which it stays today.
+    mutable std::optional<QDate> m_today;
+    mutable qint64 m_todayFromMs = 0;
+    mutable qint64 m_todayUntilMs = 0;
 };
 
 extern const NotifierProvider<JournalFilterNotifier> journalFilterProvider;
@@ -37,6 +49,9 @@ extern const NotifierProvider<JournalFilterNotifier> journalFilterProvider;
 // the time test. today is the date an end that follows today stands for.
 bool journalEntryMatchesFilter(const JournalState& state, const JournalEvent& entry,
                                const QDate& today);
+// The same with the time range read beforehand (journalTimeBounds).
+bool journalEntryMatchesFilter(const JournalState& state, const JournalEvent& entry,
+                               const JournalTimeBounds& bounds);
 QString journalFilterEndDate(const JournalState& state, const QDate& today);
 
 // A message meant for the forwarding engine only: its "payload" is an object whose "relayOnly"

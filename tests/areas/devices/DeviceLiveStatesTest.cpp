@@ -197,6 +197,21 @@ private Q_SLOTS:
               {"type":"DEVICE_EVENT_CREATED","payload":{"deviceId":"d1","id":1}},
               {"type":"DEVICE_EVENT_CREATED","payload":{"deviceId":"d1","id":2}})",
             "deviceEvents", R"({"d1":[{"deviceId":"d1","id":2},{"deviceId":"d1","id":1}]})", 2);
+        row("one message renumbering a zone it brought keeps arrival order", R"(
+              {"type":"NODA_ZONES_STATE","payload":[
+               {"deviceId":"d1","zoneId":2,"config":{"n":"b"}},
+               {"deviceId":"d1","zoneId":1,"config":{"n":"a"}},
+               {"deviceId":"d1","zoneId":1,"config":{"zoneNum":2}}]})",
+            "zoneConfig", R"({"d1":[{"n":"a","zoneNum":2},{"n":"b","zoneNum":2}]})", 1);
+        row("one message with zones of two devices", R"(
+              {"type":"NODA_ZONES_STATE","payload":[
+               {"deviceId":"d2","zoneId":3,"runtime":{"a":1}},
+               {"deviceId":"d1","zoneId":2,"runtime":{"a":2}},
+               {"deviceId":"d2","zoneId":1,"runtime":{"a":3}},
+               {"deviceId":"d2","zoneId":3,"runtime":{"b":4}}]})",
+            "zoneRuntime",
+            R"({"d1":[{"a":2,"zoneNum":2}],"d2":[{"a":3,"zoneNum":1},{"a":1,"b":4,"zoneNum":3}]})",
+            1);
         row("listed event id ignored, text or number", R"(
               {"type":"DEVICE_EVENT_CREATED","payload":{"deviceId":"d1","id":5,"n":1}},
               {"type":"DEVICE_EVENT_CREATED","payload":{"deviceId":"d1","id":"5","n":2}})",

@@ -1,0 +1,78 @@
+#include "areas/devices/NumberedEntryBatch.h"
+
+#include <algorithm>
+
+namespace zt {
+
+NumberedEntryBatch::NumberedEntryBatch(EntryNumberOf numberOf, QString numberKey)
+    : m_numberOf(numberOf), m_numberKey(std::move(numberKey))
+{
+}
+
+void NumberedEntryBatch::upsert(const NumberedEntries& map, const QString& device, int number,
+                                QJsonObject item)
+{
+    auto found = m_devices.find(device);
+    if (found == m_devices.end()) {
+        DeviceList list;
+        const QList<QJsonObject> held = map.value(device);
+        list.entries.reserve(size_t(held.size()));
+        for (const QJsonObject& entry : held)
+            list.entries.emplace_back(m_numberOf(entry), entry);
+        found = m_devices.insert(device, std::move(list));
+        m_order.append(device);
+    }
+    DeviceList& list = found.value();
+    if (!m_numberOf(item))
+        item.insert(m_numberKey, number);
+    // Out of order, the first entry with the number is still the one the ordered list would
+    // find first, since sorting keeps the order of entries that share a number; but merging
+    // into it may renumber it, so the list is put in order first.
+    const auto sameNumber = [&](const auto& entry) { return entry.first == number; };
+    auto position = std::find_if(list.entries.begin(), list.entries.end(), sameNumber);
+    if (position == list.entries.end()) {
+        std::optional<int> itemNumber = m_numberOf(item);
+        list.entries.emplace_back(itemNumber, std::move(item));
+        list.unsorted = true;
+        return;
+    }
+    if (list.unsorted) {
+        sort(list);
+        position = std::find_if(list.entries.begin(), list.entries.end(), sameNumber);
+    }
+    for (auto it = item.begin(); it != item.end(); ++it)
+        position->second.insert(it.key(), it.value());
+    const std::optional<int> renumbered = m_numberOf(position->second);
+    if (renumbered != position->first) {
+        position->first = renumbered;
+        list.unsorted = true;
+    }
+}
+
+void NumberedEntryBatch::writeInto(NumberedEntries& map)
+{
+    for (const QString& device : m_order) {
+        DeviceList& list = m_devices[device];
+        if (list.unsorted)
+            sort(list);
+        QList<QJsonObject> entries;
+        entries.reserve(qsizetype(list.entries.size()));
+        for (auto& entry : list.entries)
+            entries.append(std::move(entry.second));
+        map.insert(device, entries);
+    }
+    m_devices.clear();
+    m_order.clear();
+}
+
+void NumberedEntryBatch::sort(DeviceList& list)
+{
+    // Stable, so entries that share a number keep their order of arrival; one without a number
+    // sorts as 0.
+    std::stable_sort(list.entries.begin(), list.entries.end(), [](const auto& a, const auto& b) {
+        return a.first.value_or(0) < b.first.value_or(0);
+    });
+    list.unsorted = false;
+}
+
+} // namespace zt

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "areas/devices/DeviceLiveStates.h"
+#include "areas/devices/NumberedEntryMerge.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QJsonObject>
+#include <QtCore/QString>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace zt {
+
+// The entries of one zone or partition message merged into the devices' lists as
+// upsertNumberedEntry merges them one after another, with the same result, but with each
+// entry's number read once and each device's list sorted once for the whole message rather
+// than once for every entry it brings.
+class NumberedEntryBatch
+{
+public:
+    NumberedEntryBatch(EntryNumberOf numberOf, QString numberKey);
+
+    void upsert(const NumberedEntries& map, const QString& device, int number, QJsonObject item);
+    // The lists of the devices this batch touched, in place of theirs in map.
+    void writeInto(NumberedEntries& map);
+
+private:
+    struct DeviceList
+    {
+        std::vector<std::pair<std::optional<int>, QJsonObject>> entries;
+        // An entry was added or renumbered since the list was last in order.
+        bool unsorted = false;
+    };
+
+    static void sort(DeviceList& list);
+
+    EntryNumberOf m_numberOf;
+    QString m_numberKey;
+    QHash<QString, DeviceList> m_devices;
+    // The devices in the order they were first touched, so that writing back is deterministic.
+    QList<QString> m_order;
+};
+
+} // namespace zt
