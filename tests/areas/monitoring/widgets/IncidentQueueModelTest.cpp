@@ -6,6 +6,8 @@
 
 #include <QtCore/QPersistentModelIndex>
 
+#include <optional>
+
 using namespace zt;
 using namespace zt::testing;
 
@@ -40,6 +42,42 @@ QString isoBefore(const FakeTime& time, int seconds)
 {
     return time.now().addSecs(-seconds).toUTC().toString(Qt::ISODate);
 }
+
+// The model showing a list, with every row held as the view holds on to it, and what the model
+// announces from then on.
+struct HeldRows
+{
+    explicit HeldRows(const QStringList& shownBefore) : before(shownBefore)
+    {
+        model.setIncidents(incidentsOf(before));
+        for (int row = 0; row < model.incidentCount(); ++row)
+            held << QPersistentModelIndex(model.index(row, IncidentQueueModel::objectColumn));
+        log.emplace(model);
+    }
+
+    // The change announced as expected, the rows shown, the footer last, and every held row
+    // still on its incident wherever it went, or gone with it.
+    void check(const QStringList& after, const QStringList& changes)
+    {
+        QCOMPARE(log->lines, changes);
+        QCOMPARE(shownTokens(model), after);
+        QCOMPARE(model.rowCount(), after.size() + 1);
+        QVERIFY(model.isFooter(model.index(model.rowCount() - 1, 0)));
+        for (int i = 0; i < held.size(); ++i) {
+            const QString id = incidentOf(before.at(i)).id;
+            if (held.at(i).isValid())
+                QCOMPARE(held.at(i).data(IncidentQueueModel::incidentIdRole).toString(), id);
+            else
+                QVERIFY(model.rowOf(id) < 0);
+        }
+    }
+
+    FakeTime time;
+    IncidentQueueModel model{time};
+    QStringList before;
+    QList<QPersistentModelIndex> held;
+    std::optional<ModelChangeLog> log;
+};
 
 } // namespace
 
@@ -79,28 +117,11 @@ private Q_SLOTS:
         QFETCH(QStringList, before);
         QFETCH(QStringList, after);
         QFETCH(QStringList, changes);
-        FakeTime time;
-        IncidentQueueModel model(time);
-        model.setIncidents(incidentsOf(before));
-        QList<QPersistentModelIndex> held;
-        for (int row = 0; row < model.incidentCount(); ++row)
-            held << QPersistentModelIndex(model.index(row, IncidentQueueModel::objectColumn));
-        ModelChangeLog log(model);
+        HeldRows shown(before);
 
-        model.setIncidents(incidentsOf(after));
+        shown.model.setIncidents(incidentsOf(after));
 
-        QCOMPARE(log.lines, changes);
-        QCOMPARE(shownTokens(model), after);
-        QCOMPARE(model.rowCount(), after.size() + 1);
-        QVERIFY(model.isFooter(model.index(model.rowCount() - 1, 0)));
-        // A row the view holds on to keeps pointing at its incident wherever it went.
-        for (int i = 0; i < held.size(); ++i) {
-            const QString id = incidentOf(before.at(i)).id;
-            if (held.at(i).isValid())
-                QCOMPARE(held.at(i).data(IncidentQueueModel::incidentIdRole).toString(), id);
-            else
-                QVERIFY(model.rowOf(id) < 0);
-        }
+        shown.check(after, changes);
     }
 
     void aLiveStepChangesExactlyItsRow_data()
@@ -139,27 +160,11 @@ private Q_SLOTS:
         QFETCH(int, insertedRow);
         QFETCH(QStringList, after);
         QFETCH(QStringList, changes);
-        FakeTime time;
-        IncidentQueueModel model(time);
-        model.setIncidents(incidentsOf(before));
-        QList<QPersistentModelIndex> held;
-        for (int row = 0; row < model.incidentCount(); ++row)
-            held << QPersistentModelIndex(model.index(row, IncidentQueueModel::objectColumn));
-        ModelChangeLog log(model);
+        HeldRows shown(before);
 
-        model.applyStep(incidentsOf(after), IncidentListStep{1, removedRow, insertedRow});
+        shown.model.applyStep(incidentsOf(after), IncidentListStep{1, removedRow, insertedRow});
 
-        QCOMPARE(log.lines, changes);
-        QCOMPARE(shownTokens(model), after);
-        QCOMPARE(model.rowCount(), after.size() + 1);
-        QVERIFY(model.isFooter(model.index(model.rowCount() - 1, 0)));
-        for (int i = 0; i < held.size(); ++i) {
-            const QString id = incidentOf(before.at(i)).id;
-            if (held.at(i).isValid())
-                QCOMPARE(held.at(i).data(IncidentQueueModel::incidentIdRole).toString(), id);
-            else
-                QVERIFY(model.rowOf(id) < 0);
-        }
+        shown.check(after, changes);
     }
 
     void theTimeCountsFromTheWaitingStart_data()
