@@ -4,8 +4,9 @@
 // second for each type and for a mix of them, beside the bare QJsonDocument::fromJson rate over
 // the same frames, with 0, 1,000 and 10,000 incidents queued and 0, 20,000 and 100,000 journal
 // entries held. What a run adds (new incidents, journal entries) stays, so the columns "queued"
-// and "held" say what the console really held. A measurement, not a test:
-//   build/bench/alerts-dispatch-bench [seconds per row]
+// and "held" say what the console really held. Given a number of incidents and of entries, it
+// measures that one row of the table alone, for a profile. A measurement, not a test:
+//   build/bench/alerts-dispatch-bench [seconds per row [incidents entries]]
 
 #include "app/time/TimeSourceProvider.h"
 #include "areas/journal/JournalFilterNotifier.h"
@@ -299,7 +300,13 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const double seconds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toDouble() : 0.5;
-    for (const int incidents : {0, 1000, 10000}) {
+    QList<int> incidentCounts{0, 1000, 10000};
+    QList<int> entryCounts{0, 20000, 100000};
+    if (argc > 3) {
+        incidentCounts = {QString::fromLocal8Bit(argv[2]).toInt()};
+        entryCounts = {QString::fromLocal8Bit(argv[3]).toInt()};
+    }
+    for (const int incidents : incidentCounts) {
         FakeDesktop desktop;
         Console console(desktop);
         fill(
@@ -309,7 +316,7 @@ int main(int argc, char** argv)
                 ++console.filled;
                 return incidentCreated(QStringLiteral("queued-%1").arg(i), i, console.now());
             });
-        for (const int entries : {0, 20000, 100000}) {
+        for (const int entries : entryCounts) {
             fill(
                 console, entries, [&] { return console.journalHeld(); },
                 [&](int i) {

@@ -44,7 +44,7 @@ public:
 protected:
     explicit PagedListNotifier(int pageSize) : m_pageSize(pageSize)
     {
-        static_assert(std::derived_from<State, PagedList<Row>>);
+        static_assert(std::derived_from<State, PagedList<Row, decltype(State::items)>>);
         // A page of the list's items, or an area's page with its totals beside.
         static_assert(std::derived_from<Page, PagedResult<Item>>);
         static_assert(std::constructible_from<Row, const Item&>);

@@ -24,13 +24,14 @@ struct DeviceLiveStates
     QMap<QString, QJsonObject> deviceState;
     // Newest first, at most maxEventsPerDevice per device.
     QMap<QString, QList<QJsonObject>> deviceEvents;
-    // One more than the previous value's: watchers compare it instead of the maps.
+    // One more than the previous value's: watchers compare it instead of the maps. Listed
+    // first, so that a new value is told from the one before without comparing the maps.
     qint64 revision = 0;
 
     static constexpr int maxEventsPerDevice = 200;
 
-    ZT_VALUE(DeviceLiveStates, zoneConfig, zoneRuntime, partitionConfig, partitionRuntime,
-             deviceState, deviceEvents, revision);
+    ZT_VALUE(DeviceLiveStates, revision, zoneConfig, zoneRuntime, partitionConfig, partitionRuntime,
+             deviceState, deviceEvents);
 };
 
 } // namespace zt

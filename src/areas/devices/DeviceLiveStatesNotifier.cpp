@@ -33,6 +33,31 @@ std::optional<int> messageEntryNumber(const QJsonObject& entry, const NumberedKi
     return isPresent(value) ? entryNumber(value) : std::nullopt;
 }
 
+// A single zone or partition update applied to the one entry it names, in both lists, or not at
+// all when either needs the whole list merged.
+bool mergeOne(const QJsonObject& entry, const QJsonObject& message, const NumberedKind& kind,
+              const NumberedEntryBatch& configBatch, const NumberedEntryBatch& runtimeBatch,
+              NumberedEntries& config, NumberedEntries& runtime)
+{
+    const QString device = payloadDeviceId(entry, message);
+    const std::optional<int> number = messageEntryNumber(entry, kind);
+    if (device.isEmpty() || !number)
+        return true;
+    const QJsonValue configPart = entry.value(QLatin1String("config"));
+    const QJsonValue runtimePart = entry.value(QLatin1String("runtime"));
+    NumberedEntries nextConfig = config;
+    NumberedEntries nextRuntime = runtime;
+    if (configPart.isObject() &&
+        !configBatch.mergeIntoOne(nextConfig, device, *number, configPart.toObject()))
+        return false;
+    if (runtimePart.isObject() &&
+        !runtimeBatch.mergeIntoOne(nextRuntime, device, *number, runtimePart.toObject()))
+        return false;
+    config = nextConfig;
+    runtime = nextRuntime;
+    return true;
+}
+
 // False when the payload holds no object items: such a message is not a zone or partition
 // list at all. A list without one usable entry still counts as news.
 bool mergeNumbered(const QJsonObject& message, const NumberedKind& kind, NumberedEntries& config,
@@ -44,6 +69,9 @@ bool mergeNumbered(const QJsonObject& message, const NumberedKind& kind, Numbere
     const QString numberKey = QLatin1String(kind.numKey);
     NumberedEntryBatch configBatch(kind.numberOf, numberKey);
     NumberedEntryBatch runtimeBatch(kind.numberOf, numberKey);
+    if (entries.size() == 1 &&
+        mergeOne(entries.first(), message, kind, configBatch, runtimeBatch, config, runtime))
+        return true;
     for (const QJsonObject& entry : entries) {
         const QString device = payloadDeviceId(entry, message);
         const std::optional<int> number = messageEntryNumber(entry, kind);

@@ -49,6 +49,34 @@ void NumberedEntryBatch::upsert(const NumberedEntries& map, const QString& devic
     }
 }
 
+bool NumberedEntryBatch::mergeIntoOne(NumberedEntries& map, const QString& device, int number,
+                                      const QJsonObject& item) const
+{
+    const auto held = map.constFind(device);
+    if (held == map.cend())
+        return false;
+    const QList<QJsonObject>& entries = *held;
+    // Ascending by number, one without a number as 0: the first entry of the number is where a
+    // search for it lands, unless an entry there has no number (a 0 that is not a zone 0).
+    const auto at = std::partition_point(entries.cbegin(), entries.cend(), [&](const auto& entry) {
+        return m_numberOf(entry).value_or(0) < number;
+    });
+    if (at == entries.cend() || m_numberOf(*at) != number)
+        return false;
+    QJsonObject merged = *at;
+    for (auto it = item.begin(); it != item.end(); ++it)
+        merged.insert(it.key(), it.value());
+    // An item without a number of its own brings the message's, as upsert gives it one.
+    if (!m_numberOf(item))
+        merged.insert(m_numberKey, number);
+    if (m_numberOf(merged) != number)
+        return false;
+    QList<QJsonObject> next = entries;
+    next[at - entries.cbegin()] = merged;
+    map.insert(device, next);
+    return true;
+}
+
 void NumberedEntryBatch::writeInto(NumberedEntries& map)
 {
     for (const QString& device : m_order) {

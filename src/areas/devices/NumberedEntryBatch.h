@@ -23,6 +23,11 @@ public:
     NumberedEntryBatch(EntryNumberOf numberOf, QString numberKey);
 
     void upsert(const NumberedEntries& map, const QString& device, int number, QJsonObject item);
+    // A message of one entry, merged into the one entry of its number where the device lists
+    // one and the merge keeps its number: that entry is found by a search of the ordered list
+    // and only it is rewritten. False, changing nothing, when the whole list must be merged.
+    bool mergeIntoOne(NumberedEntries& map, const QString& device, int number,
+                      const QJsonObject& item) const;
     // The lists of the devices this batch touched, in place of theirs in map.
     void writeInto(NumberedEntries& map);
 

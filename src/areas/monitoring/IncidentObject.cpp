@@ -32,11 +32,22 @@ std::optional<QString> hubDeviceId(const QJsonObject& hub)
 
 qint64 createdMs(const Incident& incident)
 {
-    const auto date = parseIsoDateTime(incident.createDate);
-    return date ? date->toMSecsSinceEpoch() : 0;
+    return incidentCreatedMs(incident);
+}
+
+// A row has read its date once already.
+qint64 createdMs(const IncidentRow& row)
+{
+    return row.createdMs();
 }
 
 } // namespace
+
+qint64 incidentCreatedMs(const Incident& incident)
+{
+    const auto date = parseIsoDateTime(incident.createDate);
+    return date ? date->toMSecsSinceEpoch() : 0;
+}
 
 QString objectLabel(const Incident& incident)
 {
@@ -108,7 +119,7 @@ template <class Item> QList<Item> sortedNewestFirst(QList<Item> items)
     std::vector<std::pair<qint64, qsizetype>> order;
     order.reserve(size_t(items.size()));
     for (qsizetype i = 0; i < items.size(); ++i)
-        order.emplace_back(createdMs(incidentOf(items[i])), i);
+        order.emplace_back(createdMs(items[i]), i);
     std::stable_sort(order.begin(), order.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     QList<Item> sorted;
@@ -123,9 +134,8 @@ template <class Item> int insertedNewestFirst(QList<Item>& sorted, const Inciden
     const qint64 key = createdMs(incident);
     // After every incident at least as new, as a stable sort of the appended list would put it.
     const auto at =
-        std::upper_bound(sorted.cbegin(), sorted.cend(), key, [](qint64 newKey, const Item& item) {
-            return newKey > createdMs(incidentOf(item));
-        });
+        std::upper_bound(sorted.cbegin(), sorted.cend(), key,
+                         [](qint64 newKey, const Item& item) { return newKey > createdMs(item); });
     const qsizetype row = at - sorted.cbegin();
     sorted.insert(row, Item(incident));
     return int(row);

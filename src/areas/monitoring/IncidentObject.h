@@ -27,6 +27,10 @@ std::optional<int> incidentPartitionNumber(const Incident& incident);
 // Only noda devices and virtual objects have contacts of their own; a hub has none.
 std::optional<IncidentContactsKey> incidentContactsKey(const Incident& incident);
 
+// createDate in ms since the epoch, the key of the lists' order; a date that does not read counts
+// as the epoch.
+qint64 incidentCreatedMs(const Incident& incident);
+
 // Newest first by createDate; a date that does not read counts as the epoch.
 QList<Incident> sortIncidentsNewestFirst(QList<Incident> incidents);
 QList<IncidentRow> sortIncidentsNewestFirst(QList<IncidentRow> rows);

@@ -78,66 +78,50 @@ void silenceAlarmBeforeAction(ProviderScope& scope)
     }
 }
 
-template <class Item> int rowOfIncident(const QList<Item>& items, const QString& id)
+// Every row of the incident goes; the list is copied only when it holds the incident.
+IncidentRows withoutIncident(const IncidentRows& items, const QString& id)
 {
-    for (qsizetype row = 0; row < items.size(); ++row) {
-        if (incidentOf(items.at(row)).id == id)
-            return int(row);
-    }
-    return -1;
-}
-
-// Whether the incident at that row is listed again further down.
-template <class Item> bool listedTwice(const QList<Item>& items, int row)
-{
-    const QString& id = incidentOf(items.at(row)).id;
-    return std::any_of(items.cbegin() + row + 1, items.cend(),
-                       [&id](const Item& item) { return incidentOf(item).id == id; });
-}
-
-template <class Item> bool listsIncident(const QList<Item>& items, const QString& id)
-{
-    return rowOfIncident(items, id) >= 0;
-}
-
-// The list is copied only when it holds the incident.
-template <class Item> QList<Item> withoutIncident(const QList<Item>& items, const QString& id)
-{
-    if (!listsIncident(items, id))
+    const int times = items.timesListed(id);
+    if (times == 0)
         return items;
-    QList<Item> kept;
-    kept.reserve(items.size());
-    for (const Item& item : items) {
-        if (incidentOf(item).id != id)
-            kept.append(item);
+    IncidentRows kept = items;
+    if (times == 1) {
+        kept.removeAt(items.rowOf(id));
+        return kept;
     }
-    return kept;
+    QList<IncidentRow> rows;
+    rows.reserve(items.size());
+    for (const IncidentRow& row : items) {
+        if (row->id != id)
+            rows.append(row);
+    }
+    return rows;
 }
 
 // The first list, then those of the second whose id is not in the first, newest first.
-template <class Item>
-QList<Item> mergedIncidents(const QList<Item>& first, const QList<Item>& second)
+QList<IncidentRow> mergedIncidents(const QList<IncidentRow>& first,
+                                   const QList<IncidentRow>& second)
 {
     QSet<QString> ids;
-    for (const Item& item : first)
-        ids.insert(incidentOf(item).id);
-    QList<Item> merged = first;
-    for (const Item& item : second) {
-        if (!ids.contains(incidentOf(item).id))
-            merged.append(item);
+    for (const IncidentRow& row : first)
+        ids.insert(row->id);
+    QList<IncidentRow> merged = first;
+    for (const IncidentRow& row : second) {
+        if (!ids.contains(row->id))
+            merged.append(row);
     }
     return sortIncidentsNewestFirst(merged);
 }
 
 // The selection stays while its incident is listed; otherwise the first incident is selected.
-std::optional<QString> keepOrSelectFirst(const QList<Incident>& items,
+std::optional<QString> keepOrSelectFirst(const IncidentRows& items,
                                          const std::optional<QString>& selectedId)
 {
     if (items.isEmpty())
         return std::nullopt;
-    if (selectedId && listsIncident(items, *selectedId))
+    if (selectedId && items.contains(*selectedId))
         return selectedId;
-    return items.first().id;
+    return items.first()->id;
 }
 
 } // namespace
@@ -173,7 +157,7 @@ void IncidentQueueNotifier::takeFirstPage(const IncidentPage& page, IncidentQueu
 
 void IncidentQueueNotifier::takeFurtherPage(const IncidentPage& page, IncidentQueueState& next)
 {
-    next.items = mergedIncidents(next.items, incidentRowsOf(page.items));
+    next.items = mergedIncidents(next.items.toList(), incidentRowsOf(page.items));
     next.counts.newCount = page.total;
 }
 
@@ -188,7 +172,7 @@ QFuture<void> IncidentQueueNotifier::mergeNewIncidentsFromServer()
             return;
         IncidentQueueState next = state();
         // Fresh data wins over what was loaded; incidents further down the queue stay.
-        next.items = mergedIncidents(incidentRowsOf(fetched->items), next.items);
+        next.items = mergedIncidents(incidentRowsOf(fetched->items), next.items.toList());
         next.hasNext = fetched->hasNext;
         next.counts.newCount = fetched->total;
         setState(next);
@@ -274,21 +258,21 @@ void IncidentQueueNotifier::applyIncident(const Incident& incident)
 {
     if (incident.id.isEmpty())
         return;
-    const int listedAt = rowOfIncident(state().items, incident.id);
+    const int listedAt = state().items.rowOf(incident.id);
     const bool isNew = incident.status == incident_status::fresh;
     if (listedAt < 0 && !isNew)
         return;
     IncidentQueueState next = state();
-    if (listedAt >= 0 && listedTwice(next.items, listedAt)) {
+    if (listedAt >= 0 && next.items.timesListed(incident.id) > 1) {
         // A page that listed one id twice: every copy goes, and the view compares.
         next.items = withoutIncident(next.items, incident.id);
         if (isNew)
-            insertNewestFirst(next.items, incident);
+            next.items.insertNewestFirst(incident);
     } else {
         // One copy of the list at most: the step changes it in place.
         if (listedAt >= 0)
             next.items.removeAt(listedAt);
-        const int insertedAt = isNew ? insertNewestFirst(next.items, incident) : -1;
+        const int insertedAt = isNew ? next.items.insertNewestFirst(incident) : -1;
         next.lastStep = {state().lastStep.serial + 1, listedAt, insertedAt};
     }
     // The count follows at once so that the tabs show the change before the totals are asked
@@ -354,7 +338,7 @@ QFuture<IncidentPage> InWorkIncidentsNotifier::fetchPage(int page, int)
 
 void InWorkIncidentsNotifier::takeFirstPage(const IncidentPage& page, InWorkIncidentsState& next)
 {
-    next.items = sortIncidentsNewestFirst(page.items);
+    next.items = sortIncidentsNewestFirst(incidentRowsOf(page.items));
     // An empty list keeps the selection: the panels show nothing either way.
     if (const auto selected = keepOrSelectFirst(next.items, next.selectedId))
         next.selectedId = selected;
@@ -362,7 +346,7 @@ void InWorkIncidentsNotifier::takeFirstPage(const IncidentPage& page, InWorkInci
 
 void InWorkIncidentsNotifier::takeFurtherPage(const IncidentPage& page, InWorkIncidentsState& next)
 {
-    next.items = mergedIncidents(next.items, page.items);
+    next.items = mergedIncidents(next.items.toList(), incidentRowsOf(page.items));
 }
 
 void InWorkIncidentsNotifier::firstPageEnded(bool taken)
@@ -384,9 +368,8 @@ void InWorkIncidentsNotifier::applyIncident(const Incident& incident)
         return;
     InWorkIncidentsState next = state();
     next.items = withoutIncident(next.items, incident.id);
-    if (incident.status == incident_status::takenIntoWork) {
-        insertNewestFirst(next.items, incident);
-    }
+    if (incident.status == incident_status::takenIntoWork)
+        next.items.insertNewestFirst(incident);
     next.selectedId = keepOrSelectFirst(next.items, next.selectedId);
     setState(next);
 }

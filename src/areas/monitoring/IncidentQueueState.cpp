@@ -11,13 +11,10 @@ QString IncidentQueueState::toString() const
 
 std::optional<Incident> InWorkIncidentsState::findSelectedIncident() const
 {
-    if (!selectedId)
+    const int row = selectedId ? items.rowOf(*selectedId) : -1;
+    if (row < 0)
         return std::nullopt;
-    for (const Incident& incident : items) {
-        if (incident.id == *selectedId)
-            return incident;
-    }
-    return std::nullopt;
+    return *items.at(row);
 }
 
 QString InWorkIncidentsState::toString() const

@@ -5,7 +5,7 @@
 #include "areas/monitoring/IncidentCause.h"
 #include "areas/monitoring/IncidentCounts.h"
 #include "areas/monitoring/IncidentListStep.h"
-#include "areas/monitoring/IncidentRow.h"
+#include "areas/monitoring/IncidentRows.h"
 #include "base/ValueType.h"
 
 #include <QtCore/QList>
@@ -14,10 +14,10 @@
 
 namespace zt {
 
-// The queue of new incidents, newest first, with the totals of both monitoring queues. Its rows
-// are shared between the state's copies: every live incident copies the state, and with it the
-// list of a queue that may hold ten thousand.
-struct IncidentQueueState : PagedList<IncidentRow>
+// The queue of new incidents, newest first, with the totals of both monitoring queues. Every
+// live incident copies the state, with the list of a queue that may hold ten thousand: the list
+// shares its rows and its index by id with the copy it was made from.
+struct IncidentQueueState : PagedList<IncidentRow, IncidentRows>
 {
     // Until its first page says otherwise, the queue may go on.
     IncidentQueueState() { hasNext = true; }
@@ -32,8 +32,9 @@ struct IncidentQueueState : PagedList<IncidentRow>
     ZT_VALUE(IncidentQueueState, items, counts, causes, page, hasNext, loading, loadingMore);
 };
 
-// The incidents in work, newest first, and the one shown in the panels.
-struct InWorkIncidentsState : PagedList<Incident>
+// The incidents in work, newest first, and the one shown in the panels; its list is shared as
+// the queue's is.
+struct InWorkIncidentsState : PagedList<IncidentRow, IncidentRows>
 {
     // Until its first page says otherwise, the list may go on.
     InWorkIncidentsState() { hasNext = true; }

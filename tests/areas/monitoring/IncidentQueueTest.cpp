@@ -72,15 +72,15 @@ struct QueueListView
 
 QueueListView viewOf(MonitoringSession& session, QueueList list)
 {
-    if (list == QueueList::fresh) {
-        const IncidentQueueState& state = session.queueState();
+    const auto view = [](const auto& state) {
         QList<Incident> items;
         for (const IncidentRow& row : state.items)
             items.append(*row);
-        return {items, state.page, state.hasNext, state.busy()};
-    }
-    const InWorkIncidentsState& state = session.inWorkState();
-    return {state.items, state.page, state.hasNext, state.busy()};
+        return QueueListView{items, state.page, state.hasNext, state.busy()};
+    };
+    if (list == QueueList::fresh)
+        return view(session.queueState());
+    return view(session.inWorkState());
 }
 
 QString pathOf(QueueList list)
@@ -243,7 +243,9 @@ private Q_SLOTS:
             QList<Incident> lists;
             for (const IncidentRow& row : session.queueState().items)
                 lists.append(*row);
-            for (const Incident& listed : lists + session.inWorkState().items) {
+            for (const IncidentRow& row : session.inWorkState().items)
+                lists.append(*row);
+            for (const Incident& listed : lists) {
                 if (listed.id == applied.value("id").toString())
                     QCOMPARE(listed.description, applied.value("description").toString());
             }

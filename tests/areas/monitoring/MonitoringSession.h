@@ -79,10 +79,10 @@ inline QJsonObject queueIncidentJson(const QString& id, int minute, const QStrin
         {"createDate", QStringLiteral("2026-12-01T09:%1:00Z").arg(minute, 2, 10, QChar(u'0'))}};
 }
 
-template <class Item> QStringList queueIds(const QList<Item>& incidents)
+template <class List> QStringList queueIds(const List& incidents)
 {
     QStringList ids;
-    for (const Item& incident : incidents)
+    for (const auto& incident : incidents)
         ids.append(incidentOf(incident).id);
     return ids;
 }

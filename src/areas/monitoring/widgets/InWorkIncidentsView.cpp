@@ -44,8 +44,8 @@ void InWorkIncidentsView::start()
 void InWorkIncidentsView::rebuild(const InWorkIncidentsState& state)
 {
     m_list->clear();
-    for (const Incident& incident : state.items) {
-        const QString label = objectLabel(incident);
+    for (const IncidentRow& incident : state.items) {
+        const QString label = objectLabel(*incident);
         auto* item = new QListWidgetItem(roomText(label, text_room::line), m_list);
         item->setToolTip(cutTextToolTip(label, text_room::line));
     }

@@ -106,7 +106,7 @@ bool IncidentQueueModel::isTicking() const
     return m_ticker->isActive();
 }
 
-void IncidentQueueModel::setIncidents(const QList<IncidentRow>& incidents)
+void IncidentQueueModel::setIncidents(const IncidentRows& incidents)
 {
     removeRowsMissingFrom(incidents);
     reorderLike(incidents);
@@ -114,8 +114,7 @@ void IncidentQueueModel::setIncidents(const QList<IncidentRow>& incidents)
     restartTicker();
 }
 
-void IncidentQueueModel::applyStep(const QList<IncidentRow>& incidents,
-                                   const IncidentListStep& step)
+void IncidentQueueModel::applyStep(const IncidentRows& incidents, const IncidentListStep& step)
 {
     const int removed = step.removedRow;
     const int inserted = step.insertedRow;
@@ -158,7 +157,7 @@ void IncidentQueueModel::replaceRow(int row, const IncidentRow& incident)
     emitRowsChanged(row, row);
 }
 
-void IncidentQueueModel::removeRowsMissingFrom(const QList<IncidentRow>& incidents)
+void IncidentQueueModel::removeRowsMissingFrom(const IncidentRows& incidents)
 {
     QSet<QString> kept;
     kept.reserve(incidents.size());
@@ -178,7 +177,7 @@ void IncidentQueueModel::removeRowsMissingFrom(const QList<IncidentRow>& inciden
     }
 }
 
-void IncidentQueueModel::reorderLike(const QList<IncidentRow>& incidents)
+void IncidentQueueModel::reorderLike(const IncidentRows& incidents)
 {
     QHash<QString, int> target;
     target.reserve(incidents.size());
@@ -215,7 +214,7 @@ void IncidentQueueModel::reorderLike(const QList<IncidentRow>& incidents)
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
-void IncidentQueueModel::insertAndUpdate(const QList<IncidentRow>& incidents)
+void IncidentQueueModel::insertAndUpdate(const IncidentRows& incidents)
 {
     // The rows are now in the new list's order, so every position either holds its incident
     // already or is where a run of new ones goes in.

@@ -3,7 +3,7 @@
 #include "areas/journal/EventIndicator.h"
 #include "areas/monitoring/Incident.h"
 #include "areas/monitoring/IncidentListStep.h"
-#include "areas/monitoring/IncidentRow.h"
+#include "areas/monitoring/IncidentRows.h"
 
 #include <QtCore/QAbstractTableModel>
 #include <QtCore/QList>
@@ -57,10 +57,10 @@ public:
 
     // The rows stay shared with the list: a row that comes again is found the same by its
     // pointer, without copying or comparing its incident.
-    void setIncidents(const QList<IncidentRow>& incidents);
+    void setIncidents(const IncidentRows& incidents);
     // The list after one live step from the list shown now: only that row is removed, inserted,
     // moved or changed. A step that does not fit what is shown is laid over by comparing.
-    void applyStep(const QList<IncidentRow>& incidents, const IncidentListStep& step);
+    void applyStep(const IncidentRows& incidents, const IncidentListStep& step);
     void setSelectedId(const std::optional<QString>& id);
     void setFooter(Footer footer);
 
@@ -85,9 +85,9 @@ private:
         mutable std::optional<QList<EventIndicator>> indicators;
     };
 
-    void removeRowsMissingFrom(const QList<IncidentRow>& incidents);
-    void reorderLike(const QList<IncidentRow>& incidents);
-    void insertAndUpdate(const QList<IncidentRow>& incidents);
+    void removeRowsMissingFrom(const IncidentRows& incidents);
+    void reorderLike(const IncidentRows& incidents);
+    void insertAndUpdate(const IncidentRows& incidents);
     void emitRowsChanged(int first, int last);
     void replaceRow(int row, const IncidentRow& incident);
     void restartTicker();

@@ -201,8 +201,7 @@ void IncidentQueueView::rebuildAfter(const IncidentQueueState& before,
 {
     // The shared list tells that the model shows what the step started from.
     const bool stepOnShown = state.lastStep.follows(before.lastStep) &&
-                             before.items.constData() == m_shownItems.constData() &&
-                             before.items.size() == m_shownItems.size() && !m_shownItems.isEmpty();
+                             before.items.sharesWith(m_shownItems) && !m_shownItems.isEmpty();
     if (stepOnShown)
         m_model->applyStep(state.items, state.lastStep);
     else

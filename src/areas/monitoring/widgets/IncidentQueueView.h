@@ -2,6 +2,7 @@
 
 #include "app/state/ProviderScope.h"
 #include "areas/monitoring/Incident.h"
+#include "areas/monitoring/IncidentRows.h"
 #include "kit/screen/Screen.h"
 
 #include <QtCore/QList>
@@ -77,7 +78,7 @@ private:
 
     IncidentQueueModel* m_model;
     // The list the model shows, shared with the state it came from: a step applies to it only.
-    QList<IncidentRow> m_shownItems;
+    IncidentRows m_shownItems;
     IncidentQueueTable* m_table;
     QLabel* m_bodyMessage;
     TakeAllButton* m_takeAll;

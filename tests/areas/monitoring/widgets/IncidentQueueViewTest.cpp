@@ -621,9 +621,11 @@ private Q_SLOTS:
         QVERIFY(view);
 
         IncidentQueueState state;
+        QList<IncidentRow> items;
         for (int i = 0; i < count; ++i)
-            state.items << Incident::fromJson(
+            items << Incident::fromJson(
                 newIncident(QStringLiteral("p%1").arg(i), "2026-12-01T08:00:00Z"));
+        state.items = items;
         state.loading = loading;
         state.hasNext = hasNext;
         f.placed().put(state);

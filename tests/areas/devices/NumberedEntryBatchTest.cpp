@@ -1,0 +1,76 @@
+#include "areas/devices/NumberedEntryBatch.h"
+#include "areas/devices/LiveMessageReading.h"
+#include "areas/devices/NumberedEntryMerge.h"
+#include "support/TestMain.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+
+using namespace zt;
+
+namespace {
+
+NumberedEntries heldZones(const QString& json)
+{
+    NumberedEntries map;
+    for (const QJsonValue& entry : QJsonDocument::fromJson(json.toUtf8()).array())
+        map[QStringLiteral("dev-1")].append(entry.toObject());
+    return map;
+}
+
+} // namespace
+
+class NumberedEntryBatchTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // One entry merged into the one it names gives what the merge of the whole list gives, or is
+    // left to that merge.
+    void mergesOneEntryAsTheWholeListWould_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("merged");
+
+        const QString three = R"([{"zoneNum": 1, "a": 1}, {"zoneNum": 2, "a": 2}, {"zoneNum": 3}])";
+        QTest::newRow("a listed number")
+            << three << "dev-1" << 2 << R"({"a": 5, "b": true})" << true;
+        QTest::newRow("the first number") << three << "dev-1" << 1 << R"({"a": 7})" << true;
+        QTest::newRow("an item without its number") << three << "dev-1" << 3 << "{}" << true;
+        QTest::newRow("an item that brings its number")
+            << three << "dev-1" << 3 << R"({"zoneId": 3})" << true;
+        QTest::newRow("a number not listed") << three << "dev-1" << 9 << R"({"a": 1})" << false;
+        QTest::newRow("renumbered by the item")
+            << three << "dev-1" << 2 << R"({"zoneNum": 7})" << false;
+        QTest::newRow("a device not listed") << three << "dev-2" << 1 << R"({"a": 1})" << false;
+        QTest::newRow("zone 0 beside an entry without a number")
+            << R"([{"a": 1}, {"zoneNum": 0}])"
+            << "dev-1" << 0 << R"({"a": 2})" << false;
+    }
+
+    void mergesOneEntryAsTheWholeListWould()
+    {
+        QFETCH(QString, held);
+        QFETCH(QString, device);
+        QFETCH(int, number);
+        QFETCH(QString, item);
+        QFETCH(bool, merged);
+        const NumberedEntries before = heldZones(held);
+        const QJsonObject entry = QJsonDocument::fromJson(item.toUtf8()).object();
+        NumberedEntries map = before;
+        const NumberedEntryBatch batch(&zoneNumberOf, QStringLiteral("zoneNum"));
+        QCOMPARE(batch.mergeIntoOne(map, device, number, entry), merged);
+        if (merged)
+            QCOMPARE(map, upsertNumberedEntry(before, device, number, entry, &zoneNumberOf,
+                                              QStringLiteral("zoneNum")));
+        else
+            QCOMPARE(map, before);
+    }
+};
+
+ZT_TEST_MAIN(NumberedEntryBatchTest)
+
+#include "NumberedEntryBatchTest.moc"
