@@ -1,0 +1,90 @@
+#pragma once
+
+#include "app/async/Futures.h"
+#include "app/platform/DesktopNotificationFailure.h"
+#include "app/platform/DesktopNotifier.h"
+
+#include <QtCore/QList>
+#include <QtCore/QStringList>
+
+#include <optional>
+
+namespace zt::testing {
+
+// The desktop's notifications as a record. What is on the screen is what was shown and neither
+// closed by the console nor by the test (click, dismiss); a refusing desktop fails every show.
+class FakeDesktopNotifier : public DesktopNotifier
+{
+public:
+    struct Shown
+    {
+        DesktopNotification notification;
+        DesktopNotificationEvents events;
+    };
+
+    QFuture<void> show(const DesktopNotification& notification,
+                       DesktopNotificationEvents events) override
+    {
+        shown.append({notification, std::move(events)});
+        if (refusal)
+            return failedFuture<void>(DesktopNotificationFailure(*refusal));
+        m_onScreen.append(notification.id);
+        return readyFuture();
+    }
+
+    QFuture<void> close(const QString& notificationId) override
+    {
+        closes.append(notificationId);
+        m_onScreen.removeAll(notificationId);
+        return readyFuture();
+    }
+
+    // The notifications on the screen, oldest first.
+    QList<DesktopNotification> onScreen() const
+    {
+        QList<DesktopNotification> out;
+        for (const Shown& each : shown) {
+            if (m_onScreen.contains(each.notification.id))
+                out.append(each.notification);
+        }
+        return out;
+    }
+
+    // The user clicks a notification: the desktop reports the click and then takes it away.
+    // Any notification ever shown, so that a late report can be played too.
+    void click(const QString& notificationId)
+    {
+        const DesktopNotificationEvents events = eventsOf(notificationId);
+        if (events.clicked)
+            events.clicked();
+        dismiss(notificationId);
+    }
+
+    // The user or the desktop closes a notification.
+    void dismiss(const QString& notificationId)
+    {
+        m_onScreen.removeAll(notificationId);
+        const DesktopNotificationEvents events = eventsOf(notificationId);
+        if (events.closed)
+            events.closed();
+    }
+
+    QList<Shown> shown;
+    QStringList closes;
+    // Set: every show fails with a DesktopNotificationFailure of this reason.
+    std::optional<QString> refusal;
+
+private:
+    DesktopNotificationEvents eventsOf(const QString& notificationId) const
+    {
+        for (const Shown& each : shown) {
+            if (each.notification.id == notificationId)
+                return each.events;
+        }
+        return {};
+    }
+
+    QStringList m_onScreen;
+};
+
+} // namespace zt::testing
