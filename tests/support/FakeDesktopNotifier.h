@@ -5,9 +5,12 @@
 #include "app/platform/DesktopNotifier.h"
 
 #include <QtCore/QList>
+#include <QtCore/QPromise>
 #include <QtCore/QStringList>
 
+#include <memory>
 #include <optional>
+#include <utility>
 
 namespace zt::testing {
 
@@ -36,7 +39,19 @@ public:
     {
         closes.append(notificationId);
         m_onScreen.removeAll(notificationId);
-        return readyFuture();
+        if (!closesWait)
+            return readyFuture();
+        m_waitingCloses.append(std::make_shared<QPromise<void>>());
+        m_waitingCloses.last()->start();
+        return m_waitingCloses.last()->future();
+    }
+
+    // Answers the closes held while closesWait was set, oldest first.
+    void finishCloses()
+    {
+        const auto waiting = std::exchange(m_waitingCloses, {});
+        for (const auto& close : waiting)
+            close->finish();
     }
 
     // The notifications on the screen, oldest first.
@@ -73,6 +88,8 @@ public:
     QStringList closes;
     // Set: every show fails with a DesktopNotificationFailure of this reason.
     std::optional<QString> refusal;
+    // Set: a close is answered only by finishCloses(), as a desktop that takes its time.
+    bool closesWait = false;
 
 private:
     DesktopNotificationEvents eventsOf(const QString& notificationId) const
@@ -85,6 +102,7 @@ private:
     }
 
     QStringList m_onScreen;
+    QList<std::shared_ptr<QPromise<void>>> m_waitingCloses;
 };
 
 } // namespace zt::testing

@@ -50,41 +50,51 @@ QFuture<void> DesktopNotificationService::showIncidentNotification(const Inciden
 QFuture<void> DesktopNotificationService::show(const QString& body, const QString& incidentId,
                                                const QString& title)
 {
+    const quint64 ticket = ++m_lastShow;
+    m_latestShow.insert(incidentId, ticket);
     return close(incidentId)
         .then(guarded(this,
-                      [this, body, incidentId, title] {
-                          const QPointer<DesktopNotificationService> self(this);
-                          try {
-                              const DesktopNotification notification{
-                                  .id = QUuid::createUuid().toString(QUuid::WithoutBraces),
-                                  .title = title,
-                                  .body = body,
-                                  .silent = false};
-                              // A show of the same incident that began meanwhile put its own in
-                              // place first: the newer one stays alone on the screen.
-                              close(incidentId);
-                              const QString id = notification.id;
-                              DesktopNotificationEvents events{
-                                  .clicked =
-                                      [self, incidentId, id] {
-                                          if (self)
-                                              self->clicked(incidentId, id);
-                                      },
-                                  .closed =
-                                      [self, incidentId, id] {
-                                          if (self)
-                                              self->forget(incidentId, id);
-                                      }};
-                              m_notificationsById.insert(incidentId, notification);
-                              return m_notifier->show(notification, std::move(events))
-                                  .onFailed([](const std::exception& error) { logRefused(error); });
-                          } catch (const std::exception& error) {
-                              logRefused(error);
+                      [this, body, incidentId, title, ticket] {
+                          // A later alarm of the incident began while this one waited for the
+                          // close: the later one is what the operator must see, alone.
+                          const auto latest = m_latestShow.constFind(incidentId);
+                          if (latest == m_latestShow.cend() || *latest != ticket)
                               return readyFuture();
-                          }
+                          m_latestShow.erase(latest);
+                          return present(body, incidentId, title);
                       }))
         .unwrap()
         .onFailed([](const OwnerGone&) {});
+}
+
+QFuture<void> DesktopNotificationService::present(const QString& body, const QString& incidentId,
+                                                  const QString& title)
+{
+    try {
+        const DesktopNotification notification{
+            .id = QUuid::createUuid().toString(QUuid::WithoutBraces),
+            .title = title,
+            .body = body,
+            .silent = false};
+        const QPointer<DesktopNotificationService> self(this);
+        const QString id = notification.id;
+        DesktopNotificationEvents events{.clicked =
+                                             [self, incidentId, id] {
+                                                 if (self)
+                                                     self->clicked(incidentId, id);
+                                             },
+                                         .closed =
+                                             [self, incidentId, id] {
+                                                 if (self)
+                                                     self->forget(incidentId, id);
+                                             }};
+        m_notificationsById.insert(incidentId, notification);
+        return m_notifier->show(notification, std::move(events))
+            .onFailed([](const std::exception& error) { logRefused(error); });
+    } catch (const std::exception& error) {
+        logRefused(error);
+        return readyFuture();
+    }
 }
 
 QFuture<void> DesktopNotificationService::close(const QString& incidentId)

@@ -52,6 +52,8 @@ public:
     }
 
 private:
+    // Steps after the close: the new notification made, kept and shown.
+    QFuture<void> present(const QString& body, const QString& incidentId, const QString& title);
     // Forgets the incident's notification only while it is still this one: a late report of a
     // replaced notification leaves its successor alone.
     bool forget(const QString& incidentId, const QString& notificationId);
@@ -60,6 +62,9 @@ private:
     std::shared_ptr<WindowManager> m_window;
     std::shared_ptr<DesktopNotifier> m_notifier;
     QHash<QString, DesktopNotification> m_notificationsById;
+    // The latest show of each incident still waiting for its close, by its number.
+    QHash<QString, quint64> m_latestShow;
+    quint64 m_lastShow = 0;
     ClickHandler m_onNotificationClick;
 };
 

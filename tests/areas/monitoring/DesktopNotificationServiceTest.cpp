@@ -220,6 +220,24 @@ private Q_SLOTS:
         QCOMPARE(f.service.notificationsById().size(), 2);
     }
 
+    void anAlarmWhileTheLastOneStillClosesLeavesTheNewest()
+    {
+        ServiceFixture f;
+        QVERIFY(await(f.service.showIncidentNotification(incident("i-1", "Первая"))));
+        f.desktop->closesWait = true;
+        // The second waits for the first to close; the third finds nothing left to close.
+        const QFuture<void> second = f.service.showIncidentNotification(incident("i-1", "Вторая"));
+        const QFuture<void> third = f.service.showIncidentNotification(incident("i-1", "Третья"));
+        QVERIFY(await(third));
+        f.desktop->finishCloses();
+        QVERIFY(await(second));
+
+        QCOMPARE(f.desktop->shown.size(), 2);
+        QCOMPARE(f.desktop->onScreen().size(), 1);
+        QCOMPARE(f.desktop->onScreen().first().body, QString("17 / Магазин\nТретья"));
+        QCOMPARE(f.service.notificationsById().value("i-1"), f.desktop->onScreen().first());
+    }
+
     void aClickForgetsTheNotificationAndHandsOnItsIncident_data()
     {
         QTest::addColumn<bool>("handlerSet");
