@@ -6,6 +6,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QPromise>
+#include <QtCore/QSet>
 #include <QtCore/QStringList>
 
 #include <memory>
@@ -31,14 +32,14 @@ public:
         shown.append({notification, std::move(events)});
         if (refusal)
             return failedFuture<void>(DesktopNotificationFailure(*refusal));
-        m_onScreen.append(notification.id);
+        m_onScreen.insert(notification.id);
         return readyFuture();
     }
 
     QFuture<void> close(const QString& notificationId) override
     {
         closes.append(notificationId);
-        m_onScreen.removeAll(notificationId);
+        m_onScreen.remove(notificationId);
         if (!closesWait)
             return readyFuture();
         m_waitingCloses.append(std::make_shared<QPromise<void>>());
@@ -78,7 +79,7 @@ public:
     // The user or the desktop closes a notification.
     void dismiss(const QString& notificationId)
     {
-        m_onScreen.removeAll(notificationId);
+        m_onScreen.remove(notificationId);
         const DesktopNotificationEvents events = eventsOf(notificationId);
         if (events.closed)
             events.closed();
@@ -101,7 +102,8 @@ private:
         return {};
     }
 
-    QStringList m_onScreen;
+    // A set: the benches raise thousands of alarms through this record.
+    QSet<QString> m_onScreen;
     QList<std::shared_ptr<QPromise<void>>> m_waitingCloses;
 };
 
