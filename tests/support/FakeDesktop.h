@@ -4,6 +4,7 @@
 #include "app/time/TimeSourceProvider.h"
 #include "console/tray/TrayService.h"
 #include "support/FakeAppLifecycle.h"
+#include "support/FakeDesktopNotifier.h"
 #include "support/FakeSoundEngine.h"
 #include "support/FakeTime.h"
 #include "support/FakeTrayIcon.h"
@@ -12,13 +13,14 @@
 namespace zt::testing {
 
 // The desktop around a root scope, recorded: the window, the tray, the application's lifecycle,
-// the sound and time. overrides() puts them in place.
+// the sound, the notifications and time. overrides() puts them in place.
 struct FakeDesktop
 {
     std::shared_ptr<FakeWindowManager> window = std::make_shared<FakeWindowManager>();
     std::shared_ptr<FakeTrayIcon> tray = std::make_shared<FakeTrayIcon>();
     std::shared_ptr<FakeAppLifecycle> lifecycle = std::make_shared<FakeAppLifecycle>();
     std::shared_ptr<FakeSoundEngine> sound = std::make_shared<FakeSoundEngine>();
+    std::shared_ptr<FakeDesktopNotifier> notifications = std::make_shared<FakeDesktopNotifier>();
     std::shared_ptr<FakeTime> time = std::make_shared<FakeTime>();
 
     QList<ProviderOverride> overrides() const
@@ -27,6 +29,7 @@ struct FakeDesktop
             windowManagerProvider.overrideWithValue(window),
             appLifecycleProvider.overrideWithValue(lifecycle),
             audioEngineProvider.overrideWithValue(sound),
+            desktopNotifierProvider.overrideWithValue(notifications),
             timeSourceProvider.overrideWithValue(time),
             trayServiceProvider.overrideWith(
                 [icon = tray](Ref&) { return std::make_shared<TrayService>(icon); }),

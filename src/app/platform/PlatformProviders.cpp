@@ -17,4 +17,9 @@ const Provider<AudioEngine> audioEngineProvider{
         throw ProviderNotInitialised("audioEngineProvider");
     }};
 
+const Provider<DesktopNotifier> desktopNotifierProvider{
+    "desktopNotifierProvider", [](Ref&) -> std::shared_ptr<DesktopNotifier> {
+        throw ProviderNotInitialised("desktopNotifierProvider");
+    }};
+
 } // namespace zt

@@ -8,6 +8,7 @@
 #include "app/time/TimeSourceProvider.h"
 #include "areas/monitoring/AlarmBookkeeping.h"
 #include "areas/monitoring/AlarmSoundController.h"
+#include "areas/monitoring/DesktopNotificationService.h"
 #include "areas/monitoring/Incident.h"
 #include "areas/monitoring/IncidentQueueNotifiers.h"
 #include "areas/monitoring/IncidentStatus.h"
@@ -44,6 +45,7 @@ void raiseAlarmForNewIncident(ProviderScope& scope, const Incident& incident)
     if (incident.status != incident_status::fresh || heldOff(scope))
         return;
     playAlarmForIncident(scope, incident.id);
+    scope.read(desktopNotificationServiceProvider).showIncidentNotification(incident);
     openIncidentInQueue(scope, incident.id);
 }
 

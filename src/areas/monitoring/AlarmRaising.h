@@ -8,10 +8,10 @@ namespace zt {
 class ProviderScope;
 struct Incident;
 
-// How the console alarms the operator on live incident messages: the looping alarm for a new
-// incident, its end when the last alarming incident leaves the queue, and a short burst for a new
-// event. Nothing is raised in the first 10 s after an open of the channel, when the service
-// replays what the console may already know.
+// How the console alarms the operator on live incident messages: the looping alarm and the
+// desktop notification for a new incident, its end when the last alarming incident leaves the
+// queue, and a short burst for a new event. Nothing is raised in the first 10 s after an open of
+// the channel, when the service replays what the console may already know.
 namespace alarm_rules {
 inline constexpr qint64 holdOffAfterOpenMs = 10000;
 // The looping alarm restarts for one incident at most this often.

@@ -7,6 +7,7 @@
 #include "areas/monitoring/AlarmBookkeeping.h"
 #include "areas/monitoring/AlarmRaising.h"
 #include "areas/monitoring/AlarmSoundController.h"
+#include "areas/monitoring/DesktopNotificationService.h"
 #include "areas/monitoring/Incident.h"
 #include "areas/monitoring/IncidentQueueNotifiers.h"
 #include "areas/monitoring/MonitoringRoutes.h"
@@ -107,6 +108,20 @@ QFuture<void> reloadNewIncidents(ProviderScope& scope)
 QString notifiedIncidentLocation(const QString& incidentId)
 {
     return incidentLocation(incidentId);
+}
+
+void setIncidentNotificationClickHandler(ProviderScope& scope,
+                                         std::function<void(const QString& incidentId)> handler)
+{
+    scope.read(desktopNotificationServiceProvider).setOnNotificationClick(std::move(handler));
+}
+
+QFuture<void> closeIncidentNotifications(ProviderScope& scope)
+{
+    // A console that never notified has nothing to close, and no service is made for it.
+    if (!scope.isAlive(desktopNotificationServiceProvider))
+        return QtFuture::makeReadyFuture();
+    return scope.read(desktopNotificationServiceProvider).closeAll();
 }
 
 } // namespace zt

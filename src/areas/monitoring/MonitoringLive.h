@@ -7,6 +7,7 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QList>
 
+#include <functional>
 #include <optional>
 
 namespace zt {
@@ -35,5 +36,11 @@ void silenceAlarmAfterDisconnect(ProviderScope& scope);
 QFuture<void> refreshIncidentCounts(ProviderScope& scope);
 QFuture<void> reloadNewIncidents(ProviderScope& scope);
 QString notifiedIncidentLocation(const QString& incidentId);
+
+// The desktop notifications of incidents: who hears a click on one (the shell, while it lives),
+// and closing every one, as the console quits.
+void setIncidentNotificationClickHandler(ProviderScope& scope,
+                                         std::function<void(const QString& incidentId)> handler);
+QFuture<void> closeIncidentNotifications(ProviderScope& scope);
 
 } // namespace zt

@@ -21,6 +21,10 @@ const Provider<MonitoringHooks> monitoringHooksProvider{
         };
         hooks->refreshIncidentCounts = [&scope] { return refreshIncidentCounts(scope); };
         hooks->reloadNewIncidents = [&scope] { return reloadNewIncidents(scope); };
+        hooks->closeIncidentNotifications = [&scope] { return closeIncidentNotifications(scope); };
+        hooks->setNotificationClickHandler = [&scope](std::function<void(const QString&)> handler) {
+            setIncidentNotificationClickHandler(scope, std::move(handler));
+        };
         return hooks;
     }};
 

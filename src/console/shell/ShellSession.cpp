@@ -17,6 +17,7 @@
 #include "console/tray/TrayService.h"
 #include "kit/AlarmAccent.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 
 namespace zt {
@@ -75,9 +76,17 @@ void ShellSession::start()
     tray.setOnQuit([this] { quitApplication(); });
     tray.ensureTray();
 
+    // The service keeps the handler after the shell has gone (a sign-out): a click then still
+    // brings the window to the front, and opens nothing.
     if (m_hooks->setNotificationClickHandler)
         m_hooks->setNotificationClickHandler(
-            [this](const QString& incidentId) { openIncidentFromNotification(incidentId); });
+            [session = QPointer<ShellSession>(this),
+             window = QPointer<ConsoleWindow>(window)](const QString& incidentId) {
+                if (session)
+                    session->openIncidentFromNotification(incidentId);
+                else if (window)
+                    window->show();
+            });
 
     m_authListener =
         m_scope.listen(authProvider, [this](const AuthState& before, const AuthState& after) {

@@ -37,6 +37,8 @@ public:
 
     void handleCloseRequest();
     QFuture<void> quitApplication();
+    // A click on an incident's desktop notification: the window to the front, then, while the
+    // shell lives, page 0 of the new incidents again and the incident opened in the queue.
     QFuture<void> openIncidentFromNotification(const QString& incidentId);
 
     bool isCloseDialogOpen() const { return m_closeDialogOpen; }

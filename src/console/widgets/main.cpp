@@ -1,3 +1,4 @@
+#include "app/platform/DBusDesktopNotifier.h"
 #include "app/platform/DesktopEntryRegistrar.h"
 #include "app/platform/PlatformProviders.h"
 #include "app/prefs/PreferenceFile.h"
@@ -13,6 +14,8 @@
 #include "console/widgets/QtTrayIcon.h"
 #include "console/widgets/QtWindowManager.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QUrl>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMainWindow>
 
@@ -24,24 +27,30 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Zorvel"));
     QCoreApplication::setApplicationName(QStringLiteral("zorvel-travik"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZT_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("zorvel-travik"));
+    const QString desktopId = QStringLiteral("zorvel-travik");
+    QGuiApplication::setDesktopFileName(desktopId);
     QApplication::setFont(consoleFont());
 
     std::unique_ptr<ProviderScope> root;
     QMainWindow window;
     prepareConsoleWindow(window);
     auto windowManager = std::make_shared<QtWindowManager>(&window);
-    DesktopEntryRegistrar registrar(QStringLiteral("zorvel-travik"),
-                                    QCoreApplication::applicationFilePath(),
+    DesktopEntryRegistrar registrar(desktopId, QCoreApplication::applicationFilePath(),
                                     QStringLiteral(":/assets/images/tray_icon.png"));
     PreferenceLoader preferences(std::make_shared<PreferenceFile>(PreferenceFile::defaultPath()));
 
     runStartup({*windowManager, registrar, preferences}, &app, [&](const StartupResult& started) {
+        const QString icon = QFile::exists(registrar.iconPath())
+                                 ? QUrl::fromLocalFile(registrar.iconPath()).toString()
+                                 : QString();
+        auto notifier =
+            std::make_shared<DBusDesktopNotifier>(started.registration, desktopId, icon);
         root = std::make_unique<ProviderScope>(QList<ProviderOverride>{
             preferenceStoreProvider.overrideWithValue(started.preferences),
             windowManagerProvider.overrideWithValue(windowManager),
             appLifecycleProvider.overrideWithValue(std::make_shared<QtAppLifecycle>()),
             audioEngineProvider.overrideWithValue(std::make_shared<QtAudioEngine>()),
+            desktopNotifierProvider.overrideWithValue(notifier),
             trayServiceProvider.overrideWith(
                 [](Ref&) { return std::make_shared<TrayService>(std::make_shared<QtTrayIcon>()); }),
             consoleAreas().routesOverride(), consoleAlertsHooksOverride(consoleAlertsDispatch())});

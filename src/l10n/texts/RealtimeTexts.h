@@ -4,7 +4,7 @@
 
 namespace zt {
 
-// The live-channel banners.
+// The live-channel banners and the desktop notification of an alarm.
 struct RealtimeTexts
 {
     // The title of a quiet banner that came without one.
@@ -28,6 +28,8 @@ struct RealtimeTexts
         "The device did not complete the request. Try again later."};
     // Put before the device's error code.
     static constexpr Text codePrefix{"код: ", "код: ", "code: "};
+    // The title of a new incident's desktop notification.
+    static constexpr Text alarm{"Тревога", "Дабыл", "Alarm"};
 };
 
 } // namespace zt

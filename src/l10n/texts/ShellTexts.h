@@ -43,6 +43,13 @@ struct ShellTexts
 
     // The tooltip of the language picker.
     static constexpr Text language{"Язык", "Тіл", "Language"};
+
+    // Desktop notifications: what a click on one does, for the desktops that name it, and what
+    // a notification the desktop refused tells.
+    static constexpr Text notificationOpen{"Открыть", "Ашу", "Open"};
+    static constexpr Text notificationsUnavailable{"Уведомления рабочего стола недоступны",
+                                                   "Жұмыс үстелінің хабарламалары қолжетімсіз",
+                                                   "Desktop notifications are unavailable"};
 };
 
 } // namespace zt

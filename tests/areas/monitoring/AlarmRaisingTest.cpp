@@ -1,14 +1,21 @@
 #include "areas/monitoring/AlarmRaising.h"
 #include "api/live/AlertsProviders.h"
+#include "app/platform/DBusDesktopNotifier.h"
+#include "app/platform/PlatformProviders.h"
 #include "app/router/Router.h"
 #include "app/router/RouterProviders.h"
 #include "areas/monitoring/AlarmBookkeeping.h"
 #include "areas/monitoring/AlarmSoundController.h"
+#include "areas/monitoring/DesktopNotificationService.h"
 #include "areas/monitoring/IncidentQueueNotifiers.h"
 #include "areas/monitoring/MonitoringLive.h"
 #include "areas/monitoring/widgets/MonitoringArea.h"
 #include "kit/screen/AreaCatalogue.h"
 #include "support/Await.h"
+#include "support/FakeDesktopNotifier.h"
+#include "support/FakeWindowManager.h"
+#include "support/LogRecorder.h"
+#include "support/PrivateSessionBus.h"
 #include "support/SignedIn.h"
 #include "support/TestMain.h"
 
@@ -45,12 +52,16 @@ QJsonObject incidentMessage(const QString& type, const QString& id, const QStrin
 
 // The operator signed in, with the monitoring routes and an alerts channel that has just opened on
 // the double, whose disconnects end the alarm as the console's do; the fake clock stands at the
-// moment of the open. Messages reach monitoring's live handlers.
+// moment of the open. Messages reach monitoring's live handlers. The console's window is hidden,
+// and the desktop's notifications are a record unless the test gives its own.
 struct AlarmFixture
 {
-    AlarmFixture()
+    explicit AlarmFixture(std::shared_ptr<DesktopNotifier> desktop = nullptr)
         : live({.overrides = {AreaCatalogue({monitoringArea()}).routesOverride(),
                               alarmSoundProvider.overrideWith([alarm = alarm] { return alarm; }),
+                              windowManagerProvider.overrideWithValue(window),
+                              desktopNotifierProvider.overrideWithValue(desktop ? std::move(desktop)
+                                                                                : notifications),
                               alertsSocketHooksProvider.overrideWith([](Ref& ref) {
                                   ProviderScope& scope = ref.scope();
                                   auto hooks = std::make_shared<AlertsSocket::Hooks>(
@@ -82,6 +93,8 @@ struct AlarmFixture
     qint64 nowMs() const { return live.time->nowMs(); }
 
     std::shared_ptr<RecordingAlarm> alarm = std::make_shared<RecordingAlarm>();
+    std::shared_ptr<FakeWindowManager> window = std::make_shared<FakeWindowManager>();
+    std::shared_ptr<FakeDesktopNotifier> notifications = std::make_shared<FakeDesktopNotifier>();
     SignedIn live;
     std::unique_ptr<ProviderScope>& scope;
 };
@@ -120,6 +133,7 @@ private Q_SLOTS:
         f.after(afterOpenMs);
         f.receive(kCreated, "i-1", status);
         QCOMPARE(f.alarm->plays, alarms ? QList<int>{0} : QList<int>{});
+        QCOMPARE(f.notifications->onScreen().size(), alarms ? 1 : 0);
         if (alarms) {
             QCOMPARE(f.location(),
                      "/monitoring?tab=incidents&incidentId=i-1&at=" + QString::number(f.nowMs()));
@@ -148,8 +162,54 @@ private Q_SLOTS:
         const QString firstLocation = f.location();
         f.receive(kCreated, "i-1");
         QCOMPARE(f.alarm->plays.size(), plays);
-        // The queue is opened again either way.
+        // The queue is opened again either way, and the notification shown again in place of
+        // the first.
         QVERIFY(f.location() != firstLocation);
+        QCOMPARE(f.notifications->shown.size(), 2);
+        QCOMPARE(f.notifications->onScreen(),
+                 QList<DesktopNotification>{f.notifications->shown.last().notification});
+    }
+
+    void theNotificationWaitsForTheOperatorToLookAway()
+    {
+        AlarmFixture f;
+        f.window->show();
+        f.window->focus();
+        f.after(alarm_rules::holdOffAfterOpenMs);
+        f.receive(kCreated, "i-1");
+        QCOMPARE(f.alarm->plays, QList<int>{0});
+        QVERIFY(f.notifications->shown.isEmpty());
+
+        f.window->hide();
+        f.receive(kCreated, "i-2");
+        QCOMPARE(f.notifications->onScreen().size(), 1);
+        QCOMPARE(f.scope->read(desktopNotificationServiceProvider).notificationsById().keys(),
+                 QStringList{"i-2"});
+    }
+
+    void withoutANotificationServiceTheAlarmStillSounds()
+    {
+        PrivateSessionBus bus;
+        QVERIFY2(!bus.address().isEmpty(), qPrintable(bus.error()));
+        auto desktop = std::make_shared<DBusDesktopNotifier>(
+            NotificationRegistration{QStringLiteral("Zorvel Travik"), true},
+            QStringLiteral("zorvel-travik"), QString(), bus.connect());
+        LogRecorder log;
+        AlarmFixture f(desktop);
+        f.after(alarm_rules::holdOffAfterOpenMs);
+        f.receive(kCreated, "i-1");
+
+        QCOMPARE(f.alarm->plays, QList<int>{0});
+        QCOMPARE(f.location(),
+                 "/monitoring?tab=incidents&incidentId=i-1&at=" + QString::number(f.nowMs()));
+        const QString refused = QStringLiteral("Не удалось показать уведомление ОС: ");
+        QVERIFY(awaitUntil([&log, &refused] { return !log.matching(refused).isEmpty(); }));
+        const QStringList warnings = log.at(AppLogger::Level::warning);
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().startsWith(refused +
+                                             "DesktopNotificationFailure("
+                                             "org.freedesktop.DBus.Error.ServiceUnknown)"),
+                 qPrintable(warnings.first()));
     }
 
     void anAlarmThatCouldNotSoundIsTriedAgain()
@@ -195,6 +255,8 @@ private Q_SLOTS:
         f.after(gapMs);
         f.receive(kEvent, "i-1");
         QCOMPARE(f.alarm->plays, QList<int>(bursts, alarm_rules::burstMs));
+        // Only a new incident is notified on the desktop.
+        QVERIFY(f.notifications->shown.isEmpty());
         // A new incident's event makes it hold the loop like an alarm of its own.
         QVERIFY(f.alarms().alarmingIncidents.contains("i-1"));
     }

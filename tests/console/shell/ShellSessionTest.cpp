@@ -3,6 +3,7 @@
 #include "app/LocaleNotifier.h"
 #include "app/async/Futures.h"
 #include "app/router/RouterProviders.h"
+#include "areas/monitoring/DesktopNotificationService.h"
 #include "areas/monitoring/IncidentQueueNotifiers.h"
 #include "console/shell/MonitoringHooks.h"
 #include "console/widgets/ConsoleAreas.h"
@@ -68,14 +69,16 @@ struct HookRecord
     }
 };
 
-// A signed-in console around one shell session, on the service double.
+// A signed-in console around one shell session, on the service double. The monitoring layers
+// are a record unless the console's own are asked for.
 struct ShellFixture
 {
-    explicit ShellFixture(const QString& login, const QString& password)
+    explicit ShellFixture(const QString& login, const QString& password, bool consoleHooks = false)
     {
         QList<ProviderOverride> overrides = desktop.overrides();
-        overrides << monitoringHooksProvider.overrideWithValue(record.hooks())
-                  << consoleAreas().routesOverride();
+        if (!consoleHooks)
+            overrides << monitoringHooksProvider.overrideWithValue(record.hooks());
+        overrides << consoleAreas().routesOverride();
         scope = service.start(overrides);
         auto signedIn = scope->notifier(authProvider).signIn(login, password, false);
         if (!await(signedIn) || !scope->read(authProvider).session)
@@ -355,13 +358,24 @@ private Q_SLOTS:
         QTRY_VERIFY(f.desktop.window->closed);
     }
 
+    void aNotificationClickShowsReloadsAndOpensTheIncident_data()
+    {
+        QTest::addColumn<QString>("incidentId");
+        QTest::newRow("plain id") << "42";
+        // The id goes into the location as one encoded value: it cannot add query keys.
+        QTest::newRow("an id that would add keys") << "42&tab=x";
+        QTest::newRow("an id that would choose the tab") << "a&tab=active";
+        QTest::newRow("an id with a fragment and blanks") << "a#b c=d";
+    }
+
     void aNotificationClickShowsReloadsAndOpensTheIncident()
     {
+        QFETCH(QString, incidentId);
         ShellFixture f(kOperator, "operator");
         f.session->start();
         f.desktop.window->hide();
 
-        f.record.clickHandler("42&tab=x");
+        f.record.clickHandler(incidentId);
         QVERIFY(f.desktop.window->visible);
         QVERIFY(f.desktop.window->focused);
         QVERIFY(f.record.calls.contains("reload"));
@@ -370,8 +384,54 @@ private Q_SLOTS:
         QVERIFY(!router.state().location.queryValue("incidentId"));
 
         f.record.reload->finish();
-        QTRY_COMPARE(router.state().location.queryValue("incidentId"), QString("42&tab=x"));
+        QTRY_COMPARE(router.state().location.queryValue("incidentId"), incidentId);
+        const Location& location = router.state().location;
+        QCOMPARE(location.path, QString("/monitoring"));
+        QCOMPARE(location.queryValue("tab"), QString("incidents"));
+        QCOMPARE(location.query.queryItems().size(), 2);
+        QVERIFY(!location.queryValue("at"));
+    }
+
+    void theConsolesHooksJoinTheShellToTheDesktopNotifications()
+    {
+        ShellFixture f(kOperator, "operator", true);
+        f.session->start();
+        DesktopNotificationService& notifications =
+            f.scope->read(desktopNotificationServiceProvider);
+        QVERIFY(await(notifications.show("17 / Магазин", "a&tab=active", "Тревога")));
+        QVERIFY(await(notifications.show("18 / Склад", "i-2", "Тревога")));
+        const QString left = notifications.notificationsById().value("i-2").id;
+        f.desktop.window->hide();
+
+        f.desktop.notifications->click(notifications.notificationsById().value("a&tab=active").id);
+        QVERIFY(f.desktop.window->visible);
+        QVERIFY(f.desktop.window->focused);
+        Router& router = f.scope->read(routerProvider);
+        QTRY_COMPARE(router.state().location.queryValue("incidentId"), QString("a&tab=active"));
         QCOMPARE(router.state().location.queryValue("tab"), QString("incidents"));
+
+        // Quitting closes what is still open before the window goes.
+        f.session->quitApplication();
+        QTRY_VERIFY(f.desktop.window->closed);
+        QCOMPARE(f.desktop.notifications->closes, QStringList{left});
+        QVERIFY(notifications.notificationsById().isEmpty());
+    }
+
+    void aClickAfterTheShellHasGoneOnlyBringsTheWindowBack()
+    {
+        ShellFixture f(kOperator, "operator");
+        f.session->start();
+        f.scope->read(routerProvider).go("/journal");
+        f.session.reset();
+        f.desktop.window->hide();
+        f.record.calls.clear();
+
+        f.record.clickHandler("42");
+        QVERIFY(f.desktop.window->visible);
+        QVERIFY(f.desktop.window->focused);
+        QCOMPARE(f.record.calls, QStringList());
+        QTest::qWait(20);
+        QCOMPARE(f.scope->read(routerProvider).state().location.path, QString("/journal"));
     }
 
     void aClickWhoseShellWentMeanwhileOpensNothing()
