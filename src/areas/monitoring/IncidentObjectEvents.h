@@ -1,6 +1,6 @@
 #pragma once
 
-#include "areas/monitoring/EventFeedSource.h"
+#include "areas/objects/EventFeedSource.h"
 
 #include <QtCore/QJsonObject>
 #include <QtCore/QList>

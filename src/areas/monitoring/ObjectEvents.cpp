@@ -4,8 +4,8 @@
 #include "api/envelope/ResponseEnvelope.h"
 #include "api/http/PathSegment.h"
 #include "api/http/SendAndRead.h"
-#include "areas/monitoring/EventFeedSource.h"
 #include "areas/monitoring/texts/IncidentPanelTexts.h"
+#include "areas/objects/EventFeedSource.h"
 
 #include <QtCore/QJsonArray>
 
@@ -56,7 +56,7 @@ HttpRequest eventsRequest(const EventFeedSource& source)
     if (source.kind == u"virtual-object")
         return firstEventsPage(HttpRequest::get(
             kNodaEvents + QStringLiteral("virtual-objects/") + pathSegment(source.id) +
-            QStringLiteral("/partition/") + QString::number(source.partition.value_or(1)) +
+            QStringLiteral("/partition/") + QString::number(source.number.value_or(1)) +
             QStringLiteral("/commands/logs")));
     const QString none;
     return HttpRequest::post(QStringLiteral("journal/filter"),

@@ -2,7 +2,7 @@
 
 #include "app/state/AsyncValue.h"
 #include "app/state/Provider.h"
-#include "areas/monitoring/EventFeedSource.h"
+#include "areas/objects/EventFeedSource.h"
 
 #include <QtCore/QJsonObject>
 #include <QtCore/QList>

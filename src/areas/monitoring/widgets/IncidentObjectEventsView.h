@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/state/AsyncValue.h"
-#include "areas/monitoring/EventFeedSource.h"
 #include "areas/monitoring/Incident.h"
+#include "areas/objects/EventFeedSource.h"
 #include "kit/screen/Screen.h"
 
 #include <QtCore/QJsonObject>
