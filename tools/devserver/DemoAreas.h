@@ -4,6 +4,7 @@
 #include "devserver/DemoEventCodes.h"
 #include "devserver/DemoIncidents.h"
 #include "devserver/DemoObjectContacts.h"
+#include "devserver/DemoObjectEvents.h"
 #include "devserver/DemoObjects.h"
 #include "devserver/DemoRelay.h"
 
@@ -20,6 +21,7 @@ using DemoAreas = std::tuple<DemoIncidents,       // monitoring: the incident qu
                              DemoCompanyProfiles, // company: the public profile
                              DemoObjectContacts,  // monitoring: an object's contacts and teams
                              DemoEventCodes,      // journal: the event-code dictionary
+                             DemoObjectEvents,    // monitoring: an object's latest events
                              DemoRelay>;          // relay: event forwarding
 
 } // namespace zt::dev

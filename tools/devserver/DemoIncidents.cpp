@@ -5,6 +5,7 @@
 #include <QtCore/QDateTime>
 
 #include <algorithm>
+#include <utility>
 
 namespace zt::dev {
 
@@ -41,6 +42,53 @@ std::optional<QString> causeOf(const ReceivedRequest& request)
     return cause.toString();
 }
 
+// The people and teams of a hub's object travel with its incident: a hub has no contacts call.
+QJsonArray hubContacts()
+{
+    return {
+        QJsonObject{{"id", "hc-1"},
+                    {"firstName", "Ерлан"},
+                    {"lastName", "Жумабеков"},
+                    {"phones", QJsonArray{"+7 701 555 01 01"}},
+                    {"email", "erlan@bank.test"}},
+        QJsonObject{{"id", "hc-2"},
+                    {"firstName", "Мария"},
+                    {"lastName", "Ким"},
+                    {"phones", QJsonArray{"+7 701 555 01 02", "+7 727 244 01 02"}}},
+        QJsonObject{{"id", "hc-3"}, {"name", "Дежурный охранник"}, {"phone", "+7 727 244 01 00"}}};
+}
+
+QJsonArray hubTeams()
+{
+    return {QJsonObject{{"id", "team-1"},
+                        {"callSign", "Беркут-1"},
+                        {"name", "ГБР «Беркут»"},
+                        {"phones", QJsonArray{"+7 727 300 00 01"}},
+                        {"employeeName", "Серик Оспанов"}},
+            QJsonObject{{"id", "team-2"},
+                        {"callSign", "Сункар-2"},
+                        {"name", "ГБР «Сункар»"},
+                        {"phones", QJsonArray{"+7 727 300 00 02"}},
+                        {"employeeName", "Айдос Бекетов"}}};
+}
+
+// Whom a status can be recorded for: those the incident lists and those its hub brings.
+QList<std::pair<QString, QString>> respondersOf(const QJsonObject& incident)
+{
+    QList<std::pair<QString, QString>> responders;
+    for (const QJsonValue& responder :
+         incident.value(QStringLiteral("responderStatuses")).toArray())
+        responders.append({responder[QStringLiteral("kind")].toString(),
+                           responder[QStringLiteral("entityId")].toString()});
+    const QJsonObject hub = incident.value(QStringLiteral("hub")).toObject();
+    for (const auto& [list, kind] :
+         {std::pair{"contacts", "contact"}, std::pair{"groups", "group"}}) {
+        for (const QJsonValue& record : hub.value(QLatin1String(list)).toArray())
+            responders.append({QLatin1String(kind), record[QStringLiteral("id")].toString()});
+    }
+    return responders;
+}
+
 } // namespace
 
 QList<QJsonObject> DemoIncidents::demoIncidents()
@@ -56,7 +104,9 @@ QList<QJsonObject> DemoIncidents::demoIncidents()
                     {"hub", QJsonObject{{"hubId", "h-10"},
                                         {"hubNumber", "1001"},
                                         {"facilityName", "Central bank"},
-                                        {"address", "Abay 10"}}}},
+                                        {"address", "Abay 10"},
+                                        {"contacts", hubContacts()},
+                                        {"groups", hubTeams()}}}},
         QJsonObject{{"id", "inc-2"},
                     {"createDate", "2026-12-01T08:20:00Z"},
                     {"description", "Fire in the store room"},
@@ -66,7 +116,9 @@ QList<QJsonObject> DemoIncidents::demoIncidents()
                                          {"displayName", "Pharmacy"}}},
                     {"responderStatuses",
                      QJsonArray{QJsonObject{{"kind", "group"}, {"entityId", "team-1"}},
-                                QJsonObject{{"kind", "contact"}, {"entityId", "c-7"}}}}},
+                                QJsonObject{{"kind", "contact"}, {"entityId", "c-7"}},
+                                QJsonObject{{"kind", "group"}, {"entityId", "team-2"}},
+                                QJsonObject{{"kind", "contact"}, {"entityId", "c-8"}}}}},
     };
 }
 
@@ -165,10 +217,7 @@ void DemoIncidents::installIncidentRoutes(const QJsonObject& incident)
                     guarded([this, id](const ReceivedRequest& r) { return complete(id, r); }));
     m_server->route("GET", base + QStringLiteral("/history"),
                     guarded([this, id](const ReceivedRequest&) { return history(id); }));
-    for (const QJsonValue& responder :
-         incident.value(QStringLiteral("responderStatuses")).toArray()) {
-        const QString kind = responder[QStringLiteral("kind")].toString();
-        const QString entityId = responder[QStringLiteral("entityId")].toString();
+    for (const auto& [kind, entityId] : respondersOf(incident)) {
         m_server->route("POST",
                         base + QStringLiteral("/responders/") + kind + u'/' + entityId +
                             QStringLiteral("/status"),
@@ -268,14 +317,20 @@ CannedReply DemoIncidents::setResponderStatus(const QString& id, const QString& 
             continue;
         QJsonObject& incident = (*list)[at];
         QJsonArray responders = incident.value(QStringLiteral("responderStatuses")).toArray();
+        bool listed = false;
         for (qsizetype i = 0; i < responders.size(); ++i) {
             QJsonObject responder = responders.at(i).toObject();
             if (responder.value(QStringLiteral("kind")) == kind &&
                 responder.value(QStringLiteral("entityId")) == entityId) {
                 responder.insert(QStringLiteral("status"), status);
                 responders.replace(i, responder);
+                listed = true;
             }
         }
+        if (!listed)
+            responders.append(QJsonObject{{QStringLiteral("kind"), kind},
+                                          {QStringLiteral("entityId"), entityId},
+                                          {QStringLiteral("status"), status}});
         incident.insert(QStringLiteral("responderStatuses"), responders);
         record(id, QStringLiteral("Responder status"), status.toString());
         return done();

@@ -35,7 +35,8 @@ public:
     static QJsonArray demoCauses();
 
     // Into the queue of new incidents, newest last; the status is set to "NEW". Its routes
-    // (take, complete, history, one per responder in "responderStatuses") follow at once.
+    // (take, complete, history, one per responder in "responderStatuses" and per contact and
+    // team of its hub) follow at once.
     void addIncident(QJsonObject incident);
     void setCauses(QJsonArray causes);
     QList<QJsonObject> newIncidents() const { return m_new; }

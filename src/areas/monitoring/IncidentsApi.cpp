@@ -3,6 +3,7 @@
 #include "api/ApiClients.h"
 #include "api/envelope/JsonReaders.h"
 #include "api/envelope/JsonShapeFailure.h"
+#include "api/envelope/ResponseEnvelope.h"
 #include "api/http/HttpFailure.h"
 #include "api/http/PathSegment.h"
 #include "api/http/SendAndRead.h"
@@ -10,6 +11,7 @@
 #include "areas/monitoring/IncidentCause.h"
 #include "areas/monitoring/IncidentHistoryEntry.h"
 #include "areas/monitoring/IncidentPage.h"
+#include "areas/monitoring/texts/IncidentPanelTexts.h"
 #include "l10n/texts/MessageTexts.h"
 
 #include <QtCore/QJsonArray>
@@ -111,7 +113,13 @@ QFuture<void> IncidentsApi::setResponderStatus(const QString& incidentId, const 
     const QString path = kIncidents + pathSegment(incidentId) + QStringLiteral("/responders/") +
                          pathSegment(kind) + u'/' + pathSegment(entityId) +
                          QStringLiteral("/status");
-    return post(path, QJsonObject{{QStringLiteral("status"), status}});
+    const HttpRequest request =
+        HttpRequest::post(path, QJsonObject{{QStringLiteral("status"), status}});
+    // A status the service did not store must not stay on the operator's screen: a refusal
+    // inside a 200 (the team is no longer assigned, the incident is closed) counts as a refusal.
+    return sendAndRead(m_client, request, [](const HttpResponse& response) {
+        checkResponseEnvelope(response, IncidentPanelTexts::statusSaveFailed());
+    });
 }
 
 QFuture<QList<IncidentHistoryEntry>> IncidentsApi::fetchIncidentHistory(const QString& incidentId)

@@ -32,7 +32,8 @@ public:
     QFuture<void> takeAllIncidentsIntoWork();
     QFuture<void> completeIncident(const QString& incidentId, const QString& causeId);
     QFuture<void> completeAllInWork(const QString& causeId);
-    // kind is "contact" or "group".
+    // kind is "contact" or "group". Unlike the other changes, an error code inside a 200 fails
+    // it too, with "Could not save the status.".
     QFuture<void> setResponderStatus(const QString& incidentId, const QString& kind,
                                      const QString& entityId, const QString& status);
     QFuture<QList<IncidentHistoryEntry>> fetchIncidentHistory(const QString& incidentId);

@@ -1,0 +1,20 @@
+#include "areas/journal/EventTextIcon.h"
+
+#include "areas/journal/EventTextIconRules.h"
+#include "base/TextForm.h"
+
+namespace zt {
+
+QString EventTextIcon::toString() const
+{
+    return TextForm(*this).str();
+}
+
+EventTextIcon textIconForEvent(const QString& text)
+{
+    if (auto found = EventTextIconRules::shared().firstMatch(text))
+        return *found;
+    return EventTextIcon{QStringLiteral("Notifications-M"), LogTone::muted};
+}
+
+} // namespace zt

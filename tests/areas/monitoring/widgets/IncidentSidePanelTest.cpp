@@ -1,0 +1,231 @@
+#include "areas/monitoring/widgets/IncidentSidePanel.h"
+#include "../MonitoringSession.h"
+#include "app/UiChoicesNotifier.h"
+#include "app/time/TimeSourceProvider.h"
+#include "areas/monitoring/IncidentCause.h"
+#include "areas/monitoring/ResponderStatusOverrides.h"
+#include "areas/monitoring/widgets/EventHistoryList.h"
+#include "areas/monitoring/widgets/EventHistoryModel.h"
+#include "areas/monitoring/widgets/EventHistoryView.h"
+#include "areas/monitoring/widgets/GroupCaption.h"
+#include "areas/monitoring/widgets/IncidentCompletionPanel.h"
+#include "areas/monitoring/widgets/IncidentPanelSwitch.h"
+#include "areas/monitoring/widgets/IncidentResponderCard.h"
+#include "areas/monitoring/widgets/ResponderStatusSelector.h"
+#include "kit/widgets/SegmentedOptionButton.h"
+#include "support/TestMain.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QPromise>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+
+using namespace zt;
+using namespace zt::testing;
+using namespace zt::testing::monitoring;
+
+namespace {
+
+template <class T> int countOf(QWidget& root)
+{
+    int count = 0;
+    for (QObject* child : root.findChildren<QObject*>())
+        count += dynamic_cast<T*>(child) != nullptr;
+    return count;
+}
+
+// The operator with the demo incidents in work, one of them selected.
+struct InWorkSession : MonitoringSession
+{
+    explicit InWorkSession(const QString& selected)
+    {
+        for (const char* id : {"inc-1", "inc-2"})
+            QVERIFY2(await(queue().take(id)), id);
+        QVERIFY(await(inWork().reloadInWorkIncidents()));
+        QVERIFY(await(queue().loadIncidentCausesOnce()));
+        inWork().selectInWorkIncident(selected);
+    }
+
+    int contactRequests()
+    {
+        int count = 0;
+        for (const dev::ReceivedRequest& request : service.server().received())
+            count += request.path.endsWith("/contacts") || request.path.endsWith("/groups");
+        return count;
+    }
+};
+
+QStringList cardTitles(const IncidentSidePanel& panel)
+{
+    QStringList titles;
+    for (const IncidentResponderCard* card : panel.cards())
+        titles.append(card->nameLabel()->text());
+    return titles;
+}
+
+} // namespace
+
+class IncidentSidePanelTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void anUnknownStoredTabShowsTheContactsWithNoOptionHighlighted()
+    {
+        InWorkSession session("inc-2");
+        session.scope->notifier(uiChoicesProvider)
+            .setUiChoice(IncidentSidePanel::kTabChoice, QString("history"));
+        ResponderStatusOverrides overrides;
+        IncidentSidePanel panel(*session.scope, overrides);
+        panel.ensureStarted();
+        QVERIFY(awaitUntil([&] { return !panel.cards().isEmpty(); }));
+        QCOMPARE(panel.shownTab(), IncidentSidePanel::kContactsTab);
+        // Only the contacts to notify: the double leaves out the one who is not.
+        QCOMPARE(cardTitles(panel), (QStringList{"Асель · Нурланова"}));
+        for (const SegmentedOptionButton* button : panel.tabSwitch()->buttons())
+            QVERIFY(!button->isSelected());
+    }
+
+    void aHubIncidentNeverAsksForContacts()
+    {
+        InWorkSession session("inc-1");
+        ResponderStatusOverrides overrides;
+        IncidentSidePanel panel(*session.scope, overrides);
+        panel.ensureStarted();
+        QCOMPARE(cardTitles(panel),
+                 (QStringList{"Ерлан · Жумабеков", "Мария · Ким", "Дежурный охранник"}));
+        QCOMPARE(panel.entries().at(1).id, QString("hc-2"));
+
+        panel.tabSwitch()->buttons().at(1)->setFocus();
+        QTest::keyClick(panel.tabSwitch()->buttons().at(1), Qt::Key_Space);
+        QCOMPARE(panel.shownTab(), IncidentSidePanel::kTeamsTab);
+        QCOMPARE(cardTitles(panel),
+                 (QStringList{"Беркут-1 · ГБР «Беркут»", "Сункар-2 · ГБР «Сункар»"}));
+        // Primary teams only: a hub brings no backups.
+        QCOMPARE(countOf<GroupCaption>(*panel.content()), 1);
+        QTest::qWait(50);
+        QCOMPARE(session.contactRequests(), 0);
+    }
+
+    void aChosenStatusShowsAtOnceAndARefusalPutsItBack()
+    {
+        InWorkSession session("inc-2");
+        session.scope->notifier(uiChoicesProvider)
+            .setUiChoice(IncidentSidePanel::kTabChoice, IncidentSidePanel::kTeamsTab);
+        ResponderStatusOverrides overrides;
+        IncidentSidePanel panel(*session.scope, overrides);
+        panel.ensureStarted();
+        QVERIFY(awaitUntil([&] { return panel.cards().size() == 2; }));
+        ResponderStatusSelector* selector = panel.cards().first()->selector();
+        QCOMPARE(selector->shownLabel(), QString("Не контактировали"));
+        session.service.server().enqueue(
+            "POST", "/api/v1/web/incidents/inc-2/responders/group/team-1/status",
+            dev::CannedReply::envelope(QJsonValue::Undefined, 403, "No", 403));
+
+        selector->setFocus();
+        QTest::keyClick(selector, Qt::Key_Return);
+        QVERIFY(selector->menu());
+        selector->menu()->actions().first()->trigger();
+        QCOMPARE(selector->shownLabel(), QString("Отправлена"));
+        QVERIFY(awaitUntil([&] { return selector->shownLabel() == "Не контактировали"; }));
+    }
+
+    void theCompletionNeedsACauseAndIsFreshForEveryIncident()
+    {
+        InWorkSession session("inc-2");
+        ResponderStatusOverrides overrides;
+        IncidentSidePanel panel(*session.scope, overrides);
+        panel.ensureStarted();
+        IncidentCompletionPanel* completion = panel.completionPanel();
+        QVERIFY(completion);
+        QCOMPARE(completion->incidentId(), QString("inc-2"));
+        QCOMPARE(completion->causeList()->count(), 2);
+        QCOMPARE(completion->causeList()->itemText(1), QString("Team sent"));
+        QVERIFY(!completion->finishButton()->isEnabled());
+        completion->selectCause("7");
+        QVERIFY(completion->finishButton()->isEnabled());
+
+        session.inWork().selectInWorkIncident("inc-1");
+        QVERIFY(panel.completionPanel());
+        QCOMPARE(panel.completionPanel()->incidentId(), QString("inc-1"));
+        QCOMPARE(panel.completionPanel()->selectedCauseId(), std::nullopt);
+        QVERIFY(!panel.completionPanel()->finishButton()->isEnabled());
+    }
+
+    void aCauseIsListedByItsDescriptionElseItsName_data()
+    {
+        QTest::addColumn<IncidentCause>("cause");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("description") << IncidentCause{"1", "False", "No threat"} << "No threat";
+        QTest::newRow("name") << IncidentCause{"2", "Real", ""} << "Real";
+        QTest::newRow("neither") << IncidentCause{"3", "", ""} << "";
+    }
+    void aCauseIsListedByItsDescriptionElseItsName()
+    {
+        QFETCH(IncidentCause, cause);
+        QFETCH(QString, label);
+        QCOMPARE(IncidentCompletionPanel::causeLabel(cause), label);
+    }
+
+    void theButtonWaitsWhileSubmitting()
+    {
+        InWorkSession session("inc-2");
+        QPromise<bool> answer;
+        answer.start();
+        int submitted = 0;
+        IncidentCompletionPanel completion(session.scope->read(timeSourceProvider), "inc-2",
+                                           session.queueState().causes, [&](const QString&) {
+                                               ++submitted;
+                                               return answer.future();
+                                           });
+        completion.submit();
+        QCOMPARE(submitted, 0);
+        completion.selectCause("1");
+        completion.submit();
+        QCOMPARE(submitted, 1);
+        QVERIFY(completion.isSubmitting());
+        QVERIFY(!completion.finishButton()->isEnabled());
+        QVERIFY(!completion.causeList()->isEnabled());
+        completion.submit();
+        QCOMPARE(submitted, 1);
+        answer.addResult(false);
+        answer.finish();
+        QVERIFY(awaitUntil([&] { return !completion.isSubmitting(); }));
+        QVERIFY(completion.finishButton()->isEnabled());
+        QCOMPARE(completion.selectedCauseId(), std::optional<QString>("1"));
+    }
+
+    void fiveThousandEventsAreOneModelNotFiveThousandWidgets()
+    {
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        QList<QJsonObject> events;
+        for (int i = 0; i < 5000; ++i)
+            events.append({{"id", QString::number(i)},
+                           {"createDate", now.addSecs(-i * 200).toString(Qt::ISODate)},
+                           {"message", QStringLiteral("Событие номер %1").arg(i)}});
+        EventHistoryView view;
+        view.resize(360, 600);
+        QElapsedTimer clock;
+        clock.start();
+        view.setEvents(events, {}, now);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(view.model()->rowCount(), 5000 + view.model()->groups().size());
+        QVERIFY(view.findChildren<QWidget*>().size() < 50);
+        // Scrolled to the middle, the day at the top keeps its header pinned there.
+        // The rows are laid out in batches as the loop runs.
+        QVERIFY(awaitUntil([&] { return view.list()->indexAt(QPoint(1, 590)).isValid(); }));
+        view.list()->scrollTo(view.model()->index(2500, 0), QAbstractItemView::PositionAtTop);
+        QVERIFY(awaitUntil([&] { return view.list()->indexAt(QPoint(1, 0)).row() >= 2400; }));
+        const int pinned = view.list()->pinnedGroup();
+        QCOMPARE(pinned, view.model()->groupOf(view.list()->indexAt(QPoint(1, 0)).row()));
+        QVERIFY(view.list()->pinnedHeaderRect().top() <= 0);
+    }
+};
+
+ZT_WIDGET_TEST_MAIN(IncidentSidePanelTest)
+
+#include "IncidentSidePanelTest.moc"

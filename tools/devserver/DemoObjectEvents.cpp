@@ -1,0 +1,158 @@
+#include "devserver/DemoObjectEvents.h"
+
+#include "devserver/DevServer.h"
+
+#include <iterator>
+
+namespace zt::dev {
+
+namespace {
+
+struct DemoEventKind
+{
+    const char* type;
+    const char* message;
+    const char* user;
+};
+
+// What a guarded object reports through a day, one kind after another.
+constexpr DemoEventKind kDemoEventKinds[] = {
+    {"Постановка", "Постановка на охрану", "Оператор Серикова"},
+    {"Снятие", "Снятие с охраны", "Ключ 3"},
+    {"Связь", "Потеря связи с хабом", nullptr},
+    {"Связь", "Снова на связи", nullptr},
+    {"Питание", "Пропадание 220 В", nullptr},
+    {"Питание", "Питание восстановлено", nullptr},
+    {"Ночной режим", "Ночной режим включён", "Ключ 1"},
+    {"Тревога", "Тревога: проникновение, зона 2", nullptr},
+};
+
+constexpr int kDemoDays = 21;
+constexpr int kDemoEventsPerDay = 3;
+
+CannedReply eventPage(const QJsonArray& events)
+{
+    return CannedReply::envelope(QJsonObject{{QStringLiteral("content"), events},
+                                             {QStringLiteral("page"), 0},
+                                             {QStringLiteral("totalPage"), 1},
+                                             {QStringLiteral("totalElements"), events.size()}});
+}
+
+QJsonObject demoEvent(const QString& id, const QDateTime& at, const DemoEventKind& kind)
+{
+    QJsonObject event{{QStringLiteral("id"), id},
+                      {QStringLiteral("createDate"), at.toString(Qt::ISODate)},
+                      {QStringLiteral("type"),
+                       QJsonObject{{QStringLiteral("name"), QString::fromUtf8(kind.type)}}},
+                      {QStringLiteral("message"), QString::fromUtf8(kind.message)}};
+    if (kind.user)
+        event.insert(QStringLiteral("user"), QString::fromUtf8(kind.user));
+    return event;
+}
+
+} // namespace
+
+QJsonArray DemoObjectEvents::demoEvents(const QString& prefix, const QDateTime& now)
+{
+    QJsonArray events;
+    int next = 0;
+    for (int day = 0; day < kDemoDays; ++day) {
+        for (int slot = 0; slot < kDemoEventsPerDay; ++slot) {
+            // Evenly through the day, the newest a few minutes ago.
+            const QDateTime at = now.addSecs(-qint64(day) * 86400 - slot * 7 * 3600 - 300);
+            const DemoEventKind& kind = kDemoEventKinds[next % std::size(kDemoEventKinds)];
+            events.append(demoEvent(prefix + QString::number(++next), at, kind));
+        }
+    }
+    return events;
+}
+
+void DemoObjectEvents::addDemoData()
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QJsonArray bank = demoEvents(QStringLiteral("h10-"), now);
+    // The journal entry of the bank's panic incident: older than the timeline's two weeks, so
+    // only the incident keeps it there.
+    bank.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("j-1")},
+                            {QStringLiteral("createDate"), now.addDays(-19).toString(Qt::ISODate)},
+                            {QStringLiteral("type"), QStringLiteral("Тревога")},
+                            {QStringLiteral("message"), QStringLiteral("Тревожная кнопка")}});
+    setHubEvents(QStringLiteral("h-10"), bank);
+    setDeviceEvents(QStringLiteral("n-20"), demoEvents(QStringLiteral("n20-"), now));
+    setPartitionEvents(QStringLiteral("n-20"), 2, demoEvents(QStringLiteral("vo31-"), now));
+}
+
+void DemoObjectEvents::setDeviceEvents(const QString& deviceId, QJsonArray events)
+{
+    m_deviceEvents.insert(deviceId, std::move(events));
+    if (m_server)
+        installDevice(deviceId);
+}
+
+void DemoObjectEvents::setPartitionEvents(const QString& deviceId, int partition, QJsonArray events)
+{
+    m_partitionEvents[deviceId].insert(partition, std::move(events));
+    if (m_server)
+        installPartition(deviceId, partition);
+}
+
+void DemoObjectEvents::setHubEvents(const QString& hubId, QJsonArray events)
+{
+    m_hubEvents.insert(hubId, std::move(events));
+}
+
+void DemoObjectEvents::install(DevServer& server, const DemoAccess& access)
+{
+    m_server = &server;
+    m_prefix = access.prefix;
+    m_gate = access.gate();
+    server.route("POST", m_prefix + QStringLiteral("journal/filter"),
+                 guarded([this](const ReceivedRequest& r) { return hubEvents(r); }));
+    for (auto it = m_deviceEvents.cbegin(); it != m_deviceEvents.cend(); ++it)
+        installDevice(it.key());
+    for (auto it = m_partitionEvents.cbegin(); it != m_partitionEvents.cend(); ++it) {
+        for (auto part = it->cbegin(); part != it->cend(); ++part)
+            installPartition(it.key(), part.key());
+    }
+}
+
+DemoObjectEvents::Handler DemoObjectEvents::guarded(Handler handler) const
+{
+    return [this, handler = std::move(handler)](const ReceivedRequest& request) {
+        if (auto refusal = m_gate(request))
+            return *refusal;
+        return handler(request);
+    };
+}
+
+void DemoObjectEvents::installDevice(const QString& deviceId)
+{
+    m_server->route(
+        "GET", m_prefix + QStringLiteral("noda/") + deviceId + QStringLiteral("/commands/logs"),
+        guarded([this, deviceId](const ReceivedRequest&) {
+            return eventPage(m_deviceEvents.value(deviceId));
+        }));
+}
+
+void DemoObjectEvents::installPartition(const QString& deviceId, int partition)
+{
+    m_server->route("GET",
+                    m_prefix + QStringLiteral("noda/virtual-objects/") + deviceId +
+                        QStringLiteral("/partition/") + QString::number(partition) +
+                        QStringLiteral("/commands/logs"),
+                    guarded([this, deviceId, partition](const ReceivedRequest&) {
+                        return eventPage(m_partitionEvents.value(deviceId).value(partition));
+                    }));
+}
+
+CannedReply DemoObjectEvents::hubEvents(const ReceivedRequest& request) const
+{
+    QJsonArray events;
+    for (const QJsonValue& hubId : request.json()[QStringLiteral("hubIds")].toArray()) {
+        for (const QJsonValue& event : m_hubEvents.value(hubId.toString()))
+            events.append(event);
+    }
+    return eventPage(events);
+}
+
+} // namespace zt::dev
