@@ -7,12 +7,13 @@
 #include "support/FakeSoundEngine.h"
 #include "support/FakeTime.h"
 #include "support/FakeTrayIcon.h"
+#include "support/FakeUrlOpener.h"
 #include "support/FakeWindowManager.h"
 
 namespace zt::testing {
 
 // The desktop around a root scope, recorded: the window, the tray, the application's lifecycle,
-// the sound and time. overrides() puts them in place.
+// the sound, time and the addresses handed to the desktop. overrides() puts them in place.
 struct FakeDesktop
 {
     std::shared_ptr<FakeWindowManager> window = std::make_shared<FakeWindowManager>();
@@ -20,6 +21,7 @@ struct FakeDesktop
     std::shared_ptr<FakeAppLifecycle> lifecycle = std::make_shared<FakeAppLifecycle>();
     std::shared_ptr<FakeSoundEngine> sound = std::make_shared<FakeSoundEngine>();
     std::shared_ptr<FakeTime> time = std::make_shared<FakeTime>();
+    std::shared_ptr<FakeUrlOpener> urls = std::make_shared<FakeUrlOpener>();
 
     QList<ProviderOverride> overrides() const
     {
@@ -28,6 +30,7 @@ struct FakeDesktop
             appLifecycleProvider.overrideWithValue(lifecycle),
             audioEngineProvider.overrideWithValue(sound),
             timeSourceProvider.overrideWithValue(time),
+            urlOpenerProvider.overrideWithValue(urls),
             trayServiceProvider.overrideWith(
                 [icon = tray](Ref&) { return std::make_shared<TrayService>(icon); }),
         };

@@ -3,6 +3,7 @@
 #include "devserver/DemoCompanyProfiles.h"
 #include "devserver/DemoEventCodes.h"
 #include "devserver/DemoIncidents.h"
+#include "devserver/DemoMapTiles.h"
 #include "devserver/DemoObjectContacts.h"
 #include "devserver/DemoObjects.h"
 #include "devserver/DemoRelay.h"
@@ -20,6 +21,7 @@ using DemoAreas = std::tuple<DemoIncidents,       // monitoring: the incident qu
                              DemoCompanyProfiles, // company: the public profile
                              DemoObjectContacts,  // monitoring: an object's contacts and teams
                              DemoEventCodes,      // journal: the event-code dictionary
-                             DemoRelay>;          // relay: event forwarding
+                             DemoRelay,           // relay: event forwarding
+                             DemoMapTiles>;       // the maps' tiles
 
 } // namespace zt::dev

@@ -17,4 +17,8 @@ const Provider<AudioEngine> audioEngineProvider{
         throw ProviderNotInitialised("audioEngineProvider");
     }};
 
+const Provider<UrlOpener> urlOpenerProvider{
+    "urlOpenerProvider",
+    [](Ref&) -> std::shared_ptr<UrlOpener> { throw ProviderNotInitialised("urlOpenerProvider"); }};
+
 } // namespace zt

@@ -2,6 +2,7 @@
 
 #include "app/platform/AppLifecycle.h"
 #include "app/platform/AudioEngine.h"
+#include "app/platform/UrlOpener.h"
 #include "app/platform/WindowManager.h"
 #include "app/state/Provider.h"
 
@@ -14,5 +15,6 @@ extern const Provider<WindowManager> windowManagerProvider;
 extern const Provider<AppLifecycle> appLifecycleProvider;
 // Read only by the sound service, which starts it and shuts it down.
 extern const Provider<AudioEngine> audioEngineProvider;
+extern const Provider<UrlOpener> urlOpenerProvider;
 
 } // namespace zt

@@ -11,6 +11,7 @@
 #include "console/widgets/QtAppLifecycle.h"
 #include "console/widgets/QtAudioEngine.h"
 #include "console/widgets/QtTrayIcon.h"
+#include "console/widgets/QtUrlOpener.h"
 #include "console/widgets/QtWindowManager.h"
 
 #include <QtWidgets/QApplication>
@@ -42,6 +43,7 @@ int main(int argc, char** argv)
             windowManagerProvider.overrideWithValue(windowManager),
             appLifecycleProvider.overrideWithValue(std::make_shared<QtAppLifecycle>()),
             audioEngineProvider.overrideWithValue(std::make_shared<QtAudioEngine>()),
+            urlOpenerProvider.overrideWithValue(std::make_shared<QtUrlOpener>()),
             trayServiceProvider.overrideWith(
                 [](Ref&) { return std::make_shared<TrayService>(std::make_shared<QtTrayIcon>()); }),
             consoleAreas().routesOverride(), consoleAlertsHooksOverride(consoleAlertsDispatch())});
