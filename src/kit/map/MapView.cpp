@@ -30,8 +30,10 @@ QRect snapped(const QRectF& rect)
 }
 } // namespace
 
-MapView::MapView(TileLoader& tiles, QWidget* parent) : QWidget(parent), m_tiles(tiles)
+MapView::MapView(TileLoader& tiles, QWidget* parent)
+    : QWidget(parent), m_tiles(tiles), m_markerLayer(new QWidget(this))
 {
+    // Clicks beside the markers fall through the layer to the map, as the layer takes none.
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&m_tiles, &TileLoader::tileSettled, this, [this] { update(); });
@@ -67,7 +69,7 @@ void MapView::setOnCameraChanged(std::function<void(const MapCamera&)> onChanged
 
 void MapView::addMarker(QWidget* marker, const GeoPosition& at, QPointF anchor)
 {
-    marker->setParent(this);
+    marker->setParent(m_markerLayer);
     m_markers.append({marker, at, anchor});
     place(m_markers.last(), viewport());
     marker->show();
@@ -97,8 +99,12 @@ void MapView::setCamera(MapCamera camera)
     camera.centre.longitude = std::remainder(camera.centre.longitude, 360.0);
     if (camera == m_camera)
         return;
+    const MapViewport before = viewport();
     m_camera = camera;
-    placeMarkers();
+    if (before.camera().zoom == camera.zoom)
+        shiftMarkers(viewport().pointOf(camera.centre) - before.pointOf(camera.centre));
+    else
+        placeMarkers();
     update();
     if (m_onCameraChanged)
         m_onCameraChanged(m_camera);
@@ -106,10 +112,23 @@ void MapView::setCamera(MapCamera camera)
 
 void MapView::placeMarkers()
 {
+    m_layerAt = QPointF(-width(), -height());
+    m_markerLayer->setGeometry(-width(), -height(), 3 * width(), 3 * height());
     const MapViewport now = viewport();
     m_markers.removeIf([](const Marker& each) { return each.widget.isNull(); });
     for (const Marker& marker : std::as_const(m_markers))
         place(marker, now);
+}
+
+void MapView::shiftMarkers(const QPointF& by)
+{
+    const QPointF at = m_layerAt + by;
+    if (at.x() > 0 || at.y() > 0 || at.x() < -2 * width() || at.y() < -2 * height()) {
+        placeMarkers();
+        return;
+    }
+    m_layerAt = at;
+    m_markerLayer->move(at.toPoint());
 }
 
 void MapView::place(const Marker& marker, const MapViewport& viewport)
@@ -118,7 +137,7 @@ void MapView::place(const Marker& marker, const MapViewport& viewport)
         return;
     const QSize size = marker.widget->size();
     const QPointF anchor(marker.anchor.x() * size.width(), marker.anchor.y() * size.height());
-    marker.widget->move((viewport.pointOf(marker.at) - anchor).toPoint());
+    marker.widget->move((viewport.pointOf(marker.at) - anchor - m_layerAt).toPoint());
 }
 
 void MapView::paintEvent(QPaintEvent*)

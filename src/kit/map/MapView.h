@@ -75,7 +75,11 @@ private:
     };
 
     void setCamera(MapCamera camera);
+    // Lays the marker layer over the map again and every marker on it.
     void placeMarkers();
+    // Shifts the marker layer as far as the places on the map moved, or lays it out again when
+    // it would leave the map uncovered.
+    void shiftMarkers(const QPointF& by);
     void place(const Marker& marker, const MapViewport& viewport);
     void drawFallback(QPainter& painter, const QRectF& target, const TileKey& key);
 
@@ -84,6 +88,11 @@ private:
     MapGestures m_gestures;
     QColor m_background{0xE0, 0xE0, 0xE0};
     std::function<void(const MapCamera&)> m_onCameraChanged;
+    // The markers' parent: a pan moves it as one, not each of the markers. It reaches a map's
+    // width and height past each edge, so that a pan of up to that much needs nothing else.
+    QWidget* m_markerLayer;
+    // Where the layer stands, before it is rounded to whole pixels.
+    QPointF m_layerAt;
     QList<Marker> m_markers;
     std::optional<QList<GeoPosition>> m_pendingFit;
     std::optional<QPointF> m_dragFrom;

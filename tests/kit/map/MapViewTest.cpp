@@ -176,8 +176,8 @@ private Q_SLOTS:
         auto* pin = new QWidget;
         pin->setFixedSize(36, 36);
         view->addMarker(pin, almaty, {0.5, 1.0});
-        QCOMPARE(pin->parentWidget(), view.get());
-        const auto bottomCentre = [&] { return QPointF(pin->x() + 18, pin->y() + 36); };
+        QVERIFY(view->isAncestorOf(pin));
+        const auto bottomCentre = [&] { return QPointF(pin->mapTo(view.get(), QPoint(18, 36))); };
         QCOMPARE(bottomCentre(), QPointF(150, 100));
 
         int changes = 0;
@@ -190,6 +190,16 @@ private Q_SLOTS:
         const QPointF moved = bottomCentre();
         QVERIFY(std::abs(moved.x() - 210) <= 1 && std::abs(moved.y() - 60) <= 1);
         QCOMPARE(view->camera().zoom, 12.0);
+
+        // Farther than the markers' layer reaches past the map, and back over the place.
+        for (const QPoint to : {QPoint(-500, -400), QPoint(250, 150)}) {
+            QTest::mousePress(view.get(), Qt::LeftButton, {}, QPoint(150, 100));
+            QTest::mouseMove(view.get(), to);
+            QTest::mouseRelease(view.get(), Qt::LeftButton, {}, to);
+            const QPointF place = view->viewport().pointOf(almaty);
+            QVERIFY(std::abs(bottomCentre().x() - place.x()) <= 1);
+            QVERIFY(std::abs(bottomCentre().y() - place.y()) <= 1);
+        }
 
         view->moveMarker(pin, {43.25, 76.9});
         const QPointF there = view->viewport().pointOf({43.25, 76.9});

@@ -134,13 +134,14 @@ private Q_SLOTS:
     {
         ShownCard shown;
         AppIcon* pin = shown.card.pin();
-        QCOMPARE(pin->parentWidget(), shown.card.map());
+        QVERIFY(shown.card.map()->isAncestorOf(pin));
         QCOMPARE(pin->size(), QSize(36, 36));
         QCOMPARE(pin->file(), QString("assets/icons/mapPoint.svg"));
         QCOMPARE(pin->resolvedColor(), QColor(0xDC, 0x22, 0x22));
         const QPointF place = shown.card.map()->viewport().pointOf(shown.card.position());
-        QVERIFY(std::abs(pin->x() + 18 - place.x()) <= 1);
-        QVERIFY(std::abs(pin->y() + 36 - place.y()) <= 1);
+        const QPoint bottomCentre = pin->mapTo(shown.card.map(), QPoint(18, 36));
+        QVERIFY(std::abs(bottomCentre.x() - place.x()) <= 1);
+        QVERIFY(std::abs(bottomCentre.y() - place.y()) <= 1);
         QCOMPARE(place,
                  QPointF(shown.card.map()->width() / 2.0, AlarmOriginCard::kMapHeight / 2.0));
     }
@@ -203,7 +204,8 @@ private Q_SLOTS:
         QCOMPARE(shown.card.map()->camera(), (MapCamera{{51.1694, 71.4491}, 15}));
         QCOMPARE(shown.card.captionText(), QString("Kabanbay 1 · 51.169400, 71.449100"));
         const QPointF place = shown.card.map()->viewport().pointOf(shown.card.position());
-        QVERIFY(std::abs(shown.card.pin()->y() + 36 - place.y()) <= 1);
+        QVERIFY(std::abs(shown.card.pin()->mapTo(shown.card.map(), QPoint(18, 36)).y() -
+                         place.y()) <= 1);
     }
 };
 
