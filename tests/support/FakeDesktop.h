@@ -8,12 +8,14 @@
 #include "support/FakeSoundEngine.h"
 #include "support/FakeTime.h"
 #include "support/FakeTrayIcon.h"
+#include "support/FakeUrlOpener.h"
 #include "support/FakeWindowManager.h"
 
 namespace zt::testing {
 
 // The desktop around a root scope, recorded: the window, the tray, the application's lifecycle,
-// the sound, the notifications and time. overrides() puts them in place.
+// the sound, the notifications, time and the addresses handed to the desktop. overrides()
+// puts them in place.
 struct FakeDesktop
 {
     std::shared_ptr<FakeWindowManager> window = std::make_shared<FakeWindowManager>();
@@ -22,6 +24,7 @@ struct FakeDesktop
     std::shared_ptr<FakeSoundEngine> sound = std::make_shared<FakeSoundEngine>();
     std::shared_ptr<FakeDesktopNotifier> notifications = std::make_shared<FakeDesktopNotifier>();
     std::shared_ptr<FakeTime> time = std::make_shared<FakeTime>();
+    std::shared_ptr<FakeUrlOpener> urls = std::make_shared<FakeUrlOpener>();
 
     QList<ProviderOverride> overrides() const
     {
@@ -31,6 +34,7 @@ struct FakeDesktop
             audioEngineProvider.overrideWithValue(sound),
             desktopNotifierProvider.overrideWithValue(notifications),
             timeSourceProvider.overrideWithValue(time),
+            urlOpenerProvider.overrideWithValue(urls),
             trayServiceProvider.overrideWith(
                 [icon = tray](Ref&) { return std::make_shared<TrayService>(icon); }),
         };

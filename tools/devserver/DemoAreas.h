@@ -3,6 +3,7 @@
 #include "devserver/DemoCompanyProfiles.h"
 #include "devserver/DemoEventCodes.h"
 #include "devserver/DemoIncidents.h"
+#include "devserver/DemoMapTiles.h"
 #include "devserver/DemoObjectContacts.h"
 #include "devserver/DemoObjectEvents.h"
 #include "devserver/DemoObjects.h"
@@ -22,6 +23,7 @@ using DemoAreas = std::tuple<DemoIncidents,       // monitoring: the incident qu
                              DemoObjectContacts,  // monitoring: an object's contacts and teams
                              DemoEventCodes,      // journal: the event-code dictionary
                              DemoObjectEvents,    // monitoring: an object's latest events
-                             DemoRelay>;          // relay: event forwarding
+                             DemoRelay,           // relay: event forwarding
+                             DemoMapTiles>;       // the maps' tiles
 
 } // namespace zt::dev

@@ -91,6 +91,11 @@ void DevServer::route(const QByteArray& method, const QString& path, Handler han
     m_routes.insert(routeKey(method, path), std::move(handler));
 }
 
+void DevServer::routePrefix(const QByteArray& method, const QString& prefix, Handler handler)
+{
+    m_prefixRoutes.insert(routeKey(method, prefix), std::move(handler));
+}
+
 void DevServer::enqueue(const QByteArray& method, const QString& path, CannedReply reply)
 {
     m_queued[routeKey(method, path)].enqueue(std::move(reply));
@@ -149,6 +154,18 @@ CannedReply DevServer::answer(const ReceivedRequest& request)
     if (auto route = m_routes.constFind(key); route != m_routes.constEnd()) {
         // A copy: the handler may replace its own route while it runs.
         const Handler handler = *route;
+        return handler(request);
+    }
+    const Handler* longest = nullptr;
+    qsizetype longestSize = 0;
+    for (auto prefix = m_prefixRoutes.constBegin(); prefix != m_prefixRoutes.constEnd(); ++prefix) {
+        if (key.startsWith(prefix.key()) && prefix.key().size() > longestSize) {
+            longest = &prefix.value();
+            longestSize = prefix.key().size();
+        }
+    }
+    if (longest) {
+        const Handler handler = *longest;
         return handler(request);
     }
     return CannedReply::envelope(QJsonValue::Undefined, 404, QStringLiteral("Not found"), 404);

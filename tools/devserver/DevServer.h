@@ -53,6 +53,9 @@ public:
 
     // Exact match on method and decoded path; a second route for the same pair replaces the first.
     void route(const QByteArray& method, const QString& path, Handler handler);
+    // Every path that starts with the prefix and has no exact route of its own ("/tiles/" for
+    // "/tiles/3/4/2.png"); of several prefixes that match, the longest.
+    void routePrefix(const QByteArray& method, const QString& prefix, Handler handler);
     // Answers the next matching request once, ahead of any route; several queue up in order.
     void enqueue(const QByteArray& method, const QString& path, CannedReply reply);
     void routeUpgrade(const QString& path, UpgradeHandler handler);
@@ -81,6 +84,7 @@ private:
     std::optional<TlsIdentity> m_tls;
     std::unique_ptr<QTcpServer> m_server;
     QHash<QString, Handler> m_routes;
+    QHash<QString, Handler> m_prefixRoutes;
     QHash<QString, QQueue<CannedReply>> m_queued;
     QHash<QString, UpgradeHandler> m_upgrades;
     QList<ReceivedRequest> m_received;

@@ -21,5 +21,8 @@ const Provider<DesktopNotifier> desktopNotifierProvider{
     "desktopNotifierProvider", [](Ref&) -> std::shared_ptr<DesktopNotifier> {
         throw ProviderNotInitialised("desktopNotifierProvider");
     }};
+const Provider<UrlOpener> urlOpenerProvider{
+    "urlOpenerProvider",
+    [](Ref&) -> std::shared_ptr<UrlOpener> { throw ProviderNotInitialised("urlOpenerProvider"); }};
 
 } // namespace zt

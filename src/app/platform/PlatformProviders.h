@@ -3,6 +3,7 @@
 #include "app/platform/AppLifecycle.h"
 #include "app/platform/AudioEngine.h"
 #include "app/platform/DesktopNotifier.h"
+#include "app/platform/UrlOpener.h"
 #include "app/platform/WindowManager.h"
 #include "app/state/Provider.h"
 
@@ -17,5 +18,6 @@ extern const Provider<AppLifecycle> appLifecycleProvider;
 extern const Provider<AudioEngine> audioEngineProvider;
 // Read only by monitoring's desktop notifications of incidents.
 extern const Provider<DesktopNotifier> desktopNotifierProvider;
+extern const Provider<UrlOpener> urlOpenerProvider;
 
 } // namespace zt

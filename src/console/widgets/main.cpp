@@ -12,6 +12,7 @@
 #include "console/widgets/QtAppLifecycle.h"
 #include "console/widgets/QtAudioEngine.h"
 #include "console/widgets/QtTrayIcon.h"
+#include "console/widgets/QtUrlOpener.h"
 #include "console/widgets/QtWindowManager.h"
 
 #include <QtCore/QFile>
@@ -51,6 +52,7 @@ int main(int argc, char** argv)
             appLifecycleProvider.overrideWithValue(std::make_shared<QtAppLifecycle>()),
             audioEngineProvider.overrideWithValue(std::make_shared<QtAudioEngine>()),
             desktopNotifierProvider.overrideWithValue(notifier),
+            urlOpenerProvider.overrideWithValue(std::make_shared<QtUrlOpener>()),
             trayServiceProvider.overrideWith(
                 [](Ref&) { return std::make_shared<TrayService>(std::make_shared<QtTrayIcon>()); }),
             consoleAreas().routesOverride(), consoleAlertsHooksOverride(consoleAlertsDispatch())});
