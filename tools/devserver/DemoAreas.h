@@ -1,9 +1,11 @@
 #pragma once
 
 #include "devserver/DemoCompanyProfiles.h"
+#include "devserver/DemoDeviceCommands.h"
 #include "devserver/DemoEventCodes.h"
 #include "devserver/DemoIncidents.h"
 #include "devserver/DemoObjectContacts.h"
+#include "devserver/DemoObjectPhotos.h"
 #include "devserver/DemoObjects.h"
 #include "devserver/DemoRelay.h"
 
@@ -20,6 +22,8 @@ using DemoAreas = std::tuple<DemoIncidents,       // monitoring: the incident qu
                              DemoCompanyProfiles, // company: the public profile
                              DemoObjectContacts,  // monitoring: an object's contacts and teams
                              DemoEventCodes,      // journal: the event-code dictionary
-                             DemoRelay>;          // relay: event forwarding
+                             DemoRelay,           // relay: event forwarding
+                             DemoDeviceCommands,  // devices: the commands of a device
+                             DemoObjectPhotos>;   // objects: the photos of an object
 
 } // namespace zt::dev
