@@ -1,6 +1,7 @@
 #include "areas/monitoring/IncidentDeviceCommands.h"
 #include "api/http/HttpFailure.h"
 #include "areas/devices/DeviceApiClients.h"
+#include "devserver/DemoDeviceCommands.h"
 #include "support/Await.h"
 #include "support/FakeTime.h"
 #include "support/JsonTesting.h"
@@ -96,6 +97,37 @@ private Q_SLOTS:
         QVERIFY(failureOf<std::exception>(sent));
         QTest::qWait(50);
         QCOMPARE(session.service.server().received().size(), before);
+    }
+
+    // The demo incidents' devices answer their commands on the double, and it writes each down;
+    // the hub's first device fails every one, so that the failure can be seen in the console.
+    void theDemoDevicesAnswerTheirCommands_data()
+    {
+        QTest::addColumn<QByteArray>("incident");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("the pharmacy's noda") << QByteArray(R"({"noda": {"deviceId": "n-20"}})")
+                                             << "/api/v1/noda/n-20/reboot" << true;
+        QTest::newRow("the bank's hub")
+            << QByteArray(R"({"hub": {"hubId": "h-10", "devices": [{"id": "d-11"}]}})")
+            << "/embrix-backend/api/v1/devices/d-11/reboot" << false;
+        QTest::newRow("the hub's second device")
+            << QByteArray(R"({"hub": {"hubId": "h-10", "devices": [{"id": "d-12"}]}})")
+            << "/embrix-backend/api/v1/devices/d-12/reboot" << true;
+    }
+    void theDemoDevicesAnswerTheirCommands()
+    {
+        QFETCH(QByteArray, incident);
+        QFETCH(QString, path);
+        QFETCH(bool, sent);
+        SignedIn session;
+        QFuture<void> command =
+            runIncidentDeviceCommand(session.scope->read(deviceApiClientsProvider), systemClock(),
+                                     Incident::fromJson(jsonObject(incident)), "reboot");
+        QVERIFY(await(command));
+        QCOMPARE(!failureOf<std::exception>(command), sent);
+        QCOMPARE(session.service.service().area<dev::DemoDeviceCommands>().calls(),
+                 QStringList{"POST " + path});
     }
 
     void aServerFailureFailsTheCommand()

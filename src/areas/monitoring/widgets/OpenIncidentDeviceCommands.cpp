@@ -30,12 +30,18 @@ QFuture<void> openIncidentDeviceCommands(ProviderScope& scope, QWidget* context,
             showToast(page, message, time);
     };
     auto onCommand = [&scope, &time, incident, tell](const QString& key) {
-        QFuture<void> sent =
-            runIncidentDeviceCommand(scope.read(deviceApiClientsProvider), time, incident, key);
-        sent.then([tell] { tell(IncidentHeaderTexts::commandSent()); }).onFailed([tell] {
-            tell(IncidentHeaderTexts::commandFailed());
-        });
-        return sent;
+        // A future takes one continuation: the dialog waits for this one, which tells first and
+        // passes a failure on.
+        return runIncidentDeviceCommand(scope.read(deviceApiClientsProvider), time, incident, key)
+            .then([tell](QFuture<void> sent) {
+                try {
+                    sent.waitForFinished();
+                } catch (...) {
+                    tell(IncidentHeaderTexts::commandFailed());
+                    throw;
+                }
+                tell(IncidentHeaderTexts::commandSent());
+            });
     };
     return IncidentCommandsPanel::open(context, time, incident, std::move(onCommand))
         .then([](bool) {});
