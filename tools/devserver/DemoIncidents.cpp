@@ -42,8 +42,9 @@ std::optional<QString> causeOf(const ReceivedRequest& request)
     return cause.toString();
 }
 
-// What the console shows of a demo incident's object besides its name: a phone, working hours,
-// a note that expires, two photos on the double's own host and, for a hub, its devices.
+// What the console shows of a demo incident's object besides its name: its status, a phone,
+// working hours, a note that expires, two photos on the double's own host and, for a hub, its
+// devices.
 QJsonObject withObjectDetails(QJsonObject incident)
 {
     const bool hub = incident.contains(QStringLiteral("hub"));
@@ -52,6 +53,7 @@ QJsonObject withObjectDetails(QJsonObject incident)
     if (source.isEmpty())
         return incident;
     const QString photo = hub ? QStringLiteral("bank-") : QStringLiteral("pharmacy-");
+    source.insert(QStringLiteral("status"), QStringLiteral("ONLINE"));
     source.insert(QStringLiteral("phoneNumber"),
                   hub ? QStringLiteral("+7 727 250 10 10") : QStringLiteral("+7 727 390 20 20"));
     source.insert(QStringLiteral("workSchedule"), hub ? QStringLiteral("Mon–Fri 09:00–18:00")

@@ -1,6 +1,7 @@
 #include "areas/monitoring/widgets/IncidentObjectInfo.h"
 
 #include "areas/monitoring/AlarmOrigin.h"
+#include "areas/monitoring/IncidentCoordinates.h"
 #include "areas/monitoring/texts/IncidentHeaderTexts.h"
 #include "base/Palette.h"
 #include "base/TextRoom.h"
@@ -88,8 +89,10 @@ QLabel* IncidentObjectInfo::addRow(QVBoxLayout* column, const QString& label)
 
 void IncidentObjectInfo::setIncident(const Incident& incident)
 {
-    const bool originChanged =
-        hasAlarmOrigin(incident) != hasAlarmOrigin(m_incident) || incident.raw != m_incident.raw;
+    // The card holds a map of its own: it is made again only when the place changes, not with
+    // every message about the incident.
+    const bool originChanged = readLatitude(incident) != readLatitude(m_incident) ||
+                               readLongitude(incident) != readLongitude(m_incident);
     m_incident = incident;
     showValue(*m_number, incident.objectNumber, text_room::line);
     showValue(*m_name, incident.objectName, text_room::line);
