@@ -1,11 +1,13 @@
 #pragma once
 
 #include "devserver/DemoCompanyProfiles.h"
+#include "devserver/DemoDeviceCommands.h"
 #include "devserver/DemoEventCodes.h"
 #include "devserver/DemoIncidents.h"
 #include "devserver/DemoMapTiles.h"
 #include "devserver/DemoObjectContacts.h"
 #include "devserver/DemoObjectEvents.h"
+#include "devserver/DemoObjectPhotos.h"
 #include "devserver/DemoObjects.h"
 #include "devserver/DemoRelay.h"
 
@@ -24,6 +26,8 @@ using DemoAreas = std::tuple<DemoIncidents,       // monitoring: the incident qu
                              DemoEventCodes,      // journal: the event-code dictionary
                              DemoObjectEvents,    // monitoring: an object's latest events
                              DemoRelay,           // relay: event forwarding
-                             DemoMapTiles>;       // the maps' tiles
+                             DemoMapTiles,        // the maps' tiles
+                             DemoDeviceCommands,  // devices: the commands of a device
+                             DemoObjectPhotos>;   // objects: the photos of an object
 
 } // namespace zt::dev

@@ -1,5 +1,6 @@
 #include "devserver/DemoIncidents.h"
 
+#include "devserver/DemoObjectPhotos.h"
 #include "devserver/DevServer.h"
 
 #include <QtCore/QDateTime>
@@ -89,6 +90,53 @@ QList<std::pair<QString, QString>> respondersOf(const QJsonObject& incident)
     return responders;
 }
 
+// What the console shows of a demo incident's object besides its name: its status, a phone,
+// working hours, a note that expires, two photos on the double's own host and, for a hub, its
+// devices.
+QJsonObject withObjectDetails(QJsonObject incident)
+{
+    const bool hub = incident.contains(QStringLiteral("hub"));
+    const QString sourceKey = hub ? QStringLiteral("hub") : QStringLiteral("noda");
+    QJsonObject source = incident.value(sourceKey).toObject();
+    if (source.isEmpty())
+        return incident;
+    const QString photo = hub ? QStringLiteral("bank-") : QStringLiteral("pharmacy-");
+    source.insert(QStringLiteral("status"), QStringLiteral("ONLINE"));
+    source.insert(QStringLiteral("phoneNumber"),
+                  hub ? QStringLiteral("+7 727 250 10 10") : QStringLiteral("+7 727 390 20 20"));
+    source.insert(QStringLiteral("workSchedule"), hub ? QStringLiteral("Mon–Fri 09:00–18:00")
+                                                      : QStringLiteral("Daily 08:00–22:00"));
+    source.insert(QStringLiteral("photos"),
+                  QJsonArray{QJsonObject{{"id", photo + "1"},
+                                         {"type", "SCHEME"},
+                                         {"name", "Floor plan"},
+                                         {"url", DemoObjectPhotos::photoAddress(photo + "scheme")}},
+                             QJsonObject{{"id", photo + "2"},
+                                         {"type", hub ? "FACADE" : "ROOM"},
+                                         {"name", hub ? "Entrance" : "Store room"},
+                                         {"url", DemoObjectPhotos::photoAddress(
+                                                     photo + (hub ? "facade" : "room"))}}});
+    if (hub) {
+        source.insert(
+            QStringLiteral("devices"),
+            QJsonArray{QJsonObject{
+                           {"id", "d-11"}, {"name", "Motion detector, hall"}, {"status", "ONLINE"}},
+                       QJsonObject{
+                           {"id", "d-12"}, {"name", "Door contact, vault"}, {"status", "ONLINE"}}});
+    }
+    incident.insert(sourceKey, source);
+    incident.insert(
+        QStringLiteral("objectNotes"),
+        QJsonArray{QJsonObject{{"id", incident.value(QStringLiteral("id")).toString() + "-note"},
+                               {"text", hub ? "Keys at the guard post; call the manager first"
+                                            : "Night entrance from the yard"},
+                               {"expiresAt", "2027-06-30T18:00:00"},
+                               {"autoDelete", true},
+                               {"createdAt", "2026-11-20T10:00:00"},
+                               {"createdBy", "Operator"}}});
+    return incident;
+}
+
 } // namespace
 
 QList<QJsonObject> DemoIncidents::demoIncidents()
@@ -136,7 +184,7 @@ QJsonArray DemoIncidents::demoCauses()
 void DemoIncidents::addDemoData()
 {
     for (const QJsonObject& incident : demoIncidents())
-        addIncident(incident);
+        addIncident(withObjectDetails(incident));
     setCauses(demoCauses());
 }
 

@@ -278,7 +278,7 @@ void IncidentQueueView::refreshPanel(const IncidentQueueState&)
         m_panel->setCanTake(canTake);
         return;
     }
-    m_panel = new QueueIncidentPanel(incident, m_time, m_objectEventsExpanded, canTake,
+    m_panel = new QueueIncidentPanel(m_scope, incident, m_objectEventsExpanded, canTake,
                                      {.onTake =
                                           [this] {
                                               if (m_panel)

@@ -1,17 +1,13 @@
 #include "areas/monitoring/widgets/QueueIncidentPanel.h"
 
-#include "areas/monitoring/IncidentIndicators.h"
-#include "areas/monitoring/IncidentObject.h"
 #include "areas/monitoring/texts/MonitoringTexts.h"
-#include "areas/monitoring/widgets/IncidentIndicatorStrip.h"
-#include "areas/monitoring/widgets/IncidentQueueModel.h"
+#include "areas/monitoring/widgets/IncidentDetailsPanel.h"
+#include "areas/monitoring/widgets/IncidentHeader.h"
 #include "areas/monitoring/widgets/QueueColours.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
-#include "kit/components/OutsideText.h"
 #include "kit/components/Surface.h"
 #include "kit/widgets/AppIcon.h"
-#include "kit/widgets/ElapsedTimeText.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QBoxLayout>
@@ -51,7 +47,7 @@ QWidget* divider(QWidget* parent)
 
 } // namespace
 
-QueueIncidentPanel::QueueIncidentPanel(const Incident& incident, TimeSource& time,
+QueueIncidentPanel::QueueIncidentPanel(ProviderScope& scope, const Incident& incident,
                                        bool objectEventsExpanded, bool canTake, Actions actions,
                                        QWidget* parent)
     : QWidget(parent), m_incident(incident), m_expanded(objectEventsExpanded)
@@ -62,27 +58,13 @@ QueueIncidentPanel::QueueIncidentPanel(const Incident& incident, TimeSource& tim
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    // What the incident is and how long it has waited.
-    auto* header = new QWidget(this);
-    auto* headerColumn = new QVBoxLayout(header);
-    headerColumn->setContentsMargins(16, 16, 16, 16);
-    headerColumn->setSpacing(8);
-    m_title = makeLabel(QString(), 18, QFont::DemiBold, colourAt(palette::white), header);
-    m_title->setWordWrap(true);
-    m_address = makeLabel(QString(), 13, QFont::Normal, colourAt(palette::secondaryText), header);
-    m_address->setWordWrap(true);
-    m_elapsed = new ElapsedTimeText(time, header);
-    m_elapsed->setFontSize(20);
-    m_elapsed->setColor(accent);
-    m_elapsed->setWarningColor(accent);
-    m_indicators = new IncidentIndicatorStrip({}, header);
-    showIncident();
-    headerColumn->addWidget(m_title);
-    headerColumn->addWidget(m_address);
-    headerColumn->addWidget(m_elapsed);
-    headerColumn->addWidget(m_indicators);
-    headerColumn->addStretch(1);
-    column->addWidget(header, 1);
+    // What the incident's object is and how long the incident has waited; under it the object's
+    // notes, layouts and devices.
+    m_header = new IncidentHeader(scope, IncidentHeader::Form::queue, incident, this);
+    column->addWidget(m_header, 1);
+    column->addWidget(divider(this));
+    m_details = new IncidentDetailsPanel(scope, incident, this);
+    column->addWidget(m_details, 1);
     column->addWidget(divider(this));
 
     // The object's events: the bar opens and closes them.
@@ -141,11 +123,8 @@ void QueueIncidentPanel::setIncident(const Incident& incident)
 
 void QueueIncidentPanel::showIncident()
 {
-    setOutsideText(*m_title, objectLabel(m_incident), text_room::line);
-    setOutsideText(*m_address, m_incident.address, text_room::panel);
-    m_address->setVisible(!m_incident.address.isEmpty());
-    m_elapsed->setStartTime(IncidentQueueModel::waitingStart(m_incident));
-    m_indicators->setIndicators(incidentIndicators(m_incident));
+    m_header->setIncident(m_incident);
+    m_details->setIncident(m_incident);
 }
 
 void QueueIncidentPanel::setObjectEventsExpanded(bool expanded)
@@ -162,8 +141,6 @@ void QueueIncidentPanel::setObjectEventsExpanded(bool expanded)
 void QueueIncidentPanel::setAccent(const QColor& accent)
 {
     m_takeButton->setFill(accent);
-    m_elapsed->setColor(accent);
-    m_elapsed->setWarningColor(accent);
 }
 
 void QueueIncidentPanel::setCanTake(bool canTake)
@@ -179,16 +156,6 @@ bool QueueIncidentPanel::showsTakeArea() const
 QString QueueIncidentPanel::arrowIcon() const
 {
     return m_expanded ? QStringLiteral("altArrowDown") : QStringLiteral("altArrowUp");
-}
-
-QString QueueIncidentPanel::titleText() const
-{
-    return m_title->text();
-}
-
-QString QueueIncidentPanel::addressText() const
-{
-    return m_address->text();
 }
 
 } // namespace zt

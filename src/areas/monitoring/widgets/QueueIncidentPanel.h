@@ -1,24 +1,22 @@
 #pragma once
 
+#include "app/state/ProviderScope.h"
 #include "areas/monitoring/Incident.h"
 
 #include <QtWidgets/QWidget>
 
 #include <functional>
 
-class QLabel;
-
 namespace zt {
 
 class AppIcon;
-class ElapsedTimeText;
-class IncidentIndicatorStrip;
+class IncidentDetailsPanel;
+class IncidentHeader;
 class Surface;
-class TimeSource;
 
-// The right-hand side of the queue for one incident: what and where it is, how long it has
-// waited, its indicators, the bar that opens and closes its object's events, and the button
-// that takes it into work.
+// The right-hand side of the queue for one incident: its header (the object's facts, its
+// commands, how long it has waited), its object's notes, layouts and devices, the bar that
+// opens and closes its object's events, and the button that takes it into work.
 class QueueIncidentPanel : public QWidget
 {
 public:
@@ -28,8 +26,8 @@ public:
         std::function<void()> onToggleObjectEvents;
     };
 
-    // The time outlives the panel.
-    QueueIncidentPanel(const Incident& incident, TimeSource& time, bool objectEventsExpanded,
+    // The scope outlives the panel.
+    QueueIncidentPanel(ProviderScope& scope, const Incident& incident, bool objectEventsExpanded,
                        bool canTake, Actions actions, QWidget* parent = nullptr);
 
     const Incident& incident() const { return m_incident; }
@@ -38,7 +36,7 @@ public:
     void setIncident(const Incident& incident);
     void setObjectEventsExpanded(bool expanded);
     void setCanTake(bool canTake);
-    // The take button and the waiting time in the accent of the moment.
+    // The take button in the accent of the moment.
     void setAccent(const QColor& accent);
 
     bool showsTakeArea() const;
@@ -46,22 +44,16 @@ public:
     Surface* objectEventsBar() const { return m_eventsBar; }
     bool objectEventsExpanded() const { return m_expanded; }
     QString arrowIcon() const;
-    QString titleText() const;
-    QString addressText() const;
-    QLabel* titleLabel() const { return m_title; }
-    QLabel* addressLabel() const { return m_address; }
-    ElapsedTimeText* elapsedTime() const { return m_elapsed; }
-    IncidentIndicatorStrip* indicatorStrip() const { return m_indicators; }
+    IncidentHeader* header() const { return m_header; }
+    IncidentDetailsPanel* detailsPanel() const { return m_details; }
 
 private:
     void showIncident();
 
     Incident m_incident;
     bool m_expanded;
-    QLabel* m_title;
-    QLabel* m_address;
-    ElapsedTimeText* m_elapsed;
-    IncidentIndicatorStrip* m_indicators;
+    IncidentHeader* m_header;
+    IncidentDetailsPanel* m_details;
     Surface* m_eventsBar;
     AppIcon* m_arrow;
     QWidget* m_eventsArea;

@@ -1,5 +1,7 @@
 #include "areas/monitoring/IncidentObject.h"
 #include "areas/monitoring/widgets/InWorkIncidentsView.h"
+#include "areas/monitoring/widgets/IncidentHeader.h"
+#include "areas/monitoring/widgets/IncidentObjectInfo.h"
 #include "areas/monitoring/widgets/IncidentQueueModel.h"
 #include "areas/monitoring/widgets/IncidentQueueTable.h"
 #include "areas/monitoring/widgets/IncidentQueueView.h"
@@ -13,6 +15,7 @@
 #include <QtCore/QJsonObject>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QScrollBar>
 
 using namespace zt;
 using namespace zt::testing;
@@ -124,8 +127,9 @@ private Q_SLOTS:
         QVERIFY(panel);
 
         const QString title = "701 / " + markup;
+        const IncidentObjectInfo* info = panel->header()->objectInfo();
         for (const auto& [label, written] :
-             {std::pair{panel->titleLabel(), title}, std::pair{panel->addressLabel(), markup}}) {
+             {std::pair{info->nameValue(), markup}, std::pair{info->addressValue(), markup}}) {
             QCOMPARE(label->textFormat(), Qt::PlainText);
             QCOMPARE(label->text(), written);
             QVERIFY(label->findChildren<QTextDocument*>().isEmpty());
@@ -164,17 +168,22 @@ private Q_SLOTS:
         QVERIFY(panel);
 
         const QString title = objectLabel(incident);
+        const IncidentObjectInfo* info = panel->header()->objectInfo();
         for (const auto& [label, full, room] :
-             {std::tuple{panel->titleLabel(), title, text_room::line},
-              std::tuple{panel->addressLabel(), address, text_room::panel}}) {
+             {std::tuple{info->nameValue(), name, text_room::line},
+              std::tuple{info->addressValue(), address, text_room::panel}}) {
             QCOMPARE(withoutBreaks(label->text()), cutToRoom(full, room));
             if (full.size() <= room) {
                 QVERIFY(label->toolTip().isEmpty());
                 continue;
             }
             QCOMPARE(shownInToolTip(label->toolTip()), cutToRoom(full, text_room::toolTip));
-            // The pointer over the label reaches it, and with it the tooltip.
-            QCOMPARE(panel->childAt(label->mapTo(panel, label->rect().center())), label);
+            // The pointer over the label reaches it, and with it the tooltip. The header scrolls:
+            // the label's top is scrolled to the top of its view, and the pointer goes there.
+            IncidentHeader* header = panel->header();
+            header->verticalScrollBar()->setValue(label->mapTo(header->widget(), QPoint()).y());
+            const QPoint onLabel(label->width() / 2, 4);
+            QCOMPARE(panel->childAt(label->mapTo(panel, onLabel)), label);
         }
         // A word as long as the room still wraps: the page keeps the width of its window.
         QCOMPARE(s.view->width(), s.f.window.width());

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "l10n/Text.h"
+
+namespace zt {
+
+// The tabs about the object behind an incident: its notes, its layouts and its devices.
+struct IncidentObjectTexts
+{
+    static constexpr Text tabNotes{"Примечания", "Ескертпелер", "Notes"};
+    static constexpr Text tabLayouts{"Схемы", "Схемалар", "Layouts"};
+    static constexpr Text tabDevices{"Устройства", "Құрылғылар", "Devices"};
+    static constexpr Text tabZones{"Зоны", "Аймақтар", "Zones"};
+
+    static constexpr Text noNotes{"Примечаний нет", "Ескертпе жоқ", "No notes"};
+    // Followed by the date; Kazakh puts its words after it.
+    static constexpr Text validUntil{"Действует до %1", "%1 дейін жарамды", "Valid until %1"};
+    static constexpr Text expiredOn{"Срок истёк %1", "Мерзімі өтті %1", "Expired %1"};
+
+    static constexpr Text allPhotos{"Все", "Барлығы", "All"};
+    static constexpr Text noLayouts{"Схем нет", "Схема жоқ", "No layouts"};
+    static constexpr Text noPhotosInCategory{"Фото этой категории нет", "Бұл санатта фото жоқ",
+                                             "No photos in this category"};
+    static constexpr Text categoryScheme{"Схема", "Схема", "Layout"};
+    static constexpr Text categoryRoom{"Комната", "Бөлме", "Room"};
+    static constexpr Text categoryGeneral{"Общий вид", "Жалпы көрініс", "General view"};
+    static constexpr Text categoryInterior{"Интерьер", "Интерьер", "Interior"};
+    static constexpr Text categoryFacade{"Фасад", "Қасбет", "Facade"};
+
+    static constexpr Text noDevice{"Нет устройства", "Құрылғы жоқ", "No device"};
+};
+
+} // namespace zt

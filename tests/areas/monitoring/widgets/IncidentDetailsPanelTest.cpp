@@ -1,0 +1,282 @@
+#include "areas/monitoring/widgets/IncidentDetailsPanel.h"
+#include "app/UiChoicesNotifier.h"
+#include "areas/monitoring/widgets/IncidentLayoutsGallery.h"
+#include "areas/monitoring/widgets/IncidentObjectDevicesTab.h"
+#include "areas/monitoring/widgets/IncidentObjectNotesTab.h"
+#include "areas/monitoring/widgets/IncidentObjectTabBar.h"
+#include "areas/monitoring/widgets/MonitoringFrame.h"
+#include "areas/monitoring/widgets/PhotoThumbnail.h"
+#include "devserver/DemoObjectPhotos.h"
+#include "kit/components/Surface.h"
+#include "support/JsonTesting.h"
+#include "support/TestMain.h"
+
+#include <QtCore/QJsonArray>
+#include <QtWidgets/QLabel>
+
+using namespace zt;
+using namespace zt::testing;
+using dev::CannedReply;
+using dev::DemoObjectPhotos;
+
+namespace {
+
+Incident panelIncident(QByteArrayView json)
+{
+    return Incident::fromJson(jsonObject(json));
+}
+
+const QByteArray kPanelNoda = R"({"noda": {"deviceId": "n-1"}})";
+const QByteArray kPanelVirtual = R"({"virtualObject": {"nodaDeviceId": "n-1", "partitionNum": 2}})";
+const QByteArray kPanelHub =
+    R"({"hub": {"hubId": "h-1", "devices": [{"id": "d-1", "name": "Hall"}, {"id": "d-2"}]}})";
+
+} // namespace
+
+class IncidentDetailsPanelTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void withNoChoiceTheNotesShow()
+    {
+        MonitoringFrame f(MonitoringFrame::Service::none);
+        auto* panel = f.show(new IncidentDetailsPanel(*f.scope, panelIncident(kPanelNoda)));
+        QCOMPARE(panel->currentKey(), QString("notes"));
+        QVERIFY(panel->tabBar()->isHighlighted("notes"));
+        QVERIFY(!panel->tabBar()->isHighlighted("scheme"));
+        QVERIFY(panel->notesTab()->isVisibleTo(panel));
+        QVERIFY(!panel->layoutsTab()->isVisibleTo(panel));
+    }
+
+    // The choice is the console's, not the panel's: the next panel, on either page, opens on it.
+    void aChoiceMadeInOnePanelIsWhereTheNextOpens()
+    {
+        MonitoringFrame f(MonitoringFrame::Service::none);
+        auto* first = f.show(new IncidentDetailsPanel(*f.scope, panelIncident(kPanelNoda)));
+        QTest::mouseClick(first->tabBar()->tab("scheme"), Qt::LeftButton);
+        QCOMPARE(first->currentKey(), QString("scheme"));
+        QVERIFY(first->tabBar()->isHighlighted("scheme"));
+        QVERIFY(first->layoutsTab()->isVisibleTo(first));
+        QCOMPARE(f.scope->notifier(uiChoicesProvider)
+                     .readUiChoice(IncidentDetailsPanel::choiceKey, QString()),
+                 QString("scheme"));
+
+        auto* next = f.show(new IncidentDetailsPanel(*f.scope, panelIncident(kPanelHub)));
+        QCOMPARE(next->currentKey(), QString("scheme"));
+        QVERIFY(next->tabBar()->isHighlighted("scheme"));
+        QVERIFY(next->layoutsTab()->isVisibleTo(next));
+
+        // The keyboard chooses as the mouse does; the other panel takes it at its next incident.
+        next->tabBar()->tab("devices")->setFocus();
+        QTest::keyClick(next->tabBar()->tab("devices"), Qt::Key_Space);
+        QCOMPARE(next->currentKey(), QString("devices"));
+        first->setIncident(panelIncident(kPanelVirtual));
+        QVERIFY(first->tabBar()->isHighlighted("devices"));
+        QVERIFY(first->devicesTab()->isVisibleTo(first));
+    }
+
+    void theDevicesTabIsCalledZonesButForAHub_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("noda") << kPanelNoda << "Zones";
+        QTest::newRow("virtual object") << kPanelVirtual << "Zones";
+        QTest::newRow("hub") << kPanelHub << "Devices";
+        QTest::newRow("unknown") << QByteArray("{}") << "Zones";
+    }
+    void theDevicesTabIsCalledZonesButForAHub()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, label);
+        MonitoringFrame f(MonitoringFrame::Service::none);
+        f.scope->notifier(uiChoicesProvider)
+            .setUiChoice(IncidentDetailsPanel::choiceKey, QString("devices"));
+        auto* panel = f.show(new IncidentDetailsPanel(*f.scope, panelIncident(json)));
+        QCOMPARE(panel->currentKey(), QString("devices"));
+        QCOMPARE(panel->tabBar()->label("devices"), label);
+        QCOMPARE(panel->tabBar()->label("notes"), QString("Notes"));
+        QCOMPARE(panel->tabBar()->label("scheme"), QString("Layouts"));
+        // The label follows the incident the panel is given next.
+        panel->setIncident(panelIncident(json == kPanelHub ? kPanelNoda : kPanelHub));
+        QCOMPARE(panel->tabBar()->label("devices"), json == kPanelHub ? "Zones" : "Devices");
+    }
+
+    void aStoredChoiceOfNoTabShowsTheNotes_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("another key") << QVariant(QString("contacts"));
+        QTest::newRow("not a text") << QVariant(2);
+    }
+    void aStoredChoiceOfNoTabShowsTheNotes()
+    {
+        QFETCH(QVariant, stored);
+        MonitoringFrame f(MonitoringFrame::Service::none);
+        f.scope->notifier(uiChoicesProvider).setUiChoice(IncidentDetailsPanel::choiceKey, stored);
+        auto* panel = f.show(new IncidentDetailsPanel(*f.scope, panelIncident(kPanelNoda)));
+        QCOMPARE(panel->currentKey(), QString("notes"));
+        QVERIFY(panel->notesTab()->isVisibleTo(panel));
+    }
+
+    void theNotesShowTheirTextsAndWhenTheyExpire()
+    {
+        MonitoringFrame f(MonitoringFrame::Service::none);
+        auto* panel = f.show(new IncidentDetailsPanel(*f.scope, panelIncident(R"({
+            "noda": {"deviceId": "n-1"},
+            "objectNotes": [
+                {"id": "1", "text": "<b>x</b>", "expiresAt": "2027-06-30T18:00:00"},
+                {"id": "2", "note": "Keys at the post"},
+                {"id": "3", "text": "Old code", "expiresAt": "2026-01-02T10:00:00",
+                 "expired": true}]})")));
+        IncidentObjectNotesTab* notes = panel->notesTab();
+        QStringList texts;
+        for (QLabel* text : notes->noteTexts()) {
+            QCOMPARE(text->textFormat(), Qt::PlainText);
+            texts << text->text();
+        }
+        QCOMPARE(texts, (QStringList{"<b>x</b>", "Keys at the post", "Old code"}));
+        QStringList validity;
+        for (QLabel* line : notes->validityTexts())
+            validity << line->text();
+        QCOMPARE(validity, (QStringList{"Valid until 30.06.2027", "Expired 02.01.2026"}));
+        QCOMPARE(labelColour(notes->validityTexts().last()), QColor(0xDC, 0x22, 0x22));
+        QVERIFY(notes->emptyText().isEmpty());
+
+        panel->setIncident(panelIncident(kPanelNoda));
+        QCOMPARE(notes->emptyText(), QString("No notes"));
+        QVERIFY(notes->noteTexts().isEmpty());
+    }
+
+    void theDevicesAreTheHubsOrTheOneDevice_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("hub") << kPanelHub << QStringList{"Hall", "d-2"};
+        QTest::newRow("hub without devices")
+            << QByteArray(R"({"hub": {"hubId": "h-1"}})") << QStringList{};
+        QTest::newRow("noda") << kPanelNoda << QStringList{"n-1"};
+        QTest::newRow("virtual object") << kPanelVirtual << QStringList{"n-1"};
+        QTest::newRow("noda without an id") << QByteArray(R"({"noda": {}})") << QStringList{};
+    }
+    void theDevicesAreTheHubsOrTheOneDevice()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QStringList, names);
+        MonitoringFrame f(MonitoringFrame::Service::none);
+        auto* tab = f.show(new IncidentObjectDevicesTab(panelIncident(json)));
+        QCOMPARE(tab->deviceNames(), names);
+        QCOMPARE(tab->emptyText(), names.isEmpty() ? QString("No device") : QString());
+    }
+
+    void theGalleryFiltersByType()
+    {
+        MonitoringFrame f(MonitoringFrame::Service::none);
+        const auto photos = incidentObjectPhotosOf(R"(
+            {"url": "/files/a.png", "type": "SCHEME"},
+            {"photoUrl": "/files/b.png", "type": "FACADE"},
+            {"link": "/files/c.png", "type": "SCHEME"},
+            {"type": "SCHEME"})");
+        auto* gallery = f.show(new IncidentLayoutsGallery(*f.scope, photos));
+        QCOMPARE(gallery->category(), IncidentLayoutsGallery::allPhotos);
+        QCOMPARE(gallery->types(), (QStringList{"SCHEME", "FACADE"}));
+        QCOMPARE(urlsOf(gallery), (QStringList{"/files/a.png", "/files/b.png", "/files/c.png"}));
+        QTest::mouseClick(gallery->chip("FACADE"), Qt::LeftButton);
+        QCOMPARE(urlsOf(gallery), QStringList{"/files/b.png"});
+        // The same photos again keep the choice; without a photo of its type it goes back.
+        gallery->setPhotos(photos);
+        QCOMPARE(gallery->category(), QString("FACADE"));
+        gallery->setPhotos(photos.mid(0, 1));
+        QCOMPARE(gallery->category(), IncidentLayoutsGallery::allPhotos);
+        gallery->setPhotos({});
+        QCOMPARE(gallery->emptyText(), QString("No layouts"));
+    }
+
+    void anIncidentWithoutASourceObjectHasNoLayouts()
+    {
+        MonitoringFrame f(MonitoringFrame::Service::none);
+        f.scope->notifier(uiChoicesProvider)
+            .setUiChoice(IncidentDetailsPanel::choiceKey, QString("scheme"));
+        auto* panel = f.show(new IncidentDetailsPanel(
+            *f.scope, panelIncident(R"({"photos": [{"url": "/files/a.png"}]})")));
+        QVERIFY(panel->layoutsTab()->thumbnails().isEmpty());
+        QCOMPARE(panel->layoutsTab()->emptyText(), QString("No layouts"));
+    }
+
+    // The photo comes from the service with the session's bearer; whatever is no photo, or too
+    // large for one, is never decoded and shows the gallery icon.
+    void aThumbnailShowsOnlyAPhoto_data()
+    {
+        QTest::addColumn<QVariant>("reply");
+        QTest::addColumn<int>("showing");
+        const auto png = DemoObjectPhotos::solidPng(40, 30, 0x336699);
+        QTest::newRow("a photo") << QVariant::fromValue(CannedReply::text(200, png, "image/png"))
+                                 << int(PhotoThumbnail::Showing::photo);
+        QTest::newRow("a text") << QVariant::fromValue(CannedReply::text(200, "not a photo"))
+                                << int(PhotoThumbnail::Showing::placeholder);
+        QTest::newRow("a drawing")
+            << QVariant::fromValue(CannedReply::text(
+                   200, R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"/>)",
+                   "image/svg+xml"))
+            << int(PhotoThumbnail::Showing::placeholder);
+        QByteArray oversize = png;
+        oversize.append(QByteArray(PhotoThumbnail::kMaxBytes, '\0'));
+        QTest::newRow("too large")
+            << QVariant::fromValue(CannedReply::text(200, oversize, "image/png"))
+            << int(PhotoThumbnail::Showing::placeholder);
+        QTest::newRow("a side no camera has")
+            << QVariant::fromValue(
+                   CannedReply::text(200, DemoObjectPhotos::solidPng(30000, 1, 0), "image/png"))
+            << int(PhotoThumbnail::Showing::placeholder);
+        QTest::newRow("not found") << QVariant::fromValue(CannedReply::text(404, "no"))
+                                   << int(PhotoThumbnail::Showing::placeholder);
+        QTest::newRow("empty") << QVariant::fromValue(CannedReply::text(200, ""))
+                               << int(PhotoThumbnail::Showing::placeholder);
+    }
+    void aThumbnailShowsOnlyAPhoto()
+    {
+        QFETCH(QVariant, reply);
+        QFETCH(int, showing);
+        MonitoringFrame f;
+        f.double_.server().enqueue("GET", "/files/object-photos/x.png", reply.value<CannedReply>());
+        auto* thumbnail = new PhotoThumbnail(*f.scope, "/files/object-photos/x.png");
+        thumbnail->setFixedSize(120, 100);
+        f.show(thumbnail);
+        QCOMPARE(thumbnail->showing(), PhotoThumbnail::Showing::loading);
+        QVERIFY(
+            awaitUntil([&] { return thumbnail->showing() != PhotoThumbnail::Showing::loading; }));
+        QCOMPARE(int(thumbnail->showing()), showing);
+        const auto& asked = f.double_.server().received().last();
+        QCOMPARE(asked.path, QString("/files/object-photos/x.png"));
+        QVERIFY(asked.header("Authorization").startsWith("Bearer "));
+        QCOMPARE(asked.header("Accept"), QByteArray("image/*,*/*"));
+    }
+
+    void aThumbnailWithoutAnAddressShowsTheGalleryIcon()
+    {
+        MonitoringFrame f(MonitoringFrame::Service::none);
+        auto* thumbnail = f.show(new PhotoThumbnail(*f.scope, QString()));
+        QVERIFY(
+            awaitUntil([&] { return thumbnail->showing() != PhotoThumbnail::Showing::loading; }));
+        QCOMPARE(thumbnail->showing(), PhotoThumbnail::Showing::placeholder);
+    }
+
+private:
+    static QList<QJsonObject> incidentObjectPhotosOf(QByteArrayView list)
+    {
+        QList<QJsonObject> photos;
+        for (const QJsonValue& photo : jsonList(list))
+            photos << photo.toObject();
+        return photos;
+    }
+
+    static QStringList urlsOf(const IncidentLayoutsGallery* gallery)
+    {
+        QStringList urls;
+        for (const PhotoThumbnail* thumbnail : gallery->thumbnails())
+            urls << thumbnail->url();
+        return urls;
+    }
+};
+
+ZT_TEST_MAIN(IncidentDetailsPanelTest)
+#include "IncidentDetailsPanelTest.moc"
