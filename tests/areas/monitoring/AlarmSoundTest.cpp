@@ -4,6 +4,7 @@
 #include "app/time/TimeSourceProvider.h"
 #include "areas/monitoring/AlarmSoundController.h"
 #include "areas/monitoring/MonitoringKeys.h"
+#include "areas/monitoring/MonitoringPrefsNotifier.h"
 #include "support/FakeSoundEngine.h"
 #include "support/FakeTime.h"
 #include "support/TestMain.h"
