@@ -37,6 +37,8 @@ public:
     // Into the queue of new incidents, newest last; the status is set to "NEW". Its routes
     // (take, complete, history, one per responder in "responderStatuses") follow at once.
     void addIncident(QJsonObject incident);
+    // A new incident taken into work at once, as an operator's take would.
+    void addInWorkIncident(QJsonObject incident);
     void setCauses(QJsonArray causes);
     QList<QJsonObject> newIncidents() const { return m_new; }
     QList<QJsonObject> inWorkIncidents() const { return m_inWork; }
