@@ -9,6 +9,7 @@
 #include "areas/monitoring/texts/MonitoringTexts.h"
 #include "areas/monitoring/widgets/ConfirmDialog.h"
 #include "areas/monitoring/widgets/FinishAllButton.h"
+#include "areas/monitoring/widgets/InWorkIncidentPanel.h"
 #include "areas/monitoring/widgets/IncidentListParts.h"
 #include "areas/monitoring/widgets/IncidentQueueModel.h"
 #include "areas/monitoring/widgets/IncidentQueueTable.h"
@@ -155,10 +156,26 @@ void InWorkIncidentsView::rebuild(const InWorkIncidentsState& state)
 
 void InWorkIncidentsView::refreshMiddle(const InWorkIncidentsState& state)
 {
-    if (!state.findSelectedIncident()) {
+    const std::optional<Incident> incident = state.findSelectedIncident();
+    if (!incident) {
         m_middlePages->setCurrentWidget(m_middleMessage);
         return;
     }
+    if (m_panel) {
+        m_panel->setIncident(*incident);
+    } else {
+        m_panel = new InWorkIncidentPanel(
+            m_scope, *incident, m_objectEventsExpanded, [this] { toggleObjectEvents(); }, m_middle);
+        m_middlePages->addWidget(m_panel);
+    }
+    m_middlePages->setCurrentWidget(m_panel);
+}
+
+void InWorkIncidentsView::toggleObjectEvents()
+{
+    m_objectEventsExpanded = !m_objectEventsExpanded;
+    if (m_panel)
+        m_panel->setObjectEventsExpanded(m_objectEventsExpanded);
 }
 
 void InWorkIncidentsView::select(const QString& incidentId)

@@ -17,6 +17,7 @@ struct InWorkIncidentsState;
 class FinishAllButton;
 class IncidentQueueModel;
 class IncidentQueueTable;
+class InWorkIncidentPanel;
 class TimeSource;
 
 // The page of the monitoring tab "active": the incidents taken into work on the left, the one
@@ -41,6 +42,9 @@ public:
     // The middle panel's text while no incident is selected, or empty.
     QString panelMessage() const;
     QWidget* middlePanel() const { return m_middle; }
+    // The selected incident's middle panel, or nothing while no incident is selected.
+    InWorkIncidentPanel* incidentPanel() const { return m_panel; }
+    bool objectEventsExpanded() const { return m_objectEventsExpanded; }
 
 protected:
     void start() override;
@@ -50,6 +54,7 @@ private:
     void refreshMiddle(const InWorkIncidentsState& state);
     void applyAccent();
     void select(const QString& incidentId);
+    void toggleObjectEvents();
 
     ProviderScope& m_scope;
     TimeSource& m_time;
@@ -60,6 +65,9 @@ private:
     QStackedLayout* m_middlePages;
     QLabel* m_middleMessage;
     QWidget* m_middle;
+    InWorkIncidentPanel* m_panel = nullptr;
+    // Open each time the page is made.
+    bool m_objectEventsExpanded = true;
 };
 
 } // namespace zt

@@ -53,4 +53,12 @@ void setMessage(QLabel* label, const QString& text, int pixels)
     label->setText(text);
 }
 
+QWidget* divider(quint32 argb, QWidget* parent)
+{
+    auto* line = new Surface(parent);
+    line->setFixedHeight(1);
+    line->setFill(colourAt(argb));
+    return line;
+}
+
 } // namespace zt::incidentlist

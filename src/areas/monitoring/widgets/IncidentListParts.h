@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <QtCore/QtGlobal>
 
 class QHBoxLayout;
 class QLabel;
@@ -16,6 +17,8 @@ namespace incidentlist {
 void addColumnCaptions(QHBoxLayout* row, QWidget* parent);
 QLabel* centredMessage(QWidget* parent);
 void setMessage(QLabel* label, const QString& text, int pixels);
+// A 1 px line across a panel, between its parts.
+QWidget* divider(quint32 argb, QWidget* parent);
 
 } // namespace incidentlist
 

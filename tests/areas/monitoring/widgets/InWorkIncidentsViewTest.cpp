@@ -4,9 +4,11 @@
 #include "areas/monitoring/MonitoringKeys.h"
 #include "areas/monitoring/widgets/ConfirmDialog.h"
 #include "areas/monitoring/widgets/FinishAllButton.h"
+#include "areas/monitoring/widgets/InWorkIncidentPanel.h"
 #include "areas/monitoring/widgets/IncidentQueueModel.h"
 #include "areas/monitoring/widgets/IncidentQueueTable.h"
 #include "areas/monitoring/widgets/MonitoringFrame.h"
+#include "areas/monitoring/widgets/ObjectEventsSection.h"
 #include "kit/components/DialogActionButton.h"
 #include "support/TestMain.h"
 
@@ -134,8 +136,10 @@ private Q_SLOTS:
         QTRY_COMPARE(s.view->model().incidentCount(), left);
         QCOMPARE(s.bulkBodies(), bodies);
         QCOMPARE(s.f.toasts(), toasts);
-        if (left == 0)
+        if (left == 0) {
             QCOMPARE(s.view->bodyMessage(), QString("No incidents in progress"));
+            QCOMPARE(s.view->panelMessage(), QString("Select an incident in progress"));
+        }
     }
 
     // A row picked opens its incident and brings the side panel back to the contact persons.
@@ -144,7 +148,6 @@ private Q_SLOTS:
         InWorkPage s({{"w-1", 5}, {"w-2", 9}});
         UiChoicesNotifier& choices = s.f.scope->notifier(uiChoicesProvider);
         choices.setUiChoice(uichoice::monitoringActiveRight, QStringLiteral("activity"));
-        QCOMPARE(s.view->panelMessage(), QString("Select an incident in progress"));
 
         s.clickRowOf("w-2");
 
@@ -154,6 +157,18 @@ private Q_SLOTS:
                  QString("contacts"));
         const QModelIndex row = s.view->model().index(s.view->model().rowOf("w-2"), 0);
         QVERIFY(row.data(IncidentQueueModel::selectedRole).toBool());
+        QVERIFY(s.view->panelMessage().isEmpty());
+        QCOMPARE(s.view->incidentPanel()->incident().id, QString("w-2"));
+
+        // The object's events close to their bar and open again, for the next incident too.
+        ObjectEventsSection* events = s.view->incidentPanel()->objectEvents();
+        QCOMPARE(events->arrowIcon(), QString("altArrowDown"));
+        QTest::mouseClick(events->bar(), Qt::LeftButton);
+        QCOMPARE(events->arrowIcon(), QString("altArrowUp"));
+        QCOMPARE(events->maximumHeight(), ObjectEventsSection::kBarHeight);
+        s.clickRowOf("w-1");
+        QCOMPARE(s.view->incidentPanel()->incident().id, QString("w-1"));
+        QVERIFY(!s.view->incidentPanel()->objectEvents()->expanded());
     }
 
     // The time in work counts from the incident's creation and runs long at 30 seconds.
