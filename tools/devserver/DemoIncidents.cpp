@@ -197,6 +197,13 @@ void DemoIncidents::addIncident(QJsonObject incident)
         installIncidentRoutes(incident);
 }
 
+void DemoIncidents::addInWorkIncident(QJsonObject incident)
+{
+    const QString id = incident.value(QStringLiteral("id")).toString();
+    addIncident(std::move(incident));
+    take(id);
+}
+
 void DemoIncidents::setCauses(QJsonArray causes)
 {
     m_causes = std::move(causes);

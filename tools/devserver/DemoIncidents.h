@@ -38,6 +38,8 @@ public:
     // (take, complete, history, one per responder in "responderStatuses" and per contact and
     // team of its hub) follow at once.
     void addIncident(QJsonObject incident);
+    // A new incident taken into work at once, as an operator's take would.
+    void addInWorkIncident(QJsonObject incident);
     void setCauses(QJsonArray causes);
     QList<QJsonObject> newIncidents() const { return m_new; }
     QList<QJsonObject> inWorkIncidents() const { return m_inWork; }

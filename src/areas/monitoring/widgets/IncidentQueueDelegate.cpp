@@ -20,6 +20,9 @@ namespace {
 constexpr quint32 kRowFill = 0xFF1A0D0A;
 constexpr quint32 kSelectedRowFill = 0xFF1A0A0A;
 constexpr quint32 kRowLine = 0xFF28282E;
+constexpr quint32 kInWorkRowFill = 0xFF19242E;
+constexpr quint32 kInWorkSelectedRowFill = 0xFF000000;
+constexpr quint32 kInWorkRowLine = palette::pageBackground;
 
 QColor blend(const QColor& from, const QColor& to, qreal t)
 {
@@ -107,19 +110,30 @@ void IncidentQueueDelegate::setSelectionFade(std::optional<QString> entering,
     m_progress = std::clamp(progress, 0.0, 1.0);
 }
 
-QColor IncidentQueueDelegate::rowFill(bool selected)
+QColor IncidentQueueDelegate::rowFill(IncidentListKind kind, bool selected)
 {
+    if (kind == IncidentListKind::inWork)
+        return QColor::fromRgba(selected ? kInWorkSelectedRowFill : kInWorkRowFill);
     return QColor::fromRgba(selected ? kSelectedRowFill : kRowFill);
 }
 
-QColor IncidentQueueDelegate::rowLine(bool selected)
+QColor IncidentQueueDelegate::rowLine(IncidentListKind kind, bool selected)
 {
+    if (kind == IncidentListKind::inWork)
+        return QColor::fromRgba(kInWorkRowLine);
     return QColor::fromRgba(selected ? accentColour() : kRowLine);
 }
 
-QColor IncidentQueueDelegate::timeColour(bool selected)
+QColor IncidentQueueDelegate::timeColour(IncidentListKind kind, bool selected, bool longWait)
 {
+    if (kind == IncidentListKind::inWork)
+        return QColor::fromRgba(longWait ? palette::accentRed : palette::white);
     return QColor::fromRgba(selected ? accentColour() : palette::warningAmber);
+}
+
+int IncidentQueueDelegate::timePixels(IncidentListKind kind)
+{
+    return kind == IncidentListKind::inWork ? 17 : 20;
 }
 
 QRect IncidentQueueDelegate::sourceArea(const QRect& cell)
@@ -129,11 +143,12 @@ QRect IncidentQueueDelegate::sourceArea(const QRect& cell)
 
 QColor IncidentQueueDelegate::fillOf(const QString& id, bool selected) const
 {
+    const IncidentListKind kind = m_model.kind();
     if (m_progress < 1 && m_entering && *m_entering == id)
-        return blend(rowFill(false), rowFill(true), m_progress);
+        return blend(rowFill(kind, false), rowFill(kind, true), m_progress);
     if (m_progress < 1 && m_leaving && *m_leaving == id)
-        return blend(rowFill(true), rowFill(false), m_progress);
-    return rowFill(selected);
+        return blend(rowFill(kind, true), rowFill(kind, false), m_progress);
+    return rowFill(kind, selected);
 }
 
 void IncidentQueueDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -148,7 +163,8 @@ void IncidentQueueDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
 
     painter->save();
     painter->fillRect(cell, fillOf(incident.id, selected));
-    painter->fillRect(QRect(cell.left(), cell.bottom(), cell.width(), 1), rowLine(selected));
+    const IncidentListKind kind = m_model.kind();
+    painter->fillRect(QRect(cell.left(), cell.bottom(), cell.width(), 1), rowLine(kind, selected));
     const QFont& base = option.font;
     switch (index.column()) {
     case IncidentQueueModel::statusColumn:
@@ -158,8 +174,10 @@ void IncidentQueueDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
                           index.data().toString());
         break;
     case IncidentQueueModel::timeColumn:
-        painter->setPen(timeColour(selected));
-        paintTabular(*painter, cell, index.data().toString(), fontOf(base, 20));
+        painter->setPen(timeColour(kind, selected,
+                                   kind == IncidentListKind::inWork &&
+                                       index.data(IncidentQueueModel::longWaitRole).toBool()));
+        paintTabular(*painter, cell, index.data().toString(), fontOf(base, timePixels(kind)));
         break;
     case IncidentQueueModel::objectColumn:
         painter->setPen(QColor::fromRgba(palette::white));

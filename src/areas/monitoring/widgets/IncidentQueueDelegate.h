@@ -1,5 +1,7 @@
 #pragma once
 
+#include "areas/monitoring/widgets/IncidentListKind.h"
+
 #include <QtCore/QString>
 #include <QtWidgets/QStyledItemDelegate>
 
@@ -32,10 +34,12 @@ public:
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
 
-    // The colours of a row: its ground, and its bottom line with the time.
-    static QColor rowFill(bool selected);
-    static QColor rowLine(bool selected);
-    static QColor timeColour(bool selected);
+    // The colours of a row of either list: its ground, its bottom line and its time, which
+    // turns red in the list in work once it has run long.
+    static QColor rowFill(IncidentListKind kind, bool selected);
+    static QColor rowLine(IncidentListKind kind, bool selected);
+    static QColor timeColour(IncidentListKind kind, bool selected, bool longWait);
+    static int timePixels(IncidentListKind kind);
 
     // The source cell's tiles, inside its insets.
     static QRect sourceArea(const QRect& cell);

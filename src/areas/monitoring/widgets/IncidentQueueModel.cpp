@@ -19,8 +19,8 @@ namespace {
 constexpr int kTickMs = 1000;
 } // namespace
 
-IncidentQueueModel::IncidentQueueModel(TimeSource& time, QObject* parent)
-    : QAbstractTableModel(parent), m_time(time), m_ticker(time.makeRepeating())
+IncidentQueueModel::IncidentQueueModel(TimeSource& time, QObject* parent, IncidentListKind kind)
+    : QAbstractTableModel(parent), m_kind(kind), m_time(time), m_ticker(time.makeRepeating())
 {
 }
 
@@ -52,7 +52,7 @@ QVariant IncidentQueueModel::data(const QModelIndex& index, int role) const
         case statusColumn:
             return QStringLiteral("•••");
         case timeColumn:
-            return readElapsed(waitingStart(incident), m_time.now()).text;
+            return readElapsed(timeStart(incident), m_time.now()).text;
         case objectColumn:
             return roomText(objectLabel(incident), text_room::line);
         default:
@@ -66,6 +66,8 @@ QVariant IncidentQueueModel::data(const QModelIndex& index, int role) const
         return incident.id;
     case selectedRole:
         return m_selectedId && *m_selectedId == incident.id;
+    case longWaitRole:
+        return readElapsed(timeStart(incident), m_time.now()).warning;
     default:
         return {};
     }
@@ -76,6 +78,11 @@ QString IncidentQueueModel::waitingStart(const Incident& incident)
     if (incident.takenIntoWorkAt && !incident.takenIntoWorkAt->isEmpty())
         return *incident.takenIntoWorkAt;
     return incident.createDate;
+}
+
+QString IncidentQueueModel::timeStart(const Incident& incident) const
+{
+    return m_kind == IncidentListKind::inWork ? incident.createDate : waitingStart(incident);
 }
 
 const QList<EventIndicator>& IncidentQueueModel::indicatorsAt(int row) const

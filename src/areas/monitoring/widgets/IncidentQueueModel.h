@@ -4,6 +4,7 @@
 #include "areas/monitoring/Incident.h"
 #include "areas/monitoring/IncidentListStep.h"
 #include "areas/monitoring/IncidentRows.h"
+#include "areas/monitoring/widgets/IncidentListKind.h"
 
 #include <QtCore/QAbstractTableModel>
 #include <QtCore/QList>
@@ -37,6 +38,8 @@ public:
         incidentIdRole = Qt::UserRole + 1,
         selectedRole,
         footerRole,
+        // The time column has run long (kElapsedWarningSeconds).
+        longWaitRole,
     };
 
     // What the footer row shows.
@@ -48,7 +51,8 @@ public:
     };
 
     // The time outlives the model.
-    explicit IncidentQueueModel(TimeSource& time, QObject* parent = nullptr);
+    explicit IncidentQueueModel(TimeSource& time, QObject* parent = nullptr,
+                                IncidentListKind kind = IncidentListKind::newIncidents);
     ~IncidentQueueModel() override;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -75,6 +79,9 @@ public:
     const QList<EventIndicator>& indicatorsAt(int row) const;
     // The waiting start of an incident: taken into work at, else created at; empty for none.
     static QString waitingStart(const Incident& incident);
+    // Where the time column of this list counts from.
+    QString timeStart(const Incident& incident) const;
+    IncidentListKind kind() const { return m_kind; }
     bool isTicking() const;
 
 private:
@@ -97,6 +104,7 @@ private:
     // Where rowOf last found its incident.
     mutable int m_rowHint = 0;
     Footer m_footer = Footer::gap;
+    IncidentListKind m_kind;
     TimeSource& m_time;
     std::unique_ptr<RepeatingTimer> m_ticker;
 };

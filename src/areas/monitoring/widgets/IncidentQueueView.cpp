@@ -8,7 +8,7 @@
 #include "areas/monitoring/MonitoringRoutes.h"
 #include "areas/monitoring/texts/MonitoringTexts.h"
 #include "areas/monitoring/widgets/ConfirmDialog.h"
-#include "areas/monitoring/widgets/IncidentQueueDelegate.h"
+#include "areas/monitoring/widgets/IncidentListParts.h"
 #include "areas/monitoring/widgets/IncidentQueueModel.h"
 #include "areas/monitoring/widgets/IncidentQueueTable.h"
 #include "areas/monitoring/widgets/QueueColours.h"
@@ -47,34 +47,6 @@ protected:
     }
 };
 
-QLabel* caption(const Text& text, int width, Qt::Alignment alignment, QWidget* parent)
-{
-    QLabel* label = makeLabel(text(), 13, QFont::Normal, colourAt(palette::secondaryText), parent);
-    label->setWordWrap(true);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    label->setMaximumHeight(2 * label->fontMetrics().height());
-    if (width > 0)
-        label->setFixedWidth(width);
-    return label;
-}
-
-QLabel* centredMessage(QWidget* parent)
-{
-    QLabel* label =
-        makeLabel(QString(), 12, QFont::Normal, colourAt(palette::secondaryText), parent);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    return label;
-}
-
-void setMessage(QLabel* label, const QString& text, int pixels)
-{
-    QFont font = label->font();
-    font.setPixelSize(pixels);
-    label->setFont(font);
-    label->setText(text);
-}
-
 } // namespace
 
 IncidentQueueView::IncidentQueueView(ProviderScope& scope, std::function<void()> onTaken,
@@ -99,13 +71,7 @@ IncidentQueueView::IncidentQueueView(ProviderScope& scope, std::function<void()>
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(12, 0, 12, 1);
     headerRow->setSpacing(0);
-    headerRow->addWidget(caption(MonitoringTexts::columnStatus, IncidentQueueDelegate::kStatusWidth,
-                                 Qt::AlignLeft, header));
-    headerRow->addWidget(caption(MonitoringTexts::columnTime, IncidentQueueDelegate::kTimeWidth,
-                                 Qt::AlignLeft, header));
-    headerRow->addWidget(caption(MonitoringTexts::columnObjectName, 0, Qt::AlignLeft, header), 1);
-    headerRow->addWidget(caption(MonitoringTexts::columnSource, IncidentQueueDelegate::kSourceWidth,
-                                 Qt::AlignRight, header));
+    incidentlist::addColumnCaptions(headerRow, header);
     headerRow->addSpacing(8);
     m_takeAll = new TakeAllButton([this] { onTakeAll(); }, header);
     headerRow->addWidget(m_takeAll, 0, Qt::AlignVCenter);
@@ -118,7 +84,7 @@ IncidentQueueView::IncidentQueueView(ProviderScope& scope, std::function<void()>
     auto* bodyCell = new QGridLayout(body);
     bodyCell->setContentsMargins(0, 0, 0, 0);
     m_table = new IncidentQueueTable(*m_model, m_time, body);
-    m_bodyMessage = centredMessage(body);
+    m_bodyMessage = incidentlist::centredMessage(body);
     bodyCell->addWidget(m_table, 0, 0);
     bodyCell->addWidget(m_bodyMessage, 0, 0);
     queueColumn->addWidget(body, 1);
@@ -132,7 +98,7 @@ IncidentQueueView::IncidentQueueView(ProviderScope& scope, std::function<void()>
 
     auto* side = new QWidget(this);
     m_panelPages = new QStackedLayout(side);
-    m_panelMessage = centredMessage(side);
+    m_panelMessage = incidentlist::centredMessage(side);
     m_panelMessage->setText(MonitoringTexts::queueSelectIncident());
     auto* holder = new QWidget(side);
     m_panelHolder = new QVBoxLayout(holder);
@@ -215,9 +181,9 @@ void IncidentQueueView::rebuildAfter(const IncidentQueueState& before,
                                              : Footer::allLoaded);
     if (state.items.isEmpty()) {
         if (state.busy())
-            setMessage(m_bodyMessage, MonitoringTexts::queueLoading(), 12);
+            incidentlist::setMessage(m_bodyMessage, MonitoringTexts::queueLoading(), 12);
         else
-            setMessage(m_bodyMessage, MonitoringTexts::queueEmpty(), 11);
+            incidentlist::setMessage(m_bodyMessage, MonitoringTexts::queueEmpty(), 11);
     }
     m_bodyMessage->setVisible(state.items.isEmpty());
     openIncidentOfRoute(state);

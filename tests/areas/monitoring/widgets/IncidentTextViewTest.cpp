@@ -14,7 +14,6 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QJsonObject>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QListWidget>
 #include <QtWidgets/QScrollBar>
 
 using namespace zt;
@@ -211,10 +210,12 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
         view->grab();
         QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed()) + " ms"));
-        const QListWidget* list = view->findChild<QListWidget*>();
-        QCOMPARE(list->count(), 1);
-        QCOMPARE(withoutBreaks(list->item(0)->text()), cutToRoom(title, text_room::line));
-        QCOMPARE(shownInToolTip(list->item(0)->toolTip()), cutToRoom(title, text_room::toolTip));
+        const IncidentQueueModel& model = view->model();
+        QCOMPARE(model.incidentCount(), 1);
+        const QModelIndex cell = model.index(0, IncidentQueueModel::objectColumn);
+        QCOMPARE(withoutBreaks(cell.data().toString()), cutToRoom(title, text_room::line));
+        QCOMPARE(shownInToolTip(cell.data(Qt::ToolTipRole).toString()),
+                 cutToRoom(title, text_room::toolTip));
     }
 };
 
