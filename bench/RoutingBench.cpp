@@ -13,8 +13,8 @@
 // fsync) and the spool's bare cycles for 16 receivers, so that the figures read against what the
 // disk allows: each record synced on its own (write, fsync, rename, fsync of the folder), each
 // record and folder fsynced after all are written and renamed, one syncfs for all, the same for
-// a turn of several entries, and a segment file per receiver for such a burst, synced with
-// fdatasync:
+// a turn of several entries, the writes without any sync, and a segment file per receiver for
+// such a burst, synced with fdatasync:
 //   build/bench/relay-routing-bench [entries per round] [rounds] [folder]
 // Every receiver's channel runs against a loopback receiver that never answers, so that only
 // one frame per channel goes out and no delivery competes for the disk.
@@ -87,6 +87,9 @@ enum class Cycle
     fsyncAfterAll,
     // Write and rename every receiver's records, then one syncfs for the file system.
     syncfsAfterAll,
+    // Write and rename every receiver's records, and no sync: what would be left on the loop
+    // were the sync made elsewhere.
+    unsynced,
     // For each receiver one new segment file that holds the burst's records, fdatasynced, then
     // each folder fsynced for the new names.
     segmentPerReceiver,
@@ -366,6 +369,8 @@ int main(int argc, char** argv)
         {"all written and renamed, then fsync each record + folder", Cycle::fsyncAfterAll, 1, {}},
         {"all written and renamed, then one syncfs", Cycle::syncfsAfterAll, 1, {}},
         {"a turn of 4 entries written and renamed, one syncfs", Cycle::syncfsAfterAll, kBurst, {}},
+        {"a turn of 4 entries, then fsync each record + folder", Cycle::fsyncAfterAll, kBurst, {}},
+        {"all written and renamed, not synced", Cycle::unsynced, 1, {}},
         {"a segment per receiver per entry, fdatasync + folder", Cycle::segmentPerReceiver, 1, {}},
         {"a segment per receiver per 4 entries, fdatasync + folder",
          Cycle::segmentPerReceiver,
