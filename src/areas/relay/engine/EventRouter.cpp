@@ -87,7 +87,12 @@ void EventRouter::publishTurn(const std::exception_ptr& failure)
             std::rethrow_exception(failure);
         } catch (const std::exception& error) {
             why = SpoolException::detailOf(error);
+        } catch (...) {
         }
+        // Records of an entry whose routing broke off are lost with the turn too, with no
+        // routing of their own to say so.
+        if (turn.entries.isEmpty())
+            appLogger().error(QStringLiteral("Очереди не приняли событие: ") + why);
         for (RelayFeedEntry& entry : turn.entries)
             markNotQueued(entry, why, turn.staged);
     }
