@@ -16,8 +16,10 @@
 #include "areas/relay/texts/RelayTexts.h"
 
 #include <QtCore/QMetaObject>
+#include <QtCore/QPromise>
 
 #include <exception>
+#include <memory>
 #include <utility>
 
 namespace zt {
@@ -264,12 +266,24 @@ QFuture<void> RelayController::sendTestEvent(const QString& receiverId, const QS
     } catch (...) {
         return failedFuture<void>(std::current_exception());
     }
-    pushRelayFeedEntry(RelayFeedEntry{m_time->now(),
-                                      RelayTexts::manualTestEvent(),
-                                      QString(manualProbeSource),
-                                      {ReceiverRouting{receiverId, receiverNameById(receiverId),
-                                                       event, std::nullopt, std::nullopt}}});
-    return readyFuture();
+    // Told, like a routed entry, once the turn's commit has made it durable.
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    m_channels->whenCommitted(
+        [this, alive = m_alive, promise, receiverId, event](const std::exception_ptr& failure) {
+            if (failure) {
+                promise->setException(failure);
+            } else if (*alive && !isDisposed()) {
+                pushRelayFeedEntry(
+                    RelayFeedEntry{m_time->now(),
+                                   RelayTexts::manualTestEvent(),
+                                   QString(manualProbeSource),
+                                   {ReceiverRouting{receiverId, receiverNameById(receiverId), event,
+                                                    std::nullopt, std::nullopt}}});
+            }
+            promise->finish();
+        });
+    return promise->future();
 }
 
 // --- The receiver list ----------------------------------------------------------------------

@@ -61,8 +61,10 @@ public:
     // or for all (none). A change for another workstation is none of ours.
     virtual void onConfigChanged(const std::optional<QString>& machineId);
     // One journal entry to every receiver: translated for each, queued where its channel runs,
-    // and one feed entry that says what became of it for each; the state is replaced once for
-    // the entry, channel statuses and code count included. With no receivers it is dropped.
+    // and one feed entry that says what became of it for each. The records of the entries of
+    // one turn of the event loop are made durable by one sync, and only then is the state
+    // replaced, once for all of them, channel statuses and code counts included. With no
+    // receivers it is dropped.
     virtual void routeEvent(const QJsonObject& payload);
     // Counts the code once more among the codes routing has seen, and stores the counts.
     void recordObservedCode(const QString& code);
@@ -86,8 +88,9 @@ public:
     // The receiver's link test goes out next, when it has one and its channel runs.
     void testChannelNow(const QString& receiverId);
     int queuedEventCount(const QString& receiverId) const;
-    // Queues an event made by hand to a running channel and shows it in the feed; nothing when
-    // the channel does not run. Fails when the queue cannot take it, and the feed then stays.
+    // Queues an event made by hand to a running channel and, once the turn's commit has made it
+    // durable, shows it in the feed and settles; nothing when the channel does not run. Fails
+    // when the queue cannot take it or the commit fails, and the feed then stays.
     QFuture<void> sendTestEvent(const QString& receiverId, const QString& objectNumber, int code,
                                 bool restore, int partition, int zone);
 

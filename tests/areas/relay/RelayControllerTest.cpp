@@ -515,9 +515,15 @@ private Q_SLOTS:
         RelayController& relay = engine.relay();
         QVERIFY(QTest::qWaitFor([&] { return engine.connected("a"); }, 5000));
 
-        QVERIFY(settled(relay.sendTestEvent("a", "77", 602, true, 2, 3)));
-        QCOMPARE(engine.state().feed.size(), 1);
-        const RelayFeedEntry entry = engine.state().feed.first();
+        // The feed line as it is when the answer comes, once the record is committed: the loop
+        // runs while the test waits for it, and the receiver may have acknowledged by then.
+        QList<RelayFeedEntry> shown;
+        const QFuture<void> sent = relay.sendTestEvent("a", "77", 602, true, 2, 3).then([&] {
+            shown = engine.state().feed;
+        });
+        QVERIFY(settled(sent));
+        QCOMPARE(shown.size(), 1);
+        const RelayFeedEntry entry = shown.first();
         QCOMPARE(entry.title, u"Test event");
         QCOMPARE(entry.code, u"MANUAL_PROBE");
         QCOMPARE(entry.routings.size(), 1);

@@ -7,7 +7,6 @@
 #include "areas/relay/engine/EngineAccess.h"
 #include "areas/relay/engine/ReceiverChannels.h"
 #include "areas/relay/routing/EventRouting.h"
-#include "areas/relay/spool/SpoolCommit.h"
 #include "areas/relay/spool/SpoolException.h"
 #include "areas/relay/store/CidCatalogStore.h"
 #include "areas/relay/texts/RelayTexts.h"
@@ -30,64 +29,102 @@ EventRouter::~EventRouter() = default;
 
 void EventRouter::route(const QJsonObject& payload)
 {
-    // A hand-over makes the channel publish its new queue size at once; held until the entry
-    // is routed, so that the receivers do not each replace the state once more on the way. A
-    // copy all the same: routing reads it to the end, whatever replaces the state meanwhile.
+    // A copy: routing reads it to the end, whatever replaces the state meanwhile.
     const RelayState current = m_engine.state();
+    // A hand-over makes the channel publish its new queue size once the record is committed;
+    // held until the turn is published, so that the receivers do not each replace the state
+    // once more on the way.
+    Turn& turn = openTurn();
     RoutingSteps steps;
-    // Every receiver's record is written and renamed first and made durable afterwards with
-    // one sync for all of them; until then no receiver counts it as queued or sends it.
-    SpoolCommit commit;
-    steps.enqueue = [this, &commit](const ReceiverConfig& receiver, const CmsEvent& event) {
-        return m_channels.handOver(receiver.id, event, commit);
+    // Every receiver's record is written and renamed now and made durable with the turn's one
+    // sync; until then no receiver counts it as queued or sends it.
+    steps.enqueue = [this, &turn](const ReceiverConfig& receiver, const CmsEvent& event) {
+        const QueueHandover handover = m_channels.handOver(receiver.id, event);
+        if (handover == QueueHandover::queued)
+            turn.staged.insert({receiver.id, event.id});
+        return handover;
     };
-    m_channels.holdStatuses();
     std::optional<RelayFeedEntry> entry;
     try {
         entry = routeToReceivers(current, payload, steps, m_time);
     } catch (...) {
-        // What was written before the failure is queued all the same, as it would have been
-        // had each record been synced on its own.
-        try {
-            commit.commit();
-        } catch (const std::exception& error) {
-            appLogger().error(QStringLiteral("Очереди не приняли событие: ") +
-                              SpoolException::detailOf(error));
-        }
-        const QMap<QString, ChannelStatus> statuses = m_channels.releaseStatuses();
-        for (auto it = statuses.constBegin(); it != statuses.constEnd(); ++it)
-            m_engine.setChannelStatus(it.key(), it.value());
+        // What was written before the failure is committed with the turn all the same, as it
+        // would have been had each record been synced on its own.
+        awaitCommit();
         throw;
     }
-    try {
-        commit.commit();
-    } catch (const std::exception& error) {
-        if (entry)
-            markNotQueued(*entry, SpoolException::detailOf(error));
+    if (entry)
+        turn.entries.append(std::move(*entry));
+    awaitCommit();
+}
+
+EventRouter::Turn& EventRouter::openTurn()
+{
+    if (!m_turn) {
+        m_turn.emplace();
+        m_channels.holdStatuses();
     }
-    const QMap<QString, ChannelStatus> statuses = m_channels.releaseStatuses();
-    if (!entry)
+    return *m_turn;
+}
+
+void EventRouter::awaitCommit()
+{
+    if (m_turn->awaitingCommit)
         return;
-    entry->time = m_time.now();
+    m_turn->awaitingCommit = true;
+    // At once when nothing of the turn waits for a sync: the entry queued nothing.
+    m_channels.whenCommitted([this](const std::exception_ptr& failure) { publishTurn(failure); });
+}
+
+void EventRouter::publishTurn(const std::exception_ptr& failure)
+{
+    Turn turn = std::move(*m_turn);
+    m_turn.reset();
+    const QMap<QString, ChannelStatus> statuses = m_channels.releaseStatuses();
+    if (failure) {
+        QString why;
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& error) {
+            why = SpoolException::detailOf(error);
+        } catch (...) {
+        }
+        // Records of an entry whose routing broke off are lost with the turn too, with no
+        // routing of their own to say so.
+        if (turn.entries.isEmpty())
+            appLogger().error(QStringLiteral("Очереди не приняли событие: ") + why);
+        for (RelayFeedEntry& entry : turn.entries)
+            markNotQueued(entry, why, turn.staged);
+    }
+    const QDateTime now = m_time.now();
+    bool counted = false;
+    for (RelayFeedEntry& entry : turn.entries) {
+        entry.time = now;
+        counted = counted || entry.code.has_value();
+    }
     // Once per entry, whatever became of it for each receiver: the suggestions of code rules
     // want to know what the back end sends, forwarded or not.
-    if (entry->code)
+    if (counted)
         saveObservedLater();
     m_access.publish(m_engine.state().copyWith([&](RelayState& s) {
         for (auto it = statuses.constBegin(); it != statuses.constEnd(); ++it)
             s.channelStatuses.insert(it.key(), it.value());
-        if (entry->code)
-            ++s.observedCodes[*entry->code];
-        s.addToFeed(*entry);
+        for (const RelayFeedEntry& entry : std::as_const(turn.entries)) {
+            if (entry.code)
+                ++s.observedCodes[*entry.code];
+            s.addToFeed(entry);
+        }
     }));
 }
 
-void EventRouter::markNotQueued(RelayFeedEntry& entry, const QString& why)
+void EventRouter::markNotQueued(RelayFeedEntry& entry, const QString& why,
+                                const QSet<std::pair<QString, QString>>& staged)
 {
     // The records were written but never made durable, and are deleted again: for each
-    // receiver that took the event it is as if its queue had refused it.
+    // receiver that took the event, or took it for a repeat of one staged in the same turn, it
+    // is as if its queue had refused it.
     for (ReceiverRouting& routing : entry.routings) {
-        if (!routing.event || routing.note)
+        if (!routing.event || !staged.contains({routing.receiverId, routing.event->id}))
             continue;
         appLogger().error(QStringLiteral("Очередь «") + routing.receiverName +
                           QStringLiteral("» не приняла событие: ") + why);

@@ -17,6 +17,7 @@
 #include "areas/relay/spool/EventSpoolQueue.h"
 #include "areas/relay/spool/SpoolException.h"
 #include "areas/relay/spool/SpoolFiles.h"
+#include "areas/relay/spool/SpoolTurn.h"
 #include "areas/relay/texts/ChannelSessionTexts.h"
 #include "areas/relay/texts/RelayTexts.h"
 #include "areas/relay/transport/SerialPortListing.h"
@@ -57,16 +58,19 @@ ReceiverChannels::ReceiverChannels(RelayController& engine, EngineAccess& access
                                    std::shared_ptr<TimeSource> time, QString supportFolder,
                                    std::shared_ptr<bool> alive)
     : m_engine(engine), m_access(access), m_time(std::move(time)),
-      m_supportFolder(std::move(supportFolder)), m_alive(std::move(alive))
+      m_supportFolder(std::move(supportFolder)), m_alive(std::move(alive)),
+      m_turn(std::make_unique<SpoolTurn>(&engine))
 {
 }
 
 ReceiverChannels::~ReceiverChannels()
 {
-    for (Channel& channel : m_channels) {
+    for (Channel& channel : m_channels)
         QObject::disconnect(channel.statusSubscription);
+    // The records of this turn are synced while their queues still stand; nobody is told.
+    m_turn.reset();
+    for (Channel& channel : m_channels)
         delete channel.session;
-    }
     m_channels.clear();
     for (ChannelSession* session : std::exchange(m_stopping, {}))
         delete session;
@@ -329,6 +333,9 @@ bool ReceiverChannels::onRefused(const ReceiverConfig& receiver, DeliveryReportL
 
 QFuture<void> ReceiverChannels::stop(const QString& receiverId)
 {
+    // What was handed over to the channel is committed, and told, before its queue can go.
+    if (m_turn->isPending())
+        m_turn->settle();
     const auto it = std::find_if(m_channels.begin(), m_channels.end(),
                                  [&](const Channel& c) { return c.receiverId == receiverId; });
     m_reportLogs.remove(receiverId);
@@ -388,17 +395,13 @@ QueueHandover ReceiverChannels::handOver(const QString& receiverId, const CmsEve
     const Channel* channel = channelFor(receiverId);
     if (!channel)
         return QueueHandover::notRunning;
-    return channel->session->enqueue(event) ? QueueHandover::queued : QueueHandover::duplicate;
+    return channel->session->stage(event, m_turn->commit()) ? QueueHandover::queued
+                                                            : QueueHandover::duplicate;
 }
 
-QueueHandover ReceiverChannels::handOver(const QString& receiverId, const CmsEvent& event,
-                                         SpoolCommit& commit)
+void ReceiverChannels::whenCommitted(std::function<void(const std::exception_ptr& failure)> step)
 {
-    const Channel* channel = channelFor(receiverId);
-    if (!channel)
-        return QueueHandover::notRunning;
-    return channel->session->stage(event, commit) ? QueueHandover::queued
-                                                  : QueueHandover::duplicate;
+    m_turn->whenSettled(std::move(step));
 }
 
 void ReceiverChannels::removeFolders(const QString& receiverId)

@@ -12,6 +12,8 @@
 #include <QtCore/QSet>
 #include <QtCore/QString>
 
+#include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -25,7 +27,7 @@ class EngineAccess;
 class EventSpoolQueue;
 class FrameCodec;
 class RelayController;
-class SpoolCommit;
+class SpoolTurn;
 class TimeSource;
 struct CmsEvent;
 
@@ -58,11 +60,14 @@ public:
     // What waits in the receiver's queue on disk, whether or not its channel runs; 0 when the
     // queue cannot be read.
     int queuedCount(const QString& receiverId) const;
-    // The event into the receiver's queue; throws when the queue cannot take it.
+    // The event into the receiver's queue, written now and made durable with everything else
+    // handed over in this turn of the event loop (SpoolTurn): queued is what it will be once
+    // that commit has succeeded, which whenCommitted() tells. Until then the channel neither
+    // counts nor sends it. Throws when the queue cannot take it.
     QueueHandover handOver(const QString& receiverId, const CmsEvent& event);
-    // The same within commit, which makes the record durable with the other receivers' records
-    // of the entry (ChannelSession::stage).
-    QueueHandover handOver(const QString& receiverId, const CmsEvent& event, SpoolCommit& commit);
+    // step runs once everything handed over so far is durable or, failing that, deleted again;
+    // at once when nothing waits for its commit.
+    void whenCommitted(std::function<void(const std::exception_ptr& failure)> step);
     // Removes the receiver's queue and reports from the disk.
     void removeFolders(const QString& receiverId);
     // The report log of each started receiver, by receiver id; held by pointer, so that a
@@ -112,6 +117,8 @@ private:
     QSet<QString> m_startingIds;
     // While held, the newest status of each receiver whose channel spoke.
     std::optional<QMap<QString, ChannelStatus>> m_heldStatuses;
+    // The commit of this turn's hand-overs; it goes before the queues whose records it holds.
+    std::unique_ptr<SpoolTurn> m_turn;
 };
 
 } // namespace zt

@@ -86,19 +86,23 @@ bool EventSpoolQueue::enqueue(const CmsEvent& event)
 
 bool EventSpoolQueue::stage(const CmsEvent& event, SpoolCommit& commit)
 {
-    if (m_seenIds.contains(event.id))
+    if (m_seenIds.contains(event.id) || m_stagedIds.contains(event.id))
         return false;
     m_nameCounter = spool::nextCounter(m_nameCounter);
     const QString name = spool::recordName(uniqueMicrosSinceEpoch(m_clock), m_nameCounter);
     spool::writeRecordUnsynced(m_directory, name,
                                QJsonDocument(event.toJson()).toJson(QJsonDocument::Compact));
-    commit.add(m_directory, m_directory + u'/' + name + spool::recordSuffix,
-               [this, name, id = event.id] {
-                   if (m_records)
-                       m_records->insert(name);
-                   remember(id);
-                   checkGrowth();
-               });
+    m_stagedIds.insert(event.id);
+    commit.add(
+        m_directory, m_directory + u'/' + name + spool::recordSuffix,
+        [this, name, id = event.id] {
+            m_stagedIds.remove(id);
+            if (m_records)
+                m_records->insert(name);
+            remember(id);
+            checkGrowth();
+        },
+        [this, id = event.id] { m_stagedIds.remove(id); });
     return true;
 }
 

@@ -44,9 +44,10 @@ public:
     // cannot be written: the event is then not queued.
     bool enqueue(const CmsEvent& event);
     // The same, with the record written and renamed now and made durable by commit, together
-    // with the other receivers' records of the same entry. True when it was written: it counts,
-    // is read and is known by its id only once the commit has succeeded. Throws SpoolException
-    // when it cannot be written; a failing commit leaves it unqueued as well.
+    // with the other records of the turn (SpoolTurn). True when it was written: it counts and is
+    // read only once the commit has succeeded; from now on a second event with its id is
+    // refused, until a failing commit forgets it again and leaves it unqueued. Throws
+    // SpoolException when it cannot be written. The queue must outlive the commit.
     bool stage(const CmsEvent& event, SpoolCommit& commit);
 
     // The number of records; 0 when the folder does not exist. Before prepare() it counts the
@@ -82,6 +83,8 @@ private:
     // Insertion order in m_seenOrder, membership in m_seenIds; at most seenIdLimit.
     QSet<QString> m_seenIds;
     std::deque<QString> m_seenOrder;
+    // The ids of records staged and not yet committed: refused as repeats all the same.
+    QSet<QString> m_stagedIds;
     // The record ids in the folder, in name order, thus oldest first; none before prepare().
     std::optional<std::set<QString>> m_records;
     int m_nameCounter = 0;

@@ -17,6 +17,7 @@
 #include "support/LogRecorder.h"
 #include "support/TestMain.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -100,6 +101,22 @@ struct RoutingEngine
     std::unique_ptr<ProviderScope> scope;
 };
 
+// The records routed in a turn are committed from a call posted to the loop, and only then is
+// what became of the entries told: this runs what the turn posted.
+void endTurn()
+{
+    QCoreApplication::sendPostedEvents();
+}
+
+QJsonObject fireInZone(int zone)
+{
+    return jsonObject(QStringLiteral("{\"id\": \"j-%1\", \"eventCode\": \"ALARM_FIRE\", "
+                                     "\"hubId\": \"H1\", \"objectNumber\": \"12\", "
+                                     "\"zoneNum\": %1, \"event\": \"Пожар\"}")
+                          .arg(zone)
+                          .toUtf8());
+}
+
 // Each routing as "name: note" (or "queued"), "+event" when an event was handed over.
 QStringList outcomes(const RelayFeedEntry& entry)
 {
@@ -139,6 +156,7 @@ private Q_SLOTS:
         const QDateTime routedAt = engine.time->now();
 
         engine.relay().routeEvent(routedPayload(kRoutedFire));
+        endTurn();
 
         QCOMPARE(engine.state().feed.size(), 1);
         const RelayFeedEntry entry = engine.state().feed.first();
@@ -194,6 +212,7 @@ private Q_SLOTS:
             [&replacements](const RelayState&, const RelayState&) { ++replacements; });
 
         engine.relay().routeEvent(routedPayload(kRoutedFire));
+        endTurn();
 
         // Each channel's new queue size, the code's count and the feed line, all in one.
         QCOMPARE(replacements, 1);
@@ -215,6 +234,7 @@ private Q_SLOTS:
 
         relay.routeEvent(routedPayload(kRoutedFire));
         relay.routeEvent(routedPayload(kRoutedFire));
+        endTurn();
 
         QCOMPARE(engine.state().feed.size(), 2);
         QCOMPARE(
@@ -226,6 +246,120 @@ private Q_SLOTS:
         QCOMPARE(engine.state().observedCodes.value("ALARM_FIRE"), 2);
         QCOMPARE(relay.queuedEventCount("a"), 1);
         QCOMPARE(relay.queuedEventCount("b"), 1);
+    }
+
+    // The entries of one turn share one commit: before it nothing of them is counted, sent or
+    // told; after it the state is replaced once for all of them. A sync that fails, here because
+    // a's folder is gone, leaves nothing of any entry of the turn in any receiver's queue, and
+    // the same entries are queued on a later turn.
+    void theEntriesOfOneTurnAreToldOnceTheirOneCommitHasRun_data()
+    {
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<bool>("syncFails");
+        QTest::newRow("one entry") << 1 << false;
+        QTest::newRow("three entries") << 3 << false;
+        QTest::newRow("one entry, the sync fails") << 1 << true;
+        QTest::newRow("three entries, the sync fails") << 3 << true;
+    }
+
+    void theEntriesOfOneTurnAreToldOnceTheirOneCommitHasRun()
+    {
+        QFETCH(int, entries);
+        QFETCH(bool, syncFails);
+        FrameSink first(false), second(false);
+        RoutingEngine engine({ReceiverBuilder::onLoopback("a", first.port()),
+                              ReceiverBuilder::onLoopback("b", second.port())});
+        QVERIFY(QTest::qWaitFor([&] { return engine.running({"a", "b"}); }, 5000));
+        RelayController& relay = engine.relay();
+        int replacements = 0;
+        Subscription counted = engine.providers().listen(
+            relayControllerProvider,
+            [&replacements](const RelayState&, const RelayState&) { ++replacements; });
+        LogRecorder log;
+
+        for (int i = 0; i < entries; ++i)
+            relay.routeEvent(fireInZone(i));
+
+        // Written and renamed, but neither counted nor handed to a channel, and nothing told.
+        for (const QString& id : {QStringLiteral("a"), QStringLiteral("b")}) {
+            QCOMPARE(int(QDir(engine.spoolFolder(id)).entryList(QDir::Files).size()), entries);
+            QCOMPARE(relay.queuedEventCount(id), 0);
+            QCOMPARE(engine.state().statusFor(id).queueSize, 0);
+        }
+        QCOMPARE(replacements, 0);
+        QVERIFY(engine.state().feed.isEmpty());
+        if (syncFails)
+            QVERIFY(QDir(engine.spoolFolder("a")).removeRecursively());
+
+        endTurn();
+
+        QCOMPARE(replacements, 1);
+        QCOMPARE(engine.state().feed.size(), entries);
+        QCOMPARE(engine.state().observedCodes.value("ALARM_FIRE"), entries);
+        for (const RelayFeedEntry& entry : engine.state().feed) {
+            QCOMPARE(entry.routings.size(), 2);
+            for (const ReceiverRouting& routing : entry.routings) {
+                if (syncFails) {
+                    QCOMPARE(routing.event, std::nullopt);
+                    QVERIFY2(routing.note->startsWith("The queue is unavailable: "),
+                             qPrintable(*routing.note));
+                } else {
+                    QVERIFY(routing.event);
+                    QCOMPARE(routing.note, std::nullopt);
+                }
+            }
+        }
+        const int queued = syncFails ? 0 : entries;
+        for (const QString& id : {QStringLiteral("a"), QStringLiteral("b")}) {
+            QCOMPARE(relay.queuedEventCount(id), queued);
+            QCOMPARE(engine.state().statusFor(id).queueSize, queued);
+        }
+        QCOMPARE(int(QDir(engine.spoolFolder("b")).entryList(QDir::Files).size()), queued);
+        QCOMPARE(log.matching("не приняла событие").size(), syncFails ? 2 * entries : 0);
+        if (!syncFails)
+            return;
+
+        // Forgotten with their records: the same entries are no repeats on the next turn.
+        QVERIFY(QDir().mkpath(engine.spoolFolder("a")));
+        for (int i = 0; i < entries; ++i)
+            relay.routeEvent(fireInZone(i));
+        endTurn();
+        for (int i = 0; i < entries; ++i)
+            QCOMPARE(outcomes(engine.state().feed[i]),
+                     (QStringList{"Пульт a: queued +event", "Пульт b: queued +event"}));
+        QCOMPARE(relay.queuedEventCount("a"), entries);
+        QCOMPARE(relay.queuedEventCount("b"), entries);
+        counted.cancel();
+    }
+
+    // An entry whose event repeats one staged earlier in the turn is a duplicate, and is lost
+    // with it when the turn's sync fails.
+    void aRepeatWithinTheTurnSharesTheFateOfItsFirst_data()
+    {
+        QTest::addColumn<bool>("syncFails");
+        QTest::addColumn<QString>("repeat");
+        QTest::newRow("committed") << false << "Пульт a: Duplicate — already queued +event";
+        QTest::newRow("the sync fails") << true << "Пульт a: The queue is unavailable: ";
+    }
+
+    void aRepeatWithinTheTurnSharesTheFateOfItsFirst()
+    {
+        QFETCH(bool, syncFails);
+        QFETCH(QString, repeat);
+        FrameSink sink(false);
+        RoutingEngine engine({ReceiverBuilder::onLoopback("a", sink.port())});
+        QVERIFY(QTest::qWaitFor([&] { return engine.running({"a"}); }, 5000));
+
+        engine.relay().routeEvent(fireInZone(1));
+        engine.relay().routeEvent(fireInZone(1));
+        if (syncFails)
+            QVERIFY(QDir(engine.spoolFolder("a")).removeRecursively());
+        endTurn();
+
+        QCOMPARE(engine.state().feed.size(), 2);
+        QVERIFY2(outcomes(engine.state().feed[0]).first().startsWith(repeat),
+                 qPrintable(outcomes(engine.state().feed[0]).first()));
+        QCOMPARE(engine.relay().queuedEventCount("a"), syncFails ? 0 : 1);
     }
 
     void theCountedCodeIsTheCidKeyElseTheEventCode_data()
@@ -303,6 +437,7 @@ private Q_SLOTS:
         LogRecorder log;
 
         engine.relay().routeEvent(routedPayload(kRoutedFire));
+        endTurn();
 
         QCOMPARE(engine.state().feed.size(), 1);
         const RelayFeedEntry entry = engine.state().feed.first();

@@ -1,12 +1,13 @@
 // The process that SpoolCrashTest kills: it owns one receiver's spool and the channel session
 // that empties it into a receiver on loopback, as the console does.
 //   relay-spool-child <spool folder> <receiver port> <acknowledgement time-out in ms> [protocol]
-// Standard input carries one event index per line. For each it queues the event and answers
-// "queued <index>" once its record is on disk, or "known <index>" when the queue refused it as a
-// duplicate. With Sur-Gard (the default) the index is the event's account number, so the
-// receiver can tell events apart. With "sia-dc09" every event is the same alarm of one object,
-// as one zone raised again and again: only the sequence number tells them apart.
-// The end of standard input stops the session and the process.
+// Standard input carries one event index per line. The lines of one read are queued in one turn
+// of the event loop, as the console routes the entries it reads together: each record is written
+// and renamed, the turn's one commit makes them durable, and only then does it answer "queued
+// <index>"; "known <index>" when the queue refused it as a duplicate. With Sur-Gard (the default)
+// the index is the event's account number, so the receiver can tell events apart. With "sia-dc09"
+// every event is the same alarm of one object, as one zone raised again and again: only the
+// sequence number tells them apart. The end of standard input stops the session and the process.
 
 #include "app/time/SystemTimeSource.h"
 #include "areas/relay/channel/ChannelSession.h"
@@ -15,6 +16,7 @@
 #include "areas/relay/protocols/ProtocolRegistry.h"
 #include "areas/relay/spool/EventSpoolQueue.h"
 #include "areas/relay/spool/SpoolException.h"
+#include "areas/relay/spool/SpoolTurn.h"
 #include "areas/relay/transport/TcpTransport.h"
 
 #include <QtCore/QCoreApplication>
@@ -95,6 +97,7 @@ int main(int argc, char** argv)
                            protocol->createCodec(FrameSettings{}, time), {factory}, time);
     session.start();
 
+    SpoolTurn turn(&app);
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QByteArray pending;
     QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
@@ -111,8 +114,15 @@ int main(int argc, char** argv)
             pending.remove(0, end + 1);
             const int index = line.toInt();
             try {
-                const bool queued = session.enqueue(childEvent(index, time.now(), sameAlarm));
-                answer((queued ? "queued " : "known ") + line + '\n');
+                const bool queued =
+                    session.stage(childEvent(index, time.now(), sameAlarm), turn.commit());
+                turn.whenSettled([index, queued, line](const std::exception_ptr& failure) {
+                    if (failure) {
+                        std::fprintf(stderr, "commit %d failed\n", index);
+                        std::_Exit(3);
+                    }
+                    answer((queued ? "queued " : "known ") + line + '\n');
+                });
             } catch (const SpoolException& failure) {
                 std::fprintf(stderr, "enqueue %d: %s\n", index, qPrintable(failure.toString()));
                 std::_Exit(3);

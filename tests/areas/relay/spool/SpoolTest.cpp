@@ -7,11 +7,13 @@
 #include "areas/relay/spool/SpoolException.h"
 #include "areas/relay/spool/SpoolFiles.h"
 #include "areas/relay/spool/SpoolSequence.h"
+#include "areas/relay/spool/SpoolTurn.h"
 #include "areas/relay/texts/RelayTexts.h"
 #include "support/FakeTime.h"
 #include "support/LogRecorder.h"
 #include "support/TestMain.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QJsonDocument>
@@ -574,6 +576,97 @@ private Q_SLOTS:
         QCOMPARE(queue.count(), 0);
         QVERIFY(queue.enqueue(spoolEvent(1)));
         QCOMPARE(queue.count(), 1);
+    }
+
+    // What is staged into a turn, over several calls and queues, is committed once the loop runs
+    // what the first of them posted: until then nothing counts or is read, and nobody is told.
+    // Then everyone waiting is told once, in the order they asked, of the one outcome: all
+    // queued, or, when the sync fails, none, with their ids free to be staged again.
+    void aTurnCommitsWhatWasStagedBeforeTheLoopCameBack_data()
+    {
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<bool>("syncFails");
+        QTest::newRow("one entry") << 1 << false;
+        QTest::newRow("three entries") << 3 << false;
+        QTest::newRow("one entry, the sync fails") << 1 << true;
+        QTest::newRow("three entries, the sync fails") << 3 << true;
+    }
+
+    void aTurnCommitsWhatWasStagedBeforeTheLoopCameBack()
+    {
+        QFETCH(int, entries);
+        QFETCH(bool, syncFails);
+        SpoolFixture fixture;
+        EventSpoolQueue first = fixture.preparedQueue();
+        EventSpoolQueue second(spool::spoolFolder(fixture.base.path(), QStringLiteral("rcv-2")),
+                               fixture.time);
+        second.prepare();
+        SpoolTurn turn(this);
+        QStringList told;
+        for (int n = 0; n < entries; ++n) {
+            QVERIFY(first.stage(spoolEvent(n), turn.commit()));
+            QVERIFY(second.stage(spoolEvent(n), turn.commit()));
+            // A repeat of a record staged in this turn is refused like one already queued.
+            QVERIFY(!first.stage(spoolEvent(n), turn.commit()));
+            turn.whenSettled([&told, n](const std::exception_ptr& failure) {
+                told.append(QString::number(n) + (failure ? u'!' : u'+'));
+            });
+        }
+        if (syncFails)
+            turn.commit().add(fixture.base.path() + QStringLiteral("/gone"),
+                              fixture.base.path() + QStringLiteral("/gone/x.json"), [] {});
+        QVERIFY(turn.isPending());
+        QCOMPARE(filesIn(fixture.folder).size(), entries);
+        QCOMPARE(first.count() + second.count(), 0);
+        QVERIFY(first.read(10).isEmpty());
+        QVERIFY(told.isEmpty());
+
+        QCoreApplication::sendPostedEvents();
+
+        QStringList expected;
+        for (int n = 0; n < entries; ++n)
+            expected.append(QString::number(n) + (syncFails ? u'!' : u'+'));
+        QCOMPARE(told, expected);
+        QVERIFY(!turn.isPending());
+        const int queued = syncFails ? 0 : entries;
+        QCOMPARE(first.count(), queued);
+        QCOMPARE(second.count(), queued);
+        QCOMPARE(int(filesIn(fixture.folder).size()), queued);
+        QCOMPARE(int(filesIn(second.directory()).size()), queued);
+        QCOMPARE(int(first.read(10).size()), queued);
+        // Known once queued; forgotten with a record the sync could not keep.
+        QCOMPARE(first.stage(spoolEvent(0), turn.commit()), syncFails);
+        turn.settle();
+        QCOMPARE(first.count(), syncFails ? 1 : entries);
+    }
+
+    // Nothing staged: whoever asks is told at once. A turn settled early is not settled again
+    // when its posted run comes, and a step that stages opens the next turn.
+    void aTurnWithNothingStagedTellsAtOnceAndSettlesOnce()
+    {
+        SpoolFixture fixture;
+        EventSpoolQueue queue = fixture.preparedQueue();
+        SpoolTurn turn(this);
+        int told = 0;
+        turn.whenSettled([&told](const std::exception_ptr& failure) {
+            QVERIFY(!failure);
+            ++told;
+        });
+        QCOMPARE(told, 1);
+
+        QVERIFY(queue.stage(spoolEvent(1), turn.commit()));
+        turn.whenSettled([&](const std::exception_ptr&) {
+            ++told;
+            QVERIFY(queue.stage(spoolEvent(2), turn.commit()));
+        });
+        turn.settle();
+        QCOMPARE(told, 2);
+        QCOMPARE(queue.count(), 1);
+        QVERIFY(turn.isPending());
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(told, 2);
+        QCOMPARE(queue.count(), 2);
+        QVERIFY(!turn.isPending());
     }
 
     // The warning comes once at 10000 and again only after the queue fell below and grew back.
