@@ -1,6 +1,7 @@
 #include "areas/monitoring/widgets/IncidentQueueView.h"
 
 #include "areas/monitoring/MonitoringPermissions.h"
+#include "areas/monitoring/MonitoringRoutes.h"
 #include "areas/monitoring/widgets/ConfirmDialog.h"
 #include "areas/monitoring/widgets/IncidentQueueModel.h"
 #include "areas/monitoring/widgets/IncidentQueueTable.h"
@@ -531,6 +532,53 @@ private Q_SLOTS:
         QVERIFY(await(s.f.queue().reloadNewIncidents()));
         QTRY_COMPARE(view->selectedIncidentId(), std::optional<QString>("inc-9"));
         QCOMPARE(view->incidentPanel()->incident().id, QString("inc-9"));
+    }
+
+    // Alarms that come in one turn, each opening its incident, select and show only the last,
+    // once, in the panel already there.
+    void aBurstOfOpeningsShowsTheLastOnce_data()
+    {
+        QTest::addColumn<int>("openings");
+        QTest::newRow("one") << 1;
+        QTest::newRow("five") << 5;
+    }
+
+    void aBurstOfOpeningsShowsTheLastOnce()
+    {
+        QFETCH(int, openings);
+        QueueScreen s;
+        IncidentQueueView* view = s.view();
+        s.clickRowOf("inc-1");
+        QueueIncidentPanel* panel = view->incidentPanel();
+        QVERIFY(panel);
+        int selectionChanges = 0;
+        QObject context;
+        connect(&view->model(), &QAbstractItemModel::dataChanged, &context,
+                [&](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                    if (roles == QList<int>{IncidentQueueModel::selectedRole})
+                        ++selectionChanges;
+                });
+
+        QString last;
+        for (int i = 0; i < openings; ++i) {
+            last = QStringLiteral("burst-%1").arg(i);
+            // As an alarm does: the route first, then the incident reaches the queue.
+            s.f.router().go(incidentLocation(last, QString::number(i)));
+            QJsonObject json =
+                newIncident(last, QStringLiteral("2026-12-01T09:%1:00Z").arg(10 + i));
+            json.insert("status", "NEW");
+            s.f.queue().applyIncident(Incident::fromJson(json));
+        }
+        QCOMPARE(view->selectedIncidentId(), std::optional<QString>("inc-1"));
+        QCOMPARE(panel->incident().id, QString("inc-1"));
+
+        QVERIFY(awaitUntil([&] { return view->selectedIncidentId() == last; }));
+        settle();
+        QCOMPARE(view->incidentPanel(), panel);
+        QCOMPARE(panel->incident().id, last);
+        QCOMPARE(view->model().incidentAt(0).id, last);
+        // The row selected before and the last one's: the selection moved once.
+        QCOMPARE(selectionChanges, 2);
     }
 
     // A selection that leaves the queue leaves the panel empty.
