@@ -636,6 +636,48 @@ private Q_SLOTS:
         QCOMPARE(s.view()->incidentPanel()->takeButton()->fill(), red);
     }
 
+    // A row that arrives above the footer moves it down, whether it is in sight or below the
+    // rows shown.
+    void theFooterStaysUnderTheLastRow_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("in sight") << 3;
+        QTest::newRow("out of sight") << 40;
+    }
+
+    void theFooterStaysUnderTheLastRow()
+    {
+        QFETCH(int, count);
+        MonitoringFrame f(MonitoringFrame::Service::none, {placedQueue()});
+        auto* view = f.showAfterFirstLoad(new IncidentQueueView(*f.scope, {}));
+        QVERIFY(view);
+        IncidentQueueState state;
+        for (int i = 0; i < count; ++i)
+            state.items << Incident::fromJson(
+                newIncident(QStringLiteral("p%1").arg(i), "2026-12-01T08:00:00Z"));
+        f.placed().put(state);
+        settle();
+        IncidentQueueTable* table = view->table();
+        QWidget* footer = table->footerWidget();
+        const auto footerUnderLastRow = [&] {
+            const int row = view->model().footerRow();
+            return footer->isVisible() && footer->y() == table->rowViewportPosition(row) &&
+                   footer->height() == table->rowHeight(row);
+        };
+        QVERIFY(awaitUntil(footerUnderLastRow));
+        const bool inSight = table->viewport()->rect().intersects(footer->geometry());
+        QCOMPARE(inSight, count < 10);
+
+        state.items.prepend(Incident::fromJson(newIncident("live", "2026-12-01T09:00:00Z")));
+        f.placed().put(state);
+        settle();
+        table->scrollToBottom();
+
+        QCOMPARE(view->model().incidentAt(0).id, QString("live"));
+        QVERIFY(table->viewport()->rect().intersects(footer->geometry()));
+        QVERIFY(awaitUntil(footerUnderLastRow));
+    }
+
     void theBodyAndTheFooterFollowTheQueue_data()
     {
         QTest::addColumn<bool>("loading");
