@@ -198,13 +198,17 @@ void IncidentQueueView::rebuild(const IncidentQueueState& state)
 void IncidentQueueView::rebuildAfter(const IncidentQueueState& before,
                                      const IncidentQueueState& state)
 {
-    // The shared list tells that the model shows what the step started from.
-    const bool stepOnShown = state.lastStep.follows(before.lastStep) &&
-                             before.items.constData() == m_shownItems.constData() &&
-                             before.items.size() == m_shownItems.size() && !m_shownItems.isEmpty();
+    // The shared list tells that the model shows what the step started from, or, the list shown
+    // itself, that only something beside the rows changed (the totals, a load's flags): then the
+    // rows are not compared again, which costs the whole queue.
+    const auto isShown = [this](const QList<IncidentRow>& items) {
+        return items.constData() == m_shownItems.constData() && items.size() == m_shownItems.size();
+    };
+    const bool stepOnShown =
+        state.lastStep.follows(before.lastStep) && isShown(before.items) && !m_shownItems.isEmpty();
     if (stepOnShown)
         m_model->applyStep(state.items, state.lastStep);
-    else
+    else if (!isShown(state.items))
         m_model->setIncidents(state.items);
     m_shownItems = state.items;
     using Footer = IncidentQueueModel::Footer;
