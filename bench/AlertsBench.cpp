@@ -6,8 +6,8 @@
 // model second by second and the lag at the end, then for the first and the last thousand
 // incidents the time from sending to the console reading the frame off the socket (the wait in
 // the backlog), and from reading it to the change of the table model and to the table's next
-// paint (the cost of one message), p50 and p99; last, the time the table takes to lay out and
-// paint all its rows. A measurement, not a test:
+// paint (the cost of one message), p50 and p99; last, how often the table was painted and the
+// time it takes to lay out and paint all its rows. A measurement, not a test:
 //   build/bench/alerts-bench [count] [per-second]
 
 #include "api/live/AlertsProviders.h"
@@ -211,6 +211,7 @@ public:
     }
 
     int painted() const { return m_painted; }
+    int paints() const { return m_paints; }
 
     // Every row changed since the last paint is painted now.
     bool eventFilter(QObject*, QEvent* event) override
@@ -221,6 +222,7 @@ public:
                 m_moments[size_t(i)].paintedNs = now;
             m_painted += int(m_unpainted.size());
             m_unpainted.clear();
+            ++m_paints;
         }
         return false;
     }
@@ -231,6 +233,7 @@ private:
     const QElapsedTimer& m_clock;
     std::vector<int> m_unpainted;
     int m_painted = 0;
+    int m_paints = 0;
 };
 
 // How many incidents had been sent and applied to the model by a moment, and how long the
@@ -364,6 +367,7 @@ int main(int argc, char** argv)
         view.table()->viewport()->update();
     }
     const int sent = pump->sent();
+    const int paints = watch.paints();
     serviceThread.run([&] { pump.reset(); });
 
     const qint64 sendStartNs = moments.front().sentNs;
@@ -437,7 +441,9 @@ int main(int argc, char** argv)
                 first.toModel.size(), last.toModel.size(), first.toPaint.size(),
                 last.toPaint.size());
 
-    std::printf("\ntable layout and paint with %d rows: %.2f ms\n", view.model().incidentCount(),
+    std::printf("\nthe table was painted %d times, %.1f per incident\n", paints,
+                double(paints) / count);
+    std::printf("table layout and paint with %d rows: %.2f ms\n", view.model().incidentCount(),
                 layoutMs);
     if (deadline.hasExpired())
         std::printf("gave up waiting after 300 s: the figures cover what arrived by then\n");

@@ -2,12 +2,12 @@
 
 #include "areas/monitoring/widgets/IncidentIndicatorStrip.h"
 #include "areas/monitoring/widgets/IncidentQueueModel.h"
+#include "areas/monitoring/widgets/RowTextCache.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
 
 #include <QtGui/QHelpEvent>
 #include <QtGui/QPainter>
-#include <QtGui/QTextLayout>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QToolTip>
 
@@ -41,56 +41,48 @@ QFont fontOf(const QFont& base, int pixels, int weight = QFont::Normal, qreal sp
     return font;
 }
 
-// Every digit as wide as the widest, so that a ticking time stands still.
-void paintTabular(QPainter& painter, const QRect& area, const QString& text, const QFont& font)
+// One line, at the left and in the middle of the area's height.
+void paintLine(QPainter& painter, const QRect& area, const QString& text, RowTextCache& texts)
 {
-    const QFontMetricsF metrics(font);
-    qreal digit = 0;
-    for (char c = '0'; c <= '9'; ++c)
-        digit = std::max(digit, metrics.horizontalAdvance(QLatin1Char(c)));
-    painter.setFont(font);
-    const qreal baseline = area.top() + (area.height() - metrics.height()) / 2 + metrics.ascent();
+    painter.setFont(texts.font());
+    const qreal top = area.top() + (area.height() - texts.metrics().height()) / 2;
+    painter.drawStaticText(QPointF(area.left(), top), texts.text(text));
+}
+
+// Every digit as wide as the widest, so that a ticking time stands still.
+void paintTabular(QPainter& painter, const QRect& area, const QString& text, RowTextCache& texts)
+{
+    const QFontMetricsF& metrics = texts.metrics();
+    const qreal digit = texts.widestDigit();
+    painter.setFont(texts.font());
+    const qreal top = area.top() + (area.height() - metrics.height()) / 2;
     qreal x = area.left();
     for (const QChar c : text) {
         const qreal advance = metrics.horizontalAdvance(c);
         if (c.isDigit()) {
-            painter.drawText(QPointF(x + (digit - advance) / 2, baseline), QString(c));
+            painter.drawStaticText(QPointF(x + (digit - advance) / 2, top), texts.text(QString(c)));
             x += digit;
         } else {
-            painter.drawText(QPointF(x, baseline), QString(c));
+            painter.drawStaticText(QPointF(x, top), texts.text(QString(c)));
             x += advance;
         }
     }
 }
 
 // At most two lines, the second cut with an ellipsis when the text goes on.
-void paintTwoLines(QPainter& painter, const QRect& area, const QString& text, const QFont& font)
+void paintTwoLines(QPainter& painter, const QRect& area, const QString& text, RowTextCache& texts)
 {
     if (area.width() <= 0)
         return;
-    const QFontMetricsF metrics(font);
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    QTextLine first = layout.createLine();
-    if (!first.isValid()) {
-        layout.endLayout();
-        return;
-    }
-    first.setLineWidth(area.width());
-    const int rest = first.textStart() + first.textLength();
-    layout.endLayout();
-    const QString firstLine = text.mid(first.textStart(), first.textLength()).trimmed();
-    const QString secondLine = rest < text.size() ? metrics.elidedText(text.mid(rest).trimmed(),
-                                                                       Qt::ElideRight, area.width())
-                                                  : QString();
-    const qreal lineHeight = metrics.height();
-    const qreal block = secondLine.isEmpty() ? lineHeight : 2 * lineHeight;
+    const RowTextCache::TwoLines& lines = texts.twoLines(text, area.width());
+    const qreal lineHeight = texts.metrics().height();
+    const qreal block = lines.second.isEmpty() ? lineHeight : 2 * lineHeight;
     qreal top = area.top() + (area.height() - block) / 2;
-    painter.setFont(font);
-    for (const QString& line : {firstLine, secondLine}) {
+    painter.setFont(texts.font());
+    for (const QString& line : {lines.first, lines.second}) {
         if (line.isEmpty())
             continue;
-        painter.drawText(QPointF(area.left(), top + metrics.ascent()), line);
+        painter.drawStaticText(QPointF(area.left(), top), texts.text(line));
         top += lineHeight;
     }
 }
@@ -169,19 +161,20 @@ void IncidentQueueDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     switch (index.column()) {
     case IncidentQueueModel::statusColumn:
         painter->setPen(QColor::fromRgba(palette::accentRed));
-        painter->setFont(fontOf(base, 16, QFont::Normal, 2));
-        painter->drawText(cell.adjusted(kInset, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                          index.data().toString());
+        m_statusTexts.setFont(fontOf(base, 16, QFont::Normal, 2));
+        paintLine(*painter, cell.adjusted(kInset, 0, 0, 0), index.data().toString(), m_statusTexts);
         break;
     case IncidentQueueModel::timeColumn:
         painter->setPen(timeColour(kind, selected,
                                    kind == IncidentListKind::inWork &&
                                        index.data(IncidentQueueModel::longWaitRole).toBool()));
-        paintTabular(*painter, cell, index.data().toString(), fontOf(base, timePixels(kind)));
+        m_timeTexts.setFont(fontOf(base, timePixels(kind)));
+        paintTabular(*painter, cell, index.data().toString(), m_timeTexts);
         break;
     case IncidentQueueModel::objectColumn:
         painter->setPen(QColor::fromRgba(palette::white));
-        paintTwoLines(*painter, cell, index.data().toString(), fontOf(base, 14));
+        m_objectTexts.setFont(fontOf(base, 14));
+        paintTwoLines(*painter, cell, index.data().toString(), m_objectTexts);
         break;
     case IncidentQueueModel::sourceColumn: {
         const qreal ratio = option.widget ? option.widget->devicePixelRatioF() : 1.0;

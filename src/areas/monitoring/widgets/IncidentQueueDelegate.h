@@ -1,6 +1,7 @@
 #pragma once
 
 #include "areas/monitoring/widgets/IncidentListKind.h"
+#include "areas/monitoring/widgets/RowTextCache.h"
 
 #include <QtCore/QString>
 #include <QtWidgets/QStyledItemDelegate>
@@ -51,6 +52,10 @@ private:
     std::optional<QString> m_entering;
     std::optional<QString> m_leaving;
     qreal m_progress = 1;
+    // Laid out once for every repaint of the rows.
+    mutable RowTextCache m_statusTexts;
+    mutable RowTextCache m_timeTexts;
+    mutable RowTextCache m_objectTexts;
 };
 
 } // namespace zt

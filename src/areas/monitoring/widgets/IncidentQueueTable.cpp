@@ -246,6 +246,17 @@ void IncidentQueueTable::mousePressEvent(QMouseEvent* event)
     QTableView::mousePressEvent(event);
 }
 
+void IncidentQueueTable::rowsInserted(const QModelIndex& parent, int first, int last)
+{
+    // The base moves the footer, an index widget, at once, and to move it runs the layout that
+    // the new row count has just asked for: the whole table laid out again for every live
+    // incident. A footer out of sight below stays out of sight with a row inserted above it,
+    // and that layout, run once before the next paint, moves it.
+    if (isVisible() && !viewport()->rect().intersects(m_footer->geometry()))
+        return;
+    QTableView::rowsInserted(parent, first, last);
+}
+
 QString IncidentQueueTable::footerText() const
 {
     return m_footerPages->currentIndex() == 2 ? m_allLoaded->text() : QString();

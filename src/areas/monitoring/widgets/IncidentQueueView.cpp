@@ -119,8 +119,7 @@ void IncidentQueueView::start()
                             rebuildAfter(before, next);
                         }));
     keep(m_scope.listen(canProcessAnyProvider, [this](bool& can) { m_takeAll->setVisible(can); }));
-    const int routeListener =
-        m_router.subscribe([this] { openIncidentOfRoute(m_scope.read(incidentQueueProvider)); });
+    const int routeListener = m_router.subscribe([this] { refreshPanelSoon(); });
     onRelease([router = &m_router, routeListener] { router->unsubscribe(routeListener); });
     m_table->setOnNearEnd(
         [this] { m_scope.notifier(incidentQueueProvider).loadMoreNewIncidents(); });
@@ -165,12 +164,17 @@ void IncidentQueueView::rebuild(const IncidentQueueState& state)
 void IncidentQueueView::rebuildAfter(const IncidentQueueState& before,
                                      const IncidentQueueState& state)
 {
-    // The shared list tells that the model shows what the step started from.
-    const bool stepOnShown = state.lastStep.follows(before.lastStep) &&
-                             before.items.sharesWith(m_shownItems) && !m_shownItems.isEmpty();
+    // The shared list tells that the model shows what the step started from, or, the list shown
+    // itself, that only something beside the rows changed (the totals, a load's flags): then the
+    // rows are not compared again, which costs the whole queue.
+    const auto isShown = [this](const IncidentRows& items) {
+        return items.sharesWith(m_shownItems);
+    };
+    const bool stepOnShown =
+        state.lastStep.follows(before.lastStep) && isShown(before.items) && !m_shownItems.isEmpty();
     if (stepOnShown)
         m_model->applyStep(state.items, state.lastStep);
-    else
+    else if (!isShown(state.items))
         m_model->setIncidents(state.items);
     m_shownItems = state.items;
     using Footer = IncidentQueueModel::Footer;
@@ -186,11 +190,27 @@ void IncidentQueueView::rebuildAfter(const IncidentQueueState& before,
             incidentlist::setMessage(m_bodyMessage, MonitoringTexts::queueEmpty(), 11);
     }
     m_bodyMessage->setVisible(state.items.isEmpty());
-    openIncidentOfRoute(state);
-    refreshPanel(state);
+    refreshPanelSoon();
 }
 
-void IncidentQueueView::openIncidentOfRoute(const IncidentQueueState&)
+void IncidentQueueView::refreshPanelSoon()
+{
+    if (m_panelRefreshPosted)
+        return;
+    m_panelRefreshPosted = true;
+    QTimer::singleShot(0, this, [this] { refreshPanelNow(); });
+}
+
+void IncidentQueueView::refreshPanelNow()
+{
+    m_panelRefreshPosted = false;
+    // The route is read here rather than when it changes: an alarm moves the route before its
+    // incident reaches the queue, and by now the queue holds it.
+    openIncidentOfRoute();
+    refreshPanel();
+}
+
+void IncidentQueueView::openIncidentOfRoute()
 {
     const Location& location = m_router.state().location;
     if (location.path != routes::monitoring)
@@ -203,17 +223,22 @@ void IncidentQueueView::openIncidentOfRoute(const IncidentQueueState&)
     if (key == m_lastOpenedKey || m_model->rowOf(*id) < 0)
         return;
     m_lastOpenedKey = key;
-    QTimer::singleShot(0, this, [this, id = *id] { setSelectedIncidentId(id); });
+    selectIncident(*id);
 }
 
 void IncidentQueueView::setSelectedIncidentId(const std::optional<QString>& id)
 {
-    m_selectedId = id;
-    m_table->setSelectedId(id);
-    refreshPanel(m_scope.read(incidentQueueProvider));
+    selectIncident(id);
+    refreshPanel();
 }
 
-void IncidentQueueView::refreshPanel(const IncidentQueueState&)
+void IncidentQueueView::selectIncident(const std::optional<QString>& id)
+{
+    m_selectedId = id;
+    m_table->setSelectedId(id);
+}
+
+void IncidentQueueView::refreshPanel()
 {
     // Never a copy of its own: the selected incident is whatever the queue now holds by its id.
     const int row = m_selectedId ? m_model->rowOf(*m_selectedId) : -1;

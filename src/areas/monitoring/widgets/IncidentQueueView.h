@@ -63,8 +63,14 @@ private:
     void rebuild(const IncidentQueueState& state);
     // A live step after the list shown is laid over the rows as it is; anything else compares.
     void rebuildAfter(const IncidentQueueState& before, const IncidentQueueState& state);
-    void openIncidentOfRoute(const IncidentQueueState& state);
-    void refreshPanel(const IncidentQueueState& state);
+    // What live messages ask of the selection and the panel waits for one pass before the next
+    // paint: a burst of alarms, each opening its incident, selects and shows only the last.
+    void refreshPanelSoon();
+    void refreshPanelNow();
+    // Selects the incident the route names, once the queue holds it.
+    void openIncidentOfRoute();
+    void selectIncident(const std::optional<QString>& id);
+    void refreshPanel();
     void refreshTakeArea();
     void toggleObjectEvents();
 
@@ -75,6 +81,7 @@ private:
     std::optional<QString> m_selectedId;
     bool m_objectEventsExpanded = true;
     std::optional<QString> m_lastOpenedKey;
+    bool m_panelRefreshPosted = false;
 
     IncidentQueueModel* m_model;
     // The list the model shows, shared with the state it came from: a step applies to it only.

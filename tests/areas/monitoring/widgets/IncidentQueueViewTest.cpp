@@ -1,6 +1,7 @@
 #include "areas/monitoring/widgets/IncidentQueueView.h"
 
 #include "areas/monitoring/MonitoringPermissions.h"
+#include "areas/monitoring/MonitoringRoutes.h"
 #include "areas/monitoring/widgets/ConfirmDialog.h"
 #include "areas/monitoring/widgets/IncidentQueueModel.h"
 #include "areas/monitoring/widgets/IncidentQueueTable.h"
@@ -533,6 +534,53 @@ private Q_SLOTS:
         QCOMPARE(view->incidentPanel()->incident().id, QString("inc-9"));
     }
 
+    // Alarms that come in one turn, each opening its incident, select and show only the last,
+    // once, in the panel already there.
+    void aBurstOfOpeningsShowsTheLastOnce_data()
+    {
+        QTest::addColumn<int>("openings");
+        QTest::newRow("one") << 1;
+        QTest::newRow("five") << 5;
+    }
+
+    void aBurstOfOpeningsShowsTheLastOnce()
+    {
+        QFETCH(int, openings);
+        QueueScreen s;
+        IncidentQueueView* view = s.view();
+        s.clickRowOf("inc-1");
+        QueueIncidentPanel* panel = view->incidentPanel();
+        QVERIFY(panel);
+        int selectionChanges = 0;
+        QObject context;
+        connect(&view->model(), &QAbstractItemModel::dataChanged, &context,
+                [&](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                    if (roles == QList<int>{IncidentQueueModel::selectedRole})
+                        ++selectionChanges;
+                });
+
+        QString last;
+        for (int i = 0; i < openings; ++i) {
+            last = QStringLiteral("burst-%1").arg(i);
+            // As an alarm does: the route first, then the incident reaches the queue.
+            s.f.router().go(incidentLocation(last, QString::number(i)));
+            QJsonObject json =
+                newIncident(last, QStringLiteral("2026-12-01T09:%1:00Z").arg(10 + i));
+            json.insert("status", "NEW");
+            s.f.queue().applyIncident(Incident::fromJson(json));
+        }
+        QCOMPARE(view->selectedIncidentId(), std::optional<QString>("inc-1"));
+        QCOMPARE(panel->incident().id, QString("inc-1"));
+
+        QVERIFY(awaitUntil([&] { return view->selectedIncidentId() == last; }));
+        settle();
+        QCOMPARE(view->incidentPanel(), panel);
+        QCOMPARE(panel->incident().id, last);
+        QCOMPARE(view->model().incidentAt(0).id, last);
+        // The row selected before and the last one's: the selection moved once.
+        QCOMPARE(selectionChanges, 2);
+    }
+
     // A selection that leaves the queue leaves the panel empty.
     void thePanelShowsWhatTheQueueHolds()
     {
@@ -586,6 +634,50 @@ private Q_SLOTS:
         AccentGuard alarm(true);
         QCOMPARE(s.view()->takeAllButton()->fill(), red);
         QCOMPARE(s.view()->incidentPanel()->takeButton()->fill(), red);
+    }
+
+    // A row that arrives above the footer moves it down, whether it is in sight or below the
+    // rows shown.
+    void theFooterStaysUnderTheLastRow_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("in sight") << 3;
+        QTest::newRow("out of sight") << 40;
+    }
+
+    void theFooterStaysUnderTheLastRow()
+    {
+        QFETCH(int, count);
+        MonitoringFrame f(MonitoringFrame::Service::none, {placedQueue()});
+        auto* view = f.showAfterFirstLoad(new IncidentQueueView(*f.scope, {}));
+        QVERIFY(view);
+        IncidentQueueState state;
+        QList<Incident> items;
+        for (int i = 0; i < count; ++i)
+            items << Incident::fromJson(
+                newIncident(QStringLiteral("p%1").arg(i), "2026-12-01T08:00:00Z"));
+        state.items = items;
+        f.placed().put(state);
+        settle();
+        IncidentQueueTable* table = view->table();
+        QWidget* footer = table->footerWidget();
+        const auto footerUnderLastRow = [&] {
+            const int row = view->model().footerRow();
+            return footer->isVisible() && footer->y() == table->rowViewportPosition(row) &&
+                   footer->height() == table->rowHeight(row);
+        };
+        QVERIFY(awaitUntil(footerUnderLastRow));
+        const bool inSight = table->viewport()->rect().intersects(footer->geometry());
+        QCOMPARE(inSight, count < 10);
+
+        state.items.insert(0, Incident::fromJson(newIncident("live", "2026-12-01T09:00:00Z")));
+        f.placed().put(state);
+        settle();
+        table->scrollToBottom();
+
+        QCOMPARE(view->model().incidentAt(0).id, QString("live"));
+        QVERIFY(table->viewport()->rect().intersects(footer->geometry()));
+        QVERIFY(awaitUntil(footerUnderLastRow));
     }
 
     void theBodyAndTheFooterFollowTheQueue_data()
