@@ -5,10 +5,11 @@
 
 #include <QtWidgets/QWidget>
 
-class QVBoxLayout;
-
 namespace zt {
 
+class IncidentDetailsPanel;
+class IncidentHeader;
+class IncidentObjectEventsView;
 class ObjectEventsSection;
 
 // The middle of the page of incidents in work for the one picked: its header with the times and
@@ -25,12 +26,17 @@ public:
     void setIncident(const Incident& incident);
     void setObjectEventsExpanded(bool expanded);
     ObjectEventsSection* objectEvents() const { return m_events; }
+    IncidentHeader* header() const { return m_header; }
+    IncidentDetailsPanel* details() const { return m_details; }
+    IncidentObjectEventsView* objectEventsView() const { return m_eventsView; }
 
 private:
     ProviderScope& m_scope;
     Incident m_incident;
-    QVBoxLayout* m_column;
+    IncidentHeader* m_header;
+    IncidentDetailsPanel* m_details;
     ObjectEventsSection* m_events;
+    IncidentObjectEventsView* m_eventsView;
 };
 
 } // namespace zt

@@ -5,6 +5,7 @@
 #include "areas/monitoring/IncidentQueueNotifiers.h"
 #include "areas/monitoring/MonitoringKeys.h"
 #include "areas/monitoring/MonitoringPermissions.h"
+#include "areas/monitoring/ResponderStatusOverrides.h"
 #include "areas/monitoring/texts/InWorkTexts.h"
 #include "areas/monitoring/texts/MonitoringTexts.h"
 #include "areas/monitoring/widgets/ConfirmDialog.h"
@@ -13,6 +14,7 @@
 #include "areas/monitoring/widgets/IncidentListParts.h"
 #include "areas/monitoring/widgets/IncidentQueueModel.h"
 #include "areas/monitoring/widgets/IncidentQueueTable.h"
+#include "areas/monitoring/widgets/IncidentSidePanel.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
 #include "kit/components/Surface.h"
@@ -23,7 +25,6 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QStackedLayout>
-
 
 namespace zt {
 
@@ -45,7 +46,8 @@ Surface* roundedBox(quint32 fill, QWidget* parent)
 InWorkIncidentsView::InWorkIncidentsView(ProviderScope& scope, QWidget* parent)
     : Screen(scope.read(timeSourceProvider), parent), m_scope(scope),
       m_time(scope.read(timeSourceProvider)),
-      m_model(new IncidentQueueModel(m_time, this, IncidentListKind::inWork))
+      m_model(new IncidentQueueModel(m_time, this, IncidentListKind::inWork)),
+      m_overrides(std::make_unique<ResponderStatusOverrides>())
 {
     setObjectName(QStringLiteral("inWorkIncidentsView"));
     auto* row = new QHBoxLayout(this);
@@ -88,15 +90,18 @@ InWorkIncidentsView::InWorkIncidentsView(ProviderScope& scope, QWidget* parent)
     m_middlePages->addWidget(m_middleMessage);
     row->addWidget(m_middle, 5);
 
-    auto* side = new QWidget(this);
-    side->setObjectName(QStringLiteral("inWorkSidePanel"));
-    side->setFixedWidth(kSidePanelWidth);
-    row->addWidget(side);
+    m_side = new IncidentSidePanel(m_scope, *m_overrides, this);
+    m_side->setFixedWidth(kSidePanelWidth);
+    row->addWidget(m_side);
 
     rebuild(m_scope.read(inWorkIncidentsProvider));
 }
 
-InWorkIncidentsView::~InWorkIncidentsView() = default;
+InWorkIncidentsView::~InWorkIncidentsView()
+{
+    // The side panel listens to the overrides, which go with this page before its children.
+    delete m_side;
+}
 
 void InWorkIncidentsView::start()
 {

@@ -5,6 +5,7 @@
 
 #include <QtCore/QString>
 
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -18,6 +19,8 @@ class FinishAllButton;
 class IncidentQueueModel;
 class IncidentQueueTable;
 class InWorkIncidentPanel;
+class IncidentSidePanel;
+class ResponderStatusOverrides;
 class TimeSource;
 
 // The page of the monitoring tab "active": the incidents taken into work on the left, the one
@@ -45,6 +48,7 @@ public:
     // The selected incident's middle panel, or nothing while no incident is selected.
     InWorkIncidentPanel* incidentPanel() const { return m_panel; }
     bool objectEventsExpanded() const { return m_objectEventsExpanded; }
+    IncidentSidePanel* sidePanel() const { return m_side; }
 
 protected:
     void start() override;
@@ -66,6 +70,9 @@ private:
     QLabel* m_middleMessage;
     QWidget* m_middle;
     InWorkIncidentPanel* m_panel = nullptr;
+    // The statuses the operator chose here; they go with the page.
+    std::unique_ptr<ResponderStatusOverrides> m_overrides;
+    IncidentSidePanel* m_side;
     // Open each time the page is made.
     bool m_objectEventsExpanded = true;
 };

@@ -3,11 +3,12 @@
 #include "areas/monitoring/texts/MonitoringTexts.h"
 #include "areas/monitoring/widgets/IncidentDetailsPanel.h"
 #include "areas/monitoring/widgets/IncidentHeader.h"
+#include "areas/monitoring/widgets/IncidentObjectEventsView.h"
+#include "areas/monitoring/widgets/ObjectEventsSection.h"
 #include "areas/monitoring/widgets/QueueColours.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
 #include "kit/components/Surface.h"
-#include "kit/widgets/AppIcon.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QBoxLayout>
@@ -68,26 +69,11 @@ QueueIncidentPanel::QueueIncidentPanel(ProviderScope& scope, const Incident& inc
     column->addWidget(divider(this));
 
     // The object's events: the bar opens and closes them.
-    m_eventsBar = new Surface(this);
-    m_eventsBar->setObjectName(QStringLiteral("objectEventsBar"));
-    m_eventsBar->setFixedHeight(28);
-    m_eventsBar->setUnderline(colourAt(kQueueDivider), 1);
-    auto* barRow = new QHBoxLayout(m_eventsBar);
-    barRow->setContentsMargins(0, 0, 0, 0);
-    m_arrow = makeIcon(arrowIcon(), 18, colourAt(palette::secondaryText), m_eventsBar);
-    barRow->addWidget(m_arrow, 0, Qt::AlignCenter);
-    m_eventsBar->setOnPress(std::move(actions.onToggleObjectEvents));
-    m_eventsArea = new QWidget(this);
-    m_eventsArea->setObjectName(QStringLiteral("objectEventsArea"));
-    auto* events = new QWidget(this);
-    auto* eventsColumn = new QVBoxLayout(events);
-    eventsColumn->setContentsMargins(0, 0, 0, 0);
-    eventsColumn->setSpacing(0);
-    eventsColumn->addWidget(m_eventsBar);
-    eventsColumn->addWidget(m_eventsArea, 1);
-    column->addWidget(events, 1);
-    m_eventsArea->setVisible(m_expanded);
-    column->setStretchFactor(events, m_expanded ? 1 : 0);
+    m_events = new ObjectEventsSection(QColor(), colourAt(kQueueDivider), m_expanded,
+                                       std::move(actions.onToggleObjectEvents), this);
+    m_eventsView = new IncidentObjectEventsView(scope, incident);
+    m_events->setContent(m_eventsView);
+    column->addWidget(m_events, 1);
 
     m_takeArea = new TopRuledArea(this);
     m_takeArea->setObjectName(QStringLiteral("takeArea"));
@@ -125,6 +111,7 @@ void QueueIncidentPanel::showIncident()
 {
     m_header->setIncident(m_incident);
     m_details->setIncident(m_incident);
+    m_eventsView->setIncident(m_incident);
 }
 
 void QueueIncidentPanel::setObjectEventsExpanded(bool expanded)
@@ -132,10 +119,7 @@ void QueueIncidentPanel::setObjectEventsExpanded(bool expanded)
     if (expanded == m_expanded)
         return;
     m_expanded = expanded;
-    m_arrow->setIcon(AppIconData{arrowIcon()});
-    m_eventsArea->setVisible(expanded);
-    auto* column = static_cast<QVBoxLayout*>(layout());
-    column->setStretchFactor(m_eventsArea->parentWidget(), expanded ? 1 : 0);
+    m_events->setExpanded(expanded);
 }
 
 void QueueIncidentPanel::setAccent(const QColor& accent)
@@ -155,7 +139,12 @@ bool QueueIncidentPanel::showsTakeArea() const
 
 QString QueueIncidentPanel::arrowIcon() const
 {
-    return m_expanded ? QStringLiteral("altArrowDown") : QStringLiteral("altArrowUp");
+    return m_events->arrowIcon();
+}
+
+Surface* QueueIncidentPanel::objectEventsBar() const
+{
+    return m_events->bar();
 }
 
 } // namespace zt

@@ -9,9 +9,10 @@
 
 namespace zt {
 
-class AppIcon;
 class IncidentDetailsPanel;
 class IncidentHeader;
+class IncidentObjectEventsView;
+class ObjectEventsSection;
 class Surface;
 
 // The right-hand side of the queue for one incident: its header (the object's facts, its
@@ -41,11 +42,12 @@ public:
 
     bool showsTakeArea() const;
     Surface* takeButton() const { return m_takeButton; }
-    Surface* objectEventsBar() const { return m_eventsBar; }
+    Surface* objectEventsBar() const;
     bool objectEventsExpanded() const { return m_expanded; }
     QString arrowIcon() const;
     IncidentHeader* header() const { return m_header; }
     IncidentDetailsPanel* detailsPanel() const { return m_details; }
+    IncidentObjectEventsView* objectEventsView() const { return m_eventsView; }
 
 private:
     void showIncident();
@@ -54,9 +56,8 @@ private:
     bool m_expanded;
     IncidentHeader* m_header;
     IncidentDetailsPanel* m_details;
-    Surface* m_eventsBar;
-    AppIcon* m_arrow;
-    QWidget* m_eventsArea;
+    ObjectEventsSection* m_events;
+    IncidentObjectEventsView* m_eventsView;
     QWidget* m_takeArea;
     Surface* m_takeButton;
 };
