@@ -11,6 +11,7 @@
 #include "areas/monitoring/IncidentCause.h"
 #include "areas/monitoring/IncidentHistoryEntry.h"
 #include "areas/monitoring/IncidentPage.h"
+#include "areas/monitoring/texts/InWorkTexts.h"
 #include "areas/monitoring/texts/IncidentPanelTexts.h"
 #include "l10n/texts/MessageTexts.h"
 
@@ -98,13 +99,14 @@ QFuture<void> IncidentsApi::takeAllIncidentsIntoWork()
 
 QFuture<void> IncidentsApi::completeIncident(const QString& incidentId, const QString& causeId)
 {
-    return post(kIncidents + pathSegment(incidentId) + QStringLiteral("/processing/complete"),
-                causeBody(causeId));
+    return postStored(kIncidents + pathSegment(incidentId) + QStringLiteral("/processing/complete"),
+                      causeBody(causeId), IncidentPanelTexts::processingFailed());
 }
 
 QFuture<void> IncidentsApi::completeAllInWork(const QString& causeId)
 {
-    return post(kIncidents + QStringLiteral("bulk-processing/complete"), causeBody(causeId));
+    return postStored(kIncidents + QStringLiteral("bulk-processing/complete"), causeBody(causeId),
+                      InWorkTexts::finishAllFailed());
 }
 
 QFuture<void> IncidentsApi::setResponderStatus(const QString& incidentId, const QString& kind,
@@ -113,13 +115,19 @@ QFuture<void> IncidentsApi::setResponderStatus(const QString& incidentId, const 
     const QString path = kIncidents + pathSegment(incidentId) + QStringLiteral("/responders/") +
                          pathSegment(kind) + u'/' + pathSegment(entityId) +
                          QStringLiteral("/status");
-    const HttpRequest request =
-        HttpRequest::post(path, QJsonObject{{QStringLiteral("status"), status}});
-    // A status the service did not store must not stay on the operator's screen: a refusal
-    // inside a 200 (the team is no longer assigned, the incident is closed) counts as a refusal.
-    return sendAndRead(m_client, request, [](const HttpResponse& response) {
-        checkResponseEnvelope(response, IncidentPanelTexts::statusSaveFailed());
-    });
+    return postStored(path, QJsonObject{{QStringLiteral("status"), status}},
+                      IncidentPanelTexts::statusSaveFailed());
+}
+
+QFuture<void> IncidentsApi::postStored(const QString& path, const QJsonValue& body,
+                                       const QString& failure)
+{
+    // What the service did not store must not stay on the operator's screen as done: a refusal
+    // inside a 200 (the team is no longer assigned, the incident was completed meanwhile)
+    // counts as a refusal.
+    return sendAndRead(
+        m_client, HttpRequest::post(path, body),
+        [failure](const HttpResponse& response) { checkResponseEnvelope(response, failure); });
 }
 
 QFuture<QList<IncidentHistoryEntry>> IncidentsApi::fetchIncidentHistory(const QString& incidentId)

@@ -42,6 +42,8 @@ public:
 private:
     QFuture<IncidentPage> fetchPage(const QString& path, int page);
     QFuture<void> post(const QString& path, const QJsonValue& body = QJsonValue::Undefined);
+    // Fails on a refusal by status or inside the envelope, with the given text.
+    QFuture<void> postStored(const QString& path, const QJsonValue& body, const QString& failure);
 
     HttpClient& m_client;
 };

@@ -4,6 +4,7 @@
 #include "areas/monitoring/IncidentHistoryEntry.h"
 #include "areas/monitoring/IncidentPage.h"
 #include "base/Failure.h"
+#include "l10n/AppTexts.h"
 #include "support/Await.h"
 #include "support/JsonTesting.h"
 #include "support/SignedIn.h"
@@ -348,6 +349,46 @@ private Q_SLOTS:
         const QFuture<void> future = session.api().takeIncidentIntoWork("inc-1");
         QVERIFY(await(future));
         QCOMPARE(failureType(future), failure);
+    }
+
+    // A completion the service refused leaves the incident in work, so it must not read as done:
+    // a refusal inside a 200 counts as one too, unlike a take.
+    void aRefusedCompletionFailsWithItsText_data()
+    {
+        QTest::addColumn<bool>("bulk");
+        QTest::addColumn<QVariant>("reply");
+        QTest::addColumn<QString>("failure");
+        const auto refusedInside =
+            QVariant::fromValue(CannedReply::envelope(QJsonValue::Null, 5, "Completed already"));
+        const auto forbidden =
+            QVariant::fromValue(CannedReply::envelope(QJsonValue::Undefined, 403, "No", 403));
+        const auto stored = QVariant::fromValue(CannedReply::envelope(QJsonValue::Null));
+        QTest::newRow("one: stored") << false << stored << "";
+        QTest::newRow("one: 403") << false << forbidden << "Failed to finish processing.";
+        QTest::newRow("one: refused inside a 200")
+            << false << refusedInside << "Failed to finish processing.";
+        QTest::newRow("all: stored") << true << stored << "";
+        QTest::newRow("all: refused inside a 200")
+            << true << refusedInside
+            << "Could not finish (no reasons available, or an error occurred).";
+    }
+    void aRefusedCompletionFailsWithItsText()
+    {
+        QFETCH(bool, bulk);
+        QFETCH(QVariant, reply);
+        QFETCH(QString, failure);
+        IncidentsSession session;
+        setCurrentTexts(AppTextsEn);
+        session.service.server().enqueue("POST",
+                                         kApi + (bulk ? "web/incidents/bulk-processing/complete"
+                                                      : "web/incidents/inc-1/processing/complete"),
+                                         reply.value<CannedReply>());
+        const QFuture<void> sent = bulk ? session.api().completeAllInWork("7")
+                                        : session.api().completeIncident("inc-1", "7");
+        QVERIFY(await(sent));
+        const auto refused = failureOf<Failure>(sent);
+        setCurrentTexts(AppTextsRu);
+        QCOMPARE(refused ? refused->message() : QString(), failure);
     }
 
     void readsTheHistoryAndTheCauses()
