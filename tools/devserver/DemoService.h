@@ -113,6 +113,7 @@ public:
     DemoEventCodes& eventCodes() { return area<DemoEventCodes>(); }
     // The event-forwarding calls: workstations, their receivers, reports and heartbeats.
     DemoRelay& relay() { return area<DemoRelay>(); }
+    DemoDeviceCommands& deviceCommands() { return area<DemoDeviceCommands>(); }
     // The live alerts websocket on "/alerts", open to the same access tokens as the calls.
     AlertsChannel& alerts() { return m_alerts; }
 
