@@ -328,6 +328,12 @@ CannedReply DemoIncidents::take(const QString& id)
     QJsonObject incident = m_new.takeAt(at);
     incident.insert(QStringLiteral("status"), QStringLiteral("TAKE_INTO_WORK"));
     incident.insert(QStringLiteral("takenIntoWorkAt"), now());
+    // How long it waited for an operator, as the service counts it for the in-work header.
+    const QDateTime created = QDateTime::fromString(
+        incident.value(QStringLiteral("createDate")).toString(), Qt::ISODateWithMs);
+    if (created.isValid())
+        incident.insert(QStringLiteral("timeToWorkSeconds"),
+                        std::max<qint64>(0, created.secsTo(QDateTime::currentDateTimeUtc())));
     m_inWork.append(incident);
     record(id, QStringLiteral("Taken into work"));
     return done();

@@ -24,14 +24,49 @@
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QStackedLayout>
+
+#include <algorithm>
 
 namespace zt {
 
 namespace {
 
 constexpr int kSidePanelWidth = 360;
+// The table's fixed columns with a little of the object's name, the middle panel's facts and the
+// side panel side by side.
+constexpr int kMinimumPageWidth = 1240;
 constexpr quint32 kTableFill = 0x0AFFFFFF; // white at 4 %
+
+// Scrolls its page sideways only: the page is as wide as the view, never narrower than its
+// minimum, and always as high as the view, since each column scrolls on its own.
+class SidewaysScroll : public QScrollArea
+{
+public:
+    explicit SidewaysScroll(QWidget* parent) : QScrollArea(parent) {}
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QScrollArea::resizeEvent(event);
+        fit();
+    }
+    bool viewportEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            fit();
+        return QScrollArea::viewportEvent(event);
+    }
+
+private:
+    void fit()
+    {
+        if (QWidget* page = widget())
+            page->resize(std::max(page->minimumWidth(), viewport()->width()),
+                         viewport()->height());
+    }
+};
 
 Surface* roundedBox(quint32 fill, QWidget* parent)
 {
@@ -50,11 +85,24 @@ InWorkIncidentsView::InWorkIncidentsView(ProviderScope& scope, QWidget* parent)
       m_overrides(std::make_unique<ResponderStatusOverrides>())
 {
     setObjectName(QStringLiteral("inWorkIncidentsView"));
-    auto* row = new QHBoxLayout(this);
+    // Three columns need their room: in the smallest window the page scrolls sideways rather
+    // than cut the object's facts or the table's header.
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new SidewaysScroll(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto* columns = new QWidget(scroll);
+    columns->setMinimumWidth(kMinimumPageWidth);
+    scroll->setWidget(columns);
+    page->addWidget(scroll);
+    auto* row = new QHBoxLayout(columns);
     row->setContentsMargins(12, 0, 12, 0);
     row->setSpacing(8);
 
-    Surface* list = roundedBox(kTableFill, this);
+    Surface* list = roundedBox(kTableFill, columns);
     list->setObjectName(QStringLiteral("inWorkTable"));
     auto* listColumn = new QVBoxLayout(list);
     listColumn->setContentsMargins(0, 0, 0, 0);
@@ -82,7 +130,7 @@ InWorkIncidentsView::InWorkIncidentsView(ProviderScope& scope, QWidget* parent)
     m_table->setOnRowPressed([this](const QString& id) { select(id); });
     row->addWidget(list, 4);
 
-    m_middle = roundedBox(palette::pageBackground, this);
+    m_middle = roundedBox(palette::pageBackground, columns);
     m_middle->setObjectName(QStringLiteral("inWorkMiddlePanel"));
     m_middlePages = new QStackedLayout(m_middle);
     m_middleMessage = incidentlist::centredMessage(m_middle);
@@ -90,7 +138,7 @@ InWorkIncidentsView::InWorkIncidentsView(ProviderScope& scope, QWidget* parent)
     m_middlePages->addWidget(m_middleMessage);
     row->addWidget(m_middle, 5);
 
-    m_side = new IncidentSidePanel(m_scope, *m_overrides, this);
+    m_side = new IncidentSidePanel(m_scope, *m_overrides, columns);
     m_side->setFixedWidth(kSidePanelWidth);
     row->addWidget(m_side);
 
