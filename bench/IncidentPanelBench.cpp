@@ -388,7 +388,7 @@ int main(int argc, char** argv)
     printSpread("the others", otherPicks, 100);
     std::printf("  the busy object's timeline shows %d rows (days and events) of the %d events "
                 "it holds, as the console asks for its latest page; the others' %d on average\n",
-                busyRows, kBusyEvents, otherPicks.empty() ? 0 : otherRows / int(otherPicks.size()));
+                busyRows, kBusyEvents, otherRows / std::max(1, int(otherPicks.size())));
 
     // The busy incident is the last one picked; its timeline as the service filled it, then with
     // all its events.

@@ -39,8 +39,9 @@ CannedReply eventPage(const QJsonArray& events, int page, int size)
         page = 0;
         size = int(std::max<qsizetype>(total, 1));
     }
+    const qsizetype end = std::min(total, qsizetype(page + 1) * size);
     QJsonArray items;
-    for (qsizetype i = qsizetype(page) * size; i < std::min(total, qsizetype(page + 1) * size); ++i)
+    for (qsizetype i = qsizetype(page) * size; i < end; ++i)
         items.append(events.at(i));
     return CannedReply::envelope(
         QJsonObject{{QStringLiteral("content"), items},

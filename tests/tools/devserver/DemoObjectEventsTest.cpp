@@ -15,6 +15,7 @@ using zt::testing::kOperator;
 namespace {
 
 constexpr int kEvents = 650;
+constexpr std::chrono::minutes kApart(4);
 const QString kDevice = QStringLiteral("n-busy");
 const QString kHub = QStringLiteral("h-busy");
 
@@ -56,12 +57,11 @@ private Q_SLOTS:
         m_bed = std::make_unique<AlertsTestBed>();
         QVERIFY(m_bed->isListening());
         const QDateTime now = QDateTime::currentDateTimeUtc();
+        const QJsonArray history =
+            DemoObjectEvents::steadyEvents(QStringLiteral("e-"), now, kEvents, kApart);
         auto& events = m_bed->demo().area<DemoObjectEvents>();
-        events.setDeviceEvents(kDevice,
-                               DemoObjectEvents::steadyEvents(QStringLiteral("d-"), now, kEvents,
-                                                              std::chrono::minutes(4)));
-        events.setHubEvents(kHub, DemoObjectEvents::steadyEvents(QStringLiteral("h-"), now, kEvents,
-                                                                 std::chrono::minutes(4)));
+        events.setDeviceEvents(kDevice, history);
+        events.setHubEvents(kHub, history);
         m_token = m_bed->accessTokenOf(kOperator);
     }
 
@@ -75,13 +75,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("firstId");
         QTest::addColumn<int>("pages");
 
-        QTest::newRow("device, the first page") << false << "page=0&size=300" << 300 << "d-1" << 3;
-        QTest::newRow("device, the last page") << false << "page=2&size=300" << 50 << "d-601" << 3;
+        QTest::newRow("device, the first page") << false << "page=0&size=300" << 300 << "e-1" << 3;
+        QTest::newRow("device, the last page") << false << "page=2&size=300" << 50 << "e-601" << 3;
         QTest::newRow("device, past the end") << false << "page=3&size=300" << 0 << "" << 3;
-        QTest::newRow("device, no size") << false << "" << kEvents << "d-1" << 1;
-        QTest::newRow("hub, the first page") << true << "page=0&size=300" << 300 << "h-1" << 3;
-        QTest::newRow("hub, the second page") << true << "page=1&size=300" << 300 << "h-301" << 3;
-        QTest::newRow("hub, no size") << true << "" << kEvents << "h-1" << 1;
+        QTest::newRow("device, no size") << false << "" << kEvents << "e-1" << 1;
+        QTest::newRow("hub, the first page") << true << "page=0&size=300" << 300 << "e-1" << 3;
+        QTest::newRow("hub, the second page") << true << "page=1&size=300" << 300 << "e-301" << 3;
+        QTest::newRow("hub, no size") << true << "" << kEvents << "e-1" << 1;
     }
 
     void pageAsked()
@@ -105,7 +105,7 @@ private Q_SLOTS:
         const QDateTime now =
             QDateTime::fromString(QStringLiteral("2027-03-01T10:00:00Z"), Qt::ISODate);
         const QJsonArray events =
-            DemoObjectEvents::steadyEvents(QStringLiteral("s-"), now, 3, std::chrono::minutes(4));
+            DemoObjectEvents::steadyEvents(QStringLiteral("s-"), now, 3, kApart);
         QCOMPARE(events.size(), 3);
         for (int i = 0; i < events.size(); ++i) {
             const QDateTime at =
