@@ -10,6 +10,7 @@
 // time it takes to lay out and paint all its rows. A measurement, not a test:
 //   build/bench/alerts-bench [count] [per-second]
 
+#include "ServiceThread.h"
 #include "api/live/AlertsProviders.h"
 #include "api/session/AuthNotifier.h"
 #include "app/router/RouterProviders.h"
@@ -26,7 +27,6 @@
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QJsonDocument>
-#include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtWidgets/QApplication>
@@ -34,7 +34,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 using namespace zt;
@@ -96,43 +95,6 @@ QString incidentFrame(int i, const QDateTime& start)
                                   {QStringLiteral("payload"), payload}})
             .toJson(QJsonDocument::Compact));
 }
-
-// The double on a thread of its own with its own event loop: its HTTPS calls, its websocket and
-// the pump are served there, whatever the console's loop is doing.
-class ServiceThread
-{
-public:
-    ServiceThread()
-    {
-        m_thread.start();
-        m_context.moveToThread(&m_thread);
-        run([this] { m_service = std::make_unique<ServiceDouble>(); });
-    }
-
-    ~ServiceThread()
-    {
-        run([this] {
-            m_service.reset();
-            // Back to the main thread, which destroys it once the loop has stopped.
-            m_context.moveToThread(QCoreApplication::instance()->thread());
-        });
-        m_thread.quit();
-        m_thread.wait();
-    }
-
-    ServiceDouble& service() { return *m_service; }
-
-    // Runs the work on the double's thread and waits for it.
-    void run(const std::function<void()>& work)
-    {
-        QMetaObject::invokeMethod(&m_context, work, Qt::BlockingQueuedConnection);
-    }
-
-private:
-    QThread m_thread;
-    QObject m_context;
-    std::unique_ptr<ServiceDouble> m_service;
-};
 
 // Sends the frames at the rate asked, on the double's thread: every millisecond it sends all
 // that are due by then, so a late tick catches up instead of lowering the rate.
@@ -306,7 +268,7 @@ int main(int argc, char** argv)
     clock.start();
     std::vector<Moments> moments(static_cast<size_t>(count));
 
-    ServiceThread serviceThread;
+    bench::ServiceThread serviceThread;
     ServiceDouble& service = serviceThread.service();
     FakeDesktop desktop;
     QList<ProviderOverride> overrides = desktop.overrides();

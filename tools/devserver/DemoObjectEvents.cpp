@@ -2,6 +2,7 @@
 
 #include "devserver/DevServer.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace zt::dev {
@@ -30,12 +31,29 @@ constexpr DemoEventKind kDemoEventKinds[] = {
 constexpr int kDemoDays = 21;
 constexpr int kDemoEventsPerDay = 3;
 
-CannedReply eventPage(const QJsonArray& events)
+// The page numbered page of size events, or all of them when no size is asked.
+CannedReply eventPage(const QJsonArray& events, int page, int size)
 {
-    return CannedReply::envelope(QJsonObject{{QStringLiteral("content"), events},
-                                             {QStringLiteral("page"), 0},
-                                             {QStringLiteral("totalPage"), 1},
-                                             {QStringLiteral("totalElements"), events.size()}});
+    const qsizetype total = events.size();
+    if (size <= 0 || page < 0) {
+        page = 0;
+        size = int(std::max<qsizetype>(total, 1));
+    }
+    const qsizetype end = std::min(total, qsizetype(page + 1) * size);
+    QJsonArray items;
+    for (qsizetype i = qsizetype(page) * size; i < end; ++i)
+        items.append(events.at(i));
+    return CannedReply::envelope(
+        QJsonObject{{QStringLiteral("content"), items},
+                    {QStringLiteral("page"), page},
+                    {QStringLiteral("totalPage"), (total + size - 1) / size},
+                    {QStringLiteral("totalElements"), total}});
+}
+
+CannedReply eventPageAsked(const QJsonArray& events, const ReceivedRequest& request)
+{
+    return eventPage(events, request.query.queryItemValue(QStringLiteral("page")).toInt(),
+                     request.query.queryItemValue(QStringLiteral("size")).toInt());
 }
 
 QJsonObject demoEvent(const QString& id, const QDateTime& at, const DemoEventKind& kind)
@@ -63,6 +81,18 @@ QJsonArray DemoObjectEvents::demoEvents(const QString& prefix, const QDateTime& 
             const DemoEventKind& kind = kDemoEventKinds[next % std::size(kDemoEventKinds)];
             events.append(demoEvent(prefix + QString::number(++next), at, kind));
         }
+    }
+    return events;
+}
+
+QJsonArray DemoObjectEvents::steadyEvents(const QString& prefix, const QDateTime& now, int count,
+                                          std::chrono::seconds apart)
+{
+    QJsonArray events;
+    for (int i = 0; i < count; ++i) {
+        const QDateTime at = now.addSecs(-qint64(i) * apart.count() - 300);
+        const DemoEventKind& kind = kDemoEventKinds[size_t(i) % std::size(kDemoEventKinds)];
+        events.append(demoEvent(prefix + QString::number(i + 1), at, kind));
     }
     return events;
 }
@@ -129,8 +159,8 @@ void DemoObjectEvents::installDevice(const QString& deviceId)
 {
     m_server->route(
         "GET", m_prefix + QStringLiteral("noda/") + deviceId + QStringLiteral("/commands/logs"),
-        guarded([this, deviceId](const ReceivedRequest&) {
-            return eventPage(m_deviceEvents.value(deviceId));
+        guarded([this, deviceId](const ReceivedRequest& request) {
+            return eventPageAsked(m_deviceEvents.value(deviceId), request);
         }));
 }
 
@@ -140,19 +170,22 @@ void DemoObjectEvents::installPartition(const QString& deviceId, int partition)
                     m_prefix + QStringLiteral("noda/virtual-objects/") + deviceId +
                         QStringLiteral("/partition/") + QString::number(partition) +
                         QStringLiteral("/commands/logs"),
-                    guarded([this, deviceId, partition](const ReceivedRequest&) {
-                        return eventPage(m_partitionEvents.value(deviceId).value(partition));
+                    guarded([this, deviceId, partition](const ReceivedRequest& request) {
+                        return eventPageAsked(m_partitionEvents.value(deviceId).value(partition),
+                                              request);
                     }));
 }
 
 CannedReply DemoObjectEvents::hubEvents(const ReceivedRequest& request) const
 {
+    const QJsonValue asked = request.json();
     QJsonArray events;
-    for (const QJsonValue& hubId : request.json()[QStringLiteral("hubIds")].toArray()) {
+    for (const QJsonValue& hubId : asked[QStringLiteral("hubIds")].toArray()) {
         for (const QJsonValue& event : m_hubEvents.value(hubId.toString()))
             events.append(event);
     }
-    return eventPage(events);
+    return eventPage(events, asked[QStringLiteral("page")].toInt(),
+                     asked[QStringLiteral("size")].toInt());
 }
 
 } // namespace zt::dev

@@ -10,6 +10,7 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QString>
 
+#include <chrono>
 #include <functional>
 
 namespace zt::dev {
@@ -18,7 +19,9 @@ class DevServer;
 
 // The latest events of the objects behind the demo incidents, newest first, as pages:
 // GET "noda/<device>/commands/logs", GET "noda/virtual-objects/<device>/partition/<n>/
-// commands/logs" and POST "journal/filter" with the hub's id in "hubIds".
+// commands/logs" and POST "journal/filter" with the hub's id in "hubIds". A page of the "size"
+// asked (in the query, or in the body of the journal's call) holds at most that many; without a
+// size the page holds them all.
 class DemoObjectEvents
 {
     Q_DISABLE_COPY_MOVE(DemoObjectEvents)
@@ -33,6 +36,10 @@ public:
     // its store room, partition 2, counted back from now.
     void addDemoData();
     static QJsonArray demoEvents(const QString& prefix, const QDateTime& now);
+    // A busy object's history: count events of the same kinds, newest first, one every
+    // apart back from a few minutes before now.
+    static QJsonArray steadyEvents(const QString& prefix, const QDateTime& now, int count,
+                                   std::chrono::seconds apart);
 
     void setDeviceEvents(const QString& deviceId, QJsonArray events);
     void setPartitionEvents(const QString& deviceId, int partition, QJsonArray events);
