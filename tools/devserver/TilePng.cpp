@@ -1,7 +1,8 @@
 #include "devserver/TilePng.h"
 
+#include "devserver/PngWriter.h"
+
 #include <QtCore/QString>
-#include <QtCore/QtEndian>
 
 #include <algorithm>
 #include <array>
@@ -171,39 +172,6 @@ private:
     std::array<Rgb, size_t(kSide) * kSide> m_pixels;
 };
 
-quint32 crc32(const QByteArray& bytes)
-{
-    static const auto table = [] {
-        std::array<quint32, 256> t{};
-        for (quint32 n = 0; n < 256; ++n) {
-            quint32 c = n;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    quint32 c = 0xFFFFFFFFu;
-    for (const char byte : bytes)
-        c = table[(c ^ quint8(byte)) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
-}
-
-void appendBigEndian(QByteArray& out, quint32 value)
-{
-    char bytes[4];
-    qToBigEndian(value, bytes);
-    out.append(bytes, 4);
-}
-
-void appendChunk(QByteArray& png, const char* type, const QByteArray& data)
-{
-    appendBigEndian(png, quint32(data.size()));
-    const QByteArray typed = QByteArray(type, 4) + data;
-    png.append(typed);
-    appendBigEndian(png, crc32(typed));
-}
-
 } // namespace
 
 QByteArray tilePng(int z, int x, int y)
@@ -223,19 +191,7 @@ QByteArray tilePng(int z, int x, int y)
     const int room = (kSide - 16) / (int(label.size()) * (kGlyphWidth + 1));
     canvas.write(label, std::clamp(room, 1, 4));
 
-    QByteArray header;
-    appendBigEndian(header, kSide);
-    appendBigEndian(header, kSide);
-    // Eight bits a channel, truecolour, deflate, adaptive filtering, no interlace.
-    header.append(char(8)).append(char(2)).append(char(0)).append(char(0)).append(char(0));
-    // qCompress gives a zlib stream behind four bytes of length, which PNG does not want.
-    const QByteArray compressed = qCompress(canvas.scanlines(), 6).mid(4);
-
-    QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    appendChunk(png, "IHDR", header);
-    appendChunk(png, "IDAT", compressed);
-    appendChunk(png, "IEND", {});
-    return png;
+    return rgbPng(kSide, kSide, canvas.scanlines());
 }
 
 } // namespace zt::dev

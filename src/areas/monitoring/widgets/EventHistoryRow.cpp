@@ -1,11 +1,10 @@
 #include "areas/monitoring/widgets/EventHistoryRow.h"
 
+#include "areas/monitoring/widgets/JournalIconPixmap.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
 #include "kit/components/Surface.h"
-#include "kit/widgets/SvgDrawing.h"
 
-#include <QtCore/QHash>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -76,28 +75,6 @@ QStringList wrappedLines(const QString& text, const QFont& font, int width, int 
 int mainLineHeight(const QFont& font)
 {
     return int(std::ceil(QFontMetrics(font).height() * 1.35));
-}
-
-// One drawing per icon, colour and pixel ratio for the whole process.
-QPixmap journalIconPixmap(const QString& icon, const QColor& colour, qreal devicePixelRatio)
-{
-    static QHash<QString, QPixmap> cache;
-    const QString key =
-        icon + u'|' + colour.name(QColor::HexArgb) + u'|' + QString::number(devicePixelRatio);
-    const auto found = cache.constFind(key);
-    if (found != cache.constEnd())
-        return *found;
-    const int side = int(std::ceil(EventHistoryRow::kIcon * devicePixelRatio));
-    QImage image = svg::render(
-        svg::assetBytes(QStringLiteral("assets/svg/journal/") + icon + QStringLiteral(".svg")),
-        QSize(side, side), BoxFit::contain);
-    QPixmap pixmap;
-    if (!image.isNull()) {
-        pixmap = QPixmap::fromImage(svg::tinted(std::move(image), colour));
-        pixmap.setDevicePixelRatio(devicePixelRatio);
-    }
-    cache.insert(key, pixmap);
-    return pixmap;
 }
 
 QColor iconColour(const EventHistoryRowLook& look)
@@ -178,8 +155,8 @@ void EventHistoryRow::paint(QPainter& painter, const QRect& box, const EventHist
 
     const QRect icon(inner.left() + kTimeWidth, inner.top(), kIcon, kIcon);
     const QString iconName = look.codeIndicator ? look.codeIndicator->icon : look.textIcon.icon;
-    painter.drawPixmap(
-        icon, journalIconPixmap(iconName, iconColour(look), painter.device()->devicePixelRatioF()));
+    painter.drawPixmap(icon, journalIconPixmap(iconName, iconColour(look), EventHistoryRow::kIcon,
+                                               painter.device()->devicePixelRatioF()));
 
     const int textLeft = icon.right() + 1 + kIconGap;
     const int textWidth = textWidthOf(box.width());

@@ -63,8 +63,7 @@ private:
     void fit()
     {
         if (QWidget* page = widget())
-            page->resize(std::max(page->minimumWidth(), viewport()->width()),
-                         viewport()->height());
+            page->resize(std::max(page->minimumWidth(), viewport()->width()), viewport()->height());
     }
 };
 

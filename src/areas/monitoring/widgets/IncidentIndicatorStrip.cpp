@@ -1,9 +1,8 @@
 #include "areas/monitoring/widgets/IncidentIndicatorStrip.h"
 
+#include "areas/monitoring/widgets/JournalIconPixmap.h"
 #include "kit/components/Surface.h"
-#include "kit/widgets/SvgDrawing.h"
 
-#include <QtCore/QHash>
 #include <QtGui/QHelpEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
@@ -15,33 +14,6 @@
 namespace zt {
 
 namespace indicatorstrip {
-
-namespace {
-
-// One drawing per icon, colour and pixel ratio for the whole process: a scrolled table paints
-// the same few tiles over and over.
-QPixmap iconPixmap(const QString& icon, const QColor& colour, qreal devicePixelRatio)
-{
-    static QHash<QString, QPixmap> cache;
-    const QString key =
-        icon + u'|' + colour.name(QColor::HexArgb) + u'|' + QString::number(devicePixelRatio);
-    const auto found = cache.constFind(key);
-    if (found != cache.constEnd())
-        return *found;
-    const int side = int(std::ceil(kIcon * devicePixelRatio));
-    QImage image = svg::render(
-        svg::assetBytes(QStringLiteral("assets/svg/journal/") + icon + QStringLiteral(".svg")),
-        QSize(side, side), BoxFit::contain);
-    QPixmap pixmap;
-    if (!image.isNull()) {
-        pixmap = QPixmap::fromImage(svg::tinted(std::move(image), colour));
-        pixmap.setDevicePixelRatio(devicePixelRatio);
-    }
-    cache.insert(key, pixmap);
-    return pixmap;
-}
-
-} // namespace
 
 int shownCount(std::optional<qreal> width, int indicators)
 {
@@ -79,7 +51,8 @@ void paint(QPainter& painter, const QRect& area, const QList<EventIndicator>& in
         painter.setPen(QPen(withOpacity(colour, 0.5), 1));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(box, 6, 6);
-        const QPixmap icon = iconPixmap(indicators.at(i).icon, colour, devicePixelRatio);
+        const QPixmap icon =
+            journalIconPixmap(indicators.at(i).icon, colour, kIcon, devicePixelRatio);
         if (!icon.isNull()) {
             const QRect& tile = rects.at(i);
             painter.drawPixmap(tile.left() + (kTile - kIcon) / 2, tile.top() + (kTile - kIcon) / 2,
