@@ -27,23 +27,9 @@ QString deviceName(const QJsonObject& device)
 } // namespace
 
 IncidentObjectDevicesTab::IncidentObjectDevicesTab(const Incident& incident, QWidget* parent)
-    : QScrollArea(parent)
+    : ObjectTabList(QStringLiteral("incidentObjectDevicesTab"), IncidentObjectTexts::noDevice(), 6,
+                    parent)
 {
-    setObjectName(QStringLiteral("incidentObjectDevicesTab"));
-    setFrameShape(QFrame::NoFrame);
-    setWidgetResizable(true);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    viewport()->setAutoFillBackground(false);
-    auto* content = new QWidget;
-    m_column = new QVBoxLayout(content);
-    m_column->setContentsMargins(16, 12, 16, 12);
-    m_column->setSpacing(6);
-    m_empty = makeLabel(IncidentObjectTexts::noDevice(), 13, QFont::Normal,
-                        colourAt(palette::secondaryText), content);
-    m_empty->setAlignment(Qt::AlignCenter);
-    m_column->addWidget(m_empty, 1);
-    m_column->addStretch(1);
-    setWidget(content);
     setIncident(incident);
 }
 
@@ -72,7 +58,7 @@ void IncidentObjectDevicesTab::showDevices()
     qDeleteAll(m_rows);
     m_rows.clear();
     m_names.clear();
-    m_empty->setVisible(m_shown.devices.isEmpty());
+    showEmpty(m_shown.devices.isEmpty());
     QWidget* content = widget();
     int at = 0;
     for (const QJsonObject& device : m_shown.devices) {
@@ -95,7 +81,7 @@ void IncidentObjectDevicesTab::showDevices()
             setOutsideText(*state, status, text_room::line);
             cells->addWidget(state);
         }
-        m_column->insertWidget(at++, row);
+        column()->insertWidget(at++, row);
         m_rows.append(row);
         m_names.append(name);
     }
@@ -107,11 +93,6 @@ QStringList IncidentObjectDevicesTab::deviceNames() const
     for (const QLabel* name : m_names)
         names.append(name->text());
     return names;
-}
-
-QString IncidentObjectDevicesTab::emptyText() const
-{
-    return m_empty->isHidden() ? QString() : m_empty->text();
 }
 
 } // namespace zt

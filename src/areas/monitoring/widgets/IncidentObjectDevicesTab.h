@@ -2,18 +2,17 @@
 
 #include "areas/monitoring/Incident.h"
 
+#include "areas/monitoring/widgets/ObjectTabList.h"
 #include <QtCore/QJsonObject>
 #include <QtCore/QList>
-#include <QtWidgets/QScrollArea>
 
 class QLabel;
-class QVBoxLayout;
 
 namespace zt {
 
 // The devices of the incident's object: a hub's list of devices, else the one device the object
 // runs on, else "No device".
-class IncidentObjectDevicesTab : public QScrollArea
+class IncidentObjectDevicesTab : public ObjectTabList
 {
 public:
     explicit IncidentObjectDevicesTab(const Incident& incident, QWidget* parent = nullptr);
@@ -23,8 +22,6 @@ public:
 
     // The name of each device row, in order.
     QStringList deviceNames() const;
-    // "No device" while there is none, else empty.
-    QString emptyText() const;
 
 private:
     struct Shown
@@ -38,8 +35,6 @@ private:
 
     Shown m_shown;
     bool m_built = false;
-    QVBoxLayout* m_column;
-    QLabel* m_empty;
     QList<QWidget*> m_rows;
     QList<QLabel*> m_names;
 };

@@ -12,23 +12,10 @@
 namespace zt {
 
 IncidentObjectNotesTab::IncidentObjectNotesTab(const QList<ObjectNote>& notes, QWidget* parent)
-    : QScrollArea(parent), m_notes(notes)
+    : ObjectTabList(QStringLiteral("incidentObjectNotesTab"), IncidentObjectTexts::noNotes(), 8,
+                    parent),
+      m_notes(notes)
 {
-    setObjectName(QStringLiteral("incidentObjectNotesTab"));
-    setFrameShape(QFrame::NoFrame);
-    setWidgetResizable(true);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    viewport()->setAutoFillBackground(false);
-    auto* content = new QWidget;
-    m_column = new QVBoxLayout(content);
-    m_column->setContentsMargins(16, 12, 16, 12);
-    m_column->setSpacing(8);
-    m_empty = makeLabel(IncidentObjectTexts::noNotes(), 13, QFont::Normal,
-                        colourAt(palette::secondaryText), content);
-    m_empty->setAlignment(Qt::AlignCenter);
-    m_column->addWidget(m_empty, 1);
-    m_column->addStretch(1);
-    setWidget(content);
     showNotes();
 }
 
@@ -46,7 +33,7 @@ void IncidentObjectNotesTab::showNotes()
     m_cards.clear();
     m_texts.clear();
     m_validity.clear();
-    m_empty->setVisible(m_notes.isEmpty());
+    showEmpty(m_notes.isEmpty());
     QWidget* content = widget();
     int at = 0;
     for (const ObjectNote& note : m_notes) {
@@ -54,13 +41,13 @@ void IncidentObjectNotesTab::showNotes()
         card->setFill(colourAt(palette::pageBackground));
         card->setBorder(colourAt(palette::border), 1);
         card->setRadius(8);
-        auto* column = new QVBoxLayout(card);
-        column->setContentsMargins(12, 10, 12, 10);
-        column->setSpacing(4);
+        auto* lines = new QVBoxLayout(card);
+        lines->setContentsMargins(12, 10, 12, 10);
+        lines->setSpacing(4);
         QLabel* text = makeLabel(QString(), 13, QFont::Normal, colourAt(palette::white), card);
         text->setWordWrap(true);
         setOutsideText(*text, note.text, text_room::panel);
-        column->addWidget(text);
+        lines->addWidget(text);
         m_texts.append(text);
         if (note.expiresAt) {
             const QString date = note.expiresAt->toString(QStringLiteral("dd.MM.yyyy"));
@@ -70,17 +57,12 @@ void IncidentObjectNotesTab::showNotes()
                     .arg(date),
                 12, QFont::Normal, colourAt(expired ? palette::accentRed : palette::secondaryText),
                 card);
-            column->addWidget(validity);
+            lines->addWidget(validity);
             m_validity.append(validity);
         }
-        m_column->insertWidget(at++, card);
+        column()->insertWidget(at++, card);
         m_cards.append(card);
     }
-}
-
-QString IncidentObjectNotesTab::emptyText() const
-{
-    return m_empty->isHidden() ? QString() : m_empty->text();
 }
 
 } // namespace zt

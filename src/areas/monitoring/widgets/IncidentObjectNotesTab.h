@@ -2,17 +2,16 @@
 
 #include "areas/monitoring/ObjectNote.h"
 
+#include "areas/monitoring/widgets/ObjectTabList.h"
 #include <QtCore/QList>
-#include <QtWidgets/QScrollArea>
 
 class QLabel;
-class QVBoxLayout;
 
 namespace zt {
 
 // The notes of the incident's object, each with its text and, when it has one, the date it
 // holds until or has expired on; "No notes" when there are none.
-class IncidentObjectNotesTab : public QScrollArea
+class IncidentObjectNotesTab : public ObjectTabList
 {
 public:
     explicit IncidentObjectNotesTab(const QList<ObjectNote>& notes, QWidget* parent = nullptr);
@@ -25,15 +24,11 @@ public:
     QList<QLabel*> noteTexts() const { return m_texts; }
     // The validity line of each note that has a date, in order.
     QList<QLabel*> validityTexts() const { return m_validity; }
-    // "No notes" while there are none, else empty.
-    QString emptyText() const;
 
 private:
     void showNotes();
 
     QList<ObjectNote> m_notes;
-    QVBoxLayout* m_column;
-    QLabel* m_empty;
     QList<QWidget*> m_cards;
     QList<QLabel*> m_texts;
     QList<QLabel*> m_validity;
