@@ -112,7 +112,6 @@ void ResponderStatusSelector::openMenu()
                 m_onSelected(code);
         });
     }
-    QObject::connect(m_menu, &QObject::destroyed, this, [this] { m_menu = nullptr; });
     m_menu->setMinimumWidth(width());
     m_menu->popup(mapToGlobal(QPoint(0, height())));
 }

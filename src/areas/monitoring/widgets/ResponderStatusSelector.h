@@ -3,6 +3,7 @@
 #include "areas/monitoring/StatusOption.h"
 
 #include <QtCore/QList>
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
 #include <functional>
@@ -46,7 +47,9 @@ private:
     QString m_status;
     QList<StatusOption> m_options;
     std::function<void(const QString&)> m_onSelected;
-    QMenu* m_menu = nullptr;
+    // Gone by itself once closed; a pointer that knows it, since the menu may also go with the
+    // selector.
+    QPointer<QMenu> m_menu;
 };
 
 } // namespace zt
