@@ -4,6 +4,35 @@
 
 namespace zt {
 
+namespace {
+
+// Whether every key of held is one of item's, so that merging item over it leaves item.
+bool coversKeys(const QJsonObject& item, const QJsonObject& held)
+{
+    if (item.size() < held.size())
+        return false;
+    for (auto it = held.begin(); it != held.end(); ++it) {
+        if (!item.contains(it.key()))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool NumberedEntryBatch::mergeEntry(QJsonObject& held, const QJsonObject& item)
+{
+    // An item that brings every key the entry has is the merge as it is: the held entry, which
+    // the previous state shares, is then neither copied nor rewritten key by key.
+    if (coversKeys(item, held)) {
+        held = item;
+        return true;
+    }
+    for (auto it = item.begin(); it != item.end(); ++it)
+        held.insert(it.key(), it.value());
+    return false;
+}
+
 NumberedEntryBatch::NumberedEntryBatch(EntryNumberOf numberOf, QString numberKey)
     : m_numberOf(numberOf), m_numberKey(std::move(numberKey))
 {
@@ -23,15 +52,17 @@ void NumberedEntryBatch::upsert(const NumberedEntries& map, const QString& devic
         m_order.append(device);
     }
     DeviceList& list = found.value();
-    if (!m_numberOf(item))
+    std::optional<int> itemNumber = m_numberOf(item);
+    if (!itemNumber) {
         item.insert(m_numberKey, number);
+        itemNumber = m_numberOf(item);
+    }
     // Out of order, the first entry with the number is still the one the ordered list would
     // find first, since sorting keeps the order of entries that share a number; but merging
     // into it may renumber it, so the list is put in order first.
     const auto sameNumber = [&](const auto& entry) { return entry.first == number; };
     auto position = std::find_if(list.entries.begin(), list.entries.end(), sameNumber);
     if (position == list.entries.end()) {
-        std::optional<int> itemNumber = m_numberOf(item);
         list.entries.emplace_back(itemNumber, std::move(item));
         list.unsorted = true;
         return;
@@ -40,9 +71,8 @@ void NumberedEntryBatch::upsert(const NumberedEntries& map, const QString& devic
         sort(list);
         position = std::find_if(list.entries.begin(), list.entries.end(), sameNumber);
     }
-    for (auto it = item.begin(); it != item.end(); ++it)
-        position->second.insert(it.key(), it.value());
-    const std::optional<int> renumbered = m_numberOf(position->second);
+    const bool replaced = mergeEntry(position->second, item);
+    const std::optional<int> renumbered = replaced ? itemNumber : m_numberOf(position->second);
     if (renumbered != position->first) {
         position->first = renumbered;
         list.unsorted = true;
@@ -64,8 +94,7 @@ bool NumberedEntryBatch::mergeIntoOne(NumberedEntries& map, const QString& devic
     if (at == entries.cend() || m_numberOf(*at) != number)
         return false;
     QJsonObject merged = *at;
-    for (auto it = item.begin(); it != item.end(); ++it)
-        merged.insert(it.key(), it.value());
+    mergeEntry(merged, item);
     // An item without a number of its own brings the message's, as upsert gives it one.
     if (!m_numberOf(item))
         merged.insert(m_numberKey, number);

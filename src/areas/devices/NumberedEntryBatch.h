@@ -40,6 +40,8 @@ private:
     };
 
     static void sort(DeviceList& list);
+    // The item's keys over the held entry's; true where the result is the item itself.
+    static bool mergeEntry(QJsonObject& held, const QJsonObject& item);
 
     EntryNumberOf m_numberOf;
     QString m_numberKey;

@@ -69,6 +69,52 @@ private Q_SLOTS:
         else
             QCOMPARE(map, before);
     }
+
+    // The item's keys go over the entry's, whether it brings all of the entry's keys (and is
+    // then the entry as it is) or some.
+    void upsertPutsTheItemsKeysOverTheEntrys_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("expected");
+
+        const QString two = R"([{"zoneNum": 1, "a": 1}, {"zoneNum": 2, "a": 2, "b": 2}])";
+        QTest::newRow("every key of the entry")
+            << two << 2 << R"({"zoneNum": 2, "a": 5, "b": 6})"
+            << R"([{"zoneNum": 1, "a": 1}, {"zoneNum": 2, "a": 5, "b": 6}])";
+        QTest::newRow("every key but the number, which the message brings")
+            << two << 2 << R"({"a": 5, "b": 6})"
+            << R"([{"zoneNum": 1, "a": 1}, {"zoneNum": 2, "a": 5, "b": 6}])";
+        QTest::newRow("every key and more")
+            << two << 1 << R"({"zoneNum": 1, "a": 3, "c": true})"
+            << R"([{"zoneNum": 1, "a": 3, "c": true}, {"zoneNum": 2, "a": 2, "b": 2}])";
+        QTest::newRow("some keys keep the others")
+            << two << 2 << R"({"b": 9})"
+            << R"([{"zoneNum": 1, "a": 1}, {"zoneNum": 2, "a": 2, "b": 9}])";
+        QTest::newRow("as many keys but other ones")
+            << two << 2 << R"({"zoneNum": 2, "a": 5, "c": 6})"
+            << R"([{"zoneNum": 1, "a": 1}, {"zoneNum": 2, "a": 5, "b": 2, "c": 6}])";
+        QTest::newRow("every key, renumbered, sorts again")
+            << two << 2 << R"({"zoneNum": 0, "a": 5, "b": 6})"
+            << R"([{"zoneNum": 0, "a": 5, "b": 6}, {"zoneNum": 1, "a": 1}])";
+        QTest::newRow("a null over a value")
+            << two << 1 << R"({"zoneNum": 1, "a": null})"
+            << R"([{"zoneNum": 1, "a": null}, {"zoneNum": 2, "a": 2, "b": 2}])";
+    }
+
+    void upsertPutsTheItemsKeysOverTheEntrys()
+    {
+        QFETCH(QString, held);
+        QFETCH(int, number);
+        QFETCH(QString, item);
+        QFETCH(QString, expected);
+        const QJsonObject entry = QJsonDocument::fromJson(item.toUtf8()).object();
+        const NumberedEntries merged =
+            upsertNumberedEntry(heldZones(held), QStringLiteral("dev-1"), number, entry,
+                                &zoneNumberOf, QStringLiteral("zoneNum"));
+        QCOMPARE(merged, heldZones(expected));
+    }
 };
 
 ZT_TEST_MAIN(NumberedEntryBatchTest)
