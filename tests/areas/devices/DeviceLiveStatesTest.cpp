@@ -178,6 +178,14 @@ private Q_SLOTS:
               {"type":"NODA_DEVICE_STATE","payload":{"deviceId":"d1","status":"ARMED"}},
               {"type":"NODA_DEVICE_STATE","payload":{"deviceId":"d1","status":"OFFLINE"}})",
             "deviceState", R"({"d1":{"deviceId":"d1","status":"OFFLINE"}})", 2);
+        row("a report of fewer keys keeps the others", R"(
+              {"type":"NODA_DEVICE_STATE","payload":{"deviceId":"d1","status":"ARMED","v":1}},
+              {"type":"NODA_DEVICE_STATUS","payload":{"deviceId":"d1","battery":80}})",
+            "deviceState", R"({"d1":{"battery":80,"deviceId":"d1","status":"ARMED","v":1}})", 2);
+        row("a report of as many keys but others keeps the others", R"(
+              {"type":"NODA_DEVICE_STATE","payload":{"deviceId":"d1","v":1}},
+              {"type":"NODA_DEVICE_STATUS","payload":{"deviceId":"d1","signal":3}})",
+            "deviceState", R"({"d1":{"deviceId":"d1","signal":3,"v":1}})", 2);
         row("liveness word on a new device", R"(
               {"type":"NODA_DEVICE_STATE","payload":{"deviceId":"d1","status":"online"}})",
             "deviceState", R"({"d1":{"deviceId":"d1","status":"online"}})", 1);
