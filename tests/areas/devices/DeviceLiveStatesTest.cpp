@@ -29,7 +29,8 @@ void deliverLive(DeviceLiveStatesNotifier& notifier, const QJsonObject& message)
         QFAIL(qPrintable(QStringLiteral("unrouted type ") + type));
 }
 
-QJsonObject numberedJson(const NumberedEntries& map)
+// The zones' and partitions' lists, or the events', per device.
+template <class PerDevice> QJsonObject numberedJson(const PerDevice& map)
 {
     QJsonObject out;
     for (auto it = map.begin(); it != map.end(); ++it) {
