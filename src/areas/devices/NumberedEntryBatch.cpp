@@ -18,6 +18,24 @@ bool coversKeys(const QJsonObject& item, const QJsonObject& held)
     return true;
 }
 
+// Whether merging item into held, with the number under numberKey where the item brings none,
+// leaves held as it is: each of the item's keys holds the same value there already.
+bool mergeLeavesAsItIs(const QJsonObject& held, const QJsonObject& item, const QString* numberKey,
+                       int number)
+{
+    if (numberKey) {
+        const auto at = held.constFind(*numberKey);
+        if (at == held.constEnd() || *at != QJsonValue(number))
+            return false;
+    }
+    for (auto it = item.begin(); it != item.end(); ++it) {
+        const auto at = held.constFind(it.key());
+        if (at == held.constEnd() || *at != it.value())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool NumberedEntryBatch::mergeEntry(QJsonObject& held, const QJsonObject& item)
@@ -53,23 +71,27 @@ void NumberedEntryBatch::upsert(const NumberedEntries& map, const QString& devic
     }
     DeviceList& list = found.value();
     std::optional<int> itemNumber = m_numberOf(item);
-    if (!itemNumber) {
-        item.insert(m_numberKey, number);
-        itemNumber = m_numberOf(item);
-    }
     // Out of order, the first entry with the number is still the one the ordered list would
     // find first, since sorting keeps the order of entries that share a number; but merging
     // into it may renumber it, so the list is put in order first.
     const auto sameNumber = [&](const auto& entry) { return entry.first == number; };
     auto position = std::find_if(list.entries.begin(), list.entries.end(), sameNumber);
+    if (position != list.entries.end() && list.unsorted) {
+        sort(list);
+        position = std::find_if(list.entries.begin(), list.entries.end(), sameNumber);
+    }
+    if (position != list.entries.end() &&
+        mergeLeavesAsItIs(position->second, item, itemNumber ? nullptr : &m_numberKey, number))
+        return;
+    list.changed = true;
+    if (!itemNumber) {
+        item.insert(m_numberKey, number);
+        itemNumber = m_numberOf(item);
+    }
     if (position == list.entries.end()) {
         list.entries.emplace_back(itemNumber, std::move(item));
         list.unsorted = true;
         return;
-    }
-    if (list.unsorted) {
-        sort(list);
-        position = std::find_if(list.entries.begin(), list.entries.end(), sameNumber);
     }
     const bool replaced = mergeEntry(position->second, item);
     const std::optional<int> renumbered = replaced ? itemNumber : m_numberOf(position->second);
@@ -93,6 +115,8 @@ bool NumberedEntryBatch::mergeIntoOne(NumberedEntries& map, const QString& devic
     });
     if (at == entries.cend() || m_numberOf(*at) != number)
         return false;
+    if (mergeLeavesAsItIs(*at, item, m_numberOf(item) ? nullptr : &m_numberKey, number))
+        return true;
     QJsonObject merged = *at;
     mergeEntry(merged, item);
     // An item without a number of its own brings the message's, as upsert gives it one.
@@ -110,6 +134,9 @@ void NumberedEntryBatch::writeInto(NumberedEntries& map)
 {
     for (const QString& device : m_order) {
         DeviceList& list = m_devices[device];
+        // A list that every entry left as it was stays shared with the state before.
+        if (!list.changed)
+            continue;
         if (list.unsorted)
             sort(list);
         QList<QJsonObject> entries;

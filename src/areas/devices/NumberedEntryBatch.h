@@ -37,6 +37,8 @@ private:
         std::vector<std::pair<std::optional<int>, QJsonObject>> entries;
         // An entry was added or renumbered since the list was last in order.
         bool unsorted = false;
+        // An entry was added or merged into with a value it did not hold.
+        bool changed = false;
     };
 
     static void sort(DeviceList& list);

@@ -42,6 +42,9 @@ private Q_SLOTS:
         QTest::newRow("an item without its number") << three << "dev-1" << 3 << "{}" << true;
         QTest::newRow("an item that brings its number")
             << three << "dev-1" << 3 << R"({"zoneId": 3})" << true;
+        QTest::newRow("the values held") << three << "dev-1" << 2 << R"({"a": 2})" << true;
+        QTest::newRow("the values held with the number")
+            << three << "dev-1" << 1 << R"({"zoneNum": 1, "a": 1})" << true;
         QTest::newRow("a number not listed") << three << "dev-1" << 9 << R"({"a": 1})" << false;
         QTest::newRow("renumbered by the item")
             << three << "dev-1" << 2 << R"({"zoneNum": 7})" << false;
@@ -98,6 +101,12 @@ private Q_SLOTS:
         QTest::newRow("every key, renumbered, sorts again")
             << two << 2 << R"({"zoneNum": 0, "a": 5, "b": 6})"
             << R"([{"zoneNum": 0, "a": 5, "b": 6}, {"zoneNum": 1, "a": 1}])";
+        QTest::newRow("the values held leave the entry") << two << 2 << R"({"a": 2})" << two;
+        QTest::newRow("the values held but the number the message brings")
+            << two << 2 << R"({"a": 2, "zoneNum": 2.0})" << two;
+        QTest::newRow("a value held, another not")
+            << two << 2 << R"({"a": 2, "b": 3})"
+            << R"([{"zoneNum": 1, "a": 1}, {"zoneNum": 2, "a": 2, "b": 3}])";
         QTest::newRow("a null over a value")
             << two << 1 << R"({"zoneNum": 1, "a": null})"
             << R"([{"zoneNum": 1, "a": null}, {"zoneNum": 2, "a": 2, "b": 2}])";
@@ -114,6 +123,24 @@ private Q_SLOTS:
             upsertNumberedEntry(heldZones(held), QStringLiteral("dev-1"), number, entry,
                                 &zoneNumberOf, QStringLiteral("zoneNum"));
         QCOMPARE(merged, heldZones(expected));
+    }
+
+    // A list whose every entry the message leaves as it was is not written again: the device's
+    // list stays the one held, shared, while a list the message changes is written.
+    void aListLeftAsItWasStaysShared()
+    {
+        const NumberedEntries before =
+            heldZones(R"([{"zoneNum": 1, "a": 1}, {"zoneNum": 2, "a": 2}])");
+        NumberedEntries map = before;
+        NumberedEntryBatch batch(&zoneNumberOf, QStringLiteral("zoneNum"));
+        batch.upsert(map, QStringLiteral("dev-1"), 1, QJsonObject{{"a", 1}});
+        batch.upsert(map, QStringLiteral("dev-1"), 2, QJsonObject{{"zoneNum", 2}, {"a", 2}});
+        batch.upsert(map, QStringLiteral("dev-2"), 1, QJsonObject{{"a", 1}});
+        batch.writeInto(map);
+        QVERIFY(map.value(QStringLiteral("dev-1")).isSharedWith(before.value("dev-1")));
+        QCOMPARE(map.value(QStringLiteral("dev-1")), before.value("dev-1"));
+        QCOMPARE(map.value(QStringLiteral("dev-2")),
+                 (QList<QJsonObject>{QJsonObject{{"a", 1}, {"zoneNum", 1}}}));
     }
 };
 
