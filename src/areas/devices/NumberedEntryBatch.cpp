@@ -56,6 +56,45 @@ NumberedEntryBatch::NumberedEntryBatch(EntryNumberOf numberOf, QString numberKey
 {
 }
 
+const std::optional<int>& NumberedEntryBatch::numberAt(DeviceList& list, size_t at) const
+{
+    Entry& entry = list.entries[at];
+    if (!entry.numberRead) {
+        entry.number = m_numberOf(entry.json);
+        entry.numberRead = true;
+    }
+    return entry.number;
+}
+
+size_t NumberedEntryBatch::positionOf(DeviceList& list, int number) const
+{
+    const size_t count = list.entries.size();
+    if (list.unsorted) {
+        for (size_t at = 0; at < count; ++at) {
+            if (numberAt(list, at) == number)
+                return at;
+        }
+        return count;
+    }
+    // In order, the first entry of the number starts the run of entries that sort as it does,
+    // found by a search that reads a few numbers rather than all of them; in the run of 0, an
+    // entry without a number may come before it.
+    size_t low = 0;
+    size_t high = count;
+    while (low < high) {
+        const size_t middle = low + (high - low) / 2;
+        if (numberAt(list, middle).value_or(0) < number)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    for (size_t at = low; at < count && numberAt(list, at).value_or(0) == number; ++at) {
+        if (numberAt(list, at) == number)
+            return at;
+    }
+    return count;
+}
+
 void NumberedEntryBatch::upsert(const NumberedEntries& map, const QString& device, int number,
                                 QJsonObject item)
 {
@@ -65,7 +104,7 @@ void NumberedEntryBatch::upsert(const NumberedEntries& map, const QString& devic
         const QList<QJsonObject> held = map.value(device);
         list.entries.reserve(size_t(held.size()));
         for (const QJsonObject& entry : held)
-            list.entries.emplace_back(m_numberOf(entry), entry);
+            list.entries.push_back(Entry{std::nullopt, false, entry});
         found = m_devices.insert(device, std::move(list));
         m_order.append(device);
     }
@@ -74,29 +113,31 @@ void NumberedEntryBatch::upsert(const NumberedEntries& map, const QString& devic
     // Out of order, the first entry with the number is still the one the ordered list would
     // find first, since sorting keeps the order of entries that share a number; but merging
     // into it may renumber it, so the list is put in order first.
-    const auto sameNumber = [&](const auto& entry) { return entry.first == number; };
-    auto position = std::find_if(list.entries.begin(), list.entries.end(), sameNumber);
-    if (position != list.entries.end() && list.unsorted) {
+    size_t position = positionOf(list, number);
+    const size_t none = list.entries.size();
+    if (position != none && list.unsorted) {
         sort(list);
-        position = std::find_if(list.entries.begin(), list.entries.end(), sameNumber);
+        position = positionOf(list, number);
     }
-    if (position != list.entries.end() &&
-        mergeLeavesAsItIs(position->second, item, itemNumber ? nullptr : &m_numberKey, number))
+    if (position != none && mergeLeavesAsItIs(list.entries[position].json, item,
+                                              itemNumber ? nullptr : &m_numberKey, number))
         return;
     list.changed = true;
     if (!itemNumber) {
         item.insert(m_numberKey, number);
         itemNumber = m_numberOf(item);
     }
-    if (position == list.entries.end()) {
-        list.entries.emplace_back(itemNumber, std::move(item));
+    if (position == none) {
+        list.entries.push_back(Entry{itemNumber, true, std::move(item)});
         list.unsorted = true;
         return;
     }
-    const bool replaced = mergeEntry(position->second, item);
-    const std::optional<int> renumbered = replaced ? itemNumber : m_numberOf(position->second);
-    if (renumbered != position->first) {
-        position->first = renumbered;
+    Entry& entry = list.entries[position];
+    const bool replaced = mergeEntry(entry.json, item);
+    const std::optional<int> renumbered = replaced ? itemNumber : m_numberOf(entry.json);
+    // The entry's number was read when it was found.
+    if (renumbered != entry.number) {
+        entry.number = renumbered;
         list.unsorted = true;
     }
 }
@@ -141,20 +182,22 @@ void NumberedEntryBatch::writeInto(NumberedEntries& map)
             sort(list);
         QList<QJsonObject> entries;
         entries.reserve(qsizetype(list.entries.size()));
-        for (auto& entry : list.entries)
-            entries.append(std::move(entry.second));
+        for (Entry& entry : list.entries)
+            entries.append(std::move(entry.json));
         map.insert(device, entries);
     }
     m_devices.clear();
     m_order.clear();
 }
 
-void NumberedEntryBatch::sort(DeviceList& list)
+void NumberedEntryBatch::sort(DeviceList& list) const
 {
+    for (size_t at = 0; at < list.entries.size(); ++at)
+        numberAt(list, at);
     // Stable, so entries that share a number keep their order of arrival; one without a number
     // sorts as 0.
-    std::stable_sort(list.entries.begin(), list.entries.end(), [](const auto& a, const auto& b) {
-        return a.first.value_or(0) < b.first.value_or(0);
+    std::stable_sort(list.entries.begin(), list.entries.end(), [](const Entry& a, const Entry& b) {
+        return a.number.value_or(0) < b.number.value_or(0);
     });
     list.unsorted = false;
 }

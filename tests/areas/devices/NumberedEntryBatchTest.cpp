@@ -107,6 +107,23 @@ private Q_SLOTS:
         QTest::newRow("a value held, another not")
             << two << 2 << R"({"a": 2, "b": 3})"
             << R"([{"zoneNum": 1, "a": 1}, {"zoneNum": 2, "a": 2, "b": 3}])";
+        const QString zeros =
+            R"([{"a": 1}, {"zoneNum": 0, "b": 1}, {"zoneNum": 2}, {"zoneNum": 2, "c": 1}])";
+        QTest::newRow("zone 0 after an entry without a number")
+            << zeros << 0 << R"({"b": 5})"
+            << R"([{"a": 1}, {"zoneNum": 0, "b": 5}, {"zoneNum": 2}, {"zoneNum": 2, "c": 1}])";
+        QTest::newRow("the first of two entries of a number")
+            << zeros << 2 << R"({"d": 1})"
+            << R"([{"a": 1}, {"zoneNum": 0, "b": 1}, {"zoneNum": 2, "d": 1},)"
+               R"( {"zoneNum": 2, "c": 1}])";
+        QTest::newRow("a number below every other goes first")
+            << zeros << -1 << R"({"e": 1})"
+            << R"([{"zoneNum": -1, "e": 1}, {"a": 1}, {"zoneNum": 0, "b": 1}, {"zoneNum": 2},)"
+               R"( {"zoneNum": 2, "c": 1}])";
+        QTest::newRow("a number between others")
+            << zeros << 1 << R"({"f": 1})"
+            << R"([{"a": 1}, {"zoneNum": 0, "b": 1}, {"zoneNum": 1, "f": 1}, {"zoneNum": 2},)"
+               R"( {"zoneNum": 2, "c": 1}])";
         QTest::newRow("a null over a value")
             << two << 1 << R"({"zoneNum": 1, "a": null})"
             << R"([{"zoneNum": 1, "a": null}, {"zoneNum": 2, "a": 2, "b": 2}])";
