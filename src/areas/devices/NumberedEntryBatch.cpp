@@ -76,6 +76,12 @@ size_t NumberedEntryBatch::positionOf(DeviceList& list, int number) const
         }
         return count;
     }
+    // A list sent in order finds each entry just after the one before: it is the first of its
+    // number when the entry before it sorts lower.
+    const size_t next = list.lastFound + 1;
+    if (list.lastFound < count && next < count && numberAt(list, next) == number &&
+        numberAt(list, list.lastFound).value_or(0) < number)
+        return list.lastFound = next;
     // In order, the first entry of the number starts the run of entries that sort as it does,
     // found by a search that reads a few numbers rather than all of them; in the run of 0, an
     // entry without a number may come before it.
@@ -90,7 +96,7 @@ size_t NumberedEntryBatch::positionOf(DeviceList& list, int number) const
     }
     for (size_t at = low; at < count && numberAt(list, at).value_or(0) == number; ++at) {
         if (numberAt(list, at) == number)
-            return at;
+            return list.lastFound = at;
     }
     return count;
 }
@@ -200,6 +206,7 @@ void NumberedEntryBatch::sort(DeviceList& list) const
         return a.number.value_or(0) < b.number.value_or(0);
     });
     list.unsorted = false;
+    list.lastFound = size_t(-1);
 }
 
 } // namespace zt

@@ -47,6 +47,8 @@ private:
         bool unsorted = false;
         // An entry was added or merged into with a value it did not hold.
         bool changed = false;
+        // Where the last search in order found its entry; none before the first.
+        size_t lastFound = size_t(-1);
     };
 
     const std::optional<int>& numberAt(DeviceList& list, size_t at) const;
