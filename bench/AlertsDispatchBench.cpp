@@ -5,8 +5,9 @@
 // the same frames, with 0, 1,000 and 10,000 incidents queued and 0, 20,000 and 100,000 journal
 // entries held. What a run adds (new incidents, journal entries) stays, so the columns "queued"
 // and "held" say what the console really held. Given a number of incidents and of entries, it
-// measures that one row of the table alone, for a profile. A measurement, not a test:
-//   build/bench/alerts-dispatch-bench [seconds per row [incidents entries]]
+// measures that one row of the table alone, for a profile, and given a type too, that type
+// alone. A measurement, not a test:
+//   build/bench/alerts-dispatch-bench [seconds per row [incidents entries [type]]]
 
 #include "app/time/TimeSourceProvider.h"
 #include "areas/journal/JournalFilterNotifier.h"
@@ -258,7 +259,8 @@ QList<Kind> kinds()
     };
 }
 
-void measure(Console& console, double seconds)
+// Every type and the mix, or the one type named.
+void measure(Console& console, double seconds, const QString& only)
 {
     // Enough frames for the time given at the rates seen, each type's own.
     constexpr int kFramesPerType = 2000;
@@ -279,6 +281,8 @@ void measure(Console& console, double seconds)
         mix.append(kind->make(console, kFramesPerType + i));
     }
     for (const Kind& kind : all) {
+        if (!only.isEmpty() && only != QLatin1String(kind.name))
+            continue;
         ++console.round;
         QList<QByteArray> frames;
         for (int i = 0; i < kFramesPerType; ++i)
@@ -288,6 +292,8 @@ void measure(Console& console, double seconds)
         std::printf("  %-30s %10.0f /s   parse alone %10.0f /s   ratio %.2f\n", kind.name,
                     dispatched, parsed, dispatched / parsed);
     }
+    if (!only.isEmpty())
+        return;
     const double parsed = parseRate(mix, seconds / 4);
     const double dispatched = dispatchRate(console, mix, seconds);
     std::printf("  %-30s %10.0f /s   parse alone %10.0f /s   ratio %.2f\n", "mix", dispatched,
@@ -306,6 +312,7 @@ int main(int argc, char** argv)
         incidentCounts = {QString::fromLocal8Bit(argv[2]).toInt()};
         entryCounts = {QString::fromLocal8Bit(argv[3]).toInt()};
     }
+    const QString only = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString();
     for (const int incidents : incidentCounts) {
         FakeDesktop desktop;
         Console console(desktop);
@@ -324,7 +331,7 @@ int main(int argc, char** argv)
                 });
             std::printf("incidents queued %d, journal entries held %d:\n", console.queued,
                         console.journalHeld());
-            measure(console, seconds);
+            measure(console, seconds, only);
             std::fflush(stdout);
         }
     }

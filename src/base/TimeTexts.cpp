@@ -1,5 +1,7 @@
 #include "base/TimeTexts.h"
 
+#include "base/IsoDateTimeFields.h"
+
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTimeZone>
 
@@ -16,32 +18,13 @@ QString twoDigits(qint64 value)
 
 std::optional<QDateTime> parseIsoDateTime(const QString& text)
 {
-    // Extended and basic forms, "T" or a space between date and time, any number of second
-    // fractions, "Z" or an offset with or without its colon.
-    static const QRegularExpression iso(QStringLiteral(
-        R"(^([+-]?\d{4,6})-?(\d\d)-?(\d\d)(?:[ T](\d\d)(?::?(\d\d)(?::?(\d\d)(?:[.,](\d+))?)?)?)"
-        R"(( ?[zZ]| ?([-+])(\d\d)(?::?(\d\d))?)?)?$)"));
-    const QRegularExpressionMatch m = iso.match(text);
-    if (!m.hasMatch())
+    const std::optional<IsoDateTimeFields> fields = readIsoDateTimeFields(text);
+    if (!fields)
         return std::nullopt;
-    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    const QString fraction = m.captured(7);
-    const int ms = fraction.isEmpty() ? 0 : (fraction + QStringLiteral("00")).left(3).toInt();
-    const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt(), ms);
-    if (!date.isValid() || !time.isValid())
-        return std::nullopt;
-    if (m.captured(8).isEmpty())
-        return QDateTime(date, time);
-    int offsetSeconds = 0;
-    if (!m.captured(9).isEmpty()) {
-        const int minutes = m.captured(11).toInt();
-        if (minutes > 59)
-            return std::nullopt;
-        offsetSeconds =
-            (m.captured(10).toInt() * 3600 + minutes * 60) * (m.captured(9) == u"-" ? -1 : 1);
-    }
+    if (!fields->offsetSeconds)
+        return QDateTime(fields->date, fields->time);
     // An offset that no zone has (beyond 14 hours) makes an invalid time, not a time.
-    QDateTime parsed(date, time, QTimeZone(offsetSeconds));
+    QDateTime parsed(fields->date, fields->time, QTimeZone(*fields->offsetSeconds));
     if (!parsed.isValid())
         return std::nullopt;
     return parsed;

@@ -5,14 +5,29 @@ namespace zt {
 Router::Router(QList<Route> routes, Redirect redirect, int redirectLimit)
     : m_routes(std::move(routes)), m_redirect(std::move(redirect)), m_redirectLimit(redirectLimit)
 {
+    m_patternParts.reserve(m_routes.size());
+    for (const Route& route : m_routes)
+        m_patternParts.append(route.pattern.split(u'/', Qt::SkipEmptyParts));
     resolve(Location());
 }
 
 std::optional<RouteMatch> Router::matchOf(const QString& path) const
 {
+    // The table does not change, so a path matches as it did the last time it was asked for;
+    // an alarm that opens one incident after another keeps to one path.
+    if (m_lastMatch && m_lastMatch->first == path)
+        return m_lastMatch->second;
+    std::optional<RouteMatch> match = freshMatchOf(path);
+    m_lastMatch.emplace(path, match);
+    return match;
+}
+
+std::optional<RouteMatch> Router::freshMatchOf(const QString& path) const
+{
     const QStringList parts = path.split(u'/', Qt::SkipEmptyParts);
-    for (const Route& route : m_routes) {
-        const QStringList pattern = route.pattern.split(u'/', Qt::SkipEmptyParts);
+    for (qsizetype r = 0; r < m_routes.size(); ++r) {
+        const Route& route = m_routes[r];
+        const QStringList& pattern = m_patternParts[r];
         if (pattern.size() != parts.size())
             continue;
         RouteMatch match{route.pattern, {}};

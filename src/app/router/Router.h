@@ -7,6 +7,8 @@
 
 #include <functional>
 #include <map>
+#include <optional>
+#include <utility>
 
 namespace zt {
 
@@ -63,10 +65,15 @@ public:
 
 private:
     std::optional<RouteMatch> matchOf(const QString& path) const;
+    std::optional<RouteMatch> freshMatchOf(const QString& path) const;
     const Route* routeOf(const QString& pattern) const;
     void resolve(Location target);
 
     QList<Route> m_routes;
+    // Each route's pattern split into its segments, in the order of m_routes.
+    QList<QStringList> m_patternParts;
+    // The path matched last and its match.
+    mutable std::optional<std::pair<QString, std::optional<RouteMatch>>> m_lastMatch;
     Redirect m_redirect;
     int m_redirectLimit;
     RouterState m_state;

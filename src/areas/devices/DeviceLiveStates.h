@@ -2,6 +2,7 @@
 
 #include "base/ValueType.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QJsonObject>
 #include <QtCore/QList>
 #include <QtCore/QMap>
@@ -9,8 +10,9 @@
 
 namespace zt {
 
-// Per device id: its numbered entries (zones or partitions), ascending by number.
-using NumberedEntries = QMap<QString, QList<QJsonObject>>;
+// Per device id: its numbered entries (zones or partitions), ascending by number. A hash, whose
+// copy for a new value moves its entries in blocks, where a map allocates each device's node.
+using NumberedEntries = QHash<QString, QList<QJsonObject>>;
 
 // What the alerts channel has told about the subscribed devices. Maps are implicitly shared, so
 // a new value that touches one map leaves the others shared with the previous value.
@@ -20,8 +22,8 @@ struct DeviceLiveStates
     NumberedEntries zoneRuntime;
     NumberedEntries partitionConfig;
     NumberedEntries partitionRuntime;
-    // The merged live state of each device.
-    QMap<QString, QJsonObject> deviceState;
+    // The merged live state of each device, in a hash for the same reason.
+    QHash<QString, QJsonObject> deviceState;
     // Newest first, at most maxEventsPerDevice per device.
     QMap<QString, QList<QJsonObject>> deviceEvents;
     // One more than the previous value's: watchers compare it instead of the maps. Listed

@@ -16,6 +16,19 @@ bool isLivenessWord(const QString& normalised)
     return words.contains(normalised);
 }
 
+// Every key of old is one of incoming's, so that incoming's keys over old's leave incoming: the
+// merge then neither copies the kept state nor rewrites it key by key.
+bool coversKeysOf(const QJsonObject& incoming, const QJsonObject& old)
+{
+    if (incoming.size() < old.size())
+        return false;
+    for (auto it = old.begin(); it != old.end(); ++it) {
+        if (!incoming.contains(it.key()))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QString normaliseStatus(const QJsonValue& value)
@@ -40,15 +53,19 @@ bool deviceItemOnline(const QString& status, bool wasOnline)
 
 QJsonObject mergeLiveState(const QJsonObject& old, const QJsonObject& incoming)
 {
-    QJsonObject result = old;
-    for (auto it = incoming.begin(); it != incoming.end(); ++it)
-        result.insert(it.key(), it.value());
-    for (const char* name : {"status", "state"}) {
-        const QString key = QLatin1String(name);
-        const QString before = normaliseStatus(old.value(key));
-        if (isLivenessWord(normaliseStatus(incoming.value(key))) && !before.isEmpty() &&
-            !isLivenessWord(before) && !isOfflineWord(before))
-            result.insert(key, old.value(key));
+    const bool replaced = coversKeysOf(incoming, old);
+    QJsonObject result = replaced ? incoming : old;
+    if (!replaced) {
+        for (auto it = incoming.begin(); it != incoming.end(); ++it)
+            result.insert(it.key(), it.value());
+    }
+    for (const QLatin1String key : {QLatin1String("status"), QLatin1String("state")}) {
+        if (!isLivenessWord(normaliseStatus(incoming.value(key))))
+            continue;
+        const QJsonValue kept = old.value(key);
+        const QString before = normaliseStatus(kept);
+        if (!before.isEmpty() && !isLivenessWord(before) && !isOfflineWord(before))
+            result.insert(key, kept);
     }
     return result;
 }

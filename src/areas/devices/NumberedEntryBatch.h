@@ -32,14 +32,32 @@ public:
     void writeInto(NumberedEntries& map);
 
 private:
+    struct Entry
+    {
+        // Read when first asked for: a message that merges into a few entries of a list in
+        // order reads the numbers of those its searches pass, not of every entry.
+        std::optional<int> number;
+        bool numberRead = false;
+        QJsonObject json;
+    };
     struct DeviceList
     {
-        std::vector<std::pair<std::optional<int>, QJsonObject>> entries;
+        std::vector<Entry> entries;
         // An entry was added or renumbered since the list was last in order.
         bool unsorted = false;
+        // An entry was added or merged into with a value it did not hold.
+        bool changed = false;
+        // Where the last search in order found its entry; none before the first.
+        size_t lastFound = size_t(-1);
     };
 
-    static void sort(DeviceList& list);
+    const std::optional<int>& numberAt(DeviceList& list, size_t at) const;
+    // The first entry of the number, or the list's size. A list held in the map is in order, as
+    // writeInto and mergeIntoOne leave it.
+    size_t positionOf(DeviceList& list, int number) const;
+    void sort(DeviceList& list) const;
+    // The item's keys over the held entry's; true where the result is the item itself.
+    static bool mergeEntry(QJsonObject& held, const QJsonObject& item);
 
     EntryNumberOf m_numberOf;
     QString m_numberKey;

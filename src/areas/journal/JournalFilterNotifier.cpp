@@ -55,7 +55,7 @@ bool journalEntryMatchesFilter(const JournalState& state, const JournalEvent& en
         return false;
     if (!state.typeId.isEmpty() && !typeMatches(state, entry))
         return false;
-    return bounds.admits(entry.createdAt());
+    return bounds.admitsCreateDate(entry.createDate);
 }
 
 bool isRelayOnlyMessage(const QJsonObject& message)

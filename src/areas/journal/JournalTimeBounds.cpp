@@ -2,6 +2,7 @@
 
 #include "areas/journal/JournalFilterNotifier.h"
 #include "areas/journal/JournalState.h"
+#include "base/IsoInstant.h"
 #include "base/TextForm.h"
 #include "base/TimeTexts.h"
 
@@ -66,6 +67,16 @@ bool JournalTimeBounds::admits(const std::optional<QDateTime>& created) const
         return true;
     return comparesByInstant(*created, *last) ? created->toMSecsSinceEpoch() <= lastMs
                                               : *created <= *last;
+}
+
+bool JournalTimeBounds::admitsCreateDate(const QString& createDate) const
+{
+    const std::optional<IsoInstant> created = knownIsoInstant(createDate);
+    if (!created || (start && !start->isValid()) || (last && !last->isValid()))
+        return admits(parseIsoDateTime(createDate));
+    if (start && created->msecs < startMs)
+        return false;
+    return !last || created->msecs <= lastMs;
 }
 
 QString JournalTimeBounds::toString() const

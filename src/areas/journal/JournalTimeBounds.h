@@ -37,6 +37,11 @@ struct JournalTimeBounds
     bool readFrom(const JournalState& state, const QDate& today) const;
     // Whether an entry created then falls inside; an entry without a time always does.
     bool admits(const std::optional<QDateTime>& created) const;
+    // The same for an entry's creation text, read without building a local QDateTime where its
+    // instant is known (knownIsoInstant). Such an instant lies days from any change of the local
+    // offset, so comparing it with a bound instant by instant gives what comparing wall clocks
+    // would.
+    bool admitsCreateDate(const QString& createDate) const;
 };
 
 } // namespace zt

@@ -3,7 +3,7 @@
 #include "api/envelope/JsonReaders.h"
 #include "api/envelope/JsonValues.h"
 #include "areas/monitoring/Incident.h"
-#include "base/TimeTexts.h"
+#include "base/IsoInstant.h"
 
 #include <QtCore/QJsonArray>
 
@@ -45,8 +45,7 @@ qint64 createdMs(const IncidentRow& row)
 
 qint64 incidentCreatedMs(const Incident& incident)
 {
-    const auto date = parseIsoDateTime(incident.createDate);
-    return date ? date->toMSecsSinceEpoch() : 0;
+    return isoDateTimeMsecs(incident.createDate).value_or(0);
 }
 
 QString objectLabel(const Incident& incident)

@@ -34,6 +34,42 @@ private Q_SLOTS:
         QCOMPARE(router.state().match->pattern, QString("/objects"));
     }
 
+    // One path after another, a path asked again, or again after another, matches as it did.
+    void aPathMatchesAsItDidBefore_data()
+    {
+        QTest::addColumn<QStringList>("locations");
+        QTest::addColumn<QStringList>("patterns");
+        QTest::newRow("the same path twice with other queries")
+            << QStringList{"/engineer-devices/7?at=1", "/engineer-devices/7?at=2"}
+            << QStringList{"/engineer-devices/:objectId 7", "/engineer-devices/:objectId 7"};
+        QTest::newRow("another parameter after one")
+            << QStringList{"/engineer-devices/7", "/engineer-devices/8"}
+            << QStringList{"/engineer-devices/:objectId 7", "/engineer-devices/:objectId 8"};
+        QTest::newRow("back to a path after another")
+            << QStringList{"/objects?a=1", "/", "/objects?a=2"}
+            << QStringList{"/objects", "/", "/objects"};
+        QTest::newRow("not found twice, then found")
+            << QStringList{"/nowhere", "/nowhere?x=1", "/objects"}
+            << QStringList{"none", "none", "/objects"};
+    }
+    void aPathMatchesAsItDidBefore()
+    {
+        QFETCH(QStringList, locations);
+        QFETCH(QStringList, patterns);
+        Router router({{"/", {}}, {"/objects", {}}, {"/engineer-devices/:objectId", {}}}, {});
+        QStringList matched;
+        for (const QString& location : locations) {
+            router.go(location);
+            const std::optional<RouteMatch>& match = router.state().match;
+            matched.append(!match
+                               ? QStringLiteral("none")
+                               : (match->pattern + (match->params.isEmpty()
+                                                        ? QString()
+                                                        : u' ' + match->params.value("objectId"))));
+        }
+        QCOMPARE(matched, patterns);
+    }
+
     void redirectsRunUntilNothingRedirects()
     {
         Route old{"/old", [](const Location&) { return std::optional<QString>("/new"); }};

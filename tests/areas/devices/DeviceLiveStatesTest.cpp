@@ -29,7 +29,8 @@ void deliverLive(DeviceLiveStatesNotifier& notifier, const QJsonObject& message)
         QFAIL(qPrintable(QStringLiteral("unrouted type ") + type));
 }
 
-QJsonObject numberedJson(const NumberedEntries& map)
+// The zones' and partitions' lists, or the events', per device.
+template <class PerDevice> QJsonObject numberedJson(const PerDevice& map)
 {
     QJsonObject out;
     for (auto it = map.begin(); it != map.end(); ++it) {
@@ -178,6 +179,14 @@ private Q_SLOTS:
               {"type":"NODA_DEVICE_STATE","payload":{"deviceId":"d1","status":"ARMED"}},
               {"type":"NODA_DEVICE_STATE","payload":{"deviceId":"d1","status":"OFFLINE"}})",
             "deviceState", R"({"d1":{"deviceId":"d1","status":"OFFLINE"}})", 2);
+        row("a report of fewer keys keeps the others", R"(
+              {"type":"NODA_DEVICE_STATE","payload":{"deviceId":"d1","status":"ARMED","v":1}},
+              {"type":"NODA_DEVICE_STATUS","payload":{"deviceId":"d1","battery":80}})",
+            "deviceState", R"({"d1":{"battery":80,"deviceId":"d1","status":"ARMED","v":1}})", 2);
+        row("a report of as many keys but others keeps the others", R"(
+              {"type":"NODA_DEVICE_STATE","payload":{"deviceId":"d1","v":1}},
+              {"type":"NODA_DEVICE_STATUS","payload":{"deviceId":"d1","signal":3}})",
+            "deviceState", R"({"d1":{"deviceId":"d1","signal":3,"v":1}})", 2);
         row("liveness word on a new device", R"(
               {"type":"NODA_DEVICE_STATE","payload":{"deviceId":"d1","status":"online"}})",
             "deviceState", R"({"d1":{"deviceId":"d1","status":"online"}})", 1);

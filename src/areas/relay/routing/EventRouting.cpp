@@ -36,11 +36,16 @@ ReceiverRouting routingWithout(const ReceiverConfig& receiver, QString note)
 
 // One receiver's turn. Never throws: whatever goes wrong ends in this receiver's routing.
 ReceiverRouting routeToOne(const RelayState& state, const ReceiverConfig& receiver,
-                           const QJsonObject& payload, const RoutingSteps& steps,
-                           const Clock& clock, std::optional<QString>& code)
+                           const RelayPayloadReading& payload, const std::exception_ptr& unread,
+                           const RoutingSteps& steps, const Clock& clock,
+                           std::optional<QString>& code)
 {
     TranslationResult result;
     try {
+        // A payload that could not be read fails each receiver's translation as it would have
+        // failed had each read it.
+        if (unread)
+            std::rethrow_exception(unread);
         result = steps.translate(translationContextFor(state, receiver.id), payload, clock);
     } catch (const std::exception& error) {
         // One entry that trips translation must not cost the other receivers theirs.
@@ -103,8 +108,17 @@ std::optional<RelayFeedEntry> routeToReceivers(const RelayState& state, const QJ
         return std::nullopt;
     RelayFeedEntry entry;
     entry.title = feedTitleOf(payload);
-    for (const ReceiverConfig& receiver : state.receivers)
-        entry.routings.append(routeToOne(state, receiver, payload, steps, clock, entry.code));
+    RelayPayloadReading reading;
+    std::exception_ptr unread;
+    try {
+        reading = RelayPayloadReading::read(payload);
+    } catch (const std::exception&) {
+        unread = std::current_exception();
+    }
+    for (const ReceiverConfig& receiver : state.receivers) {
+        entry.routings.append(
+            routeToOne(state, receiver, reading, unread, steps, clock, entry.code));
+    }
     entry.time = clock.now();
     return entry;
 }

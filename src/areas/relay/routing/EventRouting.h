@@ -26,11 +26,11 @@ enum class QueueHandover
 // What routing asks of the engine beyond its state.
 struct RoutingSteps
 {
-    using Translate = std::function<TranslationResult(const TranslationContext&, const QJsonObject&,
-                                                      const Clock&)>;
+    using Translate = std::function<TranslationResult(const TranslationContext&,
+                                                      const RelayPayloadReading&, const Clock&)>;
     using Enqueue = std::function<QueueHandover(const ReceiverConfig&, const CmsEvent&)>;
 
-    Translate translate = [](const TranslationContext& context, const QJsonObject& payload,
+    Translate translate = [](const TranslationContext& context, const RelayPayloadReading& payload,
                              const Clock& clock) {
         return translateEvent(context, payload, clock);
     };
@@ -45,11 +45,12 @@ TranslationContext translationContextFor(const RelayState& state, const QString&
 // The feed title of a journal entry: its event, else its object's name, else "Event".
 QString feedTitleOf(const QJsonObject& payload);
 
-// Offers one journal entry to every receiver of the state in list order and says what became
-// of it for each: exactly one routing per receiver, whatever failed on the way. A translation
-// or a queue that fails costs only that receiver its event; its routing says why. The entry's
-// code is the first one a translation names (its cid key, else its event code); its time is the
-// clock's when the last receiver was served. None when the state has no receivers.
+// Offers one journal entry to every receiver of the state in list order, its payload read once
+// for all of them, and says what became of it for each: exactly one routing per receiver, whatever
+// failed on the way. A translation or a queue that fails costs only that receiver its event; its
+// routing says why. The entry's code is the first one a translation names (its cid key, else its
+// event code); its time is the clock's when the last receiver was served. None when the state has
+// no receivers.
 std::optional<RelayFeedEntry> routeToReceivers(const RelayState& state, const QJsonObject& payload,
                                                const RoutingSteps& steps, const Clock& clock);
 

@@ -3,28 +3,10 @@
 #include "api/envelope/JsonReaders.h"
 #include "app/time/UniqueMicros.h"
 #include "areas/relay/texts/RelayTexts.h"
-#include "areas/relay/translation/PayloadValues.h"
 
 namespace zt {
 
 namespace {
-
-std::optional<QString> upper(std::optional<QString> text)
-{
-    if (text)
-        *text = text->toUpper();
-    return text;
-}
-
-int payloadPartition(const QJsonObject& payload)
-{
-    return payload::integer(payload, {"partitionNum", "partition", "groupNum"}).value_or(0);
-}
-
-int payloadZone(const QJsonObject& payload)
-{
-    return payload::integer(payload, {"zoneNum", "zone"}).value_or(0);
-}
 
 TranslationResult refuse(TranslationRefusal refusal, QString text,
                          const std::optional<QString>& eventCode,
@@ -43,26 +25,36 @@ TranslationResult refuse(TranslationRefusal refusal, QString text,
 QString eventIdFor(const QJsonObject& payload, const std::optional<QString>& hubId,
                    const QString& accountNumber, const Clock& clock)
 {
-    if (std::optional<QString> id = json::trimmedPrintedOrNone(payload, "id"))
-        return *id;
-    const QString source = hubId.value_or(accountNumber);
-    const std::optional<QString> dateText =
-        json::trimmedPrintedOrNone(payload, {"eventDate", "createDate"});
-    if (!dateText)
+    RelayPayloadReading reading = RelayPayloadReading::read(payload);
+    reading.hubId = hubId;
+    return eventIdFor(reading, accountNumber, clock);
+}
+
+QString eventIdFor(const RelayPayloadReading& payload, const QString& accountNumber,
+                   const Clock& clock)
+{
+    if (payload.id)
+        return *payload.id;
+    const QString source = payload.hubId.value_or(accountNumber);
+    if (!payload.dateText)
         return QString::number(uniqueMicrosSinceEpoch(clock)) + u'-' + source;
-    const QString code =
-        upper(json::trimmedPrintedOrNone(payload, "eventCode")).value_or(QString());
-    return QStringList{source, code, QString::number(payloadPartition(payload)),
-                       QString::number(payloadZone(payload)), *dateText}
+    return QStringList{source, payload.eventCode.value_or(QString()),
+                       QString::number(payload.partition), QString::number(payload.zone),
+                       *payload.dateText}
         .join(u'|');
 }
 
 TranslationResult translateEvent(const TranslationContext& context, const QJsonObject& payload,
                                  const Clock& clock)
 {
-    const std::optional<QString> eventCode =
-        upper(json::trimmedPrintedOrNone(payload, "eventCode"));
-    const std::optional<QString> cidKey = upper(json::trimmedPrintedOrNone(payload, "cid"));
+    return translateEvent(context, RelayPayloadReading::read(payload), clock);
+}
+
+TranslationResult translateEvent(const TranslationContext& context,
+                                 const RelayPayloadReading& payload, const Clock& clock)
+{
+    const std::optional<QString>& eventCode = payload.eventCode;
+    const std::optional<QString>& cidKey = payload.cidKey;
     const std::optional<QString> matchedKey = cidKey ? cidKey : eventCode;
 
     const std::optional<CidCodeRule> rule = context.codeTable.ruleFor(cidKey, eventCode);
@@ -76,15 +68,9 @@ TranslationResult translateEvent(const TranslationContext& context, const QJsonO
                       matchedKey);
     }
 
-    const std::optional<QString> hubId =
-        json::firstTrimmedPrintedOrNone(payload, {"hubId", "deviceId"});
-    const int partition = payloadPartition(payload);
-    std::optional<QString> payloadNumber;
-    if (const auto number =
-            json::firstTrimmedPrintedOrNone(payload, {"objectNumber", "hubNumber", "number"})) {
-        if (QString digits = payload::digitsOnly(*number); !digits.isEmpty())
-            payloadNumber = std::move(digits);
-    }
+    const std::optional<QString>& hubId = payload.hubId;
+    const int partition = payload.partition;
+    const std::optional<QString>& payloadNumber = payload.objectNumber;
 
     if (!context.registeredObjects.contains(hubId, payloadNumber, partition)) {
         if (context.registeredObjects.isEmpty())
@@ -106,17 +92,17 @@ TranslationResult translateEvent(const TranslationContext& context, const QJsonO
                       eventCode, matchedKey);
 
     CmsEvent event;
-    event.id = eventIdFor(payload, hubId, account, clock);
+    event.id = eventIdFor(payload, account, clock);
     event.createdAt = clock.now().toLocalTime();
-    event.eventAt = payload::date(payload, {"eventDate", "createDate"});
+    event.eventAt = payload.eventAt;
     event.objectNumber = account;
     event.code = rule->code;
     event.restore = rule->restore;
     event.partition = accountPartition;
-    event.zone = payloadZone(payload);
+    event.zone = payload.zone;
     event.hubId = hubId;
     event.sourceCode = eventCode;
-    event.description = json::firstTrimmedPrintedOrNone(payload, {"event", "objectName"});
+    event.description = payload.description;
 
     TranslationResult result;
     result.event = std::move(event);

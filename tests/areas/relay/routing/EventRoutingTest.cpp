@@ -116,7 +116,7 @@ private Q_SLOTS:
         RoutingSteps steps;
         const RoutingSteps::Translate translate = steps.translate;
         // Receivers are translated in list order, so the n-th translation is the n-th receiver's.
-        steps.translate = [&](const TranslationContext& context, const QJsonObject& payload,
+        steps.translate = [&](const TranslationContext& context, const RelayPayloadReading& payload,
                               const Clock& clock) {
             const QString id = state.receivers.at(translated.size()).id;
             translated.append(id);
@@ -200,6 +200,39 @@ private Q_SLOTS:
         QCOMPARE(entry.time, before.addMSecs(5));
         for (const ReceiverRouting& routing : entry.routings)
             QCOMPARE(routing.deliveredAt, std::nullopt);
+    }
+
+    // The payload is read once for every receiver: each translation gets the one reading.
+    void everyReceiverTranslatesOneReading()
+    {
+        FakeTime time;
+        const RelayState state = threeReceivers();
+        // Where each translation found the reading, and what it read; routing's own reading is
+        // gone once it returns.
+        QList<const RelayPayloadReading*> readings;
+        QList<RelayPayloadReading> read;
+        RoutingSteps steps;
+        const RoutingSteps::Translate translate = steps.translate;
+        steps.translate = [&](const TranslationContext& context, const RelayPayloadReading& payload,
+                              const Clock& clock) {
+            readings.append(&payload);
+            read.append(payload);
+            return translate(context, payload, clock);
+        };
+        steps.enqueue = [](const ReceiverConfig&, const CmsEvent&) {
+            return QueueHandover::queued;
+        };
+        const QJsonObject payload = jsonObject(kFireFromH1);
+
+        const std::optional<RelayFeedEntry> entry = routeToReceivers(state, payload, steps, time);
+
+        QVERIFY(entry.has_value());
+        QCOMPARE(readings.size(), 3);
+        QCOMPARE(readings[1], readings[0]);
+        QCOMPARE(readings[2], readings[0]);
+        QCOMPARE(read[0], RelayPayloadReading::read(payload));
+        for (const ReceiverRouting& routing : entry->routings)
+            QCOMPARE(routing.event->id, u"j-1");
     }
 
     void noReceiversNoEntry()
