@@ -20,7 +20,7 @@ namespace zt::dev {
 // order, and has withDemoData() call addDemoData() of those that have one. A test reaches one
 // with DemoService::area<T>(). A new area's calls are a class of their own and its line here.
 using DemoAreas = std::tuple<DemoIncidents,       // monitoring: the incident queues
-                             DemoObjects,         // objects: the unified list
+                             DemoObjects,         // objects: the unified list and sleep
                              DemoCompanyProfiles, // company: the public profile
                              DemoObjectContacts,  // monitoring: an object's contacts and teams
                              DemoEventCodes,      // journal: the event-code dictionary

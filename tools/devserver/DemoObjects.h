@@ -2,6 +2,7 @@
 
 #include "devserver/CannedReply.h"
 #include "devserver/DemoAccess.h"
+#include "devserver/DemoObjectSleep.h"
 #include "devserver/DevServer.h"
 #include "devserver/ReceivedRequest.h"
 
@@ -18,9 +19,16 @@ namespace zt::dev {
 // The unified objects list of the double: the guarded objects behind the demo incidents (the
 // bank's hub h-10, the pharmacy's device n-20 and a partition of it shown as an object) and an
 // offline warehouse hub. The list is filtered, searched, counted and paged as the service does.
+// Its devices are put to sleep and woken through "noda/<device>/sleep" (PUT with
+// {"durationMinutes"}, DELETE), per company; the rows that sleep carry "sleepUntil" and
+// "sleepReason" and make the "SLEEP" filter.
 class DemoObjects
 {
+    Q_DISABLE_COPY_MOVE(DemoObjects)
+
 public:
+    DemoObjects() = default;
+
     struct Row
     {
         // {"rowType", "object"} as the list sends it.
@@ -80,16 +88,19 @@ public:
         };
     }
 
-    // POST prefix + "hub/getObjects/unified", behind the gate.
-    void install(DevServer& server, const DemoAccess& access)
-    {
-        server.route("POST", access.prefix + QStringLiteral("hub/getObjects/unified"),
-                     [gate = access.gate()](const ReceivedRequest& request) {
-                         if (auto refusal = gate(request))
-                             return *refusal;
-                         return page(demoRows(), request);
-                     });
-    }
+    // The demo company's sleeping objects (DemoObjectSleep::addDemoData).
+    void addDemoData() { m_sleep.addDemoData(); }
+    DemoObjectSleep& sleep() { return m_sleep; }
+
+    // POST prefix + "hub/getObjects/unified" and the sleep calls, behind the gate. The routes
+    // refer to this object.
+    void install(DevServer& server, const DemoAccess& access);
+
+    // The rows as the company sees them: with their sleep, and in "SLEEP" while it lasts.
+    QList<Row> rowsOf(const QString& companyId) const;
+
+    // The device of a row, as the console puts it in a device's path.
+    static QString deviceOf(const QJsonObject& object);
 
     // One page of the rows for {"filter", "search", "page", "size"}; the search looks into the
     // number, name and address without regard to case.
@@ -136,6 +147,8 @@ public:
     }
 
 private:
+    CannedReply sleepCall(const ReceivedRequest& request, const DemoAccess& access);
+
     static bool matchesSearch(const Row& row, const QString& search)
     {
         if (search.isEmpty())
@@ -148,6 +161,10 @@ private:
         }
         return false;
     }
+
+    DemoObjectSleep m_sleep;
+    QString m_prefix;
+    int m_lastJournal = 0;
 };
 
 } // namespace zt::dev

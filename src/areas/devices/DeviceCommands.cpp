@@ -70,12 +70,26 @@ void checkDeviceResponse(const HttpResponse& response)
     throw ApiException(response.status, text, apiErrorCode(body.toObject().value("code")), server);
 }
 
+namespace {
+
+QString deviceSleepPath(const QString& deviceId)
+{
+    return QStringLiteral("noda/") + pathSegment(deviceId) + QStringLiteral("/sleep");
+}
+
+} // namespace
+
 QFuture<void> enableDeviceSleep(const DeviceApiClients& clients, const QString& techId, int minutes)
 {
-    HttpRequest request =
-        HttpRequest::put(QStringLiteral("noda/") + pathSegment(techId) + QStringLiteral("/sleep"),
-                         QJsonObject{{QStringLiteral("durationMinutes"), minutes}});
+    HttpRequest request = HttpRequest::put(
+        deviceSleepPath(techId), QJsonObject{{QStringLiteral("durationMinutes"), minutes}});
     return sendAndRead(clients.main, request, &checkDeviceResponse);
+}
+
+QFuture<void> cancelDeviceSleep(const DeviceApiClients& clients, const QString& deviceId)
+{
+    return sendAndRead(clients.main, HttpRequest::del(deviceSleepPath(deviceId)),
+                       &checkDeviceResponse);
 }
 
 } // namespace zt

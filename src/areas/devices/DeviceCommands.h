@@ -36,5 +36,7 @@ void checkDeviceResponse(const HttpResponse& response);
 // PUT "noda/<techId>/sleep" {"durationMinutes": minutes} on the main client.
 QFuture<void> enableDeviceSleep(const DeviceApiClients& clients, const QString& techId,
                                 int minutes);
+// DELETE "noda/<deviceId>/sleep" on the main client: the device wakes before its time.
+QFuture<void> cancelDeviceSleep(const DeviceApiClients& clients, const QString& deviceId);
 
 } // namespace zt

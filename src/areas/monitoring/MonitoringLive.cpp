@@ -4,6 +4,7 @@
 #include "app/log/AppLogger.h"
 #include "app/time/TimeSource.h"
 #include "app/time/TimeSourceProvider.h"
+#include "areas/journal/JournalLive.h"
 #include "areas/monitoring/AlarmBookkeeping.h"
 #include "areas/monitoring/AlarmRaising.h"
 #include "areas/monitoring/AlarmSoundController.h"
@@ -11,6 +12,7 @@
 #include "areas/monitoring/Incident.h"
 #include "areas/monitoring/IncidentQueueNotifiers.h"
 #include "areas/monitoring/MonitoringRoutes.h"
+#include "areas/monitoring/SleepingObjectsNotifier.h"
 
 namespace zt {
 
@@ -57,6 +59,13 @@ void onSnapshots(ProviderScope& scope, const QJsonObject&, const QString&)
     scope.notifier(incidentQueueProvider).mergeNewIncidentsFromServer();
 }
 
+// A sleep started or ended elsewhere shows in the sleep tab at once rather than within 10 s.
+void onJournalEntry(ProviderScope& scope, const QJsonObject& message, const QString&)
+{
+    if (isSleepModeJournalEntry(message))
+        scope.notifier(sleepingObjectsProvider).reloadSleepingObjectsQuietly();
+}
+
 } // namespace
 
 QList<LiveHandler> monitoringLiveHandlers()
@@ -69,6 +78,8 @@ QList<LiveHandler> monitoringLiveHandlers()
         {.type = QStringLiteral("INCIDENT_SNAPSHOTS"), .handle = onSnapshots},
         {.type = QStringLiteral("SNAPSHOT_SERIES"), .handle = onSnapshots},
         {.type = QStringLiteral("MOTION_CAM"), .handle = onSnapshots},
+        // After the journal (0) and the forwarding engine (1).
+        {.type = QStringLiteral("JOURNAL_ENTRY_CREATED"), .rank = 2, .handle = onJournalEntry},
     };
 }
 

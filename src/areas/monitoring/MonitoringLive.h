@@ -18,7 +18,9 @@ struct Incident;
 // Monitoring's part of the alerts channel. The three incident messages ("INCIDENT_CREATED",
 // "INCIDENT_UPDATED", "INCIDENT_EVENT_ADDED") read their incident once and hand it to the alarm
 // rules, the tab and both queues, in that order; new camera material ("MOTION_CAM_SERIES",
-// "INCIDENT_SNAPSHOTS", "SNAPSHOT_SERIES", "MOTION_CAM") merges page 0 of the queue again.
+// "INCIDENT_SNAPSHOTS", "SNAPSHOT_SERIES", "MOTION_CAM") merges page 0 of the queue again; a
+// sleep-mode journal entry ("JOURNAL_ENTRY_CREATED" at rank 2) reloads the sleeping objects
+// quietly.
 QList<LiveHandler> monitoringLiveHandlers();
 
 // The incident of an incident message: none when its "payload" is no object, and none, logged,

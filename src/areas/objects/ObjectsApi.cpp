@@ -15,18 +15,42 @@ const Provider<ObjectsApi> objectsApiProvider{
 
 ObjectsApi::ObjectsApi(HttpClient& client) : m_client(client) {}
 
-QFuture<ObjectListPage> ObjectsApi::requestUnifiedObjects(const QString& filter, int page,
-                                                          const QString& search, int size)
+namespace {
+
+HttpRequest unifiedObjectsRequest(const QString& filter, int page, const QString& search, int size)
 {
     const QJsonObject body{{QStringLiteral("filter"), filter},
                            {QStringLiteral("search"), search},
                            {QStringLiteral("page"), page},
                            {QStringLiteral("size"), size}};
-    const HttpRequest request = HttpRequest::post(QStringLiteral("hub/getObjects/unified"), body);
-    return sendAndRead(m_client, request, [size](const HttpResponse& response) {
-        const QJsonValue data = envelopeData(response);
-        return data.isObject() ? parseObjectListPage(data.toObject(), size) : ObjectListPage{};
-    });
+    return HttpRequest::post(QStringLiteral("hub/getObjects/unified"), body);
+}
+
+ObjectListPage readUnifiedObjects(const HttpResponse& response, int size)
+{
+    const QJsonValue data = envelopeData(response);
+    return data.isObject() ? parseObjectListPage(data.toObject(), size) : ObjectListPage{};
+}
+
+} // namespace
+
+QFuture<ObjectListPage> ObjectsApi::requestUnifiedObjects(const QString& filter, int page,
+                                                          const QString& search, int size)
+{
+    return sendAndRead(
+        m_client, unifiedObjectsRequest(filter, page, search, size),
+        [size](const HttpResponse& response) { return readUnifiedObjects(response, size); });
+}
+
+QFuture<ObjectListPage> ObjectsApi::requestUnifiedObjectsOrFail(const QString& filter, int page,
+                                                                const QString& search, int size,
+                                                                const QString& message)
+{
+    return sendAndRead(m_client, unifiedObjectsRequest(filter, page, search, size),
+                       [size, message](const HttpResponse& response) {
+                           checkResponseEnvelope(response, message);
+                           return readUnifiedObjects(response, size);
+                       });
 }
 
 } // namespace zt

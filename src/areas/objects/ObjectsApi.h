@@ -21,6 +21,12 @@ public:
     // code is not looked at. Failures of the client go to the caller.
     QFuture<ObjectListPage> requestUnifiedObjects(const QString& filter, int page,
                                                   const QString& search, int size);
+    // The same call for a list that must not pass a refusal off as empty: the objects in sleep
+    // mode, whose alarms are suppressed. A 4xx answer or a refusal inside a 2xx one fails with
+    // HttpFailure carrying the message.
+    QFuture<ObjectListPage> requestUnifiedObjectsOrFail(const QString& filter, int page,
+                                                        const QString& search, int size,
+                                                        const QString& message);
 
 private:
     HttpClient& m_client;

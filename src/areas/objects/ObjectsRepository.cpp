@@ -17,4 +17,10 @@ QFuture<ObjectListPage> ObjectsRepository::fetchUnifiedObjectsPage(const QString
     return m_api.requestUnifiedObjects(filter, page, search, size);
 }
 
+QFuture<ObjectListPage> ObjectsRepository::fetchSleepingObjectsPage(const QString& failureMessage)
+{
+    return m_api.requestUnifiedObjectsOrFail(QStringLiteral("SLEEP"), 0, QString(),
+                                             sleepingPageSize, failureMessage);
+}
+
 } // namespace zt

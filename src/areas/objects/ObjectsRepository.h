@@ -19,6 +19,11 @@ public:
     // One page of the unified list for a filter code and a search text as given.
     QFuture<ObjectListPage> fetchUnifiedObjectsPage(const QString& filter, int size, int page = 0,
                                                     const QString& search = {});
+    // The first page of the objects in sleep mode, at most sleepingPageSize of them; a refused
+    // answer fails rather than reads as an empty list.
+    QFuture<ObjectListPage> fetchSleepingObjectsPage(const QString& failureMessage);
+
+    static constexpr int sleepingPageSize = 100;
 
 private:
     ObjectsApi& m_api;

@@ -114,27 +114,37 @@ private Q_SLOTS:
 
     void sleepIsRefusedInTheUsersLanguage_data()
     {
+        QTest::addColumn<bool>("wake");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("text");
-        QTest::newRow("forbidden") << 403 << "Недостаточно прав для этого действия.";
-        QTest::newRow("not found") << 404 << "Ошибка 404";
-        QTest::newRow("accepted") << 200 << "";
+        for (const bool wake : {false, true}) {
+            const char* call = wake ? "wake-up" : "sleep";
+            QTest::addRow("%s forbidden", call)
+                << wake << 403 << "Недостаточно прав для этого действия.";
+            QTest::addRow("%s not found", call) << wake << 404 << "Ошибка 404";
+            QTest::addRow("%s accepted", call) << wake << 200 << "";
+        }
     }
     void sleepIsRefusedInTheUsersLanguage()
     {
+        QFETCH(bool, wake);
         QFETCH(int, status);
         QFETCH(QString, text);
         ServiceDouble service;
         auto scope = service.start();
         // Routes match the decoded path; rawPath below shows the id stayed one segment.
-        service.server().enqueue("PUT", "/api/v1/noda/t/1/sleep",
+        service.server().enqueue(wake ? "DELETE" : "PUT", "/api/v1/noda/t/1/sleep",
                                  CannedReply::envelope({}, 0, "nope", status));
         LogRecorder log;
-        auto sent = enableDeviceSleep(scope->read(deviceApiClientsProvider), "t/1", 45);
+        const DeviceApiClients& clients = scope->read(deviceApiClientsProvider);
+        auto sent =
+            wake ? cancelDeviceSleep(clients, "t/1") : enableDeviceSleep(clients, "t/1", 45);
         QVERIFY(await(sent));
         const auto& request = service.server().received().last();
+        QCOMPARE(request.method, QByteArray(wake ? "DELETE" : "PUT"));
         QCOMPARE(request.rawPath, QByteArray("/api/v1/noda/t%2F1/sleep"));
-        QCOMPARE(request.json()["durationMinutes"].toInt(), 45);
+        if (!wake)
+            QCOMPARE(request.json()["durationMinutes"].toInt(), 45);
         const auto refused = failureOf<ApiException>(sent);
         QCOMPARE(refused ? refused->message() : QString(), text);
         if (refused)

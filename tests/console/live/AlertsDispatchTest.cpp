@@ -192,8 +192,8 @@ private Q_SLOTS:
             {"DEVICE_EVENT_CREATED", {0}},
             {"NODA_ERROR", {0}},
             {"OBJECTS_CHANGED", {0}},
-            // The journal, then the forwarding engine.
-            {"JOURNAL_ENTRY_CREATED", {0, 1}},
+            // The journal, then the forwarding engine, then the sleeping objects.
+            {"JOURNAL_ENTRY_CREATED", {0, 1, 2}},
             {"CMS_RELAY_CONFIG_CHANGED", {0}},
         };
         const AlertsDispatch& table = consoleAlertsDispatch();

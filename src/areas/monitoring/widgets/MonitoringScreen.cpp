@@ -69,7 +69,7 @@ void MonitoringScreen::showTab(const QString& tab)
         break;
     }
     case Page::sleep:
-        m_page = new SleepModeTabPage(this);
+        m_page = new SleepModeTabPage(m_scope, this);
         break;
     default:
         m_page = new InWorkIncidentsView(m_scope, this);

@@ -5,6 +5,7 @@
 #include "areas/monitoring/IncidentQueueNotifiers.h"
 #include "areas/monitoring/MonitoringRoutes.h"
 #include "areas/monitoring/MonitoringTabKeys.h"
+#include "areas/monitoring/SleepingObjectsNotifier.h"
 #include "areas/monitoring/texts/MonitoringTexts.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
@@ -54,6 +55,12 @@ void MonitoringTabBar::start()
                                                       const IncidentQueueState&) { refresh(); }));
     keep(m_scope.listen(monitoringTabProvider,
                         [this](const QString&, const QString&) { refresh(); }));
+    // The sleep list reloads every ten seconds; only a change of its count reaches the bar.
+    keep(m_scope.listen(sleepingObjectsProvider, [this](const SleepingObjectsState& before,
+                                                        const SleepingObjectsState& next) {
+        if (before.count != next.count)
+            refresh();
+    }));
     const int routeListener = m_router.subscribe([this] { refresh(); });
     onRelease([router = &m_router, routeListener] { router->unsubscribe(routeListener); });
     // On the next turn: the accent also changes while the shell around the bar is being taken
@@ -70,8 +77,7 @@ MonitoringTabBar::Shown MonitoringTabBar::current() const
     const IncidentCounts& counts = m_scope.read(incidentQueueProvider).counts;
     return {.newCount = counts.newCount,
             .inWork = counts.inWork,
-            // The sleeping objects are not counted yet: their tab shows no pill.
-            .sleeping = std::nullopt,
+            .sleeping = m_scope.read(sleepingObjectsProvider).count,
             .highlighted = highlightedMonitoringTab(m_router.state().location,
                                                     m_scope.read(monitoringTabProvider))};
 }

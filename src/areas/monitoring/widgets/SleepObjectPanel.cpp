@@ -1,0 +1,99 @@
+#include "areas/monitoring/widgets/SleepObjectPanel.h"
+
+#include "api/envelope/JsonReaders.h"
+#include "areas/monitoring/texts/SleepModeTexts.h"
+#include "areas/monitoring/widgets/SleepObjectRow.h"
+#include "base/Palette.h"
+#include "kit/components/OutsideText.h"
+#include "kit/components/Surface.h"
+
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QLabel>
+
+namespace zt {
+
+namespace {
+
+constexpr qsizetype kFactValueRoom = 200;
+
+} // namespace
+
+SleepObjectPanel::SleepObjectPanel(QWidget* parent)
+    : QWidget(parent), m_column(new QVBoxLayout(this))
+{
+    setObjectName(QStringLiteral("sleepObjectPanel"));
+    m_column->setContentsMargins(20, 20, 20, 20);
+    m_column->setSpacing(12);
+    showObject(std::nullopt);
+}
+
+void SleepObjectPanel::showObject(const std::optional<MonitoredObject>& object)
+{
+    if (m_shown && showsTheSame(object, m_object))
+        return;
+    m_shown = true;
+    m_object = object;
+    while (QLayoutItem* item = m_column->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+    m_message = nullptr;
+    m_facts.clear();
+
+    if (!object) {
+        m_message = makeLabel(SleepModeTexts::selectObject(), 15, QFont::Normal,
+                              colourAt(palette::secondaryText), this);
+        m_message->setAlignment(Qt::AlignCenter);
+        m_message->setWordWrap(true);
+        m_column->addWidget(m_message, 1);
+        return;
+    }
+    const auto addFact = [this](const QString& label, const QString& value) {
+        auto* row = new QWidget(this);
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(12);
+        QLabel* name = makeLabel(label, 14, QFont::Normal, colourAt(palette::secondaryText), row);
+        name->setFixedWidth(150);
+        QLabel* shown = makeLabel(QString(), 14, QFont::Medium, colourAt(palette::white), row);
+        shown->setWordWrap(true);
+        setOutsideText(*shown, value, kFactValueRoom);
+        line->addWidget(name, 0, Qt::AlignTop);
+        line->addWidget(shown, 1);
+        m_column->addWidget(row);
+        m_facts.append(qMakePair(name, shown));
+    };
+    addFact(SleepModeTexts::objectNumber(), object->number);
+    addFact(SleepModeTexts::name(), object->name);
+    auto* divider = new QFrame(this);
+    divider->setFixedHeight(1);
+    divider->setStyleSheet(QStringLiteral("background: #1A2C3E;"));
+    m_column->addWidget(divider);
+    addFact(SleepModeTexts::address(), object->address);
+    addFact(SleepModeTexts::phone(), json::text(object->raw, "phoneNumber"));
+    const QString schedule = json::text(object->raw, "workSchedule");
+    addFact(SleepModeTexts::workingHours(),
+            schedule.isEmpty() ? SleepModeTexts::noSchedule() : schedule);
+    addFact(SleepModeTexts::connectionStatus(),
+            object->online ? SleepModeTexts::online() : SleepModeTexts::offline());
+    m_column->addStretch(1);
+}
+
+QString SleepObjectPanel::message() const
+{
+    return m_message ? m_message->text() : QString();
+}
+
+QList<QPair<QString, QString>> SleepObjectPanel::facts() const
+{
+    QList<QPair<QString, QString>> out;
+    for (const auto& [label, value] : m_facts)
+        out.append(qMakePair(label->text(), value->text()));
+    return out;
+}
+
+} // namespace zt
