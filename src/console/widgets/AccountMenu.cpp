@@ -1,5 +1,6 @@
 #include "console/widgets/AccountMenu.h"
 
+#include "api/session/AuthNotifier.h"
 #include "api/session/UserProfileNotifier.h"
 #include "app/async/Futures.h"
 #include "app/log/AppLogger.h"
@@ -51,11 +52,26 @@ AccountMenu::AccountMenu(ProviderScope& scope, QWidget* parent) : Surface(parent
     m_logo = new LogoImage(14, colourAt(palette::secondaryText), this);
     box->addWidget(m_logo, 0, Qt::AlignCenter);
 
+    setOnPress([this] { toggleMenu(); });
+    // The section bar goes on the next turn after a sign-out (and may even be built once more
+    // on the way out), while the session's providers are reset at once: a watcher left then
+    // would build the next user's profile signed out.
+    if (!m_scope.read(authProvider).session) {
+        showAvatar(std::nullopt);
+        setPressable(false);
+        return;
+    }
     showAvatar(m_scope.read(userProfileProvider));
     m_profileWatch = m_scope.listen(
         userProfileProvider, [this](const std::optional<UserProfile>&,
                                     const std::optional<UserProfile>& next) { showAvatar(next); });
-    setOnPress([this] { toggleMenu(); });
+    m_sessionWatch = m_scope.listen(authProvider, [this](const AuthState&, const AuthState& next) {
+        if (!next.session) {
+            m_profileWatch.cancel();
+            setPressable(false);
+            closeMenu();
+        }
+    });
 }
 
 QString AccountMenu::initialsText() const
@@ -103,6 +119,8 @@ void AccountMenu::refreshMyCompaniesOnOpen()
 void AccountMenu::openMenu()
 {
     closeMenu();
+    if (!m_scope.read(authProvider).session)
+        return;
     refreshMyCompaniesOnOpen();
     auto* menu =
         new QWidget(this, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);

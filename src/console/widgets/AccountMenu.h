@@ -47,6 +47,7 @@ private:
     QPointer<QWidget> m_menu;
     QPointer<AccountMenuPanel> m_panel;
     Subscription m_profileWatch;
+    Subscription m_sessionWatch;
 };
 
 } // namespace zt

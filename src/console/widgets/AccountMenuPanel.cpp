@@ -64,7 +64,17 @@ AccountMenuPanel::AccountMenuPanel(ProviderScope& scope, Actions actions, QWidge
     const auto changed = [this](const auto&, const auto&) { scheduleRebuild(); };
     m_watches.push_back(m_scope.listen(userProfileProvider, changed));
     m_watches.push_back(m_scope.listen(accountMenuCompaniesProvider, changed));
-    m_watches.push_back(m_scope.listen(authProvider, changed));
+    m_watches.push_back(
+        m_scope.listen(authProvider, [this](const AuthState&, const AuthState& next) {
+            // Without a session there is nothing to show, and watching the session's providers
+            // on would build them again for nobody as they are reset.
+            if (!next.session) {
+                m_watches.clear();
+                m_rebuildPending = false;
+                return;
+            }
+            scheduleRebuild();
+        }));
     m_watches.push_back(m_scope.listen(uiScaleProvider, changed));
     m_watches.push_back(m_scope.listen(bannerProvider, changed));
     rebuild();
