@@ -1,5 +1,6 @@
 #include "app/LocaleNotifier.h"
 #include "app/UiChoicesNotifier.h"
+#include "app/UiScaleNotifier.h"
 #include "app/prefs/PreferenceFile.h"
 #include "app/prefs/PreferenceKeys.h"
 #include "app/prefs/PreferenceLoader.h"
@@ -111,6 +112,47 @@ private Q_SLOTS:
         scope->notifier(localeProvider).setLocale(AppLocale::en);
         QCOMPARE(notified, 1);
         QCOMPARE(backend->writes.size(), 1);
+    }
+
+    void savedWindowFitStartsTheScale_data()
+    {
+        QTest::addColumn<QVariant>("saved");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("on") << QVariant(true) << true;
+        QTest::newRow("off") << QVariant(false) << false;
+        QTest::newRow("missing") << QVariant() << true;
+        QTest::newRow("not a flag") << QVariant("false") << true;
+    }
+    void savedWindowFitStartsTheScale()
+    {
+        QFETCH(QVariant, saved);
+        QFETCH(bool, expected);
+        PreferenceMap entries;
+        if (saved.typeId() == QMetaType::Bool)
+            entries.insert(prefkeys::uiScaleFitWindow, saved.toBool());
+        else if (saved.typeId() == QMetaType::QString)
+            entries.insert(prefkeys::uiScaleFitWindow, saved.toString());
+        auto scope = scopeWith(PreferenceStore::inMemory(entries));
+        QCOMPARE(scope->read(uiScaleProvider).fitWindow, expected);
+    }
+
+    void changingTheWindowFitSavesItAndTheSameValueWritesNothing()
+    {
+        auto backend = std::make_shared<RecordingBackend>();
+        auto scope = scopeWith(std::make_shared<PreferenceStore>(backend, PreferenceFileContent{}));
+        int notified = 0;
+        Subscription sub = scope->listen(
+            uiScaleProvider, [&](const UiScaleState&, const UiScaleState&) { ++notified; });
+        scope->notifier(uiScaleProvider).setFitWindow(true);
+        QCOMPARE(notified, 0);
+        QVERIFY(backend->writes.isEmpty());
+
+        scope->notifier(uiScaleProvider).setFitWindow(false);
+        QCOMPARE(notified, 1);
+        QCOMPARE(backend->writes.size(), 1);
+        const PreferenceMap& written = backend->writes.last();
+        QVERIFY(written.contains(prefkeys::uiScaleFitWindow));
+        QVERIFY(written.value(prefkeys::uiScaleFitWindow) == PreferenceValue(false));
     }
 
     void uiChoiceReadsOnlyItsOwnType()

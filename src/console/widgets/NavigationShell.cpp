@@ -6,6 +6,7 @@
 #include "app/time/TimeSourceProvider.h"
 #include "console/shell/ShellLinks.h"
 #include "console/shell/ShellSession.h"
+#include "console/widgets/AccountMenu.h"
 #include "console/widgets/CloseAppDialog.h"
 #include "console/widgets/ConsoleAreas.h"
 #include "console/widgets/PageFade.h"
@@ -105,6 +106,7 @@ void NavigationShell::rebuildNavBar()
         if (shown)
             bar->setMonitoringTabs(area.sectionTabs(m_scope));
     }
+    bar->setAccountMenu(new AccountMenu(m_scope));
     if (m_navBar) {
         // The layout hands back the item that held the old bar; it is ours to delete.
         delete m_column->replaceWidget(m_navBar, bar);

@@ -34,6 +34,8 @@ public:
     QColor iconColour() const;
     QColor labelColour() const;
     bool showsIcon() const { return m_icon != nullptr; }
+    // A label from the service goes in through setOutsideText().
+    QLabel* label() const { return m_label; }
 
 private:
     void choose();

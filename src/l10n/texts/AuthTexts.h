@@ -98,6 +98,10 @@ struct AuthTexts
     static constexpr Text exitQuestion{"Вы уверены, что хотите выйти?", "Шынымен шыққыңыз келе ме?",
                                        "Are you sure you want to sign out?"};
     static constexpr Text cancelExit{"Отменить", "Бас тарту", "Cancel"};
+    static constexpr Text signOutNotice{"Вы выйдете из учетной записи на этом устройстве",
+                                        "Осы құрылғыдағы тіркелгіден шығасыз",
+                                        "You will be signed out of your account on this device"};
+    static constexpr Text confirmSignOut{"Завершить", "Аяқтау", "Sign out"};
 };
 
 } // namespace zt

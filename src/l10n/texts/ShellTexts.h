@@ -41,6 +41,23 @@ struct ShellTexts
     // Joined as prefix + version + " (" + build + ")".
     static constexpr Text versionPrefix{"Версия ", "Нұсқа ", "Version "};
 
+    // The account menu. Its "Company" row reads areaCompany.
+    static constexpr Text accountHeading{"АККАУНТ", "ТІРКЕЛГІ", "ACCOUNT"};
+    static constexpr Text unnamedUser{"Пользователь", "Пайдаланушы", "User"};
+    static constexpr Text myCompanies{"МОИ КОМПАНИИ", "МЕНІҢ КОМПАНИЯЛАРЫМ", "MY COMPANIES"};
+    static constexpr Text scaleWithWindow{
+        "Масштаб по размеру окна", "Терезе өлшеміне қарай масштаб", "Scale with window size"};
+    static constexpr Text deviceNotifications{"Уведомления устройств", "Құрылғы хабарламалары",
+                                              "Device notifications"};
+    static constexpr Text signOut{"Выйти", "Шығу", "Sign out"};
+    static constexpr Text accountMenu{"Меню аккаунта", "Тіркелгі мәзірі", "Account menu"};
+    // The reason of a refused switch that the service explained (the title is
+    // AuthTexts::companySwitchFailed).
+    static constexpr Text companySwitchRetry{
+        "Не удалось переключить компанию. Попробуйте ещё раз.",
+        "Компанияны ауыстыру мүмкін болмады. Қайталап көріңіз.",
+        "Could not switch company. Please try again."};
+
     // The tooltip of the language picker.
     static constexpr Text language{"Язык", "Тіл", "Language"};
 

@@ -1,0 +1,186 @@
+#include "console/widgets/AccountMenu.h"
+
+#include "api/session/AuthNotifier.h"
+#include "api/session/UserProfileNotifier.h"
+#include "app/async/Futures.h"
+#include "app/log/AppLogger.h"
+#include "app/router/RouterProviders.h"
+#include "base/Palette.h"
+#include "console/widgets/AccountMenuActions.h"
+#include "console/widgets/AccountMenuCompanies.h"
+#include "console/widgets/AccountMenuPanel.h"
+#include "console/widgets/AccountName.h"
+#include "console/widgets/SignOutNotice.h"
+#include "kit/AlarmAccent.h"
+#include "kit/widgets/LogoImage.h"
+#include "l10n/texts/AuthTexts.h"
+#include "l10n/texts/ShellTexts.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QLabel>
+
+namespace zt {
+
+namespace {
+const QString kCompanyRoute = QStringLiteral("/company");
+
+// What a row asks for runs on the next turn, once the menu has closed: it may end the session
+// and with it the section bar this menu lies in, the pressed row included.
+void afterMenuCloses(QObject* context, std::function<void()> step)
+{
+    QTimer::singleShot(0, context, std::move(step));
+}
+} // namespace
+
+AccountMenu::AccountMenu(ProviderScope& scope, QWidget* parent) : Surface(parent), m_scope(scope)
+{
+    setObjectName(QStringLiteral("accountMenu"));
+    setFixedSize(kSize, kSize);
+    setRadius(kSize / 2.0);
+    setFill(colourAt(palette::cardSurface));
+    setBorder(colourAt(palette::border), 1);
+    setHoverOverlay(colourAt(palette::white, 0.06));
+    setKeyboardFocusRing(colourAt(accentColour()));
+    setToolTip(ShellTexts::accountMenu());
+    setAccessibleName(ShellTexts::accountMenu());
+    auto* box = new QHBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    m_initials = makeLabel(QString(), 13, QFont::Bold, colourAt(palette::white), this);
+    m_initials->setAlignment(Qt::AlignCenter);
+    box->addWidget(m_initials, 1);
+    m_logo = new LogoImage(14, colourAt(palette::secondaryText), this);
+    box->addWidget(m_logo, 0, Qt::AlignCenter);
+
+    setOnPress([this] { toggleMenu(); });
+    // The section bar goes on the next turn after a sign-out (and may even be built once more
+    // on the way out), while the session's providers are reset at once: a watcher left then
+    // would build the next user's profile signed out.
+    if (!m_scope.read(authProvider).session) {
+        showAvatar(std::nullopt);
+        setPressable(false);
+        return;
+    }
+    showAvatar(m_scope.read(userProfileProvider));
+    m_profileWatch = m_scope.listen(
+        userProfileProvider, [this](const std::optional<UserProfile>&,
+                                    const std::optional<UserProfile>& next) { showAvatar(next); });
+    m_sessionWatch = m_scope.listen(authProvider, [this](const AuthState&, const AuthState& next) {
+        if (!next.session) {
+            m_profileWatch.cancel();
+            setPressable(false);
+            closeMenu();
+        }
+    });
+}
+
+QString AccountMenu::initialsText() const
+{
+    return showsLogo() ? QString() : m_initials->text();
+}
+
+bool AccountMenu::showsLogo() const
+{
+    return !m_logo->isHidden();
+}
+
+void AccountMenu::showAvatar(const std::optional<UserProfile>& profile)
+{
+    const QString initials = accountInitials(profile);
+    m_initials->setText(initials);
+    m_initials->setHidden(initials.isEmpty());
+    m_logo->setHidden(!initials.isEmpty());
+}
+
+bool AccountMenu::isMenuOpen() const
+{
+    return m_menu && m_menu->isVisible();
+}
+
+AccountMenuPanel* AccountMenu::panel() const
+{
+    return isMenuOpen() ? m_panel.data() : nullptr;
+}
+
+void AccountMenu::toggleMenu()
+{
+    if (isMenuOpen())
+        closeMenu();
+    else
+        openMenu();
+}
+
+void AccountMenu::refreshMyCompaniesOnOpen()
+{
+    appLogger().info(QStringLiteral("[accountMenu] меню открыто, список компаний обновляется"));
+    m_scope.notifier(accountMenuCompaniesProvider).refresh();
+}
+
+void AccountMenu::openMenu()
+{
+    closeMenu();
+    if (!m_scope.read(authProvider).session)
+        return;
+    refreshMyCompaniesOnOpen();
+    auto* menu =
+        new QWidget(this, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    menu->setObjectName(QStringLiteral("accountMenuPopup"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The console's font and colours reach a window only when asked to.
+    menu->setAttribute(Qt::WA_WindowPropagation);
+    menu->setAttribute(Qt::WA_TranslucentBackground);
+    // The press on the avatar that closes the open menu must not open it again at once.
+    menu->setAttribute(Qt::WA_NoMouseReplay);
+    auto* outer = new QVBoxLayout(menu);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* card = new Surface(menu);
+    card->setFill(colourAt(palette::cardSurface));
+    card->setBorder(colourAt(palette::border), 1);
+    card->setRadius(12);
+    outer->addWidget(card);
+    auto* inner = new QVBoxLayout(card);
+    inner->setContentsMargins(0, 0, 0, 0);
+
+    ProviderScope* scope = &m_scope;
+    AccountMenuActions* actions = &m_scope.read(accountMenuActionsProvider);
+    const QPointer<QWidget> host = window();
+    AccountMenuPanel::Actions panelActions;
+    panelActions.switchToCompany = [actions](const AccountMenuCompany& option) {
+        afterMenuCloses(actions, [actions, option] { actions->switchToCompany(option); });
+    };
+    panelActions.openCompany = [actions, scope] {
+        afterMenuCloses(actions, [scope] { scope->read(routerProvider).go(kCompanyRoute); });
+    };
+    panelActions.signOut = [actions, host] {
+        afterMenuCloses(actions, [actions, host] {
+            actions->signOutFromMenu([host] {
+                if (!host)
+                    return readyFuture(false);
+                return SignOutNotice::ask(host, AuthTexts::signOutNotice());
+            });
+        });
+    };
+    m_panel = new AccountMenuPanel(m_scope, panelActions, card);
+    inner->addWidget(m_panel);
+
+    menu->resize(menu->sizeHint());
+    menu->move(mapToGlobal(QPoint(width() - menu->width(), height() + 8)));
+    m_menu = menu;
+    menu->show();
+    // The keyboard goes into the menu with it, on its first row.
+    menu->activateWindow();
+    for (QWidget* child : m_panel->findChildren<QWidget*>()) {
+        if (child->focusPolicy() & Qt::TabFocus) {
+            child->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
+}
+
+void AccountMenu::closeMenu()
+{
+    if (m_menu)
+        m_menu->close();
+}
+
+} // namespace zt

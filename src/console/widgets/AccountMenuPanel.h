@@ -1,0 +1,69 @@
+#pragma once
+
+#include "app/state/ProviderScope.h"
+#include "console/widgets/AccountMenuEntries.h"
+
+#include <QtCore/QMap>
+#include <QtWidgets/QWidget>
+
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QVBoxLayout;
+
+namespace zt {
+
+class AccountMenuItem;
+struct AccountMenuCompany;
+
+// The drop-down of the account menu. It keeps nothing of its own: the profile, the companies,
+// the session's roles and both switches are read from their providers, and any change of them
+// lays the rows out again on the next turn of the event loop (a row's own press may be the
+// change, and the row must not go while it is being pressed).
+class AccountMenuPanel : public QWidget
+{
+public:
+    static constexpr int kWidth = 260;
+
+    struct Actions
+    {
+        std::function<void(const AccountMenuCompany&)> switchToCompany;
+        std::function<void()> openCompany;
+        std::function<void()> signOut;
+    };
+
+    AccountMenuPanel(ProviderScope& scope, Actions actions, QWidget* parent = nullptr);
+
+    const QList<AccountMenuEntry>& entries() const { return m_entries; }
+    // The row of an entry that has one; null otherwise.
+    AccountMenuItem* item(AccountMenuEntry entry) const { return m_items.value(entry); }
+    // The companies' rows, in the order of the list.
+    const QList<AccountMenuItem*>& companyItems() const { return m_companyItems; }
+    QString headerName() const;
+    QString headerEmail() const;
+
+    // Lays the rows out again now rather than on the next turn.
+    void rebuild();
+
+private:
+    void scheduleRebuild();
+    void addHeader();
+    void addCompanies();
+    void addRule();
+    AccountMenuItem* addItem(AccountMenuEntry entry, AccountMenuItem* item);
+
+    ProviderScope& m_scope;
+    Actions m_actions;
+    QVBoxLayout* m_column;
+    QList<AccountMenuEntry> m_entries;
+    QMap<AccountMenuEntry, AccountMenuItem*> m_items;
+    QList<AccountMenuItem*> m_companyItems;
+    QWidget* m_rows = nullptr;
+    QLabel* m_name = nullptr;
+    QLabel* m_email = nullptr;
+    bool m_rebuildPending = false;
+    std::vector<Subscription> m_watches;
+};
+
+} // namespace zt

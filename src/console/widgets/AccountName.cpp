@@ -1,0 +1,42 @@
+#include "console/widgets/AccountName.h"
+
+#include "l10n/texts/ShellTexts.h"
+
+#include <QtCore/QStringList>
+
+namespace zt {
+
+namespace {
+// Names are the service's: a name of blanks is no name.
+QStringList givenNames(const std::optional<UserProfile>& profile)
+{
+    QStringList names;
+    if (!profile)
+        return names;
+    for (const QString& name : {profile->firstName, profile->lastName}) {
+        const QString trimmed = name.trimmed();
+        if (!trimmed.isEmpty())
+            names << trimmed;
+    }
+    return names;
+}
+} // namespace
+
+QString accountFullName(const std::optional<UserProfile>& profile)
+{
+    const QString joined = givenNames(profile).join(QLatin1Char(' '));
+    return joined.isEmpty() ? ShellTexts::unnamedUser() : joined;
+}
+
+QString accountInitials(const std::optional<UserProfile>& profile)
+{
+    QString initials;
+    for (const QString& name : givenNames(profile)) {
+        // A letter outside the basic plane is two code units: take both.
+        const int length = name.at(0).isHighSurrogate() && name.size() > 1 ? 2 : 1;
+        initials += name.left(length).toUpper();
+    }
+    return initials;
+}
+
+} // namespace zt

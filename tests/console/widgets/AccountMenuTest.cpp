@@ -1,0 +1,454 @@
+#include "console/widgets/AccountMenu.h"
+
+#include "api/ApiException.h"
+#include "api/session/UserProfileNotifier.h"
+#include "app/UiScaleNotifier.h"
+#include "app/banners/BannerNotifier.h"
+#include "app/prefs/PreferenceKeys.h"
+#include "app/router/RouterProviders.h"
+#include "console/widgets/AccountMenuActions.h"
+#include "console/widgets/AccountMenuCompanies.h"
+#include "console/widgets/AccountMenuPanel.h"
+#include "console/widgets/ConsoleApp.h"
+#include "console/widgets/ConsoleAreas.h"
+#include "console/widgets/NavigationShell.h"
+#include "console/widgets/SectionNavBar.h"
+#include "console/widgets/SignOutNotice.h"
+#include "kit/components/AccountMenuItem.h"
+#include "kit/components/CompanyLogo.h"
+#include "kit/components/MenuToggleIndicator.h"
+#include "kit/widgets/AppIcon.h"
+#include "l10n/AppTexts.h"
+#include "support/Await.h"
+#include "support/FakeDesktop.h"
+#include "support/ScriptedAuth.h"
+#include "support/ServiceDouble.h"
+#include "support/TestMain.h"
+
+#include <QtCore/QFileInfo>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+
+using namespace zt;
+using namespace zt::testing;
+
+namespace account_menu_test {
+
+// Our widgets carry no meta-object of their own, so findChildren<T> would match any widget.
+template <class T> QList<T*> childrenOf(const QWidget* parent)
+{
+    QList<T*> out;
+    for (QWidget* child : parent->findChildren<QWidget*>()) {
+        if (auto* typed = dynamic_cast<T*>(child))
+            out << typed;
+    }
+    return out;
+}
+
+// The profile the test names, never loaded from anywhere.
+class ScriptedProfile : public UserProfileNotifier
+{
+public:
+    static inline std::optional<UserProfile> next;
+
+protected:
+    std::optional<UserProfile> build() override { return next; }
+};
+
+// The companies the test hands the menu, and how often the menu asked for them.
+class ScriptedCompanies : public AccountMenuCompanies
+{
+public:
+    static inline QList<AccountMenuCompany> next;
+    void refresh() override { ++refreshes; }
+    void put(QList<AccountMenuCompany> list) { setState(std::move(list)); }
+    int refreshes = 0;
+
+protected:
+    QList<AccountMenuCompany> build() override { return next; }
+};
+
+AccountMenuCompany company(const QString& id, const QString& name, bool current)
+{
+    AccountMenuCompany option;
+    option.companyId = id;
+    option.companyName = name;
+    option.current = current;
+    return option;
+}
+
+AccountMenuCompany personalSpace(bool current)
+{
+    AccountMenuCompany option;
+    option.companyName = QStringLiteral("Личный кабинет");
+    option.current = current;
+    option.personal = true;
+    return option;
+}
+
+AppBanner bannerOf(const QString& id, WsToastVariant variant)
+{
+    AppBanner banner;
+    banner.id = id;
+    banner.title = id;
+    banner.variant = variant;
+    return banner;
+}
+
+UserProfile profileOf(const QString& first, const QString& last, const QString& email)
+{
+    UserProfile profile;
+    profile.firstName = first;
+    profile.lastName = last;
+    profile.email = email;
+    return profile;
+}
+
+// A console whose session and profile the test puts in place. The service is out of reach: a
+// switch and the sign-out's call to the service fail at once, which a sign-out does not mind.
+struct MenuFixture
+{
+    explicit MenuFixture(QStringList roles = {"OWNER"}, QList<AccountMenuCompany> companies = {},
+                         std::optional<UserProfile> profile = std::nullopt)
+    {
+        ScriptedProfile::next = std::move(profile);
+        ScriptedCompanies::next = std::move(companies);
+        QList<ProviderOverride> overrides = desktop.overrides();
+        overrides << scriptedAuth() << consoleAreas().routesOverride()
+                  << userProfileProvider.overrideWith(
+                         [] { return std::make_shared<ScriptedProfile>(); })
+                  << accountMenuCompaniesProvider.overrideWith(
+                         [] { return std::make_shared<ScriptedCompanies>(); });
+        scope = service.startAgainst(ServiceDouble::refusedAddress(), overrides);
+        auth().put(signedInAs(std::move(roles)));
+        app = std::make_unique<ConsoleApp>(*scope);
+        app->resize(1280, 800);
+        app->show();
+    }
+    ~MenuFixture()
+    {
+        app.reset();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        setCurrentTexts(AppTextsRu);
+    }
+
+    ScriptedAuth& auth() { return static_cast<ScriptedAuth&>(scope->notifier(authProvider)); }
+    ScriptedCompanies& companies()
+    {
+        return static_cast<ScriptedCompanies&>(scope->notifier(accountMenuCompaniesProvider));
+    }
+    NavigationShell* shell() const { return dynamic_cast<NavigationShell*>(app->currentPage()); }
+    AccountMenu* menu() const
+    {
+        NavigationShell* current = shell();
+        return current ? dynamic_cast<AccountMenu*>(current->navBar()->accountMenu()) : nullptr;
+    }
+    AccountMenuPanel* open()
+    {
+        if (!menu()->isMenuOpen())
+            QTest::mouseClick(menu(), Qt::LeftButton);
+        return menu()->panel();
+    }
+    // The rows are laid out again on the next turn after a change.
+    void settle() { QCoreApplication::processEvents(); }
+    QList<SignOutNotice*> notices() const { return childrenOf<SignOutNotice>(app.get()); }
+
+    FakeDesktop desktop;
+    ServiceDouble service;
+    std::unique_ptr<ProviderScope> scope;
+    std::unique_ptr<ConsoleApp> app;
+};
+
+QString indicatorOf(const AccountMenuItem* item)
+{
+    const QList<MenuToggleIndicator*> found = childrenOf<MenuToggleIndicator>(item);
+    return found.size() == 1 ? found.first()->text() : QString();
+}
+
+QStringList iconsOf(const AccountMenuItem* item)
+{
+    QStringList files;
+    for (AppIcon* icon : childrenOf<AppIcon>(item))
+        files << QFileInfo(icon->file()).baseName();
+    return files;
+}
+
+} // namespace account_menu_test
+
+using namespace account_menu_test;
+using E = AccountMenuEntry;
+
+Q_DECLARE_METATYPE(QList<AccountMenuEntry>)
+Q_DECLARE_METATYPE(std::optional<UserProfile>)
+Q_DECLARE_METATYPE(std::exception_ptr)
+
+class AccountMenuTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { setCurrentTexts(AppTextsRu); }
+
+    void theEntriesFollowTheRolesAndTheCompanies_data()
+    {
+        QTest::addColumn<QStringList>("roles");
+        QTest::addColumn<int>("companies");
+        QTest::addColumn<QList<AccountMenuEntry>>("expected");
+        const QList<E> tail{E::language, E::zoom,    E::fitWindow, E::deviceNotifications,
+                            E::rule,     E::signOut, E::version};
+        QTest::newRow("owner of two") << QStringList{"OWNER"} << 2
+                                      << (QList<E>{E::header, E::companies, E::createCompany,
+                                                   E::company, E::profileSettings, E::alarmVolume} +
+                                          tail);
+        QTest::newRow("operator of one") << QStringList{"OPERATOR"} << 1
+                                         << (QList<E>{E::header, E::createCompany, E::company,
+                                                      E::profileSettings, E::alarmVolume} +
+                                             tail);
+        QTest::newRow("installer, no list")
+            << QStringList{"INSTALLATION_ENGINEER"} << 0
+            << (QList<E>{E::header, E::createCompany, E::company, E::profileSettings} + tail);
+        QTest::newRow("response team, three")
+            << QStringList{"GBR"} << 3
+            << (QList<E>{E::header, E::companies, E::createCompany, E::profileSettings} + tail);
+    }
+
+    void theEntriesFollowTheRolesAndTheCompanies()
+    {
+        QFETCH(QStringList, roles);
+        QFETCH(int, companies);
+        QFETCH(QList<AccountMenuEntry>, expected);
+        QList<AccountMenuCompany> list;
+        for (int i = 0; i < companies; ++i)
+            list << company(QString("c-%1").arg(i), QString("Компания %1").arg(i), i == 0);
+        MenuFixture f(roles, list);
+        QCOMPARE(accountMenuEntries(f.auth().state(), companies), expected);
+
+        AccountMenuPanel* panel = f.open();
+        QVERIFY(panel);
+        QCOMPARE(panel->entries(), expected);
+        QCOMPARE(panel->companyItems().size(), companies >= 2 ? companies : 0);
+        QCOMPARE(bool(panel->item(E::company)), expected.contains(E::company));
+        for (E always : {E::fitWindow, E::deviceNotifications, E::signOut})
+            QVERIFY(panel->item(always));
+        QCOMPARE(f.companies().refreshes, 1);
+    }
+
+    void theHeaderAndTheAvatarNameTheUser_data()
+    {
+        QTest::addColumn<std::optional<UserProfile>>("profile");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("initials");
+        QTest::newRow("both names")
+            << std::optional(profileOf("ерлан", "Жумабаев", "e@z.test")) << "ерлан Жумабаев"
+            << "e@z.test"
+            << "ЕЖ";
+        QTest::newRow("last name only") << std::optional(profileOf("", "Ким", "")) << "Ким"
+                                        << ""
+                                        << "К";
+        QTest::newRow("blank names") << std::optional(profileOf("  ", "", "a@z.test")) << "User"
+                                     << "a@z.test"
+                                     << "";
+        QTest::newRow("no profile") << std::optional<UserProfile>() << "User"
+                                    << ""
+                                    << "";
+        QTest::newRow("markup as written")
+            << std::optional(profileOf("<b>Ann</b>", "", "")) << "<b>Ann</b>"
+            << ""
+            << "<";
+    }
+
+    void theHeaderAndTheAvatarNameTheUser()
+    {
+        QFETCH(std::optional<UserProfile>, profile);
+        QFETCH(QString, name);
+        QFETCH(QString, email);
+        QFETCH(QString, initials);
+        setCurrentTexts(AppTextsEn);
+        MenuFixture f({"OWNER"}, {}, profile);
+        QCOMPARE(f.menu()->initialsText(), initials);
+        QCOMPARE(f.menu()->showsLogo(), initials.isEmpty());
+        AccountMenuPanel* panel = f.open();
+        QCOMPARE(panel->headerName(), name);
+        QCOMPARE(panel->headerEmail(), email);
+        for (QLabel* label : panel->findChildren<QLabel*>())
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+    }
+
+    void theCompaniesTickTheCurrentOneAndItOnlyClosesTheMenu()
+    {
+        MenuFixture f({"OWNER"},
+                      {company("c-100", "  Zorvel Security", true), personalSpace(false)});
+        AccountMenuPanel* panel = f.open();
+        QCOMPARE(panel->companyItems().size(), 2);
+        AccountMenuItem* current = panel->companyItems().at(0);
+        AccountMenuItem* personal = panel->companyItems().at(1);
+        QCOMPARE(current->label()->text(), QString("Zorvel Security"));
+        QVERIFY(iconsOf(current).contains("checkCircle"));
+        QCOMPARE(childrenOf<CompanyLogo>(current).size(), 1);
+        QVERIFY(!iconsOf(personal).contains("checkCircle"));
+        QVERIFY(iconsOf(personal).contains("home"));
+
+        QTest::mouseClick(current, Qt::LeftButton);
+        QTRY_VERIFY(!f.menu()->isMenuOpen());
+        f.settle();
+        // A switch would have failed on the unreachable service and said so.
+        QVERIFY(f.scope->read(bannerProvider).items.isEmpty());
+        QCOMPARE(f.auth().state(), signedInAs({"OWNER"}));
+    }
+
+    void aFailedSwitchKeepsTheSessionAndShowsItsBannerForSevenSeconds_data()
+    {
+        QTest::addColumn<bool>("muted");
+        QTest::newRow("device notifications on") << false;
+        QTest::newRow("muted") << true;
+    }
+
+    void aFailedSwitchKeepsTheSessionAndShowsItsBannerForSevenSeconds()
+    {
+        QFETCH(bool, muted);
+        setCurrentTexts(AppTextsEn);
+        MenuFixture f({"OWNER"}, {company("c-100", "Zorvel Security", true), personalSpace(false)});
+        f.scope->notifier(bannerProvider).setQuietMuted(muted);
+        const AuthState before = f.auth().state();
+        QTest::mouseClick(f.open()->companyItems().at(1), Qt::LeftButton);
+        QVERIFY(!f.menu()->isMenuOpen());
+
+        if (muted) {
+            QTest::qWait(200);
+            QVERIFY(f.scope->read(bannerProvider).items.isEmpty());
+        } else {
+            QTRY_COMPARE(f.scope->read(bannerProvider).items.size(), 1);
+            const AppBanner banner = f.scope->read(bannerProvider).items.first();
+            QCOMPARE(banner.id, AccountMenuActions::switchErrorBannerId);
+            QCOMPARE(banner.title, QString("Could not switch company"));
+            QVERIFY(!banner.text.isEmpty());
+            QCOMPARE(banner.variant, WsToastVariant::quiet);
+            QCOMPARE(banner.color, std::optional<quint32>(0xFFDC2222));
+        }
+        QCOMPARE(f.auth().state(), before);
+        f.desktop.time->advanceMs(AccountMenuActions::switchErrorBannerMs - 1);
+        QCOMPARE(f.scope->read(bannerProvider).items.size(), muted ? 0 : 1);
+        f.desktop.time->advanceMs(1);
+        QVERIFY(f.scope->read(bannerProvider).items.isEmpty());
+    }
+
+    void theSwitchErrorSaysWhatTheServiceRefused_data()
+    {
+        QTest::addColumn<std::exception_ptr>("failure");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("service refusal")
+            << std::make_exception_ptr(ApiException(400, "x", 17, QString("company gone")))
+            << "Could not switch company. Please try again.";
+        QTest::newRow("something else") << std::make_exception_ptr(std::runtime_error("boom"))
+                                        << "Could not switch company. Please try again.";
+    }
+
+    void theSwitchErrorSaysWhatTheServiceRefused()
+    {
+        QFETCH(std::exception_ptr, failure);
+        QFETCH(QString, expected);
+        setCurrentTexts(AppTextsEn);
+        QCOMPARE(AccountMenuActions::companySwitchErrorText(failure), expected);
+    }
+
+    void theTwoSwitchesFollowTheirFlagsAndKeepTheMenuOpen()
+    {
+        setCurrentTexts(AppTextsEn);
+        MenuFixture f;
+        const auto& prefs = f.service.preferences();
+        AccountMenuPanel* panel = f.open();
+        QCOMPARE(indicatorOf(panel->item(E::fitWindow)), QString("On"));
+        QTest::mouseClick(panel->item(E::fitWindow), Qt::LeftButton);
+        QCOMPARE(prefs->getBool(prefkeys::uiScaleFitWindow), std::optional(false));
+        f.settle();
+        QVERIFY(f.menu()->isMenuOpen());
+        QCOMPARE(indicatorOf(panel->item(E::fitWindow)), QString("Off"));
+        QTest::mouseClick(panel->item(E::fitWindow), Qt::LeftButton);
+        QCOMPARE(prefs->getBool(prefkeys::uiScaleFitWindow), std::optional(true));
+        f.settle();
+        QCOMPARE(indicatorOf(panel->item(E::fitWindow)), QString("On"));
+
+        QCOMPARE(indicatorOf(panel->item(E::deviceNotifications)), QString("On"));
+        QVERIFY(iconsOf(panel->item(E::deviceNotifications)).contains("bell"));
+        QTest::mouseClick(panel->item(E::deviceNotifications), Qt::LeftButton);
+        f.settle();
+        QVERIFY(f.menu()->isMenuOpen());
+        QVERIFY(f.scope->read(bannerProvider).quietMuted);
+        QCOMPARE(indicatorOf(panel->item(E::deviceNotifications)), QString("Off"));
+        QVERIFY(iconsOf(panel->item(E::deviceNotifications)).contains("bellOff"));
+        // Nothing of it is kept for the next start.
+        QVERIFY(!prefs->keys().join(' ').contains("quiet", Qt::CaseInsensitive));
+
+        BannerNotifier& banners = f.scope->notifier(bannerProvider);
+        banners.show(bannerOf("device", WsToastVariant::quiet));
+        banners.show(bannerOf("server", WsToastVariant::modal));
+        QCOMPARE(banners.state().items.size(), 1);
+        QCOMPARE(banners.state().items.first().id, QString("server"));
+    }
+
+    void theMenuGoesByKeyboard()
+    {
+        MenuFixture f;
+        f.menu()->setFocus();
+        QTest::keyClick(f.menu(), Qt::Key_Return);
+        QVERIFY(f.menu()->isMenuOpen());
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(dynamic_cast<AccountMenuItem*>(focused));
+        QTest::keyClick(focused, Qt::Key_Escape);
+        QTRY_VERIFY(!f.menu()->isMenuOpen());
+    }
+
+    void signingOutAsksFirst_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("signedOut");
+        QTest::newRow("cancel") << "cancel" << false;
+        QTest::newRow("escape") << "escape" << false;
+        QTest::newRow("beside the card") << "outside" << false;
+        QTest::newRow("sign out") << "confirm" << true;
+    }
+
+    void signingOutAsksFirst()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, signedOut);
+        setCurrentTexts(AppTextsEn);
+        MenuFixture f;
+        AccountMenuItem* so = f.open()->item(E::signOut);
+        QTest::mouseClick(so, Qt::LeftButton);
+        QVERIFY(!f.menu()->isMenuOpen());
+        QTRY_COMPARE(f.notices().size(), 1);
+        SignOutNotice* notice = f.notices().first();
+        QStringList texts;
+        for (QLabel* label : notice->findChildren<QLabel*>())
+            texts << label->text();
+        QCOMPARE(texts, QStringList({"Are you sure you want to sign out?",
+                                     "You will be signed out of your account on this device",
+                                     "Sign out", "Cancel"}));
+        QCOMPARE(notice->defaultButton(), notice->cancelButton());
+
+        if (answer == "cancel")
+            QTest::mouseClick(notice->cancelButton(), Qt::LeftButton);
+        else if (answer == "escape")
+            QTest::keyClick(notice, Qt::Key_Escape);
+        else if (answer == "outside")
+            QTest::mouseClick(notice, Qt::LeftButton, {}, QPoint(4, 4));
+        else
+            QTest::mouseClick(notice->confirmButton(), Qt::LeftButton);
+
+        if (signedOut) {
+            QTRY_VERIFY(!f.auth().state().session);
+            QCOMPARE(f.auth().state().error, std::optional<ShownText>());
+            QTRY_COMPARE(f.scope->read(routerProvider).state().location.path, QString("/"));
+        } else {
+            QTest::qWait(100);
+            QVERIFY(f.auth().state().session);
+            QVERIFY(f.shell());
+        }
+        QTRY_VERIFY(f.notices().isEmpty());
+    }
+};
+
+ZT_WIDGET_TEST_MAIN(AccountMenuTest)
+#include "AccountMenuTest.moc"
