@@ -181,26 +181,44 @@ QJsonArray DemoIncidents::demoCauses()
             QJsonObject{{"id", "7"}, {"name", "Real alarm"}, {"description", "Team sent"}}};
 }
 
+QList<QJsonObject> DemoIncidents::secondCompanyIncidents()
+{
+    return {QJsonObject{{"id", "inc-201"},
+                        {"createDate", "2026-12-01T09:05:00Z"},
+                        {"description", "Intrusion in the warehouse"},
+                        {"alarmLevel", "HIGH"},
+                        {"events", QJsonArray{QJsonObject{{"code", "ALARM_INTRUSION"}}}},
+                        {"noda", QJsonObject{{"deviceId", "n-210"},
+                                             {"nodaNumber", "7001"},
+                                             {"displayName", "Steppe warehouse"},
+                                             {"lat", "43.2210"},
+                                             {"lng", "76.8512"}}}}};
+}
+
 void DemoIncidents::addDemoData()
 {
     for (const QJsonObject& incident : demoIncidents())
         addIncident(withObjectDetails(incident));
+    for (const QJsonObject& incident : secondCompanyIncidents())
+        addIncident(withObjectDetails(incident), QStringLiteral("c-200"));
     setCauses(demoCauses());
 }
 
-void DemoIncidents::addIncident(QJsonObject incident)
+void DemoIncidents::addIncident(QJsonObject incident, const QString& companyId)
 {
     incident.insert(QStringLiteral("status"), QStringLiteral("NEW"));
+    const QString id = incident.value(QStringLiteral("id")).toString();
     m_new.append(incident);
-    record(incident.value(QStringLiteral("id")).toString(), QStringLiteral("Created"));
+    m_companyOf.insert(id, companyId);
+    record(id, QStringLiteral("Created"));
     if (m_server)
         installIncidentRoutes(incident);
 }
 
-void DemoIncidents::addInWorkIncident(QJsonObject incident)
+void DemoIncidents::addInWorkIncident(QJsonObject incident, const QString& companyId)
 {
     const QString id = incident.value(QStringLiteral("id")).toString();
-    addIncident(std::move(incident));
+    addIncident(std::move(incident), companyId);
     take(id);
 }
 
@@ -241,14 +259,22 @@ void DemoIncidents::install(DevServer& server, const DemoAccess& access)
     m_server = &server;
     m_prefix = access.prefix + QStringLiteral("web/incidents/");
     m_gate = access.gate();
+    m_identify = access.identify;
+    const auto company = [this](const ReceivedRequest& r) { return m_identify(r).companyId; };
     server.route("GET", m_prefix + QStringLiteral("status/new"),
-                 guarded([this](const ReceivedRequest& r) { return page(m_new, r); }));
+                 guarded([this, company](const ReceivedRequest& r) {
+                     return page(ofCompany(m_new, company(r)), r);
+                 }));
     server.route("GET", m_prefix + QStringLiteral("status/work"),
-                 guarded([this](const ReceivedRequest& r) { return page(m_inWork, r); }));
-    server.route("POST", m_prefix + QStringLiteral("bulk-take/work"),
-                 guarded([this](const ReceivedRequest&) { return takeAll(); }));
-    server.route("POST", m_prefix + QStringLiteral("bulk-processing/complete"),
-                 guarded([this](const ReceivedRequest& r) { return completeAll(r); }));
+                 guarded([this, company](const ReceivedRequest& r) {
+                     return page(ofCompany(m_inWork, company(r)), r);
+                 }));
+    server.route(
+        "POST", m_prefix + QStringLiteral("bulk-take/work"),
+        guarded([this, company](const ReceivedRequest& r) { return takeAll(company(r)); }));
+    server.route(
+        "POST", m_prefix + QStringLiteral("bulk-processing/complete"),
+        guarded([this, company](const ReceivedRequest& r) { return completeAll(r, company(r)); }));
     server.route(
         "GET", m_prefix + QStringLiteral("dictionary/causes"),
         guarded([this](const ReceivedRequest&) { return CannedReply::envelope(m_causes); }));
@@ -267,21 +293,43 @@ DemoIncidents::Handler DemoIncidents::guarded(Handler handler) const
     };
 }
 
+DemoIncidents::Handler DemoIncidents::ofCallersCompany(const QString& id, Handler handler) const
+{
+    return guarded([this, id, handler = std::move(handler)](const ReceivedRequest& request) {
+        if (m_companyOf.value(id) != m_identify(request).companyId)
+            return failure(404, QStringLiteral("Not found"));
+        return handler(request);
+    });
+}
+
+QList<QJsonObject> DemoIncidents::ofCompany(const QList<QJsonObject>& list,
+                                            const QString& companyId) const
+{
+    QList<QJsonObject> out;
+    for (const QJsonObject& incident : list) {
+        if (m_companyOf.value(incident.value(QStringLiteral("id")).toString()) == companyId)
+            out.append(incident);
+    }
+    return out;
+}
+
 void DemoIncidents::installIncidentRoutes(const QJsonObject& incident)
 {
     const QString id = incident.value(QStringLiteral("id")).toString();
     const QString base = m_prefix + id;
     m_server->route("POST", base + QStringLiteral("/take/work"),
-                    guarded([this, id](const ReceivedRequest&) { return take(id); }));
-    m_server->route("POST", base + QStringLiteral("/processing/complete"),
-                    guarded([this, id](const ReceivedRequest& r) { return complete(id, r); }));
-    m_server->route("GET", base + QStringLiteral("/history"),
-                    guarded([this, id](const ReceivedRequest&) { return history(id); }));
+                    ofCallersCompany(id, [this, id](const ReceivedRequest&) { return take(id); }));
+    m_server->route(
+        "POST", base + QStringLiteral("/processing/complete"),
+        ofCallersCompany(id, [this, id](const ReceivedRequest& r) { return complete(id, r); }));
+    m_server->route(
+        "GET", base + QStringLiteral("/history"),
+        ofCallersCompany(id, [this, id](const ReceivedRequest&) { return history(id); }));
     for (const auto& [kind, entityId] : respondersOf(incident)) {
         m_server->route("POST",
                         base + QStringLiteral("/responders/") + kind + u'/' + entityId +
                             QStringLiteral("/status"),
-                        guarded([this, id, kind, entityId](const ReceivedRequest& r) {
+                        ofCallersCompany(id, [this, id, kind, entityId](const ReceivedRequest& r) {
                             return setResponderStatus(id, kind, entityId, r);
                         }));
     }
@@ -339,10 +387,10 @@ CannedReply DemoIncidents::take(const QString& id)
     return done();
 }
 
-CannedReply DemoIncidents::takeAll()
+CannedReply DemoIncidents::takeAll(const QString& companyId)
 {
-    while (!m_new.isEmpty())
-        take(m_new.first().value(QStringLiteral("id")).toString());
+    for (const QJsonObject& incident : ofCompany(m_new, companyId))
+        take(incident.value(QStringLiteral("id")).toString());
     return done();
 }
 
@@ -359,14 +407,16 @@ CannedReply DemoIncidents::complete(const QString& id, const ReceivedRequest& re
     return done();
 }
 
-CannedReply DemoIncidents::completeAll(const ReceivedRequest& request)
+CannedReply DemoIncidents::completeAll(const ReceivedRequest& request, const QString& companyId)
 {
     const std::optional<QString> cause = causeOf(request);
     if (!cause)
         return failure(400, QStringLiteral("Bad request"));
-    for (const QJsonObject& incident : std::exchange(m_inWork, {}))
-        record(incident.value(QStringLiteral("id")).toString(), QStringLiteral("Completed"),
-               *cause);
+    for (const QJsonObject& incident : ofCompany(m_inWork, companyId)) {
+        const QString id = incident.value(QStringLiteral("id")).toString();
+        m_inWork.removeAt(indexOf(m_inWork, id));
+        record(id, QStringLiteral("Completed"), *cause);
+    }
     return done();
 }
 

@@ -102,7 +102,8 @@ QList<DemoService::Account> DemoService::demoAccounts()
                   QStringLiteral("OWNER"),
                   {QStringLiteral("c-100"), QStringLiteral("c-200")},
                   QStringLiteral("123456"),
-                  false};
+                  false,
+                  true};
     Account head{QStringLiteral("head@zorvel.test"),
                  QStringLiteral("head"),
                  QStringLiteral("u-1003"),
@@ -302,6 +303,8 @@ void DemoService::install(DevServer& server)
     server.route("POST", account + QStringLiteral("switch-company"),
                  call(&DemoService::switchCompany));
     server.route("POST", account + QStringLiteral("logout"), call(&DemoService::logout));
+    server.route("GET", m_prefix + QStringLiteral("company/user/companies/my"),
+                 call(&DemoService::myCompanies));
     server.route("GET", m_prefix + QStringLiteral("web/user/get"), call(&DemoService::profile));
     server.route("PUT", m_prefix + QStringLiteral("web/user/language"),
                  call(&DemoService::setLanguage));
@@ -423,6 +426,29 @@ CannedReply DemoService::switchCompany(const ReceivedRequest& request)
     }
     session.companyId = companyId;
     return topLevelTokens(issueTokens(caller.sessionId));
+}
+
+CannedReply DemoService::myCompanies(const ReceivedRequest& request)
+{
+    const Caller caller = authenticate(request);
+    if (caller.refusal)
+        return *caller.refusal;
+    const Account account = m_accounts.value(m_sessions.value(caller.sessionId).login);
+    QJsonArray list;
+    for (const QString& id : account.companyIds) {
+        const auto company = m_companies.constFind(id);
+        if (company == m_companies.constEnd())
+            continue;
+        list.append(QJsonObject{{QStringLiteral("companyId"), company->id},
+                                {QStringLiteral("companyName"), company->name},
+                                {QStringLiteral("personal"), false}});
+    }
+    if (account.personalAccount)
+        list.append(QJsonObject{
+            {QStringLiteral("companyId"), QJsonValue::Null},
+            {QStringLiteral("companyName"), account.firstName + u' ' + account.lastName},
+            {QStringLiteral("personal"), true}});
+    return CannedReply::envelope(list);
 }
 
 CannedReply DemoService::logout(const ReceivedRequest& request)

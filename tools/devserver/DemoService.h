@@ -24,9 +24,9 @@ namespace zt::dev {
 class DevServer;
 
 // The service's account calls with their real answer shapes, over accounts held in memory:
-// sign-in with and without the second factor, token refresh, engineer registration, company
-// switch, sign-out, profile, language and privileges; and behind them the calls of each area
-// (DemoAreas).
+// sign-in with and without the second factor, token refresh, engineer registration, the user's
+// companies and the switch between them, sign-out, profile, language and privileges; and behind
+// them the calls of each area (DemoAreas).
 //
 // Tokens look like JWTs (HS256 over the claims, signed with the key given here) because the
 // console reads their claims; it does not check the signature. The service keeps its own record
@@ -62,6 +62,8 @@ public:
         // The six digits the second factor asks for; empty for an account without one.
         QString secondFactorCode;
         bool disabled = false;
+        // The user also has a personal account, listed among the companies and open to a switch.
+        bool personalAccount = false;
     };
 
     explicit DemoService(QByteArray signingKey, QString prefix = QStringLiteral("/api/v1/"));
@@ -148,6 +150,7 @@ private:
     CannedReply refresh(const ReceivedRequest& request);
     CannedReply registerEngineer(const ReceivedRequest& request);
     CannedReply switchCompany(const ReceivedRequest& request);
+    CannedReply myCompanies(const ReceivedRequest& request);
     CannedReply logout(const ReceivedRequest& request);
     CannedReply profile(const ReceivedRequest& request);
     CannedReply setLanguage(const ReceivedRequest& request);

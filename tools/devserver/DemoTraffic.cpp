@@ -349,7 +349,7 @@ void DemoTraffic::start()
 
 void DemoTraffic::tick()
 {
-    if (m_incidents.newIncidents().size() < m_settings.newIncidentCap)
+    if (m_incidents.newIncidents(m_settings.companyId).size() < m_settings.newIncidentCap)
         raiseIncident();
     if (m_step % 3 == 2)
         addEventToWaitingIncident();
@@ -388,7 +388,7 @@ void DemoTraffic::raiseIncident()
                         QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("note-") + id},
                                                {QStringLiteral("text"), object.note}}});
 
-    m_incidents.addIncident(incident);
+    m_incidents.addIncident(incident, m_settings.companyId);
     const QJsonObject stored = m_incidents.incident(id).value_or(incident);
     pushIncident(QStringLiteral("INCIDENT_CREATED"), stored,
                  trafficJournalEntry(stored, {journalId, kind.description, kind.code,
@@ -398,7 +398,7 @@ void DemoTraffic::raiseIncident()
 
 void DemoTraffic::addEventToWaitingIncident()
 {
-    const QList<QJsonObject> waiting = m_incidents.newIncidents();
+    const QList<QJsonObject> waiting = m_incidents.newIncidents(m_settings.companyId);
     if (waiting.isEmpty())
         return;
     const QJsonObject target = waiting.at((m_step / 3) % waiting.size());

@@ -50,12 +50,15 @@ bool fitsAHeader(const QString& token)
                        [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
 }
 
-// Both tokens as texts that a header can carry, or nothing.
+// Both tokens as texts that a header can carry, or nothing. An empty text is no token: a
+// session made of it would be refused by every call that follows.
 std::optional<LoginResponse> tokensIn(const QJsonObject& object)
 {
     const QJsonValue access = object.value(QStringLiteral("accessToken"));
     const QJsonValue refresh = object.value(QStringLiteral("refreshToken"));
     if (!access.isString() || !refresh.isString())
+        return std::nullopt;
+    if (access.toString().isEmpty() || refresh.toString().isEmpty())
         return std::nullopt;
     if (!fitsAHeader(access.toString()) || !fitsAHeader(refresh.toString()))
         return std::nullopt;

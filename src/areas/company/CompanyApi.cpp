@@ -1,10 +1,14 @@
 #include "areas/company/CompanyApi.h"
 
 #include "api/ApiClients.h"
+#include "api/envelope/JsonReaders.h"
 #include "api/envelope/JsonShapeFailure.h"
+#include "api/envelope/JsonValues.h"
 #include "api/envelope/ResponseEnvelope.h"
 #include "api/http/SendAndRead.h"
+#include "app/log/AppLogger.h"
 #include "areas/company/CompanyDetails.h"
+#include "areas/company/texts/CompanySwitchTexts.h"
 #include "l10n/texts/MessageTexts.h"
 
 #include <QtCore/QJsonObject>
@@ -18,6 +22,20 @@ const Provider<CompanyApi> companyApiProvider{
 namespace {
 
 const QString kPublicProfile = QStringLiteral("company/public-profile");
+const QString kMyCompanies = QStringLiteral("company/user/companies/my");
+
+QString listedEntries(const QList<QJsonObject>& entries)
+{
+    QStringList lines{QStringLiteral("[myCompanies] записей в data: ") +
+                      QString::number(entries.size())};
+    for (const QJsonObject& entry : entries) {
+        const bool logo = entry.contains(QStringLiteral("companyLogoUrl"));
+        lines << QStringLiteral("  * %1 = \"%2\" (логотип: %3)")
+                     .arg(json::text(entry, "companyId"), json::text(entry, "companyName"),
+                          logo ? QStringLiteral("есть") : QStringLiteral("нет"));
+    }
+    return lines.join(u'\n');
+}
 
 } // namespace
 
@@ -31,6 +49,27 @@ QFuture<CompanyDetails> CompanyApi::fetchCompanyPublicProfile()
         if (!data.isObject())
             throw JsonShapeFailure(kPublicProfile, MessageTexts::emptyCompanyProfile());
         return parseCompanyDetails(data.toObject());
+    });
+}
+
+QFuture<QList<QJsonObject>> CompanyApi::fetchMyCompanies()
+{
+    const HttpRequest request = HttpRequest::get(kMyCompanies);
+    return sendAndRead(m_client, request, [](const HttpResponse& response) {
+        appLogger().info(
+            QStringLiteral("[myCompanies] %1 -> %2")
+                .arg(response.request.url.toString(), QString::number(response.status)));
+        appLogger().info(QStringLiteral("[myCompanies] сырое тело: ") +
+                         QString::fromUtf8(response.body));
+        checkResponseEnvelope(response, CompanySwitchTexts::listFailed());
+        const QJsonValue body = response.json();
+        const QJsonValue listed =
+            body.isObject() ? body.toObject().value(QStringLiteral("data")) : body;
+        if (!listed.isArray())
+            appLogger().warning(QStringLiteral("[myCompanies] data is no list"));
+        const QList<QJsonObject> entries = asMapList(listed);
+        appLogger().info(listedEntries(entries));
+        return entries;
     });
 }
 

@@ -3,6 +3,8 @@
 #include "app/state/Provider.h"
 
 #include <QtCore/QFuture>
+#include <QtCore/QJsonObject>
+#include <QtCore/QList>
 
 namespace zt {
 
@@ -20,6 +22,11 @@ public:
     // JsonShapeFailure naming the path; answers of 500 and more and transport failures with
     // HttpFailure.
     QFuture<CompanyDetails> fetchCompanyPublicProfile();
+    // GET "company/user/companies/my": the entries of the user's companies and personal account
+    // as the service sends them, the objects of the envelope's "data" (or of a bare list). A
+    // refusal fails with HttpFailure and "Could not load the company list"; a "data" that is no
+    // list lists nothing.
+    QFuture<QList<QJsonObject>> fetchMyCompanies();
 
 private:
     HttpClient& m_client;

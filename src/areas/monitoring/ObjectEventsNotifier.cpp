@@ -13,7 +13,7 @@
 namespace zt {
 
 const NotifierFamily<ObjectEventsNotifier, EventFeedSource> objectEventFeedProvider{
-    "objectEventFeedProvider", SessionScope{195}};
+    "objectEventFeedProvider", SessionScope{185}};
 
 ObjectEventsNotifier::ObjectEventsNotifier(EventFeedSource source) : m_source(std::move(source)) {}
 

@@ -6,8 +6,9 @@
 #include "app/log/AppLogger.h"
 #include "app/router/RouterProviders.h"
 #include "base/Palette.h"
+#include "areas/company/CompanySwitchNotifier.h"
+#include "areas/company/MyCompaniesNotifier.h"
 #include "console/widgets/AccountMenuActions.h"
-#include "console/widgets/AccountMenuCompanies.h"
 #include "console/widgets/AccountMenuPanel.h"
 #include "console/widgets/AccountName.h"
 #include "console/widgets/SignOutNotice.h"
@@ -113,7 +114,7 @@ void AccountMenu::toggleMenu()
 void AccountMenu::refreshMyCompaniesOnOpen()
 {
     appLogger().info(QStringLiteral("[accountMenu] меню открыто, список компаний обновляется"));
-    m_scope.notifier(accountMenuCompaniesProvider).refresh();
+    m_scope.notifier(myCompaniesProvider).reload();
 }
 
 void AccountMenu::openMenu()
@@ -145,8 +146,10 @@ void AccountMenu::openMenu()
     AccountMenuActions* actions = &m_scope.read(accountMenuActionsProvider);
     const QPointer<QWidget> host = window();
     AccountMenuPanel::Actions panelActions;
-    panelActions.switchToCompany = [actions](const AccountMenuCompany& option) {
-        afterMenuCloses(actions, [actions, option] { actions->switchToCompany(option); });
+    panelActions.switchToCompany = [actions, scope](const CompanyOption& option) {
+        afterMenuCloses(actions, [scope, option] {
+            scope->notifier(companySwitchProvider).switchToCompany(option);
+        });
     };
     panelActions.openCompany = [actions, scope] {
         afterMenuCloses(actions, [scope] { scope->read(routerProvider).go(kCompanyRoute); });

@@ -7,7 +7,7 @@
 #include "base/Palette.h"
 #include "base/TextRoom.h"
 #include "console/widgets/AccountMenuActions.h"
-#include "console/widgets/AccountMenuCompanies.h"
+#include "areas/company/MyCompaniesNotifier.h"
 #include "console/widgets/AccountName.h"
 #include "kit/AlarmAccent.h"
 #include "kit/components/AccountMenuItem.h"
@@ -63,7 +63,7 @@ AccountMenuPanel::AccountMenuPanel(ProviderScope& scope, Actions actions, QWidge
     m_column->setSpacing(0);
     const auto changed = [this](const auto&, const auto&) { scheduleRebuild(); };
     m_watches.push_back(m_scope.listen(userProfileProvider, changed));
-    m_watches.push_back(m_scope.listen(accountMenuCompaniesProvider, changed));
+    m_watches.push_back(m_scope.listen(myCompaniesProvider, changed));
     m_watches.push_back(
         m_scope.listen(authProvider, [this](const AuthState&, const AuthState& next) {
             // Without a session there is nothing to show, and watching the session's providers
@@ -126,7 +126,7 @@ void AccountMenuPanel::rebuild()
     rows->setSpacing(0);
 
     const AuthState& auth = m_scope.read(authProvider);
-    const QList<AccountMenuCompany>& companies = m_scope.read(accountMenuCompaniesProvider);
+    const QList<CompanyOption>& companies = m_scope.read(myCompaniesProvider).options;
     m_entries = accountMenuEntries(auth, companies.size());
     AccountMenuActions* actions = &m_scope.read(accountMenuActionsProvider);
     for (AccountMenuEntry entry : m_entries) {
@@ -235,7 +235,7 @@ void AccountMenuPanel::addCompanies()
                               m_rows, 1.2);
     heading->setContentsMargins(16, 10, 16, 4);
     layout->addWidget(heading);
-    for (const AccountMenuCompany& option : m_scope.read(accountMenuCompaniesProvider)) {
+    for (const CompanyOption& option : m_scope.read(myCompaniesProvider).options) {
         AccountMenuItem::Options options;
         if (!option.personal)
             options.companyLogo = new CompanyLogo(m_scope, option.companyLogoUrl.value_or(""));

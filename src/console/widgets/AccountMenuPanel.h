@@ -15,7 +15,7 @@ class QVBoxLayout;
 namespace zt {
 
 class AccountMenuItem;
-struct AccountMenuCompany;
+struct CompanyOption;
 
 // The drop-down of the account menu. It keeps nothing of its own: the profile, the companies,
 // the session's roles and both switches are read from their providers, and any change of them
@@ -28,7 +28,7 @@ public:
 
     struct Actions
     {
-        std::function<void(const AccountMenuCompany&)> switchToCompany;
+        std::function<void(const CompanyOption&)> switchToCompany;
         std::function<void()> openCompany;
         std::function<void()> signOut;
     };

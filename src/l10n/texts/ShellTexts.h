@@ -51,12 +51,6 @@ struct ShellTexts
                                               "Device notifications"};
     static constexpr Text signOut{"Выйти", "Шығу", "Sign out"};
     static constexpr Text accountMenu{"Меню аккаунта", "Тіркелгі мәзірі", "Account menu"};
-    // The reason of a refused switch that the service explained (the title is
-    // AuthTexts::companySwitchFailed).
-    static constexpr Text companySwitchRetry{
-        "Не удалось переключить компанию. Попробуйте ещё раз.",
-        "Компанияны ауыстыру мүмкін болмады. Қайталап көріңіз.",
-        "Could not switch company. Please try again."};
 
     // The tooltip of the language picker.
     static constexpr Text language{"Язык", "Тіл", "Language"};

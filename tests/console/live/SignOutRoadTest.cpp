@@ -22,6 +22,7 @@
 #include "support/TestMain.h"
 
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 
 using namespace zt;
 using namespace zt::testing;
@@ -161,6 +162,39 @@ private Q_SLOTS:
         const QList<dev::ReceivedRequest> profiles = c.service.requestsTo("web/user/get");
         QCOMPARE(profiles.size(), 2);
         QCOMPARE(profiles.last().header("Authorization"), "Bearer " + token.toUtf8());
+    }
+
+    // The owner's menu lists what the double says the owner has, and a press on the other
+    // company moves the whole console there.
+    void anOwnersMenuListsTheirCompaniesAndMovesToTheOnePressed()
+    {
+        setCurrentTexts(AppTextsEn);
+        SignedOutConsole c;
+        auto owner = *c.service.service().account(kOwner);
+        owner.login = QStringLiteral("plain-owner@zorvel.test");
+        owner.secondFactorCode.clear();
+        c.service.service().addAccount(owner);
+        c.signIn(owner.login);
+        QTRY_VERIFY(c.menu());
+        QTRY_COMPARE(c.channel().openCount(), 1);
+
+        QTest::mouseClick(c.menu(), Qt::LeftButton);
+        QTRY_COMPARE(c.menu()->panel()->companyItems().size(), 3);
+        QStringList names;
+        for (AccountMenuItem* item : c.menu()->panel()->companyItems())
+            names << item->label()->text();
+        QVERIFY2(names.contains("Steppe Guard"), qPrintable(names.join(", ")));
+        AccountMenuItem* steppe = c.menu()->panel()->companyItems().at(names.indexOf("Steppe Guard"));
+        QTest::mouseClick(steppe, Qt::LeftButton);
+
+        QTRY_COMPARE(c.auth().state().session->companyId, std::optional<QString>("c-200"));
+        QTRY_COMPARE(c.channel().handshakes().last().query.queryItemValue("companyId"),
+                     QString("c-200"));
+        QTRY_VERIFY(c.scope->read(companyProvider).details);
+        QCOMPARE(c.scope->read(companyProvider).details->name,
+                 std::optional<QString>("Steppe Guard"));
+        QTest::mouseClick(c.menu(), Qt::LeftButton);
+        QTRY_COMPARE(c.menu()->panel()->companyItems().size(), 3);
     }
 };
 

@@ -3,11 +3,13 @@
 #include "api/ApiException.h"
 #include "api/session/UserProfileNotifier.h"
 #include "app/UiScaleNotifier.h"
+#include "app/async/Futures.h"
 #include "app/banners/BannerNotifier.h"
 #include "app/prefs/PreferenceKeys.h"
 #include "app/router/RouterProviders.h"
+#include "areas/company/CompanySwitchNotifier.h"
+#include "areas/company/MyCompaniesNotifier.h"
 #include "console/widgets/AccountMenuActions.h"
-#include "console/widgets/AccountMenuCompanies.h"
 #include "console/widgets/AccountMenuPanel.h"
 #include "console/widgets/ConsoleApp.h"
 #include "console/widgets/ConsoleAreas.h"
@@ -56,30 +58,41 @@ protected:
 };
 
 // The companies the test hands the menu, and how often the menu asked for them.
-class ScriptedCompanies : public AccountMenuCompanies
+class ScriptedCompanies : public MyCompaniesNotifier
 {
 public:
-    static inline QList<AccountMenuCompany> next;
-    void refresh() override { ++refreshes; }
-    void put(QList<AccountMenuCompany> list) { setState(std::move(list)); }
+    static inline QList<CompanyOption> next;
+    QFuture<void> reload() override
+    {
+        ++refreshes;
+        return readyFuture();
+    }
+    void put(QList<CompanyOption> list) { MyCompaniesState state;
+        state.options = std::move(list);
+        setState(std::move(state)); }
     int refreshes = 0;
 
 protected:
-    QList<AccountMenuCompany> build() override { return next; }
+    MyCompaniesState build() override
+    {
+        MyCompaniesState state;
+        state.options = next;
+        return state;
+    }
 };
 
-AccountMenuCompany company(const QString& id, const QString& name, bool current)
+CompanyOption company(const QString& id, const QString& name, bool current)
 {
-    AccountMenuCompany option;
+    CompanyOption option;
     option.companyId = id;
     option.companyName = name;
     option.current = current;
     return option;
 }
 
-AccountMenuCompany personalSpace(bool current)
+CompanyOption personalSpace(bool current)
 {
-    AccountMenuCompany option;
+    CompanyOption option;
     option.companyName = QStringLiteral("Личный кабинет");
     option.current = current;
     option.personal = true;
@@ -108,7 +121,7 @@ UserProfile profileOf(const QString& first, const QString& last, const QString& 
 // switch and the sign-out's call to the service fail at once, which a sign-out does not mind.
 struct MenuFixture
 {
-    explicit MenuFixture(QStringList roles = {"OWNER"}, QList<AccountMenuCompany> companies = {},
+    explicit MenuFixture(QStringList roles = {"OWNER"}, QList<CompanyOption> companies = {},
                          std::optional<UserProfile> profile = std::nullopt)
     {
         ScriptedProfile::next = std::move(profile);
@@ -117,7 +130,7 @@ struct MenuFixture
         overrides << scriptedAuth() << consoleAreas().routesOverride()
                   << userProfileProvider.overrideWith(
                          [] { return std::make_shared<ScriptedProfile>(); })
-                  << accountMenuCompaniesProvider.overrideWith(
+                  << myCompaniesProvider.overrideWith(
                          [] { return std::make_shared<ScriptedCompanies>(); });
         scope = service.startAgainst(ServiceDouble::refusedAddress(), overrides);
         auth().put(signedInAs(std::move(roles)));
@@ -135,7 +148,7 @@ struct MenuFixture
     ScriptedAuth& auth() { return static_cast<ScriptedAuth&>(scope->notifier(authProvider)); }
     ScriptedCompanies& companies()
     {
-        return static_cast<ScriptedCompanies&>(scope->notifier(accountMenuCompaniesProvider));
+        return static_cast<ScriptedCompanies&>(scope->notifier(myCompaniesProvider));
     }
     NavigationShell* shell() const { return dynamic_cast<NavigationShell*>(app->currentPage()); }
     AccountMenu* menu() const
@@ -217,7 +230,7 @@ private Q_SLOTS:
         QFETCH(QStringList, roles);
         QFETCH(int, companies);
         QFETCH(QList<AccountMenuEntry>, expected);
-        QList<AccountMenuCompany> list;
+        QList<CompanyOption> list;
         for (int i = 0; i < companies; ++i)
             list << company(QString("c-%1").arg(i), QString("Компания %1").arg(i), i == 0);
         MenuFixture f(roles, list);
@@ -320,14 +333,14 @@ private Q_SLOTS:
         } else {
             QTRY_COMPARE(f.scope->read(bannerProvider).items.size(), 1);
             const AppBanner banner = f.scope->read(bannerProvider).items.first();
-            QCOMPARE(banner.id, AccountMenuActions::switchErrorBannerId);
+            QCOMPARE(banner.id, CompanySwitchNotifier::errorBannerId);
             QCOMPARE(banner.title, QString("Could not switch company"));
             QVERIFY(!banner.text.isEmpty());
             QCOMPARE(banner.variant, WsToastVariant::quiet);
             QCOMPARE(banner.color, std::optional<quint32>(0xFFDC2222));
         }
         QCOMPARE(f.auth().state(), before);
-        f.desktop.time->advanceMs(AccountMenuActions::switchErrorBannerMs - 1);
+        f.desktop.time->advanceMs(CompanySwitchNotifier::errorBannerMs - 1);
         QCOMPARE(f.scope->read(bannerProvider).items.size(), muted ? 0 : 1);
         f.desktop.time->advanceMs(1);
         QVERIFY(f.scope->read(bannerProvider).items.isEmpty());
@@ -349,7 +362,7 @@ private Q_SLOTS:
         QFETCH(std::exception_ptr, failure);
         QFETCH(QString, expected);
         setCurrentTexts(AppTextsEn);
-        QCOMPARE(AccountMenuActions::companySwitchErrorText(failure), expected);
+        QCOMPARE(companySwitchErrorText(failure), expected);
     }
 
     void theTwoSwitchesFollowTheirFlagsAndKeepTheMenuOpen()

@@ -1,11 +1,17 @@
 #include "api/access/Privileges.h"
+#include "api/access/ProcessableObjects.h"
 #include "api/session/AuthNotifier.h"
 #include "api/session/UserProfileNotifier.h"
 #include "app/state/ProviderRegistry.h"
 #include "areas/company/CompanyNotifier.h"
+#include "areas/company/MyCompaniesNotifier.h"
 #include "areas/devices/DeviceCardNotifier.h"
 #include "areas/journal/JournalFilterNotifier.h"
+#include "areas/monitoring/IncidentContactsNotifier.h"
+#include "areas/monitoring/IncidentQueueNotifiers.h"
+#include "areas/monitoring/ObjectEventsNotifier.h"
 #include "areas/objects/ObjectsListNotifier.h"
+#include "areas/support/SupportTicketsNotifier.h"
 #include "console/widgets/ConsoleAreas.h"
 #include "support/Await.h"
 #include "support/FakeDesktop.h"
@@ -132,6 +138,38 @@ private Q_SLOTS:
         QVERIFY(objects > positionOf(privilegesProvider));
         QVERIFY(objects < card);
         QVERIFY(card < journal);
+    }
+
+    // The company-scoped state goes in this order on a switch: the company list, the company,
+    // the privileges and granted objects, the objects, the device card, the journal, both
+    // queues, the object feeds and contacts, the support tickets. The profile stays.
+    void aCompanySwitchResetsInItsOrder()
+    {
+        // Named by the providers themselves, which links each of them into this test.
+        const QStringList expected{
+            myCompaniesProvider.name(),      companyProvider.name(),
+            privilegesProvider.name(),       processableObjectsProvider.name(),
+            objectsListProvider.name(),      deviceCardProvider.name(),
+            journalFilterProvider.name(),    incidentQueueProvider.name(),
+            inWorkIncidentsProvider.name(),  objectEventFeedProvider.name(),
+            incidentContactsProvider.name(), supportTicketsProvider.name()};
+        QStringList seen;
+        for (const ProviderRegistry::Entry& entry :
+             ProviderRegistry::resetBy(SessionChange::companySwitch)) {
+            if (expected.contains(QString::fromUtf8(entry.name())))
+                seen << QString::fromUtf8(entry.name());
+            QVERIFY(entry.provider != &userProfileProvider);
+        }
+        QCOMPARE(seen, expected);
+    }
+
+    void aCompanySwitchClearsTheTicketFilter()
+    {
+        SignedInConsole console;
+        ProviderScope& scope = console.scope();
+        scope.notifier(supportTicketsProvider).setStatusFilter(QStringLiteral("OPEN"));
+        QVERIFY(await(console.auth().switchCompany(std::nullopt, true)));
+        QCOMPARE(scope.read(supportTicketsProvider).statusFilter, SupportTicketsState::allStatuses);
     }
 
     void theProfileTheCompanyAndThePrivilegesAreResetInThatOrder()

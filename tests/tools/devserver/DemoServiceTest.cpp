@@ -355,6 +355,8 @@ private Q_SLOTS:
         QTest::newRow("language") << QByteArray("PUT") << "web/user/language"
                                   << QJsonObject{
                                          {QStringLiteral("language"), QStringLiteral("en")}};
+        QTest::newRow("company list")
+            << QByteArray("GET") << "company/user/companies/my" << QJsonObject();
         QTest::newRow("company switch")
             << QByteArray("POST") << "account-management/switch-company"
             << QJsonObject{{QStringLiteral("companyId"), QStringLiteral("c-100")}};
@@ -503,6 +505,57 @@ private Q_SLOTS:
         QVERIFY(!claims[u"user_id"].toString().isEmpty());
         QCOMPARE(profile(access).json()[u"data"].toObject(), profileFields);
         QVERIFY(!signIn(email).access.isEmpty());
+    }
+
+    void theCompaniesOfAUser_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("the owner: both companies and the personal account")
+            << kOwner
+            << QStringList{"c-100=Zorvel Security", "c-200=Steppe Guard",
+                           "personal=Ерлан Жумабаев"};
+        QTest::newRow("an operator: one company")
+            << kOperator << QStringList{"c-100=Zorvel Security"};
+    }
+    void theCompaniesOfAUser()
+    {
+        QFETCH(QString, login);
+        QFETCH(QStringList, expected);
+        const ClientReply reply =
+            m_client->get(api(QStringLiteral("company/user/companies/my")), signIn(login).access);
+        QCOMPARE(reply.status, 200);
+        QStringList listed;
+        for (const QJsonValue& entry : reply.json()[u"data"].toArray()) {
+            const bool personal = entry[u"personal"].toBool();
+            listed << (personal ? QStringLiteral("personal") : entry[u"companyId"].toString()) +
+                          u'=' + entry[u"companyName"].toString();
+        }
+        QCOMPARE(listed, expected);
+    }
+
+    // Each company sees its own queue, and cannot take another's incident.
+    void theIncidentsOfEachCompany()
+    {
+        const Tokens first = signIn(kOwner);
+        const auto queued = [this](const QString& access) {
+            QStringList ids;
+            const ClientReply reply = m_client->get(
+                api(QStringLiteral("web/incidents/status/new?page=0&size=20")), access);
+            for (const QJsonValue& incident : reply.json()[u"data"][u"data"].toArray())
+                ids << incident[u"id"].toString();
+            return ids;
+        };
+        QCOMPARE(queued(first.access), (QStringList{"inc-1", "inc-2"}));
+        const ClientReply switched =
+            post(QStringLiteral("account-management/switch-company"),
+                 {{QStringLiteral("companyId"), QStringLiteral("c-200")}}, first.access);
+        const QString second = switched.json()[u"accessToken"].toString();
+        QCOMPARE(queued(second), QStringList{"inc-201"});
+        QCOMPARE(post(QStringLiteral("web/incidents/inc-1/take/work"), {}, second).status, 404);
+        QCOMPARE(post(QStringLiteral("web/incidents/inc-201/take/work"), {}, second).status, 200);
+        QCOMPARE(queued(second), QStringList{});
+        QCOMPARE(m_demo->incidents().newIncidents().size(), 2);
     }
 
     void switchCompany_data()
