@@ -184,7 +184,8 @@ private Q_SLOTS:
         for (AccountMenuItem* item : c.menu()->panel()->companyItems())
             names << item->label()->text();
         QVERIFY2(names.contains("Steppe Guard"), qPrintable(names.join(", ")));
-        AccountMenuItem* steppe = c.menu()->panel()->companyItems().at(names.indexOf("Steppe Guard"));
+        AccountMenuItem* steppe =
+            c.menu()->panel()->companyItems().at(names.indexOf("Steppe Guard"));
         QTest::mouseClick(steppe, Qt::LeftButton);
 
         QTRY_COMPARE(c.auth().state().session->companyId, std::optional<QString>("c-200"));

@@ -67,9 +67,12 @@ public:
         ++refreshes;
         return readyFuture();
     }
-    void put(QList<CompanyOption> list) { MyCompaniesState state;
+    void put(QList<CompanyOption> list)
+    {
+        MyCompaniesState state;
         state.options = std::move(list);
-        setState(std::move(state)); }
+        setState(std::move(state));
+    }
     int refreshes = 0;
 
 protected:
