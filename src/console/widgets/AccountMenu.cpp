@@ -166,8 +166,12 @@ void AccountMenu::openMenu()
     m_panel = new AccountMenuPanel(m_scope, panelActions, card);
     inner->addWidget(m_panel);
 
-    menu->resize(menu->sizeHint());
-    menu->move(mapToGlobal(QPoint(width() - menu->width(), height() + 8)));
+    // The window's own layout counts its card only once the window is shown; sized from the
+    // card, the menu ends under the avatar's right edge instead of starting there, off the
+    // window.
+    menu->resize(card->sizeHint());
+    const QPoint anchor = mapToGlobal(QPoint(width(), height() + 8));
+    menu->move(anchor.x() - menu->width(), anchor.y());
     m_menu = menu;
     menu->show();
     // The keyboard goes into the menu with it, on its first row.

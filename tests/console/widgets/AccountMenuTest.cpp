@@ -242,6 +242,10 @@ private Q_SLOTS:
         AccountMenuPanel* panel = f.open();
         QVERIFY(panel);
         QCOMPARE(panel->entries(), expected);
+        // The menu ends under the avatar's right edge, inside the window.
+        const QRect popup = panel->window()->geometry();
+        QCOMPARE(popup.right(), f.menu()->mapToGlobal(QPoint(f.menu()->width() - 1, 0)).x());
+        QVERIFY(popup.width() >= AccountMenuPanel::kWidth);
         QCOMPARE(panel->companyItems().size(), companies >= 2 ? companies : 0);
         QCOMPARE(bool(panel->item(E::company)), expected.contains(E::company));
         for (E always : {E::fitWindow, E::deviceNotifications, E::signOut})
