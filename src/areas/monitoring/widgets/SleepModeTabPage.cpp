@@ -6,6 +6,7 @@
 #include "areas/monitoring/widgets/SleepDetailsPanel.h"
 #include "areas/monitoring/widgets/SleepObjectPanel.h"
 #include "areas/monitoring/widgets/SleepObjectRow.h"
+#include "areas/objects/ObjectNotesApi.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
 #include "kit/components/DialogActionButton.h"
@@ -110,7 +111,7 @@ SleepModeTabPage::SleepModeTabPage(ProviderScope& scope, QWidget* parent)
     Surface* middle = roundedBox(palette::pageBackground, this);
     auto* middleColumn = new QVBoxLayout(middle);
     middleColumn->setContentsMargins(0, 0, 0, 0);
-    m_objectPanel = new SleepObjectPanel(middle);
+    m_objectPanel = new SleepObjectPanel(scope.read(objectNotesApiProvider), m_time, middle);
     middleColumn->addWidget(m_objectPanel);
     row->addWidget(middle, 5);
 
