@@ -7,6 +7,7 @@
 #include "areas/monitoring/widgets/SleepObjectPanel.h"
 #include "areas/monitoring/widgets/SleepObjectRow.h"
 #include "areas/objects/ObjectNotesApi.h"
+#include "areas/objects/texts/ObjectSleepTexts.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
 #include "kit/components/DialogActionButton.h"
@@ -152,7 +153,8 @@ void SleepModeTabPage::onWakeUpObject(const MonitoredObject& object)
         .then(whileShown([this](bool woken) {
             m_waking = false;
             rebuild(m_scope.read(sleepingObjectsProvider));
-            showToast(this, woken ? SleepModeTexts::sleepDisabled() : SleepModeTexts::wakeFailed(),
+            showToast(this,
+                      woken ? ObjectSleepTexts::sleepDisabled() : SleepModeTexts::wakeFailed(),
                       m_time);
         }))
         .onFailed([] {});
