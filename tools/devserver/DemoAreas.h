@@ -7,6 +7,7 @@
 #include "devserver/DemoMapTiles.h"
 #include "devserver/DemoObjectContacts.h"
 #include "devserver/DemoObjectEvents.h"
+#include "devserver/DemoObjectNotes.h"
 #include "devserver/DemoObjectPhotos.h"
 #include "devserver/DemoObjects.h"
 #include "devserver/DemoRelay.h"
@@ -28,6 +29,7 @@ using DemoAreas = std::tuple<DemoIncidents,       // monitoring: the incident qu
                              DemoRelay,           // relay: event forwarding
                              DemoMapTiles,        // the maps' tiles
                              DemoDeviceCommands,  // devices: the commands of a device
-                             DemoObjectPhotos>;   // objects: the photos of an object
+                             DemoObjectPhotos,    // objects: the photos of an object
+                             DemoObjectNotes>;    // objects: the notes of an object
 
 } // namespace zt::dev

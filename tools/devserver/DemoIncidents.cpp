@@ -1,5 +1,6 @@
 #include "devserver/DemoIncidents.h"
 
+#include "devserver/DemoObjectNotes.h"
 #include "devserver/DemoObjectPhotos.h"
 #include "devserver/DevServer.h"
 
@@ -91,8 +92,8 @@ QList<std::pair<QString, QString>> respondersOf(const QJsonObject& incident)
 }
 
 // What the console shows of a demo incident's object besides its name: its status, a phone,
-// working hours, a note that expires, two photos on the double's own host and, for a hub, its
-// devices.
+// working hours, the object's notes as its notes call answers them, two photos on the double's own
+// host and, for a hub, its devices.
 QJsonObject withObjectDetails(QJsonObject incident)
 {
     const bool hub = incident.contains(QStringLiteral("hub"));
@@ -125,15 +126,11 @@ QJsonObject withObjectDetails(QJsonObject incident)
                            {"id", "d-12"}, {"name", "Door contact, vault"}, {"status", "ONLINE"}}});
     }
     incident.insert(sourceKey, source);
-    incident.insert(
-        QStringLiteral("objectNotes"),
-        QJsonArray{QJsonObject{{"id", incident.value(QStringLiteral("id")).toString() + "-note"},
-                               {"text", hub ? "Keys at the guard post; call the manager first"
-                                            : "Night entrance from the yard"},
-                               {"expiresAt", "2027-06-30T18:00:00"},
-                               {"autoDelete", true},
-                               {"createdAt", "2026-11-20T10:00:00"},
-                               {"createdBy", "Operator"}}});
+    const QString device =
+        source.value(hub ? QStringLiteral("hubId") : QStringLiteral("deviceId")).toString();
+    incident.insert(QStringLiteral("objectNotes"),
+                    DemoObjectNotes::demoNotes(hub ? DemoObjectNotes::hubNotesPath(device)
+                                                   : DemoObjectNotes::deviceNotesPath(device)));
     return incident;
 }
 

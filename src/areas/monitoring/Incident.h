@@ -1,7 +1,7 @@
 #pragma once
 
 #include "areas/monitoring/IncidentEvent.h"
-#include "areas/monitoring/ObjectNote.h"
+#include "areas/objects/ObjectNote.h"
 #include "base/ValueType.h"
 
 #include <QtCore/QJsonObject>

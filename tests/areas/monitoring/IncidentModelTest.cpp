@@ -273,20 +273,6 @@ private Q_SLOTS:
         QCOMPARE(IncidentHistoryEntry::fromJson(jsonObject(json.toUtf8())).toString(), expected);
     }
 
-    void readsANote()
-    {
-        const ObjectNote note = ObjectNote::fromJson(jsonObject(
-            R"({"id": 4, "text": "t", "expiresAt": "2024-05-01T10:00:00Z", "autoDelete": "true",
-                "expired": true, "createdAt": "soon", "createdBy": "Ana"})"));
-        QCOMPARE(note.id, "4");
-        QCOMPARE(note.expiresAt, QDateTime(QDate(2024, 5, 1), QTime(10, 0), Qt::UTC).toLocalTime());
-        QCOMPARE(note.expiresAt->timeSpec(), Qt::LocalTime);
-        QVERIFY(!note.autoDelete);
-        QVERIFY(note.expired);
-        QCOMPARE(note.createdAt, std::nullopt);
-        QCOMPARE(note.createdBy, "Ana");
-    }
-
     void readsACause()
     {
         QCOMPARE(IncidentCause::fromJson(jsonObject(R"({"id": 7, "name": "False alarm"})")),

@@ -4,7 +4,8 @@
 
 namespace zt {
 
-// The tabs about the object behind an incident: its notes, its layouts and its devices.
+// The tabs about the object behind an incident: its notes, its layouts and its devices. An empty
+// notes list reads as the objects' own (ObjectNotesTexts::noNotes).
 struct IncidentObjectTexts
 {
     static constexpr Text tabNotes{"Примечания", "Ескертпелер", "Notes"};
@@ -12,7 +13,6 @@ struct IncidentObjectTexts
     static constexpr Text tabDevices{"Устройства", "Құрылғылар", "Devices"};
     static constexpr Text tabZones{"Зоны", "Аймақтар", "Zones"};
 
-    static constexpr Text noNotes{"Примечаний нет", "Ескертпе жоқ", "No notes"};
     // Followed by the date; Kazakh puts its words after it.
     static constexpr Text validUntil{"Действует до %1", "%1 дейін жарамды", "Valid until %1"};
     static constexpr Text expiredOn{"Срок истёк %1", "Мерзімі өтті %1", "Expired %1"};

@@ -43,8 +43,7 @@ struct SleepModeTexts
     static constexpr Text wakeObject{"Разбудить объект", "Нысанды ояту", "Wake the object"};
     static constexpr Text turningOff{"Отключаем...", "Өшірілуде...", "Turning off..."};
 
-    static constexpr Text sleepDisabled{"Спящий режим отключён.", "Ұйқы режимі өшірілді.",
-                                        "Sleep mode disabled."};
+    // A wake-up that worked says so as every sleep change does (ObjectSleepTexts::sleepDisabled).
     static constexpr Text wakeFailed{"Не удалось отключить спящий режим — попробуйте ещё раз.",
                                      "Ұйқы режимін өшіру мүмкін болмады — қайталап көріңіз.",
                                      "Could not disable sleep mode — please try again."};

@@ -1,9 +1,9 @@
 #include "areas/monitoring/widgets/IncidentCommandButton.h"
 
-#include "areas/monitoring/widgets/SmallSpinner.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
 #include "kit/widgets/AppIcon.h"
+#include "kit/widgets/SmallSpinner.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QBoxLayout>

@@ -1,9 +1,9 @@
 #include "areas/monitoring/widgets/IncidentCompletionPanel.h"
 
 #include "areas/monitoring/texts/IncidentPanelTexts.h"
-#include "areas/monitoring/widgets/SmallSpinner.h"
 #include "base/Palette.h"
 #include "kit/components/Surface.h"
+#include "kit/widgets/SmallSpinner.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QBoxLayout>

@@ -7,7 +7,7 @@
 #include "areas/monitoring/widgets/EventFeedView.h"
 #include "areas/monitoring/widgets/EventHistoryView.h"
 #include "areas/monitoring/widgets/PanelMessage.h"
-#include "areas/monitoring/widgets/SmallLoadingIndicator.h"
+#include "kit/widgets/SmallLoadingIndicator.h"
 #include "l10n/texts/CommonTexts.h"
 
 #include <QtWidgets/QBoxLayout>

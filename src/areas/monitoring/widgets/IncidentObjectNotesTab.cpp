@@ -1,6 +1,7 @@
 #include "areas/monitoring/widgets/IncidentObjectNotesTab.h"
 
 #include "areas/monitoring/texts/IncidentObjectTexts.h"
+#include "areas/objects/texts/ObjectNotesTexts.h"
 #include "base/Palette.h"
 #include "base/TextRoom.h"
 #include "kit/components/OutsideText.h"
@@ -12,7 +13,7 @@
 namespace zt {
 
 IncidentObjectNotesTab::IncidentObjectNotesTab(const QList<ObjectNote>& notes, QWidget* parent)
-    : ObjectTabList(QStringLiteral("incidentObjectNotesTab"), IncidentObjectTexts::noNotes(), 8,
+    : ObjectTabList(QStringLiteral("incidentObjectNotesTab"), ObjectNotesTexts::noNotes(), 8,
                     parent),
       m_notes(notes)
 {

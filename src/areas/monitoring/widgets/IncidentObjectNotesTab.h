@@ -1,6 +1,6 @@
 #pragma once
 
-#include "areas/monitoring/ObjectNote.h"
+#include "areas/objects/ObjectNote.h"
 
 #include "areas/monitoring/widgets/ObjectTabList.h"
 #include <QtCore/QList>

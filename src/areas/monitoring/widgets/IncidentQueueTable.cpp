@@ -3,10 +3,10 @@
 #include "areas/monitoring/texts/MonitoringTexts.h"
 #include "areas/monitoring/widgets/IncidentQueueDelegate.h"
 #include "areas/monitoring/widgets/IncidentQueueModel.h"
-#include "areas/monitoring/widgets/SmallSpinner.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
 #include "kit/components/Surface.h"
+#include "kit/widgets/SmallSpinner.h"
 
 #include <QtCore/QVariantAnimation>
 #include <QtGui/QKeyEvent>

@@ -18,10 +18,10 @@
 #include "areas/monitoring/widgets/IncidentResponderCard.h"
 #include "areas/monitoring/widgets/PanelMessage.h"
 #include "areas/monitoring/widgets/ResponderStatusSelector.h"
-#include "areas/monitoring/widgets/SmallLoadingIndicator.h"
 #include "base/Palette.h"
 #include "kit/components/Surface.h"
 #include "kit/components/Toast.h"
+#include "kit/widgets/SmallLoadingIndicator.h"
 #include "l10n/texts/CommonTexts.h"
 
 #include <QtGui/QPainter>

@@ -3,10 +3,10 @@
 #include "api/images/ImageLoader.h"
 #include "app/state/ProviderScope.h"
 #include "app/time/TimeSourceProvider.h"
-#include "areas/monitoring/widgets/SmallSpinner.h"
 #include "base/Palette.h"
 #include "kit/components/Surface.h"
 #include "kit/widgets/AppIcon.h"
+#include "kit/widgets/SmallSpinner.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QPointer>

@@ -6,6 +6,8 @@
 #include "areas/monitoring/widgets/SleepDetailsPanel.h"
 #include "areas/monitoring/widgets/SleepObjectPanel.h"
 #include "areas/monitoring/widgets/SleepObjectRow.h"
+#include "areas/objects/ObjectNotesApi.h"
+#include "areas/objects/texts/ObjectSleepTexts.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
 #include "kit/components/DialogActionButton.h"
@@ -110,7 +112,7 @@ SleepModeTabPage::SleepModeTabPage(ProviderScope& scope, QWidget* parent)
     Surface* middle = roundedBox(palette::pageBackground, this);
     auto* middleColumn = new QVBoxLayout(middle);
     middleColumn->setContentsMargins(0, 0, 0, 0);
-    m_objectPanel = new SleepObjectPanel(middle);
+    m_objectPanel = new SleepObjectPanel(scope.read(objectNotesApiProvider), m_time, middle);
     middleColumn->addWidget(m_objectPanel);
     row->addWidget(middle, 5);
 
@@ -151,7 +153,8 @@ void SleepModeTabPage::onWakeUpObject(const MonitoredObject& object)
         .then(whileShown([this](bool woken) {
             m_waking = false;
             rebuild(m_scope.read(sleepingObjectsProvider));
-            showToast(this, woken ? SleepModeTexts::sleepDisabled() : SleepModeTexts::wakeFailed(),
+            showToast(this,
+                      woken ? ObjectSleepTexts::sleepDisabled() : SleepModeTexts::wakeFailed(),
                       m_time);
         }))
         .onFailed([] {});

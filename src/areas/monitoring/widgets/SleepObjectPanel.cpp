@@ -3,6 +3,7 @@
 #include "api/envelope/JsonReaders.h"
 #include "areas/monitoring/texts/SleepModeTexts.h"
 #include "areas/monitoring/widgets/SleepObjectRow.h"
+#include "areas/objects/widgets/ObjectNotesPanel.h"
 #include "base/Palette.h"
 #include "kit/components/OutsideText.h"
 #include "kit/components/Surface.h"
@@ -19,10 +20,14 @@ constexpr qsizetype kFactValueRoom = 200;
 
 } // namespace
 
-SleepObjectPanel::SleepObjectPanel(QWidget* parent)
-    : QWidget(parent), m_column(new QVBoxLayout(this))
+SleepObjectPanel::SleepObjectPanel(ObjectNotesApi& notesApi, TimeSource& time, QWidget* parent)
+    : QWidget(parent), m_notesApi(notesApi), m_time(time), m_outer(new QVBoxLayout(this)),
+      m_factsHolder(new QWidget(this)), m_column(new QVBoxLayout(m_factsHolder))
 {
     setObjectName(QStringLiteral("sleepObjectPanel"));
+    m_outer->setContentsMargins(0, 0, 0, 0);
+    m_outer->setSpacing(0);
+    m_outer->addWidget(m_factsHolder, 1);
     m_column->setContentsMargins(20, 20, 20, 20);
     m_column->setSpacing(12);
     showObject(std::nullopt);
@@ -45,15 +50,21 @@ void SleepObjectPanel::showObject(const std::optional<MonitoredObject>& object)
     m_facts.clear();
 
     if (!object) {
+        if (m_notes) {
+            m_notes->hide();
+            m_notes->deleteLater();
+            m_notes = nullptr;
+        }
+        m_outer->setStretchFactor(m_factsHolder, 1);
         m_message = makeLabel(SleepModeTexts::selectObject(), 15, QFont::Normal,
-                              colourAt(palette::secondaryText), this);
+                              colourAt(palette::secondaryText), m_factsHolder);
         m_message->setAlignment(Qt::AlignCenter);
         m_message->setWordWrap(true);
         m_column->addWidget(m_message, 1);
         return;
     }
     const auto addFact = [this](const QString& label, const QString& value) {
-        auto* row = new QWidget(this);
+        auto* row = new QWidget(m_factsHolder);
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(12);
@@ -69,7 +80,7 @@ void SleepObjectPanel::showObject(const std::optional<MonitoredObject>& object)
     };
     addFact(SleepModeTexts::objectNumber(), object->number);
     addFact(SleepModeTexts::name(), object->name);
-    auto* divider = new QFrame(this);
+    auto* divider = new QFrame(m_factsHolder);
     divider->setFixedHeight(1);
     divider->setStyleSheet(QStringLiteral("background: #1A2C3E;"));
     m_column->addWidget(divider);
@@ -80,7 +91,14 @@ void SleepObjectPanel::showObject(const std::optional<MonitoredObject>& object)
             schedule.isEmpty() ? SleepModeTexts::noSchedule() : schedule);
     addFact(SleepModeTexts::connectionStatus(),
             object->online ? SleepModeTexts::online() : SleepModeTexts::offline());
-    m_column->addStretch(1);
+    // The facts keep their height and the notes take the rest.
+    m_outer->setStretchFactor(m_factsHolder, 0);
+    if (m_notes) {
+        m_notes->setObject(*object);
+    } else {
+        m_notes = new ObjectNotesPanel(m_notesApi, m_time, *object, this);
+        m_outer->addWidget(m_notes, 1);
+    }
 }
 
 QString SleepObjectPanel::message() const

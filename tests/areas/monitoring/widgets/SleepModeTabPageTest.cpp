@@ -6,6 +6,7 @@
 #include "areas/monitoring/widgets/SleepDetailsPanel.h"
 #include "areas/monitoring/widgets/SleepObjectPanel.h"
 #include "areas/monitoring/widgets/SleepObjectRow.h"
+#include "areas/objects/widgets/ObjectNotesPanel.h"
 #include "devserver/DemoObjects.h"
 #include "kit/components/DialogActionButton.h"
 #include "kit/components/TabCountBadge.h"
@@ -98,6 +99,14 @@ private Q_SLOTS:
         QCOMPARE(facts.at(1), qMakePair(QString("Name"), QString("Central bank")));
         QCOMPARE(facts.at(4), qMakePair(QString("Working hours"), QString("No schedule")));
         QCOMPARE(facts.at(5), qMakePair(QString("Connection status"), QString("Online")));
+        // Below the facts, the object's notes as its notes call answers them.
+        ObjectNotesPanel* notes = page->objectPanel()->notesPanel();
+        QVERIFY(notes);
+        QVERIFY(awaitUntil([&] { return !notes->isLoading(); }));
+        QCOMPARE(notes->rowTexts().size(), 1);
+        QCOMPARE(notes->rowTexts().at(0).first,
+                 QString("Keys at the guard post; call the manager first"));
+        QCOMPARE(f.double_.requestsTo("hub/h-10/notes").size(), 1);
 
         details->wakeButton()->press();
         QVERIFY(page->isWaking());
@@ -108,6 +117,7 @@ private Q_SLOTS:
         QVERIFY(page->rows().isEmpty());
         QCOMPARE(page->bodyMessage(), QString("No objects in sleep mode"));
         QCOMPARE(page->detailsPanel()->message(), QString("No object selected"));
+        QVERIFY(!page->objectPanel()->notesPanel());
         QVERIFY(!f.demo().sleep().entry("c-100", "h-10"));
         QVERIFY(!bar->badges().at(2)->hasPill());
     }

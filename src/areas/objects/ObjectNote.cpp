@@ -1,7 +1,7 @@
-#include "areas/monitoring/ObjectNote.h"
+#include "areas/objects/ObjectNote.h"
 
 #include "api/envelope/JsonReaders.h"
-#include "areas/monitoring/LocalDateTime.h"
+#include "areas/objects/LocalDateTime.h"
 #include "base/TextForm.h"
 
 namespace zt {

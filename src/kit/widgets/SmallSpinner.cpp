@@ -1,4 +1,4 @@
-#include "areas/monitoring/widgets/SmallSpinner.h"
+#include "kit/widgets/SmallSpinner.h"
 
 #include "app/time/RepeatingTimer.h"
 #include "app/time/TimeSource.h"

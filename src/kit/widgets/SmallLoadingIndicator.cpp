@@ -1,8 +1,8 @@
-#include "areas/monitoring/widgets/SmallLoadingIndicator.h"
+#include "kit/widgets/SmallLoadingIndicator.h"
 
-#include "areas/monitoring/widgets/SmallSpinner.h"
 #include "kit/AlarmAccent.h"
 #include "kit/components/Surface.h"
+#include "kit/widgets/SmallSpinner.h"
 
 #include <QtWidgets/QBoxLayout>
 

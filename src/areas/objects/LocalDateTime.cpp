@@ -1,4 +1,4 @@
-#include "areas/monitoring/LocalDateTime.h"
+#include "areas/objects/LocalDateTime.h"
 
 #include "api/envelope/JsonValues.h"
 #include "base/TimeTexts.h"

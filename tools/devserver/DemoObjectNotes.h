@@ -1,0 +1,51 @@
+#pragma once
+
+#include "devserver/DemoAccess.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QJsonArray>
+#include <QtCore/QString>
+
+namespace zt::dev {
+
+class DevServer;
+
+// The notes the service keeps about the demo objects, answered on the three paths of an
+// object's notes: GET "hub/<hub>/notes", GET "noda/<device>/notes" and
+// GET "noda/virtual-objects/<device>/partition/<n>/notes". The incidents of the bank and the
+// pharmacy carry their object's notes from here too, so both show the same. An object without
+// notes has no route: the service answers 404.
+class DemoObjectNotes
+{
+    Q_DISABLE_COPY_MOVE(DemoObjectNotes)
+
+public:
+    DemoObjectNotes() = default;
+
+    // The paths below the api prefix.
+    static QString hubNotesPath(const QString& hubId);
+    static QString deviceNotesPath(const QString& deviceId);
+    static QString partitionNotesPath(const QString& deviceId, int partition);
+
+    // The demo notes of a path: the bank h-10 and the pharmacy n-20 of the demo incidents, and
+    // the sleeping warehouse h-30 (one note in force, one expired) and store room v-21
+    // (partition 1 of n-20); none for any other path.
+    static QJsonArray demoNotes(const QString& path);
+
+    // The demo notes above.
+    void addDemoData();
+    // Replaces the notes of a path; a test gives its own.
+    void setNotes(const QString& path, QJsonArray notes);
+
+    void install(DevServer& server, const DemoAccess& access);
+
+private:
+    void installPath(const QString& path);
+
+    QHash<QString, QJsonArray> m_notes;
+    DevServer* m_server = nullptr;
+    QString m_prefix;
+    DemoAccess::Gate m_gate;
+};
+
+} // namespace zt::dev
