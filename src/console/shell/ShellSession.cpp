@@ -117,6 +117,11 @@ void ShellSession::afterFirstBuild()
 {
     syncAlertsWithSession();
     sendUiLanguage();
+    refreshIncidentCountsIfMonitoring();
+}
+
+void ShellSession::refreshIncidentCountsIfMonitoring()
+{
     if (mayMonitor() && m_hooks->refreshIncidentCounts)
         m_hooks->refreshIncidentCounts().onFailed([](const std::exception& error) {
             // The counts stay as they were.
@@ -148,6 +153,9 @@ void ShellSession::restartAlertsAfterCompanySwitch()
     } else if (m_hooks->disconnectAlerts) {
         m_hooks->disconnectAlerts();
     }
+    // The new company's waiting incidents are counted at once, as at sign-in: on a tab other
+    // than the queue its badge and the alarm accent would otherwise say nothing waits there.
+    refreshIncidentCountsIfMonitoring();
 }
 
 void ShellSession::sendUiLanguage()

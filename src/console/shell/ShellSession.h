@@ -51,6 +51,7 @@ private:
     void syncAlertsWithSession();
     // The channel of the company left behind goes; the new company's opens when allowed.
     void restartAlertsAfterCompanySwitch();
+    void refreshIncidentCountsIfMonitoring();
     void sendUiLanguage();
     void onResumed();
     void onResumeTimeout();

@@ -29,6 +29,9 @@ AccountMenuItem::AccountMenuItem(const AppIconData& icon, const QString& label,
     }
     m_label = makeLabel(label, 13, 400,
                         colourAt(options.danger ? palette::accentRed : palette::white), this);
+    // A long label ("Уведомления устройств" beside its chip) takes a second line rather than
+    // losing its end.
+    m_label->setWordWrap(true);
     row->addWidget(m_label, 1);
     if (options.trailing) {
         options.trailing->setParent(this);

@@ -199,6 +199,8 @@ private Q_SLOTS:
         QCOMPARE(query.queryItemValue("companyId"), u"c-200");
         QCOMPARE(query.queryItemValue("token", QUrl::FullyDecoded), c.accessToken());
 
+        // Counted without the queue's page, as at sign-in.
+        QVERIFY(awaitUntil([&c] { return c.queue().counts.newCount == 1; }));
         c.loadQueue();
         QCOMPARE(c.queued(), QStringList{"inc-201"});
         QCOMPARE(c.queue().counts.newCount, 1);

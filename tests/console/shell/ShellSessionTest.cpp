@@ -232,17 +232,16 @@ private Q_SLOTS:
     void aCompanySwitchReopensTheChannelOnceTheOldCompanyIsGone_data()
     {
         QTest::addColumn<QString>("role");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("operator") << "OPERATOR"
-                                  << "reconnect";
-        QTest::newRow("engineer") << "INSTALLATION_ENGINEER"
-                                  << "disconnect";
+        QTest::addColumn<QStringList>("expected");
+        // A monitoring role also counts the new company's incidents.
+        QTest::newRow("operator") << "OPERATOR" << QStringList{"reconnect", "counts"};
+        QTest::newRow("engineer") << "INSTALLATION_ENGINEER" << QStringList{"disconnect"};
     }
 
     void aCompanySwitchReopensTheChannelOnceTheOldCompanyIsGone()
     {
         QFETCH(QString, role);
-        QFETCH(QString, expected);
+        QFETCH(QStringList, expected);
         ShellFixture f(kOperator, "operator");
         auto account = *f.service.service().account(kOperator);
         account.role = role;
@@ -257,7 +256,7 @@ private Q_SLOTS:
         f.record.onAlertsCall = [&] { markerSeen << f.scope->read(companyMarkerProvider); };
 
         QVERIFY(await(f.scope->notifier(authProvider).switchCompany(QStringLiteral("c-200"))));
-        QTRY_COMPARE(f.record.calls, QStringList{expected});
+        QTRY_COMPARE(f.record.calls, expected);
         QCOMPARE(markerSeen, QList<int>{0});
     }
 
