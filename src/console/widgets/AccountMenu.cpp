@@ -169,7 +169,7 @@ void AccountMenu::openMenu()
     // The window's own layout counts its card only once the window is shown; sized from the
     // card, the menu ends under the avatar's right edge instead of starting there, off the
     // window.
-    menu->resize(card->sizeHint());
+    menu->resize(AccountMenuPanel::fittedSize(*card));
     const QPoint anchor = mapToGlobal(QPoint(width(), height() + 8));
     menu->move(anchor.x() - menu->width(), anchor.y());
     m_menu = menu;

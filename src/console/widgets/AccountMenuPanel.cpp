@@ -23,6 +23,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
+
 namespace zt {
 
 namespace {
@@ -78,6 +80,15 @@ AccountMenuPanel::AccountMenuPanel(ProviderScope& scope, Actions actions, QWidge
     m_watches.push_back(m_scope.listen(uiScaleProvider, changed));
     m_watches.push_back(m_scope.listen(bannerProvider, changed));
     rebuild();
+}
+
+QSize AccountMenuPanel::fittedSize(const QWidget& widget)
+{
+    QSize size = widget.sizeHint();
+    // A size hint knows nothing of a wrapped label's second line.
+    if (widget.hasHeightForWidth())
+        size.setHeight(std::max(size.height(), widget.heightForWidth(size.width())));
+    return size;
 }
 
 QString AccountMenuPanel::headerName() const
@@ -195,9 +206,9 @@ void AccountMenuPanel::rebuild()
     m_rows->show();
     // Sized by the rows alone: adjustSize() would also bound the window by the screen under
     // it, and a menu at the right end of a wide window may lie past the screen Qt knows of.
-    resize(sizeHint());
+    resize(fittedSize(*this));
     if (window() != this && window()->windowFlags().testFlag(Qt::Popup))
-        window()->resize(window()->sizeHint());
+        window()->resize(fittedSize(*window()));
     if (focused && m_items.contains(*focused))
         m_items.value(*focused)->setFocus(Qt::OtherFocusReason);
 }

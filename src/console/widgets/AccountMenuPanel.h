@@ -46,6 +46,9 @@ public:
     // Lays the rows out again now rather than on the next turn.
     void rebuild();
 
+    // What a part of the menu needs, its wrapped labels' lines counted.
+    static QSize fittedSize(const QWidget& widget);
+
 private:
     void scheduleRebuild();
     void addHeader();

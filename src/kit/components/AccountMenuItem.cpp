@@ -35,7 +35,7 @@ AccountMenuItem::AccountMenuItem(const AppIconData& icon, const QString& label,
     row->addWidget(m_label, 1);
     if (options.trailing) {
         options.trailing->setParent(this);
-        row->addWidget(options.trailing);
+        row->addWidget(options.trailing, 0, Qt::AlignVCenter);
     }
     setOnPress([this] { choose(); });
 }

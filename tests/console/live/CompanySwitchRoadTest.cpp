@@ -182,13 +182,19 @@ private Q_SLOTS:
 
         // At once: the old company's queue, counts and profile are gone.
         QCOMPARE(c.queue().items.size(), 0);
-        QCOMPARE(c.queue().counts, IncidentCounts{});
+        // The counts are none yet, or already the new company's own (one new, none in work).
+        QVERIFY2(c.queue().counts == IncidentCounts{} ||
+                     (c.queue().counts.newCount == 1 && c.queue().counts.inWork == 0),
+                 qPrintable(c.queue().counts.toString()));
         QVERIFY(c.companyName() != u"Zorvel Security");
         QCOMPARE(c.path(), u"/monitoring");
         QVERIFY(c.accessToken() != oldToken);
         // The old stream closed before the new one opened for the new company and token.
-        QVERIFY(awaitUntil(
-            [&c] { return c.channel().handshakes().size() == 2 && c.channel().openCount() == 1; }));
+        // The double counts a stream as open a moment before it says so.
+        QVERIFY(awaitUntil([&c] {
+            return c.channel().handshakes().size() == 2 && c.channel().openCount() == 1 &&
+                   c.closedStreams.size() == 1 && c.streamEvents.last().startsWith(u"opened");
+        }));
         QCOMPARE(c.closedStreams.size(), 1);
         const int first = c.closedStreams.first();
         QCOMPARE(c.streamEvents.mid(c.streamEvents.indexOf(QStringLiteral("closed %1").arg(first)))
