@@ -33,4 +33,17 @@ AppLocale localeFromSaved(const std::optional<QString>& saved)
     return localeFromCode(*saved).value_or(AppLocale::ru);
 }
 
+QLocale qtLocaleOf(AppLocale locale)
+{
+    switch (locale) {
+    case AppLocale::ru:
+        return QLocale(QLocale::Russian, QLocale::Russia);
+    case AppLocale::kk:
+        return QLocale(QLocale::Kazakh, QLocale::Kazakhstan);
+    case AppLocale::en:
+        break;
+    }
+    return QLocale(QLocale::English, QLocale::UnitedKingdom);
+}
+
 } // namespace zt

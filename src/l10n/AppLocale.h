@@ -2,6 +2,7 @@
 
 #include "base/Enumeration.h"
 
+#include <QtCore/QLocale>
 #include <QtCore/QString>
 
 #include <optional>
@@ -18,5 +19,8 @@ QString localeLabel(AppLocale locale);
 std::optional<AppLocale> localeFromCode(QStringView code);
 // A saved language: a missing value or any text other than the three codes gives ru.
 AppLocale localeFromSaved(const std::optional<QString>& saved);
+// The toolkit's locale of the language, for its month and day names: Russia's, Kazakhstan's,
+// and British English.
+QLocale qtLocaleOf(AppLocale locale);
 
 } // namespace zt

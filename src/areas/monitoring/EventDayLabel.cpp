@@ -6,19 +6,6 @@ namespace zt {
 
 namespace {
 
-QLocale dayLabelLocale(AppLocale locale)
-{
-    switch (locale) {
-    case AppLocale::ru:
-        return QLocale(QLocale::Russian, QLocale::Russia);
-    case AppLocale::kk:
-        return QLocale(QLocale::Kazakh, QLocale::Kazakhstan);
-    case AppLocale::en:
-        break;
-    }
-    return QLocale(QLocale::English, QLocale::UnitedKingdom);
-}
-
 QString upperFirst(QString text)
 {
     if (!text.isEmpty())
@@ -30,7 +17,7 @@ QString upperFirst(QString text)
 
 QString eventDayLabel(const QDate& day, AppLocale locale)
 {
-    const QLocale language = dayLabelLocale(locale);
+    const QLocale language = qtLocaleOf(locale);
     const QString weekday = upperFirst(language.dayName(day.dayOfWeek(), QLocale::LongFormat));
     const QString month = language.standaloneMonthName(day.month(), QLocale::LongFormat);
     const QString date = QString::number(day.day());

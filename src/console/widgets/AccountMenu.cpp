@@ -13,6 +13,7 @@
 #include "console/widgets/AccountName.h"
 #include "console/widgets/SignOutNotice.h"
 #include "kit/AlarmAccent.h"
+#include "kit/components/PopupCard.h"
 #include "kit/widgets/LogoImage.h"
 #include "l10n/texts/AuthTexts.h"
 #include "l10n/texts/ShellTexts.h"
@@ -123,22 +124,8 @@ void AccountMenu::openMenu()
     if (!m_scope.read(authProvider).session)
         return;
     refreshMyCompaniesOnOpen();
-    auto* menu =
-        new QWidget(this, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    const auto [menu, card] = makePopupCard(this, 12);
     menu->setObjectName(QStringLiteral("accountMenuPopup"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    // The console's font and colours reach a window only when asked to.
-    menu->setAttribute(Qt::WA_WindowPropagation);
-    menu->setAttribute(Qt::WA_TranslucentBackground);
-    // The press on the avatar that closes the open menu must not open it again at once.
-    menu->setAttribute(Qt::WA_NoMouseReplay);
-    auto* outer = new QVBoxLayout(menu);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* card = new Surface(menu);
-    card->setFill(colourAt(palette::cardSurface));
-    card->setBorder(colourAt(palette::border), 1);
-    card->setRadius(12);
-    outer->addWidget(card);
     auto* inner = new QVBoxLayout(card);
     inner->setContentsMargins(0, 0, 0, 0);
 

@@ -2,6 +2,7 @@
 
 #include "base/Palette.h"
 #include "kit/components/DialogActionButton.h"
+#include "kit/components/QuestionCardHead.h"
 #include "kit/components/Surface.h"
 #include "l10n/texts/AuthTexts.h"
 #include "l10n/texts/ShellTexts.h"
@@ -30,24 +31,11 @@ CloseAppDialog::CloseAppDialog(QWidget* host)
     QWidget* card = this->card();
     card->setObjectName(QStringLiteral("closeAppCard"));
 
-    auto* question =
-        makeLabel(ShellTexts::closeQuestion(), 24, QFont::Medium, colourAt(palette::white), card);
-    question->setObjectName(QStringLiteral("closeQuestion"));
-    auto* note = makeLabel(ShellTexts::trayNote(), 16, QFont::Normal,
-                           colourAt(palette::secondaryText), card);
-    note->setObjectName(QStringLiteral("closeTrayNote"));
-    for (QLabel* label : {question, note}) {
-        label->setAlignment(Qt::AlignCenter);
-        label->setWordWrap(true);
-    }
-
-    auto* layout = new QVBoxLayout(card);
-    layout->setContentsMargins(32, 40, 32, 32);
-    layout->setSpacing(0);
-    layout->addWidget(question);
-    layout->addSpacing(12);
-    layout->addWidget(note);
-    layout->addSpacing(32);
+    const QuestionCardHead head =
+        layOutQuestionCard(card, ShellTexts::closeQuestion(), ShellTexts::trayNote());
+    head.question->setObjectName(QStringLiteral("closeQuestion"));
+    head.note->setObjectName(QStringLiteral("closeTrayNote"));
+    QVBoxLayout* layout = head.column;
     auto* quit = new DialogActionButton(
         ShellTexts::quitApplication(), [this] { choose(CloseAppChoice::exit); }, true, card);
     layout->addWidget(quit);

@@ -2,6 +2,7 @@
 
 #include "base/Palette.h"
 #include "kit/components/DialogActionButton.h"
+#include "kit/components/QuestionCardHead.h"
 #include "kit/components/Surface.h"
 #include "l10n/texts/AuthTexts.h"
 
@@ -25,23 +26,10 @@ SignOutNotice::SignOutNotice(QWidget* host, const QString& notice)
     setObjectName(QStringLiteral("signOutNotice"));
     QWidget* card = this->card();
 
-    auto* question =
-        makeLabel(AuthTexts::exitQuestion(), 24, QFont::Medium, colourAt(palette::white), card);
-    question->setObjectName(QStringLiteral("signOutQuestion"));
-    auto* note = makeLabel(notice, 16, QFont::Normal, colourAt(palette::secondaryText), card);
-    note->setObjectName(QStringLiteral("signOutText"));
-    for (QLabel* label : {question, note}) {
-        label->setAlignment(Qt::AlignCenter);
-        label->setWordWrap(true);
-    }
-
-    auto* layout = new QVBoxLayout(card);
-    layout->setContentsMargins(32, 40, 32, 32);
-    layout->setSpacing(0);
-    layout->addWidget(question);
-    layout->addSpacing(12);
-    layout->addWidget(note);
-    layout->addSpacing(32);
+    const QuestionCardHead head = layOutQuestionCard(card, AuthTexts::exitQuestion(), notice);
+    head.question->setObjectName(QStringLiteral("signOutQuestion"));
+    head.note->setObjectName(QStringLiteral("signOutText"));
+    QVBoxLayout* layout = head.column;
     m_confirm = new DialogActionButton(
         AuthTexts::confirmSignOut(), [this] { choose(true); }, true, card);
     layout->addWidget(m_confirm);

@@ -3,6 +3,7 @@
 #include "app/LocaleNotifier.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
+#include "kit/components/PopupCard.h"
 #include "kit/widgets/AppIcon.h"
 #include "l10n/texts/ShellTexts.h"
 
@@ -101,21 +102,7 @@ void LanguagePickerChip::openMenu()
 {
     closeMenu();
     const AppLocale current = m_scope.read(localeProvider);
-    auto* menu =
-        new QWidget(this, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    // The console's font and colours reach a window only when asked to.
-    menu->setAttribute(Qt::WA_WindowPropagation);
-    menu->setAttribute(Qt::WA_TranslucentBackground);
-    // The press on the chip that closes the open list must not open it again at once.
-    menu->setAttribute(Qt::WA_NoMouseReplay);
-    auto* outer = new QVBoxLayout(menu);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* card = new Surface(menu);
-    card->setFill(colourAt(palette::cardSurface));
-    card->setBorder(colourAt(palette::border), 1);
-    card->setRadius(10);
-    outer->addWidget(card);
+    const auto [menu, card] = makePopupCard(this, 10);
     auto* list = new QVBoxLayout(card);
     list->setContentsMargins(4, 4, 4, 4);
     list->setSpacing(0);

@@ -12,12 +12,6 @@ struct IncidentHeaderTexts
     static constexpr Text waiting{"Ожидание: ", "Күту: ", "Waiting: "};
     static constexpr Text inProgress{"В работе: ", "Жұмыста: ", "In progress: "};
 
-    static constexpr Text objectNumber{"Номер объекта", "Нысан нөмірі", "Object number"};
-    static constexpr Text name{"Название", "Атауы", "Name"};
-    static constexpr Text address{"Адрес", "Мекенжай", "Address"};
-    static constexpr Text phone{"Телефон", "Телефон", "Phone"};
-    static constexpr Text workingHours{"График работы", "Жұмыс кестесі", "Working hours"};
-    static constexpr Text noSchedule{"Нет расписания", "Кесте жоқ", "No schedule"};
     static constexpr Text description{"Описания", "Сипаттама", "Description"};
 
     static constexpr Text control{"Управление", "Басқару", "Control"};

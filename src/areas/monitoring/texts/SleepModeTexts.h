@@ -24,12 +24,6 @@ struct SleepModeTexts
     static constexpr Text selectObject{"Выберите объект из списка слева",
                                        "Сол жақтағы тізімнен нысанды таңдаңыз",
                                        "Select an object from the list on the left"};
-    static constexpr Text objectNumber{"Номер объекта", "Нысан нөмірі", "Object number"};
-    static constexpr Text name{"Название", "Атауы", "Name"};
-    static constexpr Text address{"Адрес", "Мекенжай", "Address"};
-    static constexpr Text phone{"Телефон", "Телефон", "Phone"};
-    static constexpr Text workingHours{"График работы", "Жұмыс кестесі", "Working hours"};
-    static constexpr Text noSchedule{"Нет расписания", "Кесте жоқ", "No schedule"};
     static constexpr Text connectionStatus{"Статус связи", "Байланыс күйі", "Connection status"};
     static constexpr Text online{"В сети", "Желіде", "Online"};
     static constexpr Text offline{"Не в сети", "Желіде емес", "Offline"};

@@ -3,6 +3,7 @@
 #include "areas/monitoring/IncidentCoordinates.h"
 #include "areas/monitoring/texts/IncidentHeaderTexts.h"
 #include "areas/monitoring/widgets/AlarmOriginCard.h"
+#include "areas/objects/texts/ObjectFactTexts.h"
 #include "base/Palette.h"
 #include "base/TextRoom.h"
 #include "kit/components/OutsideText.h"
@@ -47,13 +48,13 @@ IncidentObjectInfo::IncidentObjectInfo(ProviderScope& scope, const Incident& inc
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    m_number = addRow(column, IncidentHeaderTexts::objectNumber());
-    m_name = addRow(column, IncidentHeaderTexts::name());
+    m_number = addRow(column, ObjectFactTexts::objectNumber());
+    m_name = addRow(column, ObjectFactTexts::name());
     column->addWidget(new FactsRule(this));
-    m_address = addRow(column, IncidentHeaderTexts::address());
+    m_address = addRow(column, ObjectFactTexts::address());
     column->addWidget(new FactsRule(this));
-    m_phone = addRow(column, IncidentHeaderTexts::phone());
-    m_schedule = addRow(column, IncidentHeaderTexts::workingHours());
+    m_phone = addRow(column, ObjectFactTexts::phone());
+    m_schedule = addRow(column, ObjectFactTexts::workingHours());
     m_description = addRow(column, IncidentHeaderTexts::description());
     m_originSlot = new QWidget(this);
     m_originSlot->setObjectName(QStringLiteral("alarmOriginSlot"));
@@ -96,7 +97,7 @@ void IncidentObjectInfo::setIncident(const Incident& incident)
     showValue(*m_address, incident.address, text_room::panel);
     showValue(*m_phone, incident.phoneNumber, text_room::line);
     setOutsideText(*m_schedule,
-                   incident.workSchedule.isEmpty() ? IncidentHeaderTexts::noSchedule()
+                   incident.workSchedule.isEmpty() ? ObjectFactTexts::noSchedule()
                                                    : incident.workSchedule,
                    text_room::line);
     showValue(*m_description, incident.description, text_room::panel);

@@ -3,6 +3,7 @@
 #include "api/envelope/JsonReaders.h"
 #include "areas/monitoring/texts/SleepModeTexts.h"
 #include "areas/monitoring/widgets/SleepObjectRow.h"
+#include "areas/objects/texts/ObjectFactTexts.h"
 #include "areas/objects/widgets/ObjectNotesPanel.h"
 #include "base/Palette.h"
 #include "kit/components/OutsideText.h"
@@ -78,17 +79,17 @@ void SleepObjectPanel::showObject(const std::optional<MonitoredObject>& object)
         m_column->addWidget(row);
         m_facts.append(qMakePair(name, shown));
     };
-    addFact(SleepModeTexts::objectNumber(), object->number);
-    addFact(SleepModeTexts::name(), object->name);
+    addFact(ObjectFactTexts::objectNumber(), object->number);
+    addFact(ObjectFactTexts::name(), object->name);
     auto* divider = new QFrame(m_factsHolder);
     divider->setFixedHeight(1);
     divider->setStyleSheet(QStringLiteral("background: #1A2C3E;"));
     m_column->addWidget(divider);
-    addFact(SleepModeTexts::address(), object->address);
-    addFact(SleepModeTexts::phone(), json::text(object->raw, "phoneNumber"));
+    addFact(ObjectFactTexts::address(), object->address);
+    addFact(ObjectFactTexts::phone(), json::text(object->raw, "phoneNumber"));
     const QString schedule = json::text(object->raw, "workSchedule");
-    addFact(SleepModeTexts::workingHours(),
-            schedule.isEmpty() ? SleepModeTexts::noSchedule() : schedule);
+    addFact(ObjectFactTexts::workingHours(),
+            schedule.isEmpty() ? ObjectFactTexts::noSchedule() : schedule);
     addFact(SleepModeTexts::connectionStatus(),
             object->online ? SleepModeTexts::online() : SleepModeTexts::offline());
     // The facts keep their height and the notes take the rest.
