@@ -31,6 +31,7 @@
 #include "support/FakeDesktop.h"
 #include "support/ServiceDouble.h"
 #include "support/TestMain.h"
+#include "support/WidgetChildren.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -46,16 +47,6 @@ using namespace zt::testing;
 namespace incident_road_test {
 
 const QString kIncidentId = QStringLiteral("inc-live");
-
-template <class T> QList<T*> childrenOf(const QWidget* parent)
-{
-    QList<T*> out;
-    for (QWidget* child : parent->findChildren<QWidget*>()) {
-        if (auto* typed = dynamic_cast<T*>(child))
-            out << typed;
-    }
-    return out;
-}
 
 // The monitoring screen of a console signed in on the double, its alerts channel open, in a
 // window of the size of a station's screen.

@@ -20,6 +20,7 @@
 #include "support/FakeDesktop.h"
 #include "support/ServiceDouble.h"
 #include "support/TestMain.h"
+#include "support/WidgetChildren.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -30,16 +31,6 @@ using namespace zt::testing;
 namespace sign_out_road_test {
 
 const QString kSteppeOperator = QStringLiteral("operator@steppe.test");
-
-template <class T> QList<T*> childrenOf(const QWidget* parent)
-{
-    QList<T*> out;
-    for (QWidget* child : parent->findChildren<QWidget*>()) {
-        if (auto* typed = dynamic_cast<T*>(child))
-            out << typed;
-    }
-    return out;
-}
 
 // The whole console over the double, its alerts channel composed as start-up composes it, on a
 // double that also has an operator of the second company.

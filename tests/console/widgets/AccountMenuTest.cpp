@@ -26,6 +26,7 @@
 #include "support/ScriptedAuth.h"
 #include "support/ServiceDouble.h"
 #include "support/TestMain.h"
+#include "support/WidgetChildren.h"
 
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QApplication>
@@ -35,17 +36,6 @@ using namespace zt;
 using namespace zt::testing;
 
 namespace account_menu_test {
-
-// Our widgets carry no meta-object of their own, so findChildren<T> would match any widget.
-template <class T> QList<T*> childrenOf(const QWidget* parent)
-{
-    QList<T*> out;
-    for (QWidget* child : parent->findChildren<QWidget*>()) {
-        if (auto* typed = dynamic_cast<T*>(child))
-            out << typed;
-    }
-    return out;
-}
 
 // The profile the test names, never loaded from anywhere.
 class ScriptedProfile : public UserProfileNotifier

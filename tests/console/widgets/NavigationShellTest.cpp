@@ -25,6 +25,7 @@
 #include "support/ScriptedAuth.h"
 #include "support/ServiceDouble.h"
 #include "support/TestMain.h"
+#include "support/WidgetChildren.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -34,17 +35,6 @@ using namespace zt;
 using namespace zt::testing;
 
 namespace {
-
-// Our widgets carry no meta-object of their own, so findChildren<T> would match any widget.
-template <class T> QList<T*> childrenOf(QWidget* parent)
-{
-    QList<T*> out;
-    for (QWidget* child : parent->findChildren<QWidget*>()) {
-        if (auto* typed = dynamic_cast<T*>(child))
-            out << typed;
-    }
-    return out;
-}
 
 // A console whose session the test puts in place. The service is out of reach: the shell's
 // language call fails quietly and the session stays.

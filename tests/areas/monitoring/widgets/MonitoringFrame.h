@@ -15,22 +15,12 @@
 #include "support/FakeTime.h"
 #include "support/ScriptedAuth.h"
 #include "support/ServiceDouble.h"
+#include "support/WidgetChildren.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QVBoxLayout>
 
 namespace zt::testing {
-
-// Our widgets carry no meta-object of their own, so findChildren<T> would match any widget.
-template <class T> QList<T*> childrenOf(const QWidget* parent)
-{
-    QList<T*> out;
-    for (QWidget* child : parent->findChildren<QWidget*>()) {
-        if (auto* typed = dynamic_cast<T*>(child))
-            out << typed;
-    }
-    return out;
-}
 
 // The queue exactly as the test puts it: nothing is loaded on its own.
 class PlacedQueue : public IncidentQueueNotifier
