@@ -402,8 +402,14 @@ CannedReply DemoService::registerEngineer(const ReceivedRequest& request)
     account.role = kEngineerRole;
     if (!json.isObject() || account.login.isEmpty() || account.password.isEmpty())
         return badRequest();
-    if (m_accounts.contains(account.login))
-        return failure(200, 5, QStringLiteral("Пользователь уже существует"));
+    // The e-mail is the login; a phone or an IIN names one person too.
+    const bool taken = std::any_of(m_accounts.cbegin(), m_accounts.cend(), [&](const Account& a) {
+        return a.login.compare(account.login, Qt::CaseInsensitive) == 0 ||
+               (!account.phoneNumber.isEmpty() && a.phoneNumber == account.phoneNumber) ||
+               (!account.iin.isEmpty() && a.iin == account.iin);
+    });
+    if (taken)
+        return failure(409, 409, QStringLiteral("Пользователь уже существует"));
     addAccount(account);
     return CannedReply::envelope(issueTokens(openSession(account.login, {})), 0, {}, 201);
 }

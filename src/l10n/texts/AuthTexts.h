@@ -48,13 +48,6 @@ struct AuthTexts
     static constexpr Text signInButton{"АВТОРИЗОВАТЬСЯ", "КІРУ", "SIGN IN"};
     static constexpr Text noAccountSignUp{"Нет аккаунта? Зарегистрироваться",
                                           "Тіркелгі жоқ па? Тіркелу", "No account? Sign up"};
-    // Registration, until its form is built.
-    static constexpr Text registrationTitle{"РЕГИСТРАЦИЯ", "ТІРКЕЛУ", "REGISTRATION"};
-    static constexpr Text registrationUnavailable{
-        "Регистрация инженеров пока недоступна в консоли.",
-        "Инженерлерді тіркеу консольде әзірге қолжетімсіз.",
-        "Engineer registration is not available in the console yet."};
-    static constexpr Text backToSignIn{"Вернуться ко входу", "Кіруге оралу", "Back to sign-in"};
     static constexpr Text enterLoginAndPassword{"Введите логин и пароль",
                                                 "Логин мен құпия сөзді енгізіңіз",
                                                 "Enter your login and password"};

@@ -461,29 +461,45 @@ private Q_SLOTS:
     void registerEngineer_data()
     {
         QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<QString>("iin");
         QTest::addColumn<QString>("password");
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("code");
 
-        QTest::newRow("new e-mail") << "engineer@zorvel.test"
+        const QString phone = QStringLiteral("+77020000000");
+        const QString engineer = QStringLiteral("engineer@zorvel.test");
+        QTest::newRow("new e-mail") << engineer << phone << ""
                                     << "s3cret" << 201 << 0;
-        QTest::newRow("e-mail taken") << kOperator << "s3cret" << 200 << 5;
-        QTest::newRow("no password") << "engineer@zorvel.test"
+        QTest::newRow("new e-mail with an IIN") << engineer << phone << "990101300999"
+                                                << "s3cret" << 201 << 0;
+        QTest::newRow("e-mail taken") << kOperator << phone << ""
+                                      << "s3cret" << 409 << 409;
+        QTest::newRow("e-mail taken, other case") << kOperator.toUpper() << phone << ""
+                                                  << "s3cret" << 409 << 409;
+        // The operator's own phone and IIN.
+        QTest::newRow("phone taken") << engineer << "+77010000001"
+                                     << ""
+                                     << "s3cret" << 409 << 409;
+        QTest::newRow("IIN taken") << engineer << phone << "950101400123"
+                                   << "s3cret" << 409 << 409;
+        QTest::newRow("no password") << engineer << phone << ""
                                      << "" << 400 << 400;
     }
     void registerEngineer()
     {
         QFETCH(QString, email);
+        QFETCH(QString, phone);
+        QFETCH(QString, iin);
         QFETCH(QString, password);
         QFETCH(int, status);
         QFETCH(int, code);
 
-        const QJsonObject profileFields{
-            {QStringLiteral("email"), email},
-            {QStringLiteral("firstName"), QStringLiteral("Нурлан")},
-            {QStringLiteral("lastName"), QStringLiteral("Ахметов")},
-            {QStringLiteral("iin"), QString()},
-            {QStringLiteral("phoneNumber"), QStringLiteral("+77020000000")}};
+        const QJsonObject profileFields{{QStringLiteral("email"), email},
+                                        {QStringLiteral("firstName"), QStringLiteral("Нурлан")},
+                                        {QStringLiteral("lastName"), QStringLiteral("Ахметов")},
+                                        {QStringLiteral("iin"), iin},
+                                        {QStringLiteral("phoneNumber"), phone}};
         QJsonObject body = profileFields;
         body.insert(QStringLiteral("password"), password);
         const ClientReply reply =
@@ -491,7 +507,7 @@ private Q_SLOTS:
 
         QCOMPARE(reply.status, status);
         QCOMPARE(reply.json()[u"code"].toInt(-1), code);
-        if (code == 5)
+        if (code == 409)
             QCOMPARE(reply.json()[u"message"].toString(), u"Пользователь уже существует");
         if (code != 0)
             return;

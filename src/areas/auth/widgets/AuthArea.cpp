@@ -2,7 +2,7 @@
 
 #include "areas/auth/AuthRoutes.h"
 #include "areas/auth/widgets/AuthScreen.h"
-#include "areas/auth/widgets/RegistrationPending.h"
+#include "areas/auth/widgets/RegistrationForm.h"
 #include "areas/auth/widgets/SignInForm.h"
 
 namespace zt {
@@ -13,10 +13,9 @@ AreaRegistration authArea()
                      .screen = [](ProviderScope& scope, const RouterState&) -> QWidget* {
                          return new AuthScreen(scope, new SignInForm(scope));
                      }};
-    // Until the engineer registration form is built the page says so and leads back.
     AreaRoute registration{.pattern = routes::registration,
                            .screen = [](ProviderScope& scope, const RouterState&) -> QWidget* {
-                               return new AuthScreen(scope, new RegistrationPending(scope));
+                               return new AuthScreen(scope, new RegistrationForm(scope));
                            }};
     return {.name = QStringLiteral("auth"), .routes = {signIn, registration}};
 }

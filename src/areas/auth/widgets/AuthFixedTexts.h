@@ -12,6 +12,11 @@ inline const QString taglineSeparator = QStringLiteral(" • ");
 
 inline const QString loginHint = QStringLiteral("operator@company.kz");
 inline const QString passwordHint = QStringLiteral("••••••••");
+// The registration form's samples; no real person's.
+inline const QString firstNameHint = QStringLiteral("Даурен");
+inline const QString lastNameHint = QStringLiteral("Сагатов");
+inline const QString emailHint = QStringLiteral("engineer@company.kz");
+inline const QString phoneHint = QStringLiteral("7011234567");
 
 inline const QString monitoringFigure = QStringLiteral("24/7");
 inline const QString encryptionFigure = QStringLiteral("AES-256");

@@ -48,6 +48,7 @@ AuthTextField::AuthTextField(const QString& caption, QWidget* parent) : QWidget(
     m_edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_row->addWidget(m_edit, 1);
     column->addWidget(m_box);
+    connect(m_edit, &QLineEdit::textEdited, this, [this] { setFlagged(false); });
     showFocus(false);
 }
 
@@ -60,6 +61,12 @@ void AuthTextField::addTrailing(QWidget* widget)
 {
     widget->setParent(m_box);
     m_row->addWidget(widget, 0, Qt::AlignVCenter);
+}
+
+void AuthTextField::setFlagged(bool flagged)
+{
+    m_flagged = flagged;
+    showFocus(m_edit->hasFocus());
 }
 
 void AuthTextField::mousePressEvent(QMouseEvent* event)
@@ -84,7 +91,10 @@ bool AuthTextField::eventFilter(QObject* watched, QEvent* event)
 
 void AuthTextField::showFocus(bool focused)
 {
-    m_box->setBorder(focused ? colourAt(accentColour()) : colourAt(palette::border), 1);
+    if (m_flagged)
+        m_box->setBorder(colourAt(palette::accentRed), focused ? 2 : 1);
+    else
+        m_box->setBorder(focused ? colourAt(accentColour()) : colourAt(palette::border), 1);
 }
 
 } // namespace zt

@@ -21,6 +21,9 @@ public:
     QString caption() const;
     // A widget at the right end of the box, inside it.
     void addTrailing(QWidget* widget);
+    // The field a form's message is about: its border turns red until the user edits it.
+    void setFlagged(bool flagged);
+    bool isFlagged() const { return m_flagged; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -28,6 +31,8 @@ protected:
 
 private:
     void showFocus(bool focused);
+
+    bool m_flagged = false;
 
     QLabel* m_caption;
     Surface* m_box;

@@ -6,13 +6,16 @@
 #include "app/router/RouterProviders.h"
 #include "app/time/TimeSourceProvider.h"
 #include "areas/auth/AuthRoutes.h"
+#include "areas/auth/widgets/AuthErrorBox.h"
 #include "areas/auth/widgets/AuthFixedTexts.h"
+#include "areas/auth/widgets/AuthFormTitle.h"
+#include "areas/auth/widgets/AuthLink.h"
 #include "areas/auth/widgets/AuthTextField.h"
+#include "areas/auth/widgets/PasswordToggle.h"
 #include "areas/auth/widgets/SignInButton.h"
 #include "areas/auth/widgets/TwoFactorDialog.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
-#include "kit/components/OutsideText.h"
 #include "kit/components/Surface.h"
 #include "kit/widgets/AppIcon.h"
 #include "l10n/texts/AuthTexts.h"
@@ -25,18 +28,6 @@
 #include <QtWidgets/QScrollArea>
 
 namespace zt {
-
-namespace {
-
-QWidget* accentRule(QWidget* parent)
-{
-    auto* rule = new Surface(parent);
-    rule->setFill(colourAt(accentColour()));
-    rule->setFixedSize(24, 2);
-    return rule;
-}
-
-} // namespace
 
 SignInForm::SignInForm(ProviderScope& scope, QWidget* parent)
     : Screen(scope.read(timeSourceProvider), parent), m_scope(scope)
@@ -58,27 +49,9 @@ SignInForm::SignInForm(ProviderScope& scope, QWidget* parent)
     m_password = new AuthTextField(AuthTexts::passwordLabel(), this);
     QLineEdit* password = m_password->edit();
     password->setPlaceholderText(authfixed::passwordHint);
-    password->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData |
-                                  Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);
-    QFont mono(QStringLiteral("monospace"));
-    mono.setStyleHint(QFont::Monospace);
-    mono.setPixelSize(15);
-    password->setFont(mono);
-    // The style's own mask character differs between styles; the design wants the bullet.
-    password->setStyleSheet(bareLineEditStyle() +
-                            QStringLiteral(" QLineEdit { lineedit-password-character: 8226;"
-                                           " lineedit-password-mask-delay: 0; }"));
-    m_passwordToggle = new Surface;
-    m_passwordToggle->setRadius(6);
-    m_passwordToggle->setHoverOverlay(colourAt(palette::white, 0.08));
-    m_passwordToggle->setFixedSize(32, 32);
-    auto* toggleRow = new QHBoxLayout(m_passwordToggle);
-    toggleRow->setContentsMargins(7, 7, 7, 7);
-    m_passwordToggleIcon =
-        makeIcon(QStringLiteral("eye"), 18, colourAt(palette::secondaryText), m_passwordToggle);
-    toggleRow->addWidget(m_passwordToggleIcon);
+    givePasswordLook(*password);
+    m_passwordToggle = new PasswordToggle;
     m_passwordToggle->setOnPress([this] { setPasswordVisible(!m_passwordVisible); });
-    m_passwordToggle->setKeyboardFocusRing(colourAt(accentColour()));
     m_password->addTrailing(m_passwordToggle);
     column->addWidget(m_password);
     column->addSpacing(18);
@@ -91,17 +64,7 @@ SignInForm::SignInForm(ProviderScope& scope, QWidget* parent)
     column->addWidget(m_noteSlot);
     column->addSpacing(24);
 
-    m_errorBox = new Surface(this);
-    const QColor red = colourAt(palette::accentRed);
-    m_errorBox->setFill(withOpacity(red, 0.10));
-    m_errorBox->setBorder(withOpacity(red, 0.6), 1);
-    m_errorBox->setRadius(10);
-    auto* errorRow = new QHBoxLayout(m_errorBox);
-    errorRow->setContentsMargins(14, 12, 14, 12);
-    m_errorText = makeLabel(QString(), 13, 500, red, m_errorBox);
-    m_errorText->setWordWrap(true);
-    errorRow->addWidget(m_errorText);
-    m_errorBox->hide();
+    m_errorBox = new AuthErrorBox(this);
     column->addWidget(m_errorBox);
     m_errorGap = new QWidget(this);
     m_errorGap->setFixedHeight(16);
@@ -113,17 +76,7 @@ SignInForm::SignInForm(ProviderScope& scope, QWidget* parent)
     column->addWidget(m_button);
     column->addSpacing(18);
 
-    m_registrationLink = new QPushButton(AuthTexts::noAccountSignUp(), this);
-    m_registrationLink->setFlat(true);
-    m_registrationLink->setCursor(Qt::PointingHandCursor);
-    m_registrationLink->setStyleSheet(
-        QStringLiteral("QPushButton { border: none; background: transparent; color: %1;"
-                       " font-size: 13px; font-weight: 500; padding: 6px; }"
-                       " QPushButton:hover { color: %2; }"
-                       " QPushButton:focus { border: 2px solid %3; border-radius: 6px;"
-                       " padding: 4px; }")
-            .arg(colourAt(palette::secondaryText).name(), colourAt(palette::white).name(),
-                 colourAt(accentColour()).name()));
+    m_registrationLink = makeAuthLink(AuthTexts::noAccountSignUp(), this);
     connect(m_registrationLink, &QPushButton::clicked, this, [this] {
         m_scope.read(routerProvider).go(Location::make(routes::registration).toString());
     });
@@ -139,28 +92,10 @@ SignInForm::SignInForm(ProviderScope& scope, QWidget* parent)
 
 QWidget* SignInForm::buildTitle()
 {
-    auto* block = new QWidget(this);
-    auto* column = new QVBoxLayout(block);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
-    QLabel* title =
-        makeLabel(AuthTexts::signInTitle(), 34, 900, colourAt(palette::white), block, 1);
-    title->setObjectName(QStringLiteral("signInTitle"));
-    title->setAlignment(Qt::AlignCenter);
-    column->addWidget(title);
-
-    auto* subtitle = new QWidget(block);
-    auto* row = new QHBoxLayout(subtitle);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
-    row->addStretch();
-    row->addWidget(accentRule(subtitle), 0, Qt::AlignVCenter);
-    row->addWidget(makeLabel(AuthTexts::systemAuthorisation(), 11, 700,
-                             colourAt(palette::secondaryText), subtitle, 3));
-    row->addWidget(accentRule(subtitle), 0, Qt::AlignVCenter);
-    row->addStretch();
-    column->addWidget(subtitle);
-    return block;
+    auto* title =
+        new AuthFormTitle(AuthTexts::signInTitle(), AuthTexts::systemAuthorisation(), this);
+    title->title()->setObjectName(QStringLiteral("signInTitle"));
+    return title;
 }
 
 QWidget* SignInForm::buildRememberRow()
@@ -225,7 +160,7 @@ void SignInForm::setRememberMe(bool remember)
 
 QString SignInForm::shownError() const
 {
-    return m_errorBox->isHidden() ? QString() : m_errorText->text();
+    return m_errorBox->shownMessage();
 }
 
 QLineEdit* SignInForm::loginField() const
@@ -240,7 +175,7 @@ QLineEdit* SignInForm::passwordField() const
 
 QString SignInForm::passwordToggleIcon() const
 {
-    return m_passwordToggleIcon->icon() ? m_passwordToggleIcon->icon()->name : QString();
+    return m_passwordToggle->iconName();
 }
 
 void SignInForm::submitSignIn()
@@ -303,10 +238,7 @@ void SignInForm::render()
     const QColor accent = colourAt(accentColour());
     QLineEdit* password = m_password->edit();
     password->setEchoMode(m_passwordVisible ? QLineEdit::Normal : QLineEdit::Password);
-    m_passwordToggleIcon->setIcon(
-        AppIconData{m_passwordVisible ? QStringLiteral("eyeClosed") : QStringLiteral("eye")});
-    m_passwordToggle->setToolTip(m_passwordVisible ? AuthTexts::hidePassword()
-                                                   : AuthTexts::showPassword());
+    m_passwordToggle->showClear(m_passwordVisible);
 
     m_rememberBox->setFill(m_rememberMe ? accent : colourAt(palette::pageBackground));
     m_rememberBox->setBorder(m_rememberMe ? accent : colourAt(palette::white, 0.2), 1);
@@ -322,8 +254,7 @@ void SignInForm::render()
     const bool showError = message && !message->isEmpty();
     const bool errorAppears = showError && m_errorBox->isHidden();
     // The service's own words when it gave a reason.
-    setOutsideText(*m_errorText, showError ? *message : QString(), text_room::panel);
-    m_errorBox->setVisible(showError);
+    m_errorBox->setMessage(showError ? *message : QString());
     m_errorGap->setVisible(showError);
 
     m_button->setBusy(m_busy);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "areas/auth/widgets/PasswordToggle.h"
 #include "kit/screen/Screen.h"
 
 #include <optional>
@@ -11,6 +12,7 @@ class QPushButton;
 namespace zt {
 
 class AppIcon;
+class AuthErrorBox;
 class AuthTextField;
 class SignInButton;
 class Surface;
@@ -36,7 +38,7 @@ public:
 
     QLineEdit* loginField() const;
     QLineEdit* passwordField() const;
-    Surface* passwordToggle() const { return m_passwordToggle; }
+    PasswordToggle* passwordToggle() const { return m_passwordToggle; }
     QString passwordToggleIcon() const;
     Surface* rememberRow() const { return m_rememberRow; }
     Surface* rememberBox() const { return m_rememberBox; }
@@ -66,15 +68,13 @@ private:
 
     AuthTextField* m_login;
     AuthTextField* m_password;
-    Surface* m_passwordToggle;
-    AppIcon* m_passwordToggleIcon;
+    PasswordToggle* m_passwordToggle;
     Surface* m_rememberRow = nullptr;
     Surface* m_rememberBox = nullptr;
     AppIcon* m_rememberTick = nullptr;
     QLabel* m_sessionNote = nullptr;
     QWidget* m_noteSlot = nullptr;
-    Surface* m_errorBox;
-    QLabel* m_errorText;
+    AuthErrorBox* m_errorBox;
     QWidget* m_errorGap;
     SignInButton* m_button;
     QPushButton* m_registrationLink;

@@ -494,9 +494,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("locale");
         QTest::addColumn<QString>("back");
-        QTest::newRow("en") << int(AppLocale::en) << "Back to sign-in";
-        QTest::newRow("ru") << int(AppLocale::ru) << "Вернуться ко входу";
-        QTest::newRow("kk") << int(AppLocale::kk) << "Кіруге оралу";
+        QTest::newRow("en") << int(AppLocale::en) << "Already have an account? Sign in";
+        QTest::newRow("ru") << int(AppLocale::ru) << "Уже есть аккаунт? Войти";
+        QTest::newRow("kk") << int(AppLocale::kk) << "Тіркелгі бар ма? Кіру";
     }
     void registrationLeadsBackToSignIn()
     {
