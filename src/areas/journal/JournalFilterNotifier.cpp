@@ -3,8 +3,15 @@
 #include "api/envelope/JsonReaders.h"
 #include "api/envelope/JsonShapeFailure.h"
 #include "api/envelope/JsonValues.h"
+#include "api/envelope/RequestErrorText.h"
+#include "app/state/NotifierSteps.h"
+#include "app/time/PendingTimer.h"
 #include "app/time/TimeSourceProvider.h"
 #include "app/time/UniqueMicros.h"
+#include "areas/journal/JournalEventsPage.h"
+#include "areas/journal/JournalFilterRequest.h"
+#include "areas/journal/JournalRepository.h"
+#include "areas/journal/texts/JournalTexts.h"
 #include "base/TimeTexts.h"
 
 #include <algorithm>
@@ -36,7 +43,7 @@ bool typeMatches(const JournalState& state, const JournalEvent& entry)
 
 QString journalFilterEndDate(const JournalState& state, const QDate& today)
 {
-    return state.endFollowsToday ? today.toString(kDateFormat) : state.toDate;
+    return state.rangeReachesToday ? today.toString(kDateFormat) : state.toDate;
 }
 
 bool journalEntryMatchesFilter(const JournalState& state, const JournalEvent& entry,
@@ -71,7 +78,60 @@ JournalState JournalFilterNotifier::build()
     JournalState first;
     first.fromDate = now.addSecs(-kRangeDays * 24 * 3600).date().toString(kDateFormat);
     first.toDate = now.date().toString(kDateFormat);
+    // A reload still waiting belongs to the filter of the session that asked for it.
+    ref().onDispose([this] { m_pendingReload.reset(); });
     return first;
+}
+
+void JournalFilterNotifier::setJournalTimeRange(const JournalTimeRange& range)
+{
+    JournalState next = state();
+    next.fromDate = range.fromDate;
+    next.fromTime = range.fromTime;
+    next.toDate = range.toDate;
+    next.toTime = range.toTime;
+    next.rangeReachesToday = range.reachesToday(today());
+    setState(std::move(next));
+}
+
+void JournalFilterNotifier::scheduleJournalReload()
+{
+    // Replacing the handle cancels the reload that was waiting.
+    m_pendingReload = ref().read(timeSourceProvider).startOneShot(reloadDelayMs, [this] {
+        if (!isDisposed())
+            reloadJournal();
+    });
+}
+
+void JournalFilterNotifier::reloadJournal()
+{
+    m_pendingReload.reset();
+    const quint64 current = ++m_lastReload;
+    JournalState loading = state();
+    loading.loading = true;
+    loading.error.reset();
+    loading.page = 1;
+    setState(std::move(loading));
+    const JournalFilterRequest request =
+        JournalFilterRequest::of(state(), journalFilterEndDate(), 0);
+    // A later reload makes this answer stale; the end of the session drops it.
+    whileInUse<JournalEventsPage>(this, ref().read(journalRepositoryProvider).filterEvents(request),
+                                  [this, current](QFuture<JournalEventsPage>& answered) {
+                                      if (current != m_lastReload)
+                                          return;
+                                      JournalState next = state();
+                                      next.loading = false;
+                                      try {
+                                          JournalEventsPage page = answered.result();
+                                          next.events = JournalEntries(page.events);
+                                          next.totalPages = page.totalPages;
+                                      } catch (...) {
+                                          next.error = describeRequestError(
+                                              std::current_exception(),
+                                              JournalTexts::eventsLoadFailed());
+                                      }
+                                      setState(std::move(next));
+                                  });
 }
 
 QDate JournalFilterNotifier::today() const

@@ -3,13 +3,17 @@
 #include "app/state/Provider.h"
 #include "areas/journal/JournalState.h"
 #include "areas/journal/JournalTimeBounds.h"
+#include "areas/journal/JournalTimeRange.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QJsonObject>
 
+#include <memory>
 #include <optional>
 
 namespace zt {
+
+class PendingTimer;
 
 // The journal's state. The alerts channel may create it before the journal is ever opened, to
 // merge live entries; signing out and switching company start it again from its first state.
@@ -22,6 +26,18 @@ public:
     bool journalEntryMatchesFilter(const JournalEvent& entry) const;
     // The end date in effect: today's while the end follows today, else toDate.
     QString journalFilterEndDate() const;
+
+    // Puts the four texts in place; the range reaches today when its end date is empty or is
+    // today's. Nothing is reloaded.
+    void setJournalTimeRange(const JournalTimeRange& range);
+    // Reloads 350 ms after the last call, so that a run of quick changes asks once.
+    void scheduleJournalReload();
+    // Asks for the first page of the current filter at once, and cancels a waiting reload. The
+    // entries shown stay until the answer replaces them; a failure keeps them and sets the error
+    // text. Only the latest reload's answer is taken.
+    void reloadJournal();
+
+    static constexpr int reloadDelayMs = 350;
 
 protected:
     // From seven days before today at 00:00 to today at 23:59, nothing else chosen.
@@ -38,6 +54,8 @@ private:
     mutable std::optional<QDate> m_today;
     mutable qint64 m_todayFromMs = 0;
     mutable qint64 m_todayUntilMs = 0;
+    std::unique_ptr<PendingTimer> m_pendingReload;
+    quint64 m_lastReload = 0;
 };
 
 extern const NotifierProvider<JournalFilterNotifier> journalFilterProvider;

@@ -5,6 +5,8 @@
 #include "api/http/HttpFailure.h"
 #include "api/http/SendAndRead.h"
 #include "areas/journal/EventCodeInfo.h"
+#include "areas/journal/JournalEventsPage.h"
+#include "areas/journal/JournalFilterRequest.h"
 #include "areas/journal/texts/JournalTexts.h"
 
 #include <QtCore/QJsonArray>
@@ -19,6 +21,7 @@ const Provider<JournalRepository> journalRepositoryProvider{
 namespace {
 
 const QString kEventCodeDictionary = QStringLiteral("journal/dictionary/event-codes");
+const QString kFilter = QStringLiteral("journal/filter");
 
 } // namespace
 
@@ -46,6 +49,13 @@ QFuture<QList<EventCodeInfo>> JournalRepository::fetchEventCodeDictionary()
         }
         return entries;
     });
+}
+
+QFuture<JournalEventsPage> JournalRepository::filterEvents(const JournalFilterRequest& request)
+{
+    return sendAndRead(
+        m_client, HttpRequest::post(kFilter, request.toJson()),
+        [](const HttpResponse& response) { return JournalEventsPage::fromBody(response.json()); });
 }
 
 } // namespace zt

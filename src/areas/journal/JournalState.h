@@ -27,6 +27,8 @@ struct JournalState
     // The page count of the last answer.
     int totalPages = 1;
     bool loading = false;
+    // A further page is being asked for.
+    bool loadingMore = false;
     bool exporting = false;
     // The text of the last failed load.
     std::optional<QString> error;
@@ -34,12 +36,15 @@ struct JournalState
     QString fromDate;
     // "HH:mm".
     QString fromTime = QStringLiteral("00:00");
-    // "yyyy-MM-dd"; only used while endFollowsToday is clear.
+    // "yyyy-MM-dd"; only used while rangeReachesToday is clear.
     QString toDate;
     // "HH:mm"; the whole minute counts, so "23:59" reaches 23:59:59.
     QString toTime = QStringLiteral("23:59");
-    // The end date is always the current day, also after midnight has passed.
-    bool endFollowsToday = true;
+    // The end date is always the current day, also after midnight has passed: set when the end
+    // date was left empty or chosen as the day it was chosen on.
+    bool rangeReachesToday = true;
+    // The selected event category; empty for all.
+    QString category;
     // The selected event type's id; empty for all types.
     QString typeId;
     // Empty for all objects; kept as typed.
@@ -48,9 +53,9 @@ struct JournalState
     QStringList eventCodes;
     QList<EventCodeInfo> codeDictionary;
 
-    ZT_VALUE(JournalState, events, eventTypes, page, totalPages, loading, exporting, error,
-             fromDate, fromTime, toDate, toTime, endFollowsToday, typeId, objectNumber, eventCodes,
-             codeDictionary);
+    ZT_VALUE(JournalState, events, eventTypes, page, totalPages, loading, loadingMore, exporting,
+             error, fromDate, fromTime, toDate, toTime, rangeReachesToday, category, typeId,
+             objectNumber, eventCodes, codeDictionary);
 };
 
 } // namespace zt

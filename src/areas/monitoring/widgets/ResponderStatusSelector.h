@@ -4,11 +4,10 @@
 
 #include <QtCore/QList>
 #include <QtCore/QPointer>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QWidget>
 
 #include <functional>
-
-class QMenu;
 
 namespace zt {
 

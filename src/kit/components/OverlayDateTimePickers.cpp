@@ -1,0 +1,99 @@
+#include "kit/components/OverlayDateTimePickers.h"
+
+#include "base/Palette.h"
+#include "kit/components/DialogActionButton.h"
+#include "kit/components/OverlayDialog.h"
+#include "kit/components/Surface.h"
+#include "l10n/texts/CommonTexts.h"
+
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QCalendarWidget>
+#include <QtWidgets/QTimeEdit>
+
+namespace zt {
+
+const Provider<DateTimePickers> dateTimePickersProvider{
+    "dateTimePickersProvider", [](Ref&) -> std::shared_ptr<DateTimePickers> {
+        return std::make_shared<OverlayDateTimePickers>();
+    }};
+
+namespace {
+
+constexpr int kWidth = 360;
+
+// One value in a card with "Cancel" and "Confirm" under it.
+template <class Value> class PickerDialog : public OverlayQuestion<std::optional<Value>>
+{
+public:
+    using Read = std::function<Value()>;
+
+    PickerDialog(QWidget* host, QWidget* editor, Read read)
+        : OverlayQuestion<std::optional<Value>>(
+              host, colourAt(palette::cardSurface),
+              {.maxWidth = kWidth, .sideMargin = 24, .verticalMargin = std::nullopt}, std::nullopt)
+    {
+        QWidget* card = this->card();
+        auto* column = new QVBoxLayout(card);
+        column->setContentsMargins(20, 20, 20, 20);
+        column->setSpacing(12);
+        editor->setParent(card);
+        column->addWidget(editor);
+        auto* buttons = new QHBoxLayout;
+        buttons->setSpacing(8);
+        auto* cancel = new DialogActionButton(
+            CommonTexts::cancel(), [this] { this->choose(std::nullopt); }, false, card);
+        auto* confirm = new DialogActionButton(
+            CommonTexts::confirm(), [this, read = std::move(read)] { this->choose(read()); }, true,
+            card);
+        buttons->addWidget(cancel);
+        buttons->addWidget(confirm);
+        column->addLayout(buttons);
+        this->setDefaultButton(confirm);
+        this->fitToHost();
+    }
+
+    void presentWith(QWidget* editor)
+    {
+        this->present();
+        editor->setFocus();
+    }
+};
+
+} // namespace
+
+QFuture<std::optional<QDate>> OverlayDateTimePickers::pickDate(QWidget* context,
+                                                               const QDate& initial,
+                                                               const QDate& first,
+                                                               const QDate& last)
+{
+    QWidget* host = context ? context->window() : nullptr;
+    if (!host)
+        return QtFuture::makeReadyFuture(std::optional<QDate>());
+    auto* calendar = new QCalendarWidget;
+    calendar->setDateRange(first, last);
+    calendar->setSelectedDate(initial);
+    calendar->setGridVisible(false);
+    auto* dialog =
+        new PickerDialog<QDate>(host, calendar, [calendar] { return calendar->selectedDate(); });
+    QFuture<std::optional<QDate>> answer = dialog->answer();
+    dialog->presentWith(calendar);
+    return answer;
+}
+
+QFuture<std::optional<QTime>> OverlayDateTimePickers::pickTime(QWidget* context,
+                                                               const QTime& initial)
+{
+    QWidget* host = context ? context->window() : nullptr;
+    if (!host)
+        return QtFuture::makeReadyFuture(std::optional<QTime>());
+    auto* field = new QTimeEdit(initial);
+    // Two-digit hours to 23, never an AM/PM section.
+    field->setDisplayFormat(QStringLiteral("HH:mm"));
+    field->setFixedHeight(44);
+    auto* dialog = new PickerDialog<QTime>(host, field, [field] { return field->time(); });
+    QFuture<std::optional<QTime>> answer = dialog->answer();
+    dialog->presentWith(field);
+    return answer;
+}
+
+} // namespace zt
