@@ -60,12 +60,19 @@ SettingsPanel::SettingsPanel(const QString& title, std::function<void()> onClose
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    m_scroll->viewport()->setAutoFillBackground(false);
-    m_content->setAutoFillBackground(false);
+    m_scroll->setStyleSheet(QStringLiteral(
+        "QScrollArea { background: transparent; }"
+        "QScrollBar:vertical { background: transparent; width: 8px; margin: 0; }"
+        "QScrollBar::handle:vertical { background: #1A2C3E; border-radius: 4px; "
+        "min-height: 24px; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
     m_body->setContentsMargins(kPanelPadding, 0, kPanelPadding, 0);
     m_body->setSpacing(10);
     m_scroll->setWidget(m_content);
+    // The scroll area fills its page with the window's ground; the card's shows through here.
+    m_content->setAutoFillBackground(false);
+    m_scroll->viewport()->setAutoFillBackground(false);
     column->addWidget(m_scroll, 1);
 
     m_footer->setContentsMargins(kPanelPadding, 0, kPanelPadding, 0);
@@ -97,7 +104,7 @@ QSize SettingsPanel::sizeHint() const
     const QMargins margins = layout()->contentsMargins();
     int height = margins.top() + margins.bottom();
     height += m_header->sizeHint().height() + layout()->spacing();
-    const int contentWidth = kMaxWidth - 2 * kPanelPadding;
+    const int contentWidth = kMaxWidth;
     const int content = m_body->hasHeightForWidth() ? m_body->totalHeightForWidth(contentWidth)
                                                     : m_content->sizeHint().height();
     height += content;

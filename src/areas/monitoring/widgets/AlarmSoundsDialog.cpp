@@ -195,6 +195,8 @@ void AlarmSoundsDialog::refresh()
         const bool changed = m_selected != m_initial;
         save->setPressable(changed);
         save->setEnabled(changed);
+        // Not pressable looks so: the accent dimmed.
+        save->setFill(withOpacity(colourAt(accentColour()), changed ? 1.0 : 0.4));
     }
 }
 
