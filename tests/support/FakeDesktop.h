@@ -5,6 +5,7 @@
 #include "console/tray/TrayService.h"
 #include "support/FakeAppLifecycle.h"
 #include "support/FakeDesktopNotifier.h"
+#include "support/FakeFileOpenDialog.h"
 #include "support/FakeSoundEngine.h"
 #include "support/FakeTime.h"
 #include "support/FakeTrayIcon.h"
@@ -14,8 +15,8 @@
 namespace zt::testing {
 
 // The desktop around a root scope, recorded: the window, the tray, the application's lifecycle,
-// the sound, the notifications, time and the addresses handed to the desktop. overrides()
-// puts them in place.
+// the sound, the notifications, time, the addresses handed to the desktop and its file dialog.
+// overrides() puts them in place.
 struct FakeDesktop
 {
     std::shared_ptr<FakeWindowManager> window = std::make_shared<FakeWindowManager>();
@@ -25,6 +26,7 @@ struct FakeDesktop
     std::shared_ptr<FakeDesktopNotifier> notifications = std::make_shared<FakeDesktopNotifier>();
     std::shared_ptr<FakeTime> time = std::make_shared<FakeTime>();
     std::shared_ptr<FakeUrlOpener> urls = std::make_shared<FakeUrlOpener>();
+    std::shared_ptr<FakeFileOpenDialog> files = std::make_shared<FakeFileOpenDialog>();
 
     QList<ProviderOverride> overrides() const
     {
@@ -35,6 +37,7 @@ struct FakeDesktop
             desktopNotifierProvider.overrideWithValue(notifications),
             timeSourceProvider.overrideWithValue(time),
             urlOpenerProvider.overrideWithValue(urls),
+            fileOpenDialogProvider.overrideWithValue(files),
             trayServiceProvider.overrideWith(
                 [icon = tray](Ref&) { return std::make_shared<TrayService>(icon); }),
         };

@@ -65,7 +65,9 @@ public:
     {
         const QString path = m_sources.value(source.id);
         steps << QStringLiteral("play %1").arg(path);
-        if (refusePlay)
+        // As the desktop's engine does, a file taken off files since it was loaded (moved or
+        // deleted on disk) plays nothing.
+        if (refusePlay || (m_fileSources.contains(source.id) && !files.contains(path)))
             return std::nullopt;
         const VoiceHandle handle = m_nextVoice++;
         voices.append({handle, path, volume, looping, false});
@@ -139,7 +141,7 @@ public:
     QList<Voice> voices;
     bool initialised = false;
 
-    // Readable own files, by path.
+    // Readable own files, by path; taking one off makes it missing, even once loaded.
     QSet<QString> files;
     // Assets or files that cannot be decoded.
     QSet<QString> unreadable;
@@ -165,6 +167,8 @@ private:
         if (readable) {
             result = AudioSource{m_nextSource++};
             m_sources.insert(result->id, path);
+            if (step == QLatin1String("loadFile"))
+                m_fileSources.insert(result->id);
         }
         auto promise = std::make_shared<QPromise<std::optional<AudioSource>>>();
         promise->start();
@@ -187,6 +191,7 @@ private:
     }
 
     QHash<int, QString> m_sources;
+    QSet<int> m_fileSources;
     std::vector<Held> m_held;
     VoiceEnded m_voiceEnded;
     int m_nextSource = 1;

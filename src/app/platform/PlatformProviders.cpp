@@ -24,5 +24,9 @@ const Provider<DesktopNotifier> desktopNotifierProvider{
 const Provider<UrlOpener> urlOpenerProvider{
     "urlOpenerProvider",
     [](Ref&) -> std::shared_ptr<UrlOpener> { throw ProviderNotInitialised("urlOpenerProvider"); }};
+const Provider<FileOpenDialog> fileOpenDialogProvider{
+    "fileOpenDialogProvider", [](Ref&) -> std::shared_ptr<FileOpenDialog> {
+        throw ProviderNotInitialised("fileOpenDialogProvider");
+    }};
 
 } // namespace zt

@@ -3,6 +3,7 @@
 #include "app/platform/AppLifecycle.h"
 #include "app/platform/AudioEngine.h"
 #include "app/platform/DesktopNotifier.h"
+#include "app/platform/FileOpenDialog.h"
 #include "app/platform/UrlOpener.h"
 #include "app/platform/WindowManager.h"
 #include "app/state/Provider.h"
@@ -19,5 +20,6 @@ extern const Provider<AudioEngine> audioEngineProvider;
 // Read only by monitoring's desktop notifications of incidents.
 extern const Provider<DesktopNotifier> desktopNotifierProvider;
 extern const Provider<UrlOpener> urlOpenerProvider;
+extern const Provider<FileOpenDialog> fileOpenDialogProvider;
 
 } // namespace zt

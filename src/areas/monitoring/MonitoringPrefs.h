@@ -7,6 +7,9 @@
 
 namespace zt {
 
+// How many own audio files the operator may list.
+inline constexpr qsizetype kMaxCustomSounds = 5;
+
 // The operator's monitoring preferences.
 struct MonitoringPrefs
 {

@@ -5,6 +5,7 @@
 #include "app/UiScaleNotifier.h"
 #include "app/banners/BannerNotifier.h"
 #include "areas/company/MyCompaniesNotifier.h"
+#include "areas/monitoring/widgets/AlarmVolumeControl.h"
 #include "base/Palette.h"
 #include "base/TextRoom.h"
 #include "console/widgets/AccountMenuActions.h"
@@ -177,6 +178,11 @@ void AccountMenuPanel::rebuild()
                         [actions] { actions->toggleDeviceNotifications(); }, options));
             break;
         }
+        case AccountMenuEntry::alarmVolume: {
+            auto* volume = new AlarmVolumeControl(m_scope, m_rows);
+            rows->addWidget(volume, 0, Qt::AlignHCenter);
+            break;
+        }
         case AccountMenuEntry::rule:
             addRule();
             break;
@@ -197,7 +203,6 @@ void AccountMenuPanel::rebuild()
         // the language and the zoom theirs with their settings.
         case AccountMenuEntry::createCompany:
         case AccountMenuEntry::profileSettings:
-        case AccountMenuEntry::alarmVolume:
         case AccountMenuEntry::language:
         case AccountMenuEntry::zoom:
             break;

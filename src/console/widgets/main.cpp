@@ -11,6 +11,7 @@
 #include "console/widgets/ConsoleTheme.h"
 #include "console/widgets/QtAppLifecycle.h"
 #include "console/widgets/QtAudioEngine.h"
+#include "console/widgets/QtFileOpenDialog.h"
 #include "console/widgets/QtTrayIcon.h"
 #include "console/widgets/QtUrlOpener.h"
 #include "console/widgets/QtWindowManager.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv)
             audioEngineProvider.overrideWithValue(std::make_shared<QtAudioEngine>()),
             desktopNotifierProvider.overrideWithValue(notifier),
             urlOpenerProvider.overrideWithValue(std::make_shared<QtUrlOpener>()),
+            fileOpenDialogProvider.overrideWithValue(std::make_shared<QtFileOpenDialog>(&window)),
             trayServiceProvider.overrideWith(
                 [](Ref&) { return std::make_shared<TrayService>(std::make_shared<QtTrayIcon>()); }),
             consoleAreas().routesOverride(), consoleAlertsHooksOverride(consoleAlertsDispatch())});

@@ -20,6 +20,7 @@
 #include "kit/components/Surface.h"
 #include "kit/components/Toast.h"
 
+#include <QtCore/QEvent>
 #include <QtCore/QTimer>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QGridLayout>
