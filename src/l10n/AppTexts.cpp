@@ -6,6 +6,7 @@ namespace zt {
 
 namespace {
 const AppTexts* g_current = &AppTextsRu;
+TextReadHook g_readHook = nullptr;
 } // namespace
 
 QString AppTexts::pick(const Text& text) const
@@ -33,8 +34,15 @@ void setCurrentTexts(const AppTexts& root)
     g_current = &root;
 }
 
+void setTextReadHook(TextReadHook hook)
+{
+    g_readHook = hook;
+}
+
 QString Text::operator()() const
 {
+    if (g_readHook)
+        g_readHook(*this);
     return currentTexts().pick(*this);
 }
 

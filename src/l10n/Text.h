@@ -27,4 +27,9 @@ private:
     const char* m_forms[3];
 };
 
+// Hears every text a view reads in the current language, before it is read. The tests that
+// look for a text left in the old language after a change learn the console's texts so.
+using TextReadHook = void (*)(const Text&);
+void setTextReadHook(TextReadHook hook);
+
 } // namespace zt

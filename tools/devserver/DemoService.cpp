@@ -308,6 +308,8 @@ void DemoService::install(DevServer& server)
     server.route("GET", m_prefix + QStringLiteral("web/user/get"), call(&DemoService::profile));
     server.route("PUT", m_prefix + QStringLiteral("web/user/language"),
                  call(&DemoService::setLanguage));
+    server.route("PUT", m_prefix + QStringLiteral("web/user/update"),
+                 call(&DemoService::updateProfile));
     server.route("GET", m_prefix + QStringLiteral("privileges/me"), call(&DemoService::privileges));
     const DemoAccess access{
         m_prefix,
@@ -480,6 +482,24 @@ CannedReply DemoService::profile(const ReceivedRequest& request)
                                              {QStringLiteral("lastName"), account.lastName},
                                              {QStringLiteral("iin"), account.iin},
                                              {QStringLiteral("phoneNumber"), account.phoneNumber}});
+}
+
+// The names and the contact phone are stored as sent; the e-mail stays the login.
+CannedReply DemoService::updateProfile(const ReceivedRequest& request)
+{
+    const Caller caller = authenticate(request);
+    if (caller.refusal)
+        return *caller.refusal;
+    const QJsonObject body = request.json().toObject();
+    for (const char* key : {"firstName", "lastName", "contactPhone", "email"}) {
+        if (!body.value(QLatin1String(key)).isString())
+            return badRequest();
+    }
+    Account& account = m_accounts[m_sessions.value(caller.sessionId).login];
+    account.firstName = body.value(QStringLiteral("firstName")).toString();
+    account.lastName = body.value(QStringLiteral("lastName")).toString();
+    account.phoneNumber = body.value(QStringLiteral("contactPhone")).toString();
+    return profile(request);
 }
 
 CannedReply DemoService::setLanguage(const ReceivedRequest& request)

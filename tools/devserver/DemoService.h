@@ -25,8 +25,8 @@ class DevServer;
 
 // The service's account calls with their real answer shapes, over accounts held in memory:
 // sign-in with and without the second factor, token refresh, engineer registration, the user's
-// companies and the switch between them, sign-out, profile, language and privileges; and behind
-// them the calls of each area (DemoAreas).
+// companies and the switch between them, sign-out, profile and its update, language and
+// privileges; and behind them the calls of each area (DemoAreas).
 //
 // Tokens look like JWTs (HS256 over the claims, signed with the key given here) because the
 // console reads their claims; it does not check the signature. The service keeps its own record
@@ -154,6 +154,7 @@ private:
     CannedReply logout(const ReceivedRequest& request);
     CannedReply profile(const ReceivedRequest& request);
     CannedReply setLanguage(const ReceivedRequest& request);
+    CannedReply updateProfile(const ReceivedRequest& request);
     CannedReply privileges(const ReceivedRequest& request);
 
     Caller authenticate(const ReceivedRequest& request) const;

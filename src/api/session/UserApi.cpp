@@ -1,9 +1,11 @@
 #include "api/session/UserApi.h"
 
 #include "api/ApiClients.h"
+#include "api/envelope/JsonShapeFailure.h"
 #include "api/envelope/ResponseEnvelope.h"
 #include "api/http/SendAndRead.h"
 #include "l10n/texts/AuthTexts.h"
+#include "l10n/texts/MessageTexts.h"
 
 #include <QtCore/QJsonObject>
 
@@ -33,6 +35,22 @@ QFuture<void> UserApi::setLanguage(const QString& code)
     const HttpRequest request = HttpRequest::put(QStringLiteral("web/user/language"),
                                                  QJsonObject{{QStringLiteral("language"), code}});
     return sendAndRead(m_client, request, [](const HttpResponse&) {});
+}
+
+QFuture<UserProfile> UserApi::updateProfile(const QString& contactPhone, const QString& email,
+                                            const QString& firstName, const QString& lastName)
+{
+    const QJsonObject body{{QStringLiteral("firstName"), firstName},
+                           {QStringLiteral("lastName"), lastName},
+                           {QStringLiteral("contactPhone"), contactPhone},
+                           {QStringLiteral("email"), email}};
+    const HttpRequest request = HttpRequest::put(QStringLiteral("web/user/update"), body);
+    return sendAndRead(m_client, request, [](const HttpResponse& response) {
+        const QJsonValue data = envelopeData(response);
+        if (!data.isObject())
+            throw JsonShapeFailure(QStringLiteral("data"), MessageTexts::emptyProfileUpdate());
+        return parseUserProfile(data.toObject());
+    });
 }
 
 } // namespace zt

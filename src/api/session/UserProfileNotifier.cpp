@@ -37,4 +37,27 @@ QFuture<void> UserProfileNotifier::loadUserProfile()
         }));
 }
 
+QFuture<bool> UserProfileNotifier::save(const QString& firstName, const QString& lastName)
+{
+    const std::optional<UserProfile> stored = state();
+    if (!stored)
+        return readyFuture(false);
+    return ref()
+        .read(userApiProvider)
+        .updateProfile(stored->phoneNumber, stored->email, firstName, lastName)
+        .then(guarded(this,
+                      [this](QFuture<UserProfile> done) {
+                          try {
+                              setState(done.result());
+                              return true;
+                          } catch (...) {
+                              appLogger().warning(
+                                  QStringLiteral("Could not save the user profile: ") +
+                                  errorTextForm(std::current_exception()));
+                              return false;
+                          }
+                      }))
+        .onFailed([](const OwnerGone&) { return false; });
+}
+
 } // namespace zt

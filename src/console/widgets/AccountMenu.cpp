@@ -7,6 +7,7 @@
 #include "app/router/RouterProviders.h"
 #include "areas/company/CompanySwitchNotifier.h"
 #include "areas/company/MyCompaniesNotifier.h"
+#include "areas/company/widgets/ProfileSettingsDialog.h"
 #include "base/Palette.h"
 #include "console/widgets/AccountMenuActions.h"
 #include "console/widgets/AccountMenuPanel.h"
@@ -140,6 +141,12 @@ void AccountMenu::openMenu()
     };
     panelActions.openCompany = [actions, scope] {
         afterMenuCloses(actions, [scope] { scope->read(routerProvider).go(kCompanyRoute); });
+    };
+    panelActions.openProfileSettings = [actions, scope, host] {
+        afterMenuCloses(actions, [scope, host] {
+            if (host)
+                ProfileSettingsDialog::open(*scope, host);
+        });
     };
     panelActions.signOut = [actions, host] {
         afterMenuCloses(actions, [actions, host] {

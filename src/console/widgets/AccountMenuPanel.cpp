@@ -14,6 +14,7 @@
 #include "kit/components/AccountMenuItem.h"
 #include "kit/components/AppVersionLabel.h"
 #include "kit/components/CompanyLogo.h"
+#include "kit/components/LanguageMenuRow.h"
 #include "kit/components/MenuToggleIndicator.h"
 #include "kit/components/OutsideText.h"
 #include "kit/components/Surface.h"
@@ -126,6 +127,7 @@ void AccountMenuPanel::rebuild()
     m_companyItems.clear();
     m_name = nullptr;
     m_email = nullptr;
+    m_languageRow = nullptr;
     if (m_rows) {
         m_column->removeWidget(m_rows);
         m_rows->hide();
@@ -199,11 +201,17 @@ void AccountMenuPanel::rebuild()
             rows->addWidget(version, 0, Qt::AlignHCenter);
             break;
         }
-        // Company creation and the profile have their rows with their dialogs, the alarm volume,
-        // the language and the zoom theirs with their settings.
-        case AccountMenuEntry::createCompany:
         case AccountMenuEntry::profileSettings:
+            addItem(entry, new AccountMenuItem(AppIconData{QStringLiteral("settings")},
+                                               ShellTexts::profileSettings(),
+                                               m_actions.openProfileSettings, {}));
+            break;
         case AccountMenuEntry::language:
+            m_languageRow = new LanguageMenuRow(m_scope, m_rows);
+            rows->addWidget(m_languageRow, 0, Qt::AlignHCenter);
+            break;
+        // Company creation has its row with its dialog, the zoom its own with the scale.
+        case AccountMenuEntry::createCompany:
         case AccountMenuEntry::zoom:
             break;
         }

@@ -15,6 +15,7 @@ class QVBoxLayout;
 namespace zt {
 
 class AccountMenuItem;
+class LanguageMenuRow;
 struct CompanyOption;
 
 // The drop-down of the account menu. It keeps nothing of its own: the profile, the companies,
@@ -30,6 +31,7 @@ public:
     {
         std::function<void(const CompanyOption&)> switchToCompany;
         std::function<void()> openCompany;
+        std::function<void()> openProfileSettings;
         std::function<void()> signOut;
     };
 
@@ -40,6 +42,7 @@ public:
     AccountMenuItem* item(AccountMenuEntry entry) const { return m_items.value(entry); }
     // The companies' rows, in the order of the list.
     const QList<AccountMenuItem*>& companyItems() const { return m_companyItems; }
+    LanguageMenuRow* languageRow() const { return m_languageRow; }
     QString headerName() const;
     QString headerEmail() const;
 
@@ -63,6 +66,7 @@ private:
     QMap<AccountMenuEntry, AccountMenuItem*> m_items;
     QList<AccountMenuItem*> m_companyItems;
     QWidget* m_rows = nullptr;
+    LanguageMenuRow* m_languageRow = nullptr;
     QLabel* m_name = nullptr;
     QLabel* m_email = nullptr;
     bool m_rebuildPending = false;

@@ -2,7 +2,7 @@
 
 #include "app/LocaleNotifier.h"
 #include "base/Palette.h"
-#include "kit/AlarmAccent.h"
+#include "kit/components/LanguageMenuEntry.h"
 #include "kit/components/PopupCard.h"
 #include "kit/widgets/AppIcon.h"
 #include "l10n/texts/ShellTexts.h"
@@ -11,40 +11,6 @@
 #include <QtWidgets/QLabel>
 
 namespace zt {
-
-namespace {
-
-QString entryName(AppLocale locale)
-{
-    return QStringLiteral("language.") + localeCode(locale);
-}
-
-Surface* menuEntryFor(AppLocale locale, bool current, QWidget* parent)
-{
-    const QColor accent = colourAt(accentColour());
-    auto* entry = new Surface(parent);
-    entry->setObjectName(entryName(locale));
-    entry->setRadius(6);
-    entry->setHoverOverlay(colourAt(palette::white, 0.06));
-    auto* row = new QHBoxLayout(entry);
-    row->setContentsMargins(10, 8, 10, 8);
-    row->setSpacing(10);
-    if (current) {
-        row->addWidget(makeIcon(QStringLiteral("checkCircle"), 16, accent, entry));
-    } else {
-        // Keeps every label at the same indent as the current one.
-        auto* blank = new QWidget(entry);
-        blank->setFixedSize(16, 16);
-        blank->setAttribute(Qt::WA_TransparentForMouseEvents);
-        row->addWidget(blank);
-    }
-    row->addWidget(makeLabel(localeLabel(locale), 13, current ? 600 : 400,
-                             current ? accent : colourAt(palette::white), entry),
-                   1);
-    return entry;
-}
-
-} // namespace
 
 LanguagePickerChip::LanguagePickerChip(ProviderScope& scope, QWidget* parent)
     : Surface(parent), m_scope(scope)
@@ -87,7 +53,7 @@ Surface* LanguagePickerChip::menuEntry(AppLocale locale) const
 {
     if (!isMenuOpen())
         return nullptr;
-    return m_menu->findChild<Surface*>(entryName(locale));
+    return m_menu->findChild<Surface*>(languageMenuEntryName(locale));
 }
 
 void LanguagePickerChip::toggleMenu()
@@ -107,7 +73,7 @@ void LanguagePickerChip::openMenu()
     list->setContentsMargins(4, 4, 4, 4);
     list->setSpacing(0);
     for (AppLocale locale : enumValues<AppLocale>()) {
-        Surface* entry = menuEntryFor(locale, locale == current, card);
+        Surface* entry = makeLanguageMenuEntry(locale, locale == current, true, card);
         entry->setOnPress([this, locale] { choose(locale); });
         list->addWidget(entry);
     }

@@ -67,6 +67,10 @@ struct MessageTexts
     static constexpr Text emptyCompanyProfile{"Пустой ответ профиля компании",
                                               "Компания профилінің жауабы бос",
                                               "Empty company profile response"};
+    // An answer of the profile update that holds no profile.
+    static constexpr Text emptyProfileUpdate{"Пустой ответ обновления профиля",
+                                             "Профильді жаңарту жауабы бос",
+                                             "Empty profile update response"};
 
     // Why a Contact ID rule is proposed for an event code that has none; %1 is the word found.
     static constexpr Text suggestionFromDefaultTable{"Из таблицы по умолчанию", "Әдепкі кестеден",

@@ -50,9 +50,11 @@ struct ShellTexts
     static constexpr Text deviceNotifications{"Уведомления устройств", "Құрылғы хабарламалары",
                                               "Device notifications"};
     static constexpr Text signOut{"Выйти", "Шығу", "Sign out"};
+    static constexpr Text profileSettings{"Настройки профиля", "Профиль баптаулары",
+                                          "Profile settings"};
     static constexpr Text accountMenu{"Меню аккаунта", "Тіркелгі мәзірі", "Account menu"};
 
-    // The tooltip of the language picker.
+    // The tooltip of the language picker and the account menu's language row.
     static constexpr Text language{"Язык", "Тіл", "Language"};
 
     // Desktop notifications: what a click on one does, for the desktops that name it, and what

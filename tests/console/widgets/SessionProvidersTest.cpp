@@ -1,17 +1,28 @@
 #include "api/access/Privileges.h"
 #include "api/access/ProcessableObjects.h"
+#include "api/live/AlertsProviders.h"
 #include "api/session/AuthNotifier.h"
+#include "api/session/UserApi.h"
 #include "api/session/UserProfileNotifier.h"
+#include "app/LocaleNotifier.h"
+#include "app/prefs/PreferenceStoreProvider.h"
+#include "app/router/RouterProviders.h"
 #include "app/state/ProviderRegistry.h"
 #include "areas/company/CompanyNotifier.h"
 #include "areas/company/MyCompaniesNotifier.h"
 #include "areas/devices/DeviceCardNotifier.h"
+#include "areas/devices/DeviceLiveStatesNotifier.h"
+#include "areas/devices/ObjectsSubscriptionNotifier.h"
 #include "areas/journal/JournalFilterNotifier.h"
 #include "areas/monitoring/IncidentContactsNotifier.h"
 #include "areas/monitoring/IncidentQueueNotifiers.h"
+#include "areas/monitoring/MonitoringPrefsNotifier.h"
 #include "areas/monitoring/ObjectEventsNotifier.h"
+#include "areas/monitoring/SleepingObjectsNotifier.h"
 #include "areas/objects/ObjectsListNotifier.h"
+#include "areas/relay/RelayController.h"
 #include "areas/support/SupportTicketsNotifier.h"
+#include "console/tray/TrayService.h"
 #include "console/widgets/ConsoleAreas.h"
 #include "support/Await.h"
 #include "support/FakeDesktop.h"
@@ -55,9 +66,79 @@ int positionOf(const ProviderBase& provider)
     return found == order.end() ? -1 : int(found - order.begin());
 }
 
+// What a definition is: a value made once, a notifier with its state, or a family of either
+// with one member per argument.
+enum class Kind
+{
+    plain,
+    notifier,
+    family,
+};
+
+template <class T> Kind kindOf(const Provider<T>&)
+{
+    return Kind::plain;
+}
+template <class N> Kind kindOf(const NotifierProvider<N>&)
+{
+    return Kind::notifier;
+}
+template <class T, class A> Kind kindOf(const ProviderFamily<T, A>&)
+{
+    return Kind::family;
+}
+template <class N, class A> Kind kindOf(const NotifierFamily<N, A>&)
+{
+    return Kind::family;
+}
+
+// How long a value lives: as long as the root scope, or until the session's end that resets
+// it.
+enum class Lifetime
+{
+    root,
+    session,
+    signOutOnly,
+    companySwitchOnly,
+};
+
+Lifetime lifetimeOf(const std::optional<SessionScope>& session)
+{
+    if (!session)
+        return Lifetime::root;
+    if (session->onSignOut && session->onCompanySwitch)
+        return Lifetime::session;
+    return session->onSignOut ? Lifetime::signOutOnly : Lifetime::companySwitchOnly;
+}
+
+struct TableRow
+{
+    QString name;
+    Kind kind;
+    std::optional<SessionScope> session;
+};
+
+template <class P> TableRow rowOf(const P& provider)
+{
+    return {QString::fromUtf8(provider.name()), kindOf(provider), provider.session()};
+}
+
+QStringList namesResetBy(SessionChange change, const QStringList& among)
+{
+    QStringList seen;
+    for (const ProviderRegistry::Entry& entry : ProviderRegistry::resetBy(change)) {
+        if (among.contains(QString::fromUtf8(entry.name())))
+            seen << QString::fromUtf8(entry.name());
+    }
+    return seen;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(SessionChange)
+Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(Lifetime)
+Q_DECLARE_METATYPE(TableRow)
 
 class SessionProvidersTest : public QObject
 {
@@ -170,6 +251,96 @@ private Q_SLOTS:
         scope.notifier(supportTicketsProvider).setStatusFilter(QStringLiteral("OPEN"));
         QVERIFY(await(console.auth().switchCompany(std::nullopt, true)));
         QCOMPARE(scope.read(supportTicketsProvider).statusFilter, SupportTicketsState::allStatuses);
+    }
+
+    // The console's app-wide providers: what each is and how long it lives. The reset test
+    // above shows that each change resets exactly what is declared session-scoped, so these rows
+    // pin what the two changes end.
+    void eachAppWideProviderHasItsKindAndLifetime_data()
+    {
+        QTest::addColumn<TableRow>("row");
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<Lifetime>("lifetime");
+        const auto add = [](const TableRow& row, Kind kind, Lifetime lifetime) {
+            QTest::newRow(qPrintable(row.name)) << row << kind << lifetime;
+        };
+        add(rowOf(preferenceStoreProvider), Kind::plain, Lifetime::root);
+        add(rowOf(routerProvider), Kind::plain, Lifetime::root);
+        add(rowOf(trayServiceProvider), Kind::plain, Lifetime::root);
+        add(rowOf(userApiProvider), Kind::plain, Lifetime::root);
+        add(rowOf(localeProvider), Kind::notifier, Lifetime::root);
+        add(rowOf(monitoringPrefsProvider), Kind::notifier, Lifetime::root);
+        add(rowOf(authProvider), Kind::notifier, Lifetime::root);
+        add(rowOf(privilegesProvider), Kind::notifier, Lifetime::session);
+        // The companies load asynchronously into their notifier's state.
+        add(rowOf(myCompaniesProvider), Kind::notifier, Lifetime::session);
+        // The channel holds no state value of its own: a plain value, the socket itself.
+        add(rowOf(alertsSocketProvider), Kind::plain, Lifetime::root);
+        add(rowOf(alertsSocketFactoryProvider), Kind::plain, Lifetime::root);
+        add(rowOf(objectsSubscriptionProvider), Kind::notifier, Lifetime::root);
+        add(rowOf(deviceLiveStatesProvider), Kind::notifier, Lifetime::root);
+        add(rowOf(incidentQueueProvider), Kind::notifier, Lifetime::session);
+        add(rowOf(inWorkIncidentsProvider), Kind::notifier, Lifetime::session);
+        add(rowOf(monitoringTabProvider), Kind::notifier, Lifetime::root);
+        add(rowOf(sleepingObjectsProvider), Kind::notifier, Lifetime::session);
+        add(rowOf(journalFilterProvider), Kind::notifier, Lifetime::session);
+        add(rowOf(objectsListProvider), Kind::notifier, Lifetime::session);
+        add(rowOf(deviceCardProvider), Kind::notifier, Lifetime::session);
+        add(rowOf(companyProvider), Kind::notifier, Lifetime::session);
+        add(rowOf(relayControllerProvider), Kind::notifier, Lifetime::root);
+        // Those the two changes reset besides, defined with their own rules.
+        add(rowOf(userProfileProvider), Kind::notifier, Lifetime::signOutOnly);
+        // Also gone with a sign-out: it follows the session it watches.
+        add(rowOf(processableObjectsProvider), Kind::notifier, Lifetime::session);
+        add(rowOf(objectEventFeedProvider), Kind::family, Lifetime::session);
+        add(rowOf(incidentContactsProvider), Kind::family, Lifetime::session);
+        add(rowOf(supportTicketsProvider), Kind::notifier, Lifetime::session);
+    }
+
+    void eachAppWideProviderHasItsKindAndLifetime()
+    {
+        QFETCH(TableRow, row);
+        QFETCH(Kind, kind);
+        QFETCH(Lifetime, lifetime);
+        QCOMPARE(row.kind, kind);
+        QCOMPARE(lifetimeOf(row.session), lifetime);
+        bool registered = false;
+        for (const ProviderRegistry::Entry& entry : ProviderRegistry::all())
+            registered = registered || QString::fromUtf8(entry.name()) == row.name;
+        QVERIFY(registered);
+    }
+
+    // Each change resets in its own order: the sign-out from the profile on, the company switch
+    // the same without the profile; the granted objects follow the privileges.
+    void eachChangeResetsInItsOrder_data()
+    {
+        QTest::addColumn<SessionChange>("change");
+        QTest::addColumn<QStringList>("order");
+        const QStringList tail{objectsListProvider.name(),     deviceCardProvider.name(),
+                               journalFilterProvider.name(),   incidentQueueProvider.name(),
+                               inWorkIncidentsProvider.name(), sleepingObjectsProvider.name(),
+                               objectEventFeedProvider.name(), incidentContactsProvider.name(),
+                               supportTicketsProvider.name()};
+        QTest::newRow("sign-out") << SessionChange::signOut
+                                  << (QStringList{userProfileProvider.name(),
+                                                  myCompaniesProvider.name(),
+                                                  companyProvider.name(), privilegesProvider.name(),
+                                                  processableObjectsProvider.name()}
+                                      << tail);
+        QTest::newRow("company switch")
+            << SessionChange::companySwitch
+            << (QStringList{myCompaniesProvider.name(), companyProvider.name(),
+                            privilegesProvider.name(), processableObjectsProvider.name()}
+                << tail);
+    }
+
+    void eachChangeResetsInItsOrder()
+    {
+        QFETCH(SessionChange, change);
+        QFETCH(QStringList, order);
+        QStringList all = order;
+        all << userProfileProvider.name();
+        QCOMPARE(namesResetBy(change, all), order);
     }
 
     void theProfileTheCompanyAndThePrivilegesAreResetInThatOrder()

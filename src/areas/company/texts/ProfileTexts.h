@@ -1,0 +1,24 @@
+#pragma once
+
+#include "l10n/Text.h"
+
+namespace zt {
+
+// The signed-in user's own profile dialog.
+struct ProfileTexts
+{
+    static constexpr Text title{"Профиль сотрудника", "Қызметкер профилі", "Employee profile"};
+    static constexpr Text personalData{"Управление личными данными", "Жеке деректерді басқару",
+                                       "Manage personal data"};
+    static constexpr Text firstName{"Имя", "Аты", "First name"};
+    static constexpr Text lastName{"Фамилия", "Тегі", "Last name"};
+    static constexpr Text systemData{"СИСТЕМНЫЕ ДАННЫЕ", "ЖҮЙЕЛІК ДЕРЕКТЕР", "SYSTEM DATA"};
+    static constexpr Text email{"Эл. почта", "Электрондық пошта", "E-mail"};
+    static constexpr Text iin{"ИИН", "ЖСН", "IIN"};
+    static constexpr Text saveChanges{"Сохранить изменения", "Өзгерістерді сақтау", "Save changes"};
+    static constexpr Text saveFailed{"Не удалось сохранить профиль.",
+                                     "Профильді сақтау мүмкін болмады.",
+                                     "Could not save the profile."};
+};
+
+} // namespace zt
