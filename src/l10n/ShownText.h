@@ -18,6 +18,8 @@ public:
     ShownText(const Text& text) : m_text(&text) {}
     ShownText(const Text&&) = delete;
     ShownText(QString words) : m_text(std::move(words)) {}
+    ShownText(const char* words) : m_text(QString::fromUtf8(words)) {}
+    ShownText() : m_text(QString()) {}
 
     // The words in the language of the moment.
     QString text() const
@@ -27,6 +29,7 @@ public:
         return std::get<QString>(m_text);
     }
     QString toString() const { return text(); }
+    bool isEmpty() const { return text().isEmpty(); }
 
     bool operator==(const ShownText&) const = default;
     // Whether it reads these words now.

@@ -403,8 +403,8 @@ AppBanner AlertsSocket::connectedBanner()
 {
     AppBanner banner;
     banner.id = QStringLiteral("alerts-connected");
-    banner.title = RealtimeTexts::connected();
-    banner.text = RealtimeTexts::connectedDetail();
+    banner.title = RealtimeTexts::connected;
+    banner.text = RealtimeTexts::connectedDetail;
     banner.color = palette::accentBlue;
     banner.variant = WsToastVariant::quiet;
     return banner;
@@ -414,7 +414,7 @@ AppBanner AlertsSocket::connectionLostBanner()
 {
     AppBanner banner;
     banner.id = QStringLiteral("alerts-lost");
-    banner.title = RealtimeTexts::connectionLost();
+    banner.title = RealtimeTexts::connectionLost;
     banner.variant = WsToastVariant::modal;
     return banner;
 }

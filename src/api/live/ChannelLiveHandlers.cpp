@@ -34,11 +34,11 @@ AppBanner serverErrorBanner(const QString& messageKey)
 {
     AppBanner banner;
     banner.id = messageKey;
-    banner.title = RealtimeTexts::serverError();
-    banner.text = RealtimeTexts::serverErrorDetail();
+    banner.title = RealtimeTexts::serverError;
+    banner.text = RealtimeTexts::serverErrorDetail;
     banner.variant = WsToastVariant::modal;
     // Closing is the banner's own business; the action only names it.
-    banner.actions = {BannerAction{CommonTexts::close(), [] {}}};
+    banner.actions = {BannerAction{CommonTexts::close, [] {}}};
     return banner;
 }
 

@@ -15,7 +15,7 @@ QString AppBanner::toString() const
 {
     QStringList labels;
     for (const BannerAction& action : actions)
-        labels << action.label;
+        labels << action.label.text();
     return TextForm(*this)
         .raw("color", color ? QStringLiteral("#%1").arg(*color, 8, 16, QLatin1Char('0'))
                             : QStringLiteral("null"))

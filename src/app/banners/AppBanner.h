@@ -2,6 +2,7 @@
 
 #include "app/WsToastVariant.h"
 #include "base/ValueType.h"
+#include "l10n/ShownText.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -13,7 +14,7 @@ namespace zt {
 
 struct BannerAction
 {
-    QString label;
+    ShownText label;
     std::function<void()> onPressed;
 
     bool operator==(const BannerAction& other) const;
@@ -23,8 +24,10 @@ struct BannerAction
 struct AppBanner
 {
     QString id;
-    QString title;
-    QString text;
+    // Our own words are kept as which text they are, so a change of language rewords a banner
+    // that is showing; words from the server stay as they came.
+    ShownText title;
+    ShownText text;
     // Modal: the title's colour (white when none); quiet: icon and title (#60A5FA when none).
     std::optional<quint32> color;
     WsToastVariant variant = WsToastVariant::quiet;

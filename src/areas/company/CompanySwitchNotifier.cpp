@@ -36,13 +36,13 @@ QString CompanySwitchState::toString() const
     return TextForm(*this).str();
 }
 
-QString companySwitchErrorText(const std::exception_ptr& failure)
+ShownText companySwitchErrorText(const std::exception_ptr& failure)
 {
     appLogger().warning(QStringLiteral("Could not switch company: ") + errorTextForm(failure));
     try {
         std::rethrow_exception(failure);
     } catch (const ApiException&) {
-        return CompanySwitchTexts::switchFailedTryAgain();
+        return CompanySwitchTexts::switchFailedTryAgain;
     } catch (...) {
         return describeRequestError(failure, CompanySwitchTexts::switchFailedTryAgain());
     }
@@ -95,7 +95,7 @@ void CompanySwitchNotifier::showCompanySwitchError(const std::exception_ptr& fai
 {
     AppBanner banner;
     banner.id = errorBannerId;
-    banner.title = AuthTexts::companySwitchFailed();
+    banner.title = AuthTexts::companySwitchFailed;
     banner.text = companySwitchErrorText(failure);
     banner.color = palette::accentRed;
     banner.variant = WsToastVariant::quiet;

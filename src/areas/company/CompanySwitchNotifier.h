@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/CompanyOption.h"
+#include "l10n/ShownText.h"
 #include "app/state/Provider.h"
 #include "areas/company/CompanySwitchState.h"
 
@@ -41,7 +42,7 @@ private:
 extern const NotifierProvider<CompanySwitchNotifier> companySwitchProvider;
 
 // What the banner says of a failed switch, in the user's language.
-QString companySwitchErrorText(const std::exception_ptr& failure);
+ShownText companySwitchErrorText(const std::exception_ptr& failure);
 
 // What follows a switch the service accepted, in one go on the event loop. The switch call
 // itself has already reset the providers of the company left behind (SessionScope), and the

@@ -86,7 +86,7 @@ AppBanner deviceErrorBanner(const QJsonObject& message, const QString& messageKe
         parts.append(RealtimeTexts::codePrefix() + code);
     AppBanner banner;
     banner.id = messageKey;
-    banner.title = RealtimeTexts::deviceError();
+    banner.title = RealtimeTexts::deviceError;
     banner.text = parts.join(QStringLiteral(" · "));
     banner.color = palette::noticeBlue;
     banner.variant = WsToastVariant::quiet;

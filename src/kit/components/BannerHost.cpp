@@ -1,5 +1,6 @@
 #include "kit/components/BannerHost.h"
 
+#include "app/LocaleNotifier.h"
 #include "app/banners/BannerNotifier.h"
 #include "app/time/TimeSourceProvider.h"
 #include "base/Palette.h"
@@ -60,7 +61,7 @@ BannerCard::BannerCard(const AppBanner& banner, QWidget* parent) : Surface(paren
                 makeLabel(QString(), 15, 700,
                           banner.color ? colourAt(*banner.color) : colourAt(palette::white), this);
             m_title->setWordWrap(true);
-            setOutsideText(*m_title, banner.title, text_room::line);
+            setOutsideText(*m_title, banner.title.text(), text_room::line);
             column->addWidget(m_title);
         }
         if (!banner.text.isEmpty()) {
@@ -68,7 +69,7 @@ BannerCard::BannerCard(const AppBanner& banner, QWidget* parent) : Surface(paren
                 column->addSpacing(4);
             m_body = makeLabel(QString(), 13, 400, colourAt(palette::secondaryText), this);
             m_body->setWordWrap(true);
-            setOutsideText(*m_body, banner.text, text_room::panel);
+            setOutsideText(*m_body, banner.text.text(), text_room::panel);
             column->addWidget(m_body);
         }
         row->addLayout(column, 1);
@@ -89,7 +90,7 @@ BannerCard::BannerCard(const AppBanner& banner, QWidget* parent) : Surface(paren
             QLabel* label = makeLabel(
                 QString(), 13, 600,
                 colourAt(first ? palette::pageBackground : palette::secondaryText), button);
-            setOutsideText(*label, banner.actions[i].label, text_room::line);
+            setOutsideText(*label, banner.actions[i].label.text(), text_room::line);
             box->addWidget(label);
             m_buttons.append(button);
             buttons->addWidget(button);
@@ -105,7 +106,7 @@ BannerCard::BannerCard(const AppBanner& banner, QWidget* parent) : Surface(paren
     row->addWidget(tintedSquare(this, new SvgIcon(QStringLiteral("bell"), 20, c), c, 10), 0,
                    Qt::AlignTop);
     row->addSpacing(12);
-    const QString title = banner.title.isEmpty() ? RealtimeTexts::notice() : banner.title.toUpper();
+    const QString title = banner.title.isEmpty() ? RealtimeTexts::notice() : banner.title.text().toUpper();
     m_title = makeLabel(QString(), 10, 900, c, this, 1.5);
     setOutsideText(*m_title, title, text_room::line);
     column->addWidget(m_title);
@@ -113,7 +114,7 @@ BannerCard::BannerCard(const AppBanner& banner, QWidget* parent) : Surface(paren
         column->addSpacing(4);
         m_body = makeLabel(QString(), 13, 400, colourAt(palette::white), this);
         m_body->setWordWrap(true);
-        setOutsideText(*m_body, banner.text, text_room::panel);
+        setOutsideText(*m_body, banner.text.text(), text_room::panel);
         setLineHeight(*m_body, 1.35);
         column->addWidget(m_body);
     }
@@ -178,6 +179,10 @@ void BannerHost::start()
 {
     keep(m_scope.listen(bannerProvider,
                         [this](const BannerState&, const BannerState& next) { rebuild(next); }));
+    // The cards word themselves anew in the language just chosen.
+    keep(m_scope.listen(localeProvider, [this](const AppLocale&, const AppLocale&) {
+        rebuild(m_scope.read(bannerProvider));
+    }));
     rebuild(m_scope.read(bannerProvider));
 }
 

@@ -668,7 +668,7 @@ private Q_SLOTS:
         loseTheChannel();
         const zt::AppBanner lost = m_scope->read(zt::bannerProvider).items.last();
         QCOMPARE(lost, AlertsSocket::connectionLostBanner());
-        QCOMPARE(lost.title, u"Нет связи с сервером: новые тревоги не поступают.");
+        QCOMPARE(lost.title.text(), u"Нет связи с сервером: новые тревоги не поступают.");
         QCOMPARE(lost.variant, zt::WsToastVariant::modal);
         // Modal without actions: no button closes it.
         QVERIFY(lost.actions.isEmpty());

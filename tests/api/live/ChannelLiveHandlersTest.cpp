@@ -21,7 +21,7 @@ private Q_SLOTS:
         f.time->advanceMs(4000);
         f.deliver("{\"type\":\"CONNECTED\"}");
         QCOMPARE(f.banners().size(), 1);
-        QCOMPARE(f.banners().first().title, u"Connected");
+        QCOMPARE(f.banners().first().title.text(), u"Connected");
         f.time->advanceMs(5999);
         QCOMPARE(f.banners().size(), 1);
         f.time->advanceMs(1);
@@ -38,10 +38,10 @@ private Q_SLOTS:
         QCOMPARE(shown[0].id, u"1-0");
         QCOMPARE(shown[1].id, u"1-1");
         QCOMPARE(shown[0].variant, WsToastVariant::modal);
-        QCOMPARE(shown[0].title, u"Server error");
-        QCOMPARE(shown[0].text, u"Reload the page or reconnect.");
+        QCOMPARE(shown[0].title.text(), u"Server error");
+        QCOMPARE(shown[0].text.text(), u"Reload the page or reconnect.");
         QCOMPARE(shown[0].actions.size(), 1);
-        QCOMPARE(shown[0].actions.first().label, u"Close");
+        QCOMPARE(shown[0].actions.first().label.text(), u"Close");
         f.time->advanceMs(serverErrorBannerMs);
         QVERIFY(f.banners().isEmpty());
     }

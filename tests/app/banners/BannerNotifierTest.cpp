@@ -16,7 +16,7 @@ QStringList ids(const BannerState& state)
 {
     QStringList out;
     for (const AppBanner& banner : state.items)
-        out << banner.id + (banner.text.isEmpty() ? QString() : u':' + banner.text);
+        out << banner.id + (banner.text.text().isEmpty() ? QString() : u':' + banner.text.text());
     return out;
 }
 } // namespace

@@ -45,8 +45,8 @@ private Q_SLOTS:
         QCOMPARE(f.banners().size(), 1);
         const AppBanner banner = f.banners().first();
         QCOMPARE(banner.id, u"5-3");
-        QCOMPARE(banner.title, u"Device error");
-        QCOMPARE(banner.text, text);
+        QCOMPARE(banner.title.text(), u"Device error");
+        QCOMPARE(banner.text.text(), text);
         QCOMPARE(banner.variant, WsToastVariant::quiet);
         QCOMPARE(banner.color, std::optional<quint32>(0xFF60A5FA));
         QCOMPARE(log.matching(QStringLiteral("NODA-")), QStringList{logged});

@@ -197,10 +197,10 @@ private Q_SLOTS:
         f.scope->notifier(localeProvider).setLocale(AppLocale::en);
         const QList<AppBanner> items = f.scope->read(bannerProvider).items;
         QCOMPARE(items.size(), 1);
-        QCOMPARE(items.first().title,
+        QCOMPARE(items.first().title.text(),
                  u"No connection to the server: new alarms are not being received.");
         f.scope->notifier(localeProvider).setLocale(AppLocale::kk);
-        QCOMPARE(f.scope->read(bannerProvider).items.first().title,
+        QCOMPARE(f.scope->read(bannerProvider).items.first().title.text(),
                  u"Сервермен байланыс жоқ: жаңа дабылдар түспейді.");
     }
 };

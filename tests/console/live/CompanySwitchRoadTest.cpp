@@ -267,8 +267,8 @@ private Q_SLOTS:
         const std::optional<AppBanner> banner = c.switchError();
         QVERIFY(banner);
         QCOMPARE(banner->variant, WsToastVariant::quiet);
-        QCOMPARE(banner->title, u"Не удалось переключить компанию");
-        QCOMPARE(banner->text, u"Не удалось переключить компанию. Попробуйте ещё раз.");
+        QCOMPARE(banner->title.text(), u"Не удалось переключить компанию");
+        QCOMPARE(banner->text.text(), u"Не удалось переключить компанию. Попробуйте ещё раз.");
         c.desktop.time->advanceMs(CompanySwitchNotifier::errorBannerMs - 1);
         QVERIFY(c.switchError());
         c.desktop.time->advanceMs(1);

@@ -21,6 +21,8 @@
 #include "kit/components/LanguageMenuRow.h"
 #include "l10n/AppTexts.h"
 #include "l10n/Text.h"
+#include "l10n/texts/CommonTexts.h"
+#include "l10n/texts/RealtimeTexts.h"
 #include "support/DemoAccounts.h"
 #include "support/FakeDesktop.h"
 #include "support/ServiceDouble.h"
@@ -332,12 +334,14 @@ private Q_SLOTS:
             break;
         }
         QTRY_VERIFY(textsIn(AppLocale::en) > 3);
-        // A banner is worded when it is posted and keeps its words until it goes: the channel's
-        // quiet "Connected" is kept out of the way.
-        BannerNotifier& banners = c.scope->notifier(bannerProvider);
-        banners.setQuietMuted(true);
-        for (const AppBanner& banner : c.scope->read(bannerProvider).items)
-            banners.dismiss(banner.id);
+        // A banner that is showing words itself anew, buttons and all.
+        AppBanner shown;
+        shown.id = QStringLiteral("walk-banner");
+        shown.title = RealtimeTexts::serverError;
+        shown.text = RealtimeTexts::serverErrorDetail;
+        shown.variant = WsToastVariant::modal;
+        shown.actions = {BannerAction{CommonTexts::close, [] {}}};
+        c.scope->notifier(bannerProvider).show(shown);
 
         AppLocale old = AppLocale::en;
         for (AppLocale next : {AppLocale::kk, AppLocale::ru}) {

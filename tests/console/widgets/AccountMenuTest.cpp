@@ -331,8 +331,8 @@ private Q_SLOTS:
             QTRY_COMPARE(f.scope->read(bannerProvider).items.size(), 1);
             const AppBanner banner = f.scope->read(bannerProvider).items.first();
             QCOMPARE(banner.id, CompanySwitchNotifier::errorBannerId);
-            QCOMPARE(banner.title, QString("Could not switch company"));
-            QVERIFY(!banner.text.isEmpty());
+            QCOMPARE(banner.title.text(), QString("Could not switch company"));
+            QVERIFY(!banner.text.text().isEmpty());
             QCOMPARE(banner.variant, WsToastVariant::quiet);
             QCOMPARE(banner.color, std::optional<quint32>(0xFFDC2222));
         }

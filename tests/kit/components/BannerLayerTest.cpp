@@ -1,4 +1,6 @@
+#include "app/LocaleNotifier.h"
 #include "app/banners/BannerNotifier.h"
+#include "app/prefs/PreferenceStoreProvider.h"
 #include "base/Palette.h"
 #include "base/TextRoom.h"
 #include "kit/components/BannerHost.h"
@@ -6,6 +8,8 @@
 #include "kit/components/SnackBar.h"
 #include "kit/components/Toast.h"
 #include "l10n/AppTexts.h"
+#include "l10n/texts/CommonTexts.h"
+#include "l10n/texts/RealtimeTexts.h"
 #include "support/FakeTime.h"
 #include "support/ShownAsWritten.h"
 #include "support/TestMain.h"
@@ -79,7 +83,7 @@ enum class Cards
 
 struct Layer
 {
-    ProviderScope scope;
+    ProviderScope scope{{preferenceStoreProvider.overrideWithValue(PreferenceStore::inMemory({}))}};
     QWidget window;
     BannerHost* host;
 
@@ -101,6 +105,32 @@ class BannerLayerTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+
+    // Our own words follow the language chosen while the card shows; the server's stay.
+    void aShowingCardRewordsInTheNewLanguage()
+    {
+        Layer layer;
+        LocaleNotifier& locale = layer.scope.notifier(localeProvider);
+        locale.setLocale(AppLocale::en);
+        AppBanner banner;
+        banner.id = "lost";
+        banner.title = RealtimeTexts::serverError;
+        banner.text = QStringLiteral("Шлюз 7 не отвечает");
+        banner.variant = WsToastVariant::modal;
+        banner.actions = {BannerAction{CommonTexts::close, [] {}}};
+        layer.banners().show(banner);
+        QTRY_COMPARE(layer.host->cards().size(), 1);
+        QCOMPARE(layer.host->cards()[0]->titleText(), QString("Server error"));
+
+        locale.setLocale(AppLocale::kk);
+        QTRY_COMPARE(layer.host->cards().size(), 1);
+        QCOMPARE(layer.host->cards()[0]->titleText(), RealtimeTexts::serverError.in(AppLocale::kk));
+        QCOMPARE(layer.host->cards()[0]->bodyText(), QString("Шлюз 7 не отвечает"));
+        const QList<QLabel*> button = layer.host->cards()[0]->buttons()[0]->findChildren<QLabel*>();
+        QCOMPARE(button.size(), 1);
+        QCOMPARE(button[0]->text(), CommonTexts::close.in(AppLocale::kk));
+        locale.setLocale(AppLocale::ru);
+    }
 
     void emptyLayerTakesNoSpace()
     {
