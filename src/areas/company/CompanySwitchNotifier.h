@@ -1,9 +1,9 @@
 #pragma once
 
 #include "api/CompanyOption.h"
-#include "l10n/ShownText.h"
 #include "app/state/Provider.h"
 #include "areas/company/CompanySwitchState.h"
+#include "l10n/ShownText.h"
 
 #include <QtCore/QFuture>
 

@@ -106,7 +106,8 @@ BannerCard::BannerCard(const AppBanner& banner, QWidget* parent) : Surface(paren
     row->addWidget(tintedSquare(this, new SvgIcon(QStringLiteral("bell"), 20, c), c, 10), 0,
                    Qt::AlignTop);
     row->addSpacing(12);
-    const QString title = banner.title.isEmpty() ? RealtimeTexts::notice() : banner.title.text().toUpper();
+    const QString title =
+        banner.title.isEmpty() ? RealtimeTexts::notice() : banner.title.text().toUpper();
     m_title = makeLabel(QString(), 10, 900, c, this, 1.5);
     setOutsideText(*m_title, title, text_room::line);
     column->addWidget(m_title);
