@@ -5,6 +5,7 @@
 #include "console/widgets/ConsoleAreas.h"
 #include "console/widgets/ConsoleTheme.h"
 #include "console/widgets/NavigationShell.h"
+#include "console/widgets/TypedFields.h"
 #include "l10n/texts/ShellTexts.h"
 
 #include <QtWidgets/QLabel>
@@ -43,7 +44,11 @@ ConsoleApp::ConsoleApp(ProviderScope& scope, QWidget* parent)
     // The whole page tree is keyed by the language: a change builds every screen anew (the
     // shell relabels itself and keeps its session).
     m_localeSubscription =
-        m_scope.listen(localeProvider, [this](const AppLocale&, const AppLocale&) { showPage(); });
+        m_scope.listen(localeProvider, [this](const AppLocale&, const AppLocale&) {
+            const TypedFields typed = TypedFields::of(shownPage());
+            showPage();
+            typed.restoreInto(shownPage());
+        });
     showPage();
 }
 
@@ -59,6 +64,13 @@ QWidget* ConsoleApp::buildPage(const RouterState& state, const AreaRoute* route)
     if (!route || !route->screen)
         return messagePage(ShellTexts::pageNotFound());
     return route->screen(m_scope, state);
+}
+
+QWidget* ConsoleApp::shownPage() const
+{
+    if (auto* shell = dynamic_cast<NavigationShell*>(m_page.data()))
+        return shell->page();
+    return m_page;
 }
 
 void ConsoleApp::showPage()

@@ -22,6 +22,8 @@ public:
     ~ConsoleApp() override;
 
     QWidget* currentPage() const { return m_page; }
+    // The page of the route: the shell's page inside the shell, else the top page itself.
+    QWidget* shownPage() const;
 
 private:
     void showPage();

@@ -287,9 +287,24 @@ private Q_SLOTS:
         Console c(place);
         std::function<void()> checkKept = [] {};
         switch (place) {
-        case Place::signIn:
+        case Place::signIn: {
             QTRY_VERIFY(textsIn(AppLocale::en) > 3);
+            // Typing halfway through the form survives the change of language.
+            const QList<QLineEdit*> fields = c.app->shownPage()->findChildren<QLineEdit*>();
+            QVERIFY(fields.size() >= 2);
+            QTest::keyClicks(fields[0], QStringLiteral("duty@demo.kz"));
+            QTest::keyClicks(fields[1], QStringLiteral("secret 1"));
+            fields[1]->setFocus(Qt::OtherFocusReason);
+            QTRY_VERIFY(fields[1]->hasFocus());
+            checkKept = [&c] {
+                const QList<QLineEdit*> now = c.app->shownPage()->findChildren<QLineEdit*>();
+                QVERIFY(now.size() >= 2);
+                QCOMPARE(now[0]->text(), QStringLiteral("duty@demo.kz"));
+                QCOMPARE(now[1]->text(), QStringLiteral("secret 1"));
+                QTRY_VERIFY(now[1]->hasFocus());
+            };
             break;
+        }
         case Place::newIncidents: {
             c.go(QStringLiteral("/monitoring?tab=incidents"));
             QTRY_VERIFY(c.page<IncidentQueueView>() &&
