@@ -12,6 +12,7 @@
 #include "kit/components/Surface.h"
 #include "l10n/texts/CommonTexts.h"
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -170,6 +171,12 @@ TestEventDialog::TestEventDialog(QWidget* host, const ReceiverConfig& receiver,
     m_qualifier->setObjectName(QStringLiteral("testEventQualifier"));
     column->addWidget(m_qualifier);
     m_body->setWidget(content);
+    // Tab goes from field to field past it; a field that takes the keyboard scrolls into view.
+    m_body->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && m_body->widget()->isAncestorOf(now))
+            m_body->ensureWidgetVisible(now, 0, 8);
+    });
     cardColumn->addWidget(m_body, 1);
 
     auto* actions = new QHBoxLayout;
