@@ -85,18 +85,24 @@ void ExchangeLogLineDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     const QFont label = logLabelFont(option.font);
     const QColor grey = colourAt(palette::secondaryText);
 
+    // The columns beside the text stand on its first line.
+    const int firstLine = QFontMetrics(mono).height();
+    const auto onFirstLine = [firstLine](QRect box) {
+        box.setHeight(firstLine);
+        return box;
+    };
+    const int oneLine = Qt::AlignVCenter | Qt::TextSingleLine;
     painter->setFont(mono);
     painter->setPen(grey);
-    painter->drawText(boxes.time, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, row.time);
+    painter->drawText(onFirstLine(boxes.time), Qt::AlignLeft | oneLine, row.time);
 
     painter->setFont(label);
     const QFontMetrics labelMetrics(label);
     painter->drawText(
-        boxes.receiver.adjusted(0, 0, -kGap, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+        onFirstLine(boxes.receiver.adjusted(0, 0, -kGap, 0)), Qt::AlignLeft | oneLine,
         labelMetrics.elidedText(row.receiver, Qt::ElideRight, boxes.receiver.width() - kGap));
     if (!row.repeats.isEmpty())
-        painter->drawText(boxes.repeats, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine,
-                          row.repeats);
+        painter->drawText(onFirstLine(boxes.repeats), Qt::AlignRight | oneLine, row.repeats);
 
     painter->setFont(mono);
     painter->setPen(row.entry.error ? colourAt(palette::accentRed) : colourAt(palette::white));

@@ -34,6 +34,8 @@ void PanelTextButton::setLabel(const QString& label)
 {
     m_label->setText(label);
     setAccessibleName(label);
+    // A fixed-size button takes its new width only once its layout is told.
+    updateGeometry();
 }
 
 void PanelTextButton::setActive(bool active)

@@ -77,8 +77,9 @@ void RelayFeedRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     left += kBadgeWidth + kGap;
 
     const QFont summaryFont = feedRowFont(option.font, 12, QFont::Normal);
+    // A pixel or two over the advance: the advance is rounded, and eliding takes the exact one.
     const int summaryWidth =
-        std::min(QFontMetrics(summaryFont).horizontalAdvance(look.summary), (right - left) / 2);
+        std::min(QFontMetrics(summaryFont).horizontalAdvance(look.summary) + 2, (right - left) / 2);
     painter->setFont(summaryFont);
     painter->setPen(colourAt(look.summaryColour));
     drawFeedCellText(painter, QRect(right - summaryWidth, top, summaryWidth, kMainLine),

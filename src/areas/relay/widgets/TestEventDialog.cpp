@@ -130,7 +130,6 @@ TestEventDialog::TestEventDialog(QWidget* host, const ReceiverConfig& receiver,
         "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
         "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
     auto* content = new QWidget;
-    content->setAutoFillBackground(false);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(kPadding, 0, kPadding, 0);
     column->setSpacing(12);
@@ -171,6 +170,9 @@ TestEventDialog::TestEventDialog(QWidget* host, const ReceiverConfig& receiver,
     m_qualifier->setObjectName(QStringLiteral("testEventQualifier"));
     column->addWidget(m_qualifier);
     m_body->setWidget(content);
+    // The scroll area fills its page with the window's ground; the card's shows through here.
+    content->setAutoFillBackground(false);
+    m_body->viewport()->setAutoFillBackground(false);
     // Tab goes from field to field past it; a field that takes the keyboard scrolls into view.
     m_body->setFocusPolicy(Qt::NoFocus);
     QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
