@@ -7,6 +7,16 @@
 
 namespace zt {
 
+QString relayScrollBarStyle()
+{
+    return QStringLiteral(
+        "QScrollBar:vertical { background: transparent; width: 8px; margin: 0; }"
+        "QScrollBar::handle:vertical { background: #1A2C3E; border-radius: 4px; "
+        "min-height: 24px; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }");
+}
+
 void applyDiagnosticsListLook(QListView& list)
 {
     list.setFrameShape(QFrame::NoFrame);
@@ -21,12 +31,7 @@ void applyDiagnosticsListLook(QListView& list)
     colours.setColor(QPalette::Window, colourAt(palette::cardSurface));
     colours.setColor(QPalette::Text, colourAt(palette::white));
     list.setPalette(colours);
-    list.setStyleSheet(QStringLiteral(
-        "QScrollBar:vertical { background: transparent; width: 8px; margin: 0; }"
-        "QScrollBar::handle:vertical { background: #1A2C3E; border-radius: 4px; "
-        "min-height: 24px; }"
-        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
+    list.setStyleSheet(relayScrollBarStyle());
 }
 
 } // namespace zt

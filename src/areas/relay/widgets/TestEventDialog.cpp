@@ -3,6 +3,7 @@
 #include "areas/relay/model/ReceiverConfig.h"
 #include "areas/relay/texts/RelayDiagnosticsTexts.h"
 #include "areas/relay/texts/RelayTexts.h"
+#include "areas/relay/widgets/DiagnosticsListLook.h"
 #include "areas/relay/widgets/SegmentedChoiceRow.h"
 #include "base/Palette.h"
 #include "base/TextRoom.h"
@@ -86,8 +87,6 @@ QVBoxLayout* captioned(const QString& caption, QLineEdit* field, QWidget* parent
 
 } // namespace test_event_dialog
 
-using namespace test_event_dialog;
-
 TestEventDialog* TestEventDialog::open(QWidget* anchor, const ReceiverConfig& receiver,
                                        std::function<void(std::optional<TestEventRequest>)> done)
 {
@@ -106,32 +105,30 @@ TestEventDialog* TestEventDialog::open(QWidget* anchor, const ReceiverConfig& re
 
 TestEventDialog::TestEventDialog(QWidget* host, const ReceiverConfig& receiver,
                                  std::function<void(std::optional<TestEventRequest>)> done)
-    : OverlayDialog(
-          host, colourAt(palette::cardSurface),
-          {.maxWidth = kContentWidth + 2 * kPadding, .sideMargin = 16, .verticalMargin = 16}),
+    : OverlayDialog(host, colourAt(palette::cardSurface),
+                    {.maxWidth = kContentWidth + 2 * test_event_dialog::kPadding,
+                     .sideMargin = 16,
+                     .verticalMargin = 16}),
       m_done(std::move(done))
 {
+    // The dialog's own helpers, above.
+    namespace form = test_event_dialog;
     setObjectName(QStringLiteral("testEventDialog"));
     QWidget* card = this->card();
     auto* cardColumn = new QVBoxLayout(card);
-    cardColumn->setContentsMargins(0, kPadding, 0, kPadding);
+    cardColumn->setContentsMargins(0, form::kPadding, 0, form::kPadding);
     cardColumn->setSpacing(16);
 
-    m_body = new FittingScrollArea(card);
+    m_body = new form::FittingScrollArea(card);
     m_body->setObjectName(QStringLiteral("testEventBody"));
     m_body->setFrameShape(QFrame::NoFrame);
     m_body->setWidgetResizable(true);
     m_body->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_body->setStyleSheet(QStringLiteral(
-        "QScrollArea { background: transparent; }"
-        "QScrollBar:vertical { background: transparent; width: 8px; margin: 0; }"
-        "QScrollBar::handle:vertical { background: #1A2C3E; border-radius: 4px; "
-        "min-height: 24px; }"
-        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
+    m_body->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }") +
+                          relayScrollBarStyle());
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(kPadding, 0, kPadding, 0);
+    column->setContentsMargins(form::kPadding, 0, form::kPadding, 0);
     column->setSpacing(12);
 
     QLabel* title = makeLabel(RelayTexts::manualTestEvent(), 18, QFont::Medium,
@@ -149,19 +146,21 @@ TestEventDialog::TestEventDialog(QWidget* host, const ReceiverConfig& receiver,
     note->setWordWrap(true);
     column->addWidget(note);
 
-    m_objectNumber =
-        typedField(QStringLiteral("testEventObjectNumber"), kObjectNumber, false, content);
+    m_objectNumber = form::typedField(QStringLiteral("testEventObjectNumber"), form::kObjectNumber,
+                                      false, content);
     column->addLayout(
-        captioned(RelayDiagnosticsTexts::testObjectNumber(), m_objectNumber, content));
+        form::captioned(RelayDiagnosticsTexts::testObjectNumber(), m_objectNumber, content));
 
     auto* numbers = new QHBoxLayout;
     numbers->setSpacing(8);
-    m_code = typedField(QStringLiteral("testEventCode"), kCode, true, content);
-    m_partition = typedField(QStringLiteral("testEventPartition"), kPartition, true, content);
-    m_zone = typedField(QStringLiteral("testEventZone"), kZone, true, content);
-    numbers->addLayout(captioned(RelayDiagnosticsTexts::testCidCode(), m_code, content), 1);
-    numbers->addLayout(captioned(RelayDiagnosticsTexts::testPartition(), m_partition, content), 1);
-    numbers->addLayout(captioned(RelayDiagnosticsTexts::testZone(), m_zone, content), 1);
+    m_code = form::typedField(QStringLiteral("testEventCode"), form::kCode, true, content);
+    m_partition =
+        form::typedField(QStringLiteral("testEventPartition"), form::kPartition, true, content);
+    m_zone = form::typedField(QStringLiteral("testEventZone"), form::kZone, true, content);
+    numbers->addLayout(form::captioned(RelayDiagnosticsTexts::testCidCode(), m_code, content), 1);
+    numbers->addLayout(
+        form::captioned(RelayDiagnosticsTexts::testPartition(), m_partition, content), 1);
+    numbers->addLayout(form::captioned(RelayDiagnosticsTexts::testZone(), m_zone, content), 1);
     column->addLayout(numbers);
 
     m_qualifier = new SegmentedChoiceRow(
@@ -182,7 +181,7 @@ TestEventDialog::TestEventDialog(QWidget* host, const ReceiverConfig& receiver,
     cardColumn->addWidget(m_body, 1);
 
     auto* actions = new QHBoxLayout;
-    actions->setContentsMargins(kPadding, 0, kPadding, 0);
+    actions->setContentsMargins(form::kPadding, 0, form::kPadding, 0);
     actions->setSpacing(12);
     m_cancel = new DialogActionButton(
         CommonTexts::cancel(), [this] { dismiss(); }, false, card);
