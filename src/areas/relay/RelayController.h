@@ -79,6 +79,12 @@ public:
                        const std::optional<QDateTime>& at);
     void selectReceiver(const std::optional<QString>& receiverId);
 
+    // --- The diagnostics ----------------------------------------------------------------------
+    // The feed shows events outside the Contact ID table too, or only those of the table.
+    void setShowAllFeedEvents(bool showAll);
+    // Empties the exchange log at once, the engine's buffer and a publication under way with it.
+    void clearExchangeLog();
+
     // --- The receivers' channels (see ReceiverChannels) -------------------------------------
     void startReceiver(const ReceiverConfig& receiver);
     QFuture<void> stopReceiver(const QString& receiverId);

@@ -33,8 +33,12 @@ SnackBarMessenger::SnackBarMessenger(QWidget* window, TimeSource& time)
 
 SnackBarMessenger& SnackBarMessenger::of(QWidget* window, TimeSource& time)
 {
-    if (auto* found = window->findChild<SnackBarMessenger*>(QString(), Qt::FindDirectChildrenOnly))
-        return *found;
+    // The messenger has no meta-object of its own, so findChild would take the window's first
+    // child of any kind for it (its page, say).
+    for (QObject* child : window->children()) {
+        if (auto* found = dynamic_cast<SnackBarMessenger*>(child))
+            return *found;
+    }
     return *new SnackBarMessenger(window, time);
 }
 

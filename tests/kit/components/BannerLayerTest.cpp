@@ -342,16 +342,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("error");
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("error") << true << QColor::fromRgba(palette::accentRed);
-        QTest::newRow("plain") << false << QColor::fromRgba(palette::cardSurface);
+        QTest::addColumn<bool>("withPage");
+        QTest::newRow("error") << true << QColor::fromRgba(palette::accentRed) << false;
+        QTest::newRow("plain") << false << QColor::fromRgba(palette::cardSurface) << false;
+        // The window's page and its other children are no messenger.
+        QTest::newRow("over a page") << false << QColor::fromRgba(palette::cardSurface) << true;
     }
     void snackBarColour()
     {
         QFETCH(bool, error);
         QFETCH(QColor, colour);
+        QFETCH(bool, withPage);
         FakeTime time;
         QWidget window;
         window.resize(900, 600);
+        if (withPage)
+            new QWidget(&window);
         window.show();
         showSnackBarMessage(&window, "Запрос отправлен", error, time);
         SnackBar* bar = SnackBarMessenger::of(&window, time).current();

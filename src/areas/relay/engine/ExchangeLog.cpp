@@ -39,6 +39,12 @@ void ExchangeLog::cancelPublish()
     m_publishPending = false;
 }
 
+void ExchangeLog::clear()
+{
+    m_lines.clear();
+    cancelPublish();
+}
+
 void ExchangeLog::publish()
 {
     m_publishPending = false;

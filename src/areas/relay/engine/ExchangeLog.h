@@ -28,6 +28,9 @@ public:
     // Drops the publication under way: once the engine stops, its last lines would otherwise
     // publish into a disposed state.
     void cancelPublish();
+    // Forgets every line and the publication under way, so that no line from before comes back
+    // with the next publication.
+    void clear();
 
 private:
     void publish();

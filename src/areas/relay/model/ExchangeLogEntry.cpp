@@ -1,11 +1,13 @@
 #include "areas/relay/model/ExchangeLogEntry.h"
 
+#include "areas/relay/model/RelayTimeText.h"
+
 namespace zt {
 
 QString ExchangeLogEntry::toString() const
 {
-    QString line = time.toLocalTime().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("  ") +
-                   receiver + QStringLiteral("  ") + text;
+    QString line =
+        relayTimeText(time) + QStringLiteral("  ") + receiver + QStringLiteral("  ") + text;
     if (repeatCount >= 2)
         line += QStringLiteral(" ×") + QString::number(repeatCount);
     return line;
