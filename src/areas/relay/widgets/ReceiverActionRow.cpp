@@ -2,7 +2,6 @@
 
 #include "areas/relay/widgets/LabelColour.h"
 #include "base/Palette.h"
-#include "kit/AlarmAccent.h"
 #include "kit/widgets/AppIcon.h"
 
 #include <QtWidgets/QBoxLayout>
@@ -24,7 +23,7 @@ ReceiverActionRow::ReceiverActionRow(const QString& title, std::function<void()>
     row->setSpacing(8);
     auto* column = new QVBoxLayout;
     column->setSpacing(2);
-    m_title = makeLabel(QString(), 15, QFont::Medium, colourAt(accentColour()), this);
+    m_title = makeLabel(QString(), 15, QFont::Medium, colourAt(palette::white), this);
     m_title->setWordWrap(true);
     column->addWidget(m_title);
     m_hint = makeLabel(QString(), 12, QFont::Normal, colourAt(palette::secondaryText), this);
@@ -42,7 +41,7 @@ void ReceiverActionRow::setAction(const QString& title, std::function<void()> ac
 {
     const bool enabled = bool(action);
     m_title->setText(title);
-    setLabelColour(*m_title, enabled ? colourAt(accentColour()) : colourAt(palette::mutedText));
+    setLabelColour(*m_title, enabled ? colourAt(palette::white) : colourAt(palette::mutedText));
     m_hint->setText(hint);
     m_hint->setVisible(!hint.isEmpty());
     setOnPress(std::move(action));

@@ -4,6 +4,7 @@
 #include "kit/components/Surface.h"
 
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 
 namespace zt {
 
@@ -13,9 +14,10 @@ QScrollArea* makeRelayScrollArea(QWidget* content, QWidget* parent)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(
+    // On the bar alone: a style sheet over the content would keep the labels made in it later
+    // from taking the window's font.
+    scroll->verticalScrollBar()->setStyleSheet(
         QStringLiteral(
-            "QScrollArea { background: transparent; }"
             "QScrollBar:vertical { background: transparent; width: 8px; margin: 0; }"
             "QScrollBar::handle:vertical { background: %1; border-radius: 4px; "
             "min-height: 24px; }"

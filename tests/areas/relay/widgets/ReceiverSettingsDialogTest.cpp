@@ -1,7 +1,6 @@
 #include "areas/relay/widgets/ReceiverSettingsDialog.h"
 
 #include "RelayPageBed.h"
-#include "areas/relay/spool/EventSpoolQueue.h"
 #include "areas/relay/spool/SpoolFiles.h"
 #include "areas/relay/support/ReceiverBuilder.h"
 #include "areas/relay/widgets/ReceiverActionRow.h"
@@ -85,21 +84,6 @@ struct DialogBed : RelayPageBed
 
     QPointer<ReceiverSettingsDialog> dialog;
 };
-
-// Events left in the receiver's queue on disk.
-void queueEvents(const QString& supportFolder, const QString& id, int count, const Clock& clock)
-{
-    EventSpoolQueue queue(spool::spoolFolder(supportFolder, id), clock);
-    queue.prepare();
-    for (int i = 0; i < count; ++i) {
-        CmsEvent event;
-        event.id = QStringLiteral("e%1").arg(i);
-        event.createdAt = QDateTime::fromSecsSinceEpoch(1'700'000'000);
-        event.objectNumber = QStringLiteral("1234");
-        event.code = 130;
-        queue.enqueue(event);
-    }
-}
 
 } // namespace receiver_settings_dialog_test
 

@@ -6,6 +6,8 @@
 #include "app/prefs/PreferenceStoreProvider.h"
 #include "app/time/TimeSourceProvider.h"
 #include "areas/relay/RelayController.h"
+#include "areas/relay/spool/EventSpoolQueue.h"
+#include "areas/relay/spool/SpoolFiles.h"
 #include "areas/relay/widgets/RelayDialogs.h"
 #include "kit/components/DismissibleInfoBanner.h"
 #include "kit/components/Toast.h"
@@ -55,6 +57,22 @@ inline ChannelStatus statusOf(bool running, bool connected,
     status.connected = connected;
     status.lastError = std::move(lastError);
     return status;
+}
+
+// Events left in the receiver's queue on disk.
+inline void queueEvents(const QString& supportFolder, const QString& id, int count,
+                        const Clock& clock)
+{
+    EventSpoolQueue queue(spool::spoolFolder(supportFolder, id), clock);
+    queue.prepare();
+    for (int i = 0; i < count; ++i) {
+        CmsEvent event;
+        event.id = QStringLiteral("e%1").arg(i);
+        event.createdAt = QDateTime::fromSecsSinceEpoch(1'700'000'000);
+        event.objectNumber = QStringLiteral("1234");
+        event.code = 130;
+        queue.enqueue(event);
+    }
 }
 
 // The dialogs the screens open but do not own, as fakes that remember what they were asked and
