@@ -56,6 +56,7 @@ APP_ICONS = {
     "clockCircle": "outline/clock",
     "closeCircle": "outline/circle-x",
     "cloud": "outline/cloud",
+    "cloudUpload": "outline/cloud-upload",
     "code": "outline/code",
     "codeScan": "outline/scan",
     "copy": "outline/copy",

@@ -603,6 +603,25 @@ private Q_SLOTS:
         QVERIFY(!engine.state().receiverStarting);
     }
 
+    // The engine's startError is the last start's: the next receiver that starts clears it.
+    // Why a receiver did not start stays in its own status until it starts or is switched off.
+    void aStartErrorStaysWithItsReceiver()
+    {
+        LoopbackConsole console;
+        ReceiverConfig unknown = ReceiverBuilder::onLoopback("bad", 9000);
+        unknown.protocolId = QStringLiteral("ademco-685");
+        Engine engine({unknown, ReceiverBuilder::onLoopback("good", console.port())});
+        RelayController& relay = engine.relay();
+        QVERIFY(QTest::qWaitFor([&] { return engine.connected("good"); }, 5000));
+
+        QCOMPARE(engine.state().startError, std::nullopt);
+        QCOMPARE(engine.state().statusFor("bad").lastError, u"Unknown protocol ademco-685");
+        QCOMPARE(engine.state().statusFor("good").lastError, std::nullopt);
+
+        QVERIFY(settled(relay.setReceiverEnabled("bad", false)));
+        QCOMPARE(engine.state().statusFor("bad"), ChannelStatus::idle());
+    }
+
     void aStartThatCannotGoOnSaysWhy_data()
     {
         QTest::addColumn<ReceiverConfig>("receiver");
@@ -657,6 +676,9 @@ private Q_SLOTS:
         QVERIFY2(engine.state().startError->startsWith(startError),
                  qPrintable(*engine.state().startError));
         QVERIFY(!engine.state().receiverStarting);
+        // The receiver's own status says it too, for its tile.
+        QCOMPARE(engine.state().statusFor("r").lastError, engine.state().startError);
+        QVERIFY(!engine.state().statusFor("r").running);
         QCOMPARE(log.at(AppLogger::Level::warning).size(), 1);
         QVERIFY2(log.at(AppLogger::Level::warning).first().startsWith(logLine),
                  qPrintable(log.lines.join('\n')));

@@ -88,12 +88,18 @@ bool ReceiverChannels::isRunning(const QString& receiverId) const
     return channelFor(receiverId) != nullptr;
 }
 
-void ReceiverChannels::failStart(const QString& startError, const QString& logLine)
+void ReceiverChannels::failStart(const QString& receiverId, const QString& startError,
+                                 const QString& logLine)
 {
     appLogger().warning(logLine);
+    // The engine's startError is the last start's and the next start of any receiver clears
+    // it; the receiver's own status keeps why it is not running until it starts or stops.
+    ChannelStatus status = ChannelStatus::idle();
+    status.lastError = startError;
     m_access.publish(m_engine.state().copyWith([&](RelayState& s) {
         s.startError = startError;
         s.receiverStarting = false;
+        s.channelStatuses.insert(receiverId, status);
     }));
 }
 
@@ -105,11 +111,8 @@ bool ReceiverChannels::refusesServerAddress(const ReceiverConfig& receiver)
     const std::optional<ServerAddressRefusal> refusal = serverAddressRefusal(receiver, ports);
     if (!refusal)
         return false;
-    const QString text = refusal->message();
-    failStart(text, notStartedLine(receiver) + refusal->message(AppLocale::ru));
-    ChannelStatus status = ChannelStatus::idle();
-    status.lastError = text;
-    m_engine.setChannelStatus(receiver.id, status);
+    failStart(receiver.id, refusal->message(),
+              notStartedLine(receiver) + refusal->message(AppLocale::ru));
     return true;
 }
 
@@ -123,7 +126,7 @@ void ReceiverChannels::start(const ReceiverConfig& receiver, bool serverHeld)
     const QString name = receiver.displayName();
     const QString notStarted = notStartedLine(receiver);
     if (!receiver.hasValidAddress()) {
-        failStart(ChannelSessionTexts::checkDestinationAddress(),
+        failStart(receiver.id, ChannelSessionTexts::checkDestinationAddress(),
                   notStarted + ChannelSessionTexts::checkDestinationAddress.in(AppLocale::ru));
         return;
     }
@@ -136,7 +139,7 @@ void ReceiverChannels::start(const ReceiverConfig& receiver, bool serverHeld)
         busy.insert(channel.receiverId);
     if (const std::optional<QString> holder =
             findChannelConflict(receiver, m_engine.state().receivers, busy)) {
-        failStart(RelayTexts::channelHeld().arg(receiver.addressLabel(), *holder),
+        failStart(receiver.id, RelayTexts::channelHeld().arg(receiver.addressLabel(), *holder),
                   notStarted + QStringLiteral("канал ") + receiver.addressLabel() +
                       QStringLiteral(" уже занят приёмником ") + inGuillemets(*holder));
         return;
@@ -144,7 +147,7 @@ void ReceiverChannels::start(const ReceiverConfig& receiver, bool serverHeld)
     const ForwardingProtocol* protocol = protocolFor(receiver.protocolId);
     if (!protocol) {
         failStart(
-            ChannelSessionTexts::unknownProtocol().arg(receiver.protocolId),
+            receiver.id, ChannelSessionTexts::unknownProtocol().arg(receiver.protocolId),
             notStarted +
                 ChannelSessionTexts::unknownProtocol.in(AppLocale::ru).arg(receiver.protocolId));
         return;
@@ -153,7 +156,7 @@ void ReceiverChannels::start(const ReceiverConfig& receiver, bool serverHeld)
     // A keepalive every 0 s would write nothing but keepalives. Such a receiver may be stored
     // from before the rule; the editor shows it the same message.
     if (const std::optional<ReceiverIssue> issue = keepaliveIssue(receiver)) {
-        failStart(issue->message(), notStarted + issue->message(AppLocale::ru));
+        failStart(receiver.id, issue->message(), notStarted + issue->message(AppLocale::ru));
         return;
     }
 
@@ -162,7 +165,7 @@ void ReceiverChannels::start(const ReceiverConfig& receiver, bool serverHeld)
     try {
         codec = protocol->createCodec(FrameSettings::fromReceiver(receiver), *m_time);
     } catch (const std::exception& error) {
-        failStart(errorMessageText(error), notStarted + errorTextForm(error));
+        failStart(receiver.id, errorMessageText(error), notStarted + errorTextForm(error));
         return;
     }
 
@@ -177,7 +180,7 @@ void ReceiverChannels::start(const ReceiverConfig& receiver, bool serverHeld)
         queue->prepare();
     } catch (const std::exception& error) {
         const QString text = SpoolException::detailOf(error);
-        failStart(RelayTexts::queueUnavailable().arg(text),
+        failStart(receiver.id, RelayTexts::queueUnavailable().arg(text),
                   notStarted + RelayTexts::queueUnavailable.in(AppLocale::ru).arg(text));
         return;
     }

@@ -46,9 +46,9 @@ public:
 
     // Builds the receiver's channel with its queue and report log and starts it; does nothing
     // when its channel runs or is being started. A start that cannot go on says why in
-    // startError and in the application log. A receiver whose settings the server holds
-    // (serverHeld) may not open an address the server could have chosen against this machine:
-    // a COM port that is not listed here, a host that is a URL or a path.
+    // startError, in the receiver's status (lastError) and in the application log. A receiver whose
+    // settings the server holds (serverHeld) may not open an address the server could have chosen
+    // against this machine: a COM port that is not listed here, a host that is a URL or a path.
     void start(const ReceiverConfig& receiver, bool serverHeld);
     // Ends the receiver's channel. Its last status stays in the state, and its folders on disk
     // stay as they are.
@@ -94,7 +94,9 @@ private:
     // True when the server chose an address this machine will not open; its status and the
     // log say why.
     bool refusesServerAddress(const ReceiverConfig& receiver);
-    void failStart(const QString& startError, const QString& logLine);
+    // Says why in startError, in the receiver's status (idle, with the reason as its last
+    // error) and in the log.
+    void failStart(const QString& receiverId, const QString& startError, const QString& logLine);
     // A child of the controller, not yet started.
     ChannelSession* createSession(const ReceiverConfig& receiver, std::unique_ptr<FrameCodec> codec,
                                   std::shared_ptr<EventSpoolQueue> queue,

@@ -1,11 +1,17 @@
 #include "areas/relay/routing/FeedVisibility.h"
 
+#include "areas/relay/RelayController.h"
+
 namespace zt {
 
 bool isCidTableEvent(const RelayState& state, const std::optional<QString>& code)
 {
     if (!code || code->isEmpty())
         return false;
+    // An event sent by hand carries the Contact ID code the operator chose: it needs no rule of a
+    // table, and the operator who just sent it must see it arrive.
+    if (*code == RelayController::manualProbeSource)
+        return true;
     if (state.codeTables.isEmpty())
         return ReceiverCodeTable::empty().ruleForEventCode(code).has_value();
     for (const ReceiverCodeTable& table : state.codeTables) {

@@ -1,13 +1,25 @@
 #pragma once
 
-#include "kit/screen/PageScaffold.h"
+#include "areas/relay/widgets/RelayDialogs.h"
+#include "kit/screen/Screen.h"
 
 namespace zt {
 
-class RelayScreen : public PageScaffold
+class ForwardingPage;
+
+// The page of "/relay": the forwarding page on the console's black ground, filling the section.
+class RelayScreen : public Screen
 {
 public:
-    explicit RelayScreen(QWidget* parent = nullptr);
+    RelayScreen(ProviderScope& scope, RelayDialogs dialogs, QWidget* parent = nullptr);
+
+    ForwardingPage* page() const { return m_page; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    ForwardingPage* m_page;
 };
 
 } // namespace zt

@@ -51,7 +51,7 @@ private Q_SLOTS:
         QTest::newRow("code written in lower case")
             << CidCase{{{"a", plain}}, "alarm_fire"} << true;
         QTest::newRow("manual probe without a rule")
-            << CidCase{{{"a", plain}}, "MANUAL_PROBE"} << false;
+            << CidCase{{{"a", plain}}, "MANUAL_PROBE"} << true;
         QTest::newRow("manual probe with a rule at one of two receivers")
             << CidCase{{{"a", plain}, {"b", probeRule}}, "MANUAL_PROBE"} << true;
         QTest::newRow("code switched off at the only receiver")
@@ -80,7 +80,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("showAll");
         QTest::addColumn<QStringList>("visible");
         QTest::newRow("only from the table")
-            << false << QStringList{"ALARM_FIRE", "ALARM_PANIC", "POWER_LOST"};
+            << false << QStringList{"ALARM_FIRE", "ALARM_PANIC", "MANUAL_PROBE", "POWER_LOST"};
         QTest::newRow("show all") << true
                                   << QStringList{"ALARM_FIRE", "TAMPER_OPENED", "ALARM_PANIC",
                                                  "(none)",     "MANUAL_PROBE",  "POWER_LOST"};
@@ -101,7 +101,7 @@ private Q_SLOTS:
         for (const RelayFeedEntry& entry : visibleFeedEntries(state))
             shown.append(entry.code.value_or("(none)"));
         QCOMPARE(shown, visible);
-        QCOMPARE(hiddenFeedCount(state), 3);
+        QCOMPARE(hiddenFeedCount(state), 2);
     }
 
     void anEmptyFeedHidesNothing()

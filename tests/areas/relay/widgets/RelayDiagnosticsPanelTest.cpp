@@ -122,7 +122,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QString>("empty");
-        const Codes outside{{"TAMPER_OPENED", std::nullopt, "MANUAL_PROBE"}};
+        const Codes outside{{"TAMPER_OPENED", std::nullopt, "SETTINGS_CHANGED"}};
         QTest::newRow("nothing yet")
             << Codes{} << false << ""
             << "" << QStringList{}
@@ -136,13 +136,16 @@ private Q_SLOTS:
         QTest::newRow("three outside the table, all shown")
             << outside << true << "Showing all events, including 3 outside the CID table"
             << "Only from the table"
-            << QStringList{"Событие MANUAL_PROBE", "Событие —", "Событие TAMPER_OPENED"} << "";
+            << QStringList{"Событие SETTINGS_CHANGED", "Событие —", "Событие TAMPER_OPENED"} << "";
         QTest::newRow("table events and one other")
             << Codes{{"ALARM_FIRE", "TAMPER_OPENED", "ALARM_PANIC"}} << false
             << "1 events outside the CID table are hidden"
             << "Show all" << QStringList{"Событие ALARM_PANIC", "Событие ALARM_FIRE"} << "";
         QTest::newRow("table events only") << Codes{{"ALARM_FIRE"}} << false << ""
                                            << "" << QStringList{"Событие ALARM_FIRE"} << "";
+        QTest::newRow("a test event sent by hand")
+            << Codes{{"MANUAL_PROBE"}} << false << ""
+            << "" << QStringList{"Событие MANUAL_PROBE"} << "";
     }
 
     void showsTheFeedWithItsFilterLine()
@@ -173,7 +176,7 @@ private Q_SLOTS:
     void theFilterButtonTurnsShowAllOver()
     {
         auto w = std::make_unique<DiagnosticsWindow>();
-        w->pushFeed({"TAMPER_OPENED", std::nullopt, "MANUAL_PROBE"});
+        w->pushFeed({"TAMPER_OPENED", std::nullopt, "SETTINGS_CHANGED"});
         PanelTextButton* button = w->feed().filterButton();
         button->setFocus(Qt::TabFocusReason);
         QTest::keyClick(button, Qt::Key_Space);

@@ -270,9 +270,9 @@ private Q_SLOTS:
 
         QVERIFY(receiver.waitForFrames(1));
         QVERIFY(receiver.frameTexts().first().endsWith("0077R60201005"));
+        // Shown at once, without "Show all": the operator chose its Contact ID code.
         RelayFeedTab* feed = panel->feedTab();
-        QCOMPARE(feed->filterText()->text(), u"1 events outside the CID table are hidden");
-        feed->filterButton()->press();
+        QVERIFY(!feed->filterLine()->isVisible());
         QCOMPARE(feed->model()->rowCount(), 1);
         QVERIFY(QTest::qWaitFor(
             [&] {
