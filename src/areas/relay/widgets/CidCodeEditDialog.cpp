@@ -2,11 +2,10 @@
 
 #include "areas/relay/texts/EventCodeRuleTexts.h"
 #include "areas/relay/widgets/RestoreChoice.h"
+#include "areas/relay/widgets/RowText.h"
 #include "base/Palette.h"
-#include "base/TextRoom.h"
 #include "kit/AlarmAccent.h"
 #include "kit/components/DialogActionButton.h"
-#include "kit/components/OutsideText.h"
 #include "kit/components/Surface.h"
 #include "kit/components/ToggleSwitch.h"
 #include "l10n/texts/CommonTexts.h"
@@ -42,6 +41,8 @@ QLineEdit* cidDialogField(const QString& objectName, const QString& text, const 
     return field;
 }
 
+constexpr int kScrollBarWidth = 8;
+
 // A scroll area as tall as its whole body, so that the card asks for all of it and scrolls only
 // where the window cuts it.
 class CidBodyScroll : public QScrollArea
@@ -54,10 +55,12 @@ public:
         QWidget* body = widget();
         if (!body)
             return QScrollArea::sizeHint();
-        const int width = CidCodeEditDialog::kContentWidth;
+        const int width = CidCodeEditDialog::kContentWidth + 2 * CidCodeEditDialog::kPadding;
+        // Measured beside a scroll bar, so that the body fits whole whether one shows or not.
+        const int measured = width - kScrollBarWidth;
         const int height =
-            body->hasHeightForWidth() ? body->heightForWidth(width) : body->sizeHint().height();
-        return {width, height};
+            body->hasHeightForWidth() ? body->heightForWidth(measured) : body->sizeHint().height();
+        return {width, height + 2};
     }
     bool hasHeightForWidth() const override { return false; }
 };
@@ -101,11 +104,17 @@ CidCodeEditDialog::CidCodeEditDialog(QWidget* host, const CidCodeEditInput& inpu
     column->setContentsMargins(0, kPadding, 0, kPadding);
     column->setSpacing(16);
 
-    m_title = makeLabel(QString(), 18, QFont::DemiBold, colourAt(palette::white), card());
-    m_title->setWordWrap(true);
-    m_title->setContentsMargins(kPadding, 0, kPadding, 0);
-    setOutsideText(*m_title, input.dialogTitle(), text_room::line);
-    column->addWidget(m_title);
+    // One line, so that the card's height is the plain sum of its parts; a long code is cut
+    // with its whole text in the tooltip.
+    QFont titleFont;
+    titleFont.setPixelSize(18);
+    titleFont.setWeight(QFont::DemiBold);
+    m_title = new RowText(titleFont, colourAt(palette::white), 1, card());
+    m_title->setText(input.dialogTitle());
+    auto* titleRow = new QHBoxLayout;
+    titleRow->setContentsMargins(kPadding, 0, kPadding, 0);
+    titleRow->addWidget(m_title);
+    column->addLayout(titleRow);
 
     auto* body = new QWidget;
     auto* fields = new QVBoxLayout(body);
@@ -137,6 +146,8 @@ CidCodeEditDialog::CidCodeEditDialog(QWidget* host, const CidCodeEditInput& inpu
     m_hint = makeLabel(QString(), 12, QFont::Normal, colourAt(palette::secondaryText), body);
     m_hint->setObjectName(QStringLiteral("cidHint"));
     m_hint->setWordWrap(true);
+    // Room for the longest warning, so that the card does not jump as the code is typed.
+    m_hint->setMinimumHeight(2 * m_hint->fontMetrics().lineSpacing());
     fields->addWidget(m_hint);
 
     fields->addSpacing(6);
@@ -154,6 +165,7 @@ CidCodeEditDialog::CidCodeEditDialog(QWidget* host, const CidCodeEditInput& inpu
     QLabel* forwardLabel = makeLabel(EventCodeRuleTexts::forwardToConsole(), 14, QFont::Normal,
                                      colourAt(palette::white), body);
     forwardLabel->setWordWrap(true);
+    forwardLabel->setMinimumWidth(0);
     forwardRow->addWidget(forwardLabel, 1);
     m_forward = new ToggleSwitch(m_form.forward, colourAt(accentColour()), 1.0, body);
     m_forward->setObjectName(QStringLiteral("forwardSwitch"));
@@ -212,6 +224,9 @@ void CidCodeEditDialog::refresh()
     const bool valid = m_form.isValid();
     m_save->setPressable(valid);
     m_save->setEnabled(valid);
+    // A warning of more lines than room was kept for makes the card taller.
+    if (isVisible())
+        fitToHost();
 }
 
 } // namespace zt

@@ -17,6 +17,7 @@ namespace zt {
 
 class DialogActionButton;
 class RestoreChoice;
+class RowText;
 class ToggleSwitch;
 
 // The dialog in which the operator sets one event code's Contact ID rule: the event code (only
@@ -44,7 +45,7 @@ public:
     CidCodeEditDialog(QWidget* host, const CidCodeEditInput& input);
 
     const CidCodeForm& form() const { return m_form; }
-    QLabel* titleLabel() const { return m_title; }
+    RowText* titleText() const { return m_title; }
     // Null where the event code comes from the key.
     QLineEdit* eventCodeField() const { return m_eventCode; }
     QLineEdit* cidField() const { return m_cid; }
@@ -61,7 +62,7 @@ private:
     void refresh();
 
     CidCodeForm m_form;
-    QLabel* m_title;
+    RowText* m_title;
     QLineEdit* m_eventCode = nullptr;
     QLineEdit* m_cid;
     QLabel* m_hint;

@@ -13,6 +13,8 @@
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 
+#include <algorithm>
+
 namespace zt {
 
 namespace {
@@ -51,7 +53,9 @@ EventCodeRuleRow::EventCodeRuleRow(EventCodeRuleRowActions actions, QWidget* par
     m_suggestion = new RowText(ruleRowFont(12), colourAt(palette::warningAmber), 1, this);
     left->addWidget(m_label);
     left->addWidget(m_codeLine);
-    left->addWidget(m_suggestion);
+    // The suggestion is the third line and runs on under the rule column, which is empty while
+    // a rule is only suggested: placed by hand (placeSuggestion).
+    left->addSpacing(m_suggestion->height());
     left->addStretch(1);
     row->addLayout(left, 1);
 
@@ -68,7 +72,8 @@ EventCodeRuleRow::EventCodeRuleRow(EventCodeRuleRowActions actions, QWidget* par
     rule->addWidget(m_key);
     rule->addWidget(m_description);
     rule->addStretch(1);
-    auto* ruleBox = new QWidget(this);
+    m_ruleBox = new QWidget(this);
+    QWidget* ruleBox = m_ruleBox;
     ruleBox->setFixedWidth(kRuleColumnWidth);
     ruleBox->setLayout(rule);
     rule->setContentsMargins(0, 0, 0, 0);
@@ -94,7 +99,7 @@ EventCodeRuleRow::EventCodeRuleRow(EventCodeRuleRowActions actions, QWidget* par
             if (m_actions.accept)
                 m_actions.accept(m_data.code);
         },
-        choice);
+        choice, true);
     choiceRow->addStretch(1);
     choiceRow->addWidget(m_toggle, 0, Qt::AlignVCenter);
     choiceRow->addWidget(m_accept, 0, Qt::AlignVCenter);
@@ -147,6 +152,7 @@ void EventCodeRuleRow::bind(const EventCodeRuleRowData& data)
     }
     m_key->setColour(brightOrGrey(forwarded));
 
+    placeSuggestion();
     m_toggle->setVisible(!data.suggestion);
     m_toggle->setChecked(forwarded);
     m_accept->setVisible(data.suggestion.has_value());
@@ -187,6 +193,19 @@ QList<QWidget*> EventCodeRuleRow::tabStops() const
             stops.append(candidate);
     }
     return stops;
+}
+
+void EventCodeRuleRow::resizeEvent(QResizeEvent*)
+{
+    placeSuggestion();
+}
+
+void EventCodeRuleRow::placeSuggestion()
+{
+    const int left = m_label->geometry().left();
+    const int top = m_codeLine->geometry().bottom() + 2;
+    const int right = m_ruleBox->geometry().right();
+    m_suggestion->setGeometry(left, top, std::max(0, right - left), m_suggestion->height());
 }
 
 void EventCodeRuleRow::paintEvent(QPaintEvent*)

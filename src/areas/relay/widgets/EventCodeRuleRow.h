@@ -72,14 +72,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void placeSuggestion();
+
     EventCodeRuleRowActions m_actions;
     EventCodeRuleRowData m_data;
     RowText* m_label;
     RowText* m_codeLine;
     RowText* m_suggestion;
     QLabel* m_changed;
+    QWidget* m_ruleBox;
     RowText* m_key;
     RowText* m_description;
     ToggleSwitch* m_toggle;

@@ -67,15 +67,15 @@ QColor RuleIconButton::iconColour() const
 }
 
 RuleTextButton::RuleTextButton(const QString& label, std::optional<QString> iconName,
-                               std::function<void()> onPress, QWidget* parent)
-    : Surface(parent)
+                               std::function<void()> onPress, QWidget* parent, bool filled)
+    : Surface(parent), m_filled(filled)
 {
     setFixedHeight(kHeight);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setRadius(8);
-    setHoverOverlay(colourAt(palette::white, 0.06));
+    setHoverOverlay(colourAt(palette::white, 0.08));
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(10, 0, 10, 0);
+    row->setContentsMargins(12, 0, 12, 0);
     row->setSpacing(6);
     if (iconName) {
         m_icon = makeIcon(*iconName, 18, ruleButtonColour(true), this);
@@ -86,6 +86,7 @@ RuleTextButton::RuleTextButton(const QString& label, std::optional<QString> icon
     setAccessibleName(label);
     setOnPress(std::move(onPress));
     setKeyboardFocusRing(colourAt(palette::white));
+    paintLook();
 }
 
 void RuleTextButton::setActive(bool active)
@@ -95,10 +96,18 @@ void RuleTextButton::setActive(bool active)
     m_active = active;
     setPressable(active);
     setEnabled(active);
-    const QColor colour = ruleButtonColour(active);
+    paintLook();
+}
+
+void RuleTextButton::paintLook()
+{
+    const QColor colour = m_filled ? colourAt(m_active ? palette::white : palette::mutedText)
+                                   : ruleButtonColour(m_active);
     setRuleLabelColour(*m_label, colour);
     if (m_icon)
         m_icon->setColor(colour);
+    if (m_filled)
+        setFill(m_active ? colourAt(accentColour()) : colourAt(palette::buttonSurface));
 }
 
 QString RuleTextButton::label() const

@@ -32,14 +32,15 @@ private:
 };
 
 // A text button of the code rules screens, with an optional icon before its label, both in the
-// accent; grey and out of the Tab order while it cannot be pressed.
+// accent, or white on an accent ground where the button is the one thing to do; grey and out of
+// the Tab order while it cannot be pressed.
 class RuleTextButton : public Surface
 {
 public:
     static constexpr int kHeight = 32;
 
     RuleTextButton(const QString& label, std::optional<QString> iconName,
-                   std::function<void()> onPress, QWidget* parent = nullptr);
+                   std::function<void()> onPress, QWidget* parent = nullptr, bool filled = false);
 
     void setActive(bool active);
     bool isActive() const { return m_active; }
@@ -47,9 +48,12 @@ public:
     QColor labelColour() const;
 
 private:
+    void paintLook();
+
     QLabel* m_label;
     AppIcon* m_icon = nullptr;
     bool m_active = true;
+    bool m_filled;
 };
 
 // Sets the label's text colour in every state of its palette, the disabled one included.

@@ -25,7 +25,7 @@ RulelessCodesBanner::RulelessCodesBanner(std::function<void()> onAcceptAll, QWid
     m_text->setWordWrap(true);
     row->addWidget(m_text, 1);
     m_acceptAll = new RuleTextButton(EventCodeRuleTexts::acceptAll(), std::nullopt,
-                                     std::move(onAcceptAll), this);
+                                     std::move(onAcceptAll), this, true);
     row->addWidget(m_acceptAll, 0, Qt::AlignVCenter);
     setCount(0);
 }

@@ -1,5 +1,6 @@
 #include "areas/relay/widgets/CidCodeEditDialog.h"
 #include "areas/relay/widgets/RestoreChoice.h"
+#include "areas/relay/widgets/RowText.h"
 #include "base/Palette.h"
 #include "kit/components/DialogActionButton.h"
 #include "kit/components/Surface.h"
@@ -125,7 +126,7 @@ private Q_SLOTS:
     {
         QFETCH(int, way);
         DialogWindow w(kListedIntrusion);
-        QCOMPARE(w.dialog->titleLabel()->text(), QStringLiteral("Тревога: проникновение"));
+        QCOMPARE(w.dialog->titleText()->text(), QStringLiteral("Тревога: проникновение"));
         QCOMPARE(w.dialog->cidField()->text(), QStringLiteral("132"));
         QVERIFY(!w.dialog->restoreChoice()->isRestore());
         QVERIFY(w.dialog->forwardSwitch()->isChecked());
@@ -169,7 +170,7 @@ private Q_SLOTS:
     void aCustomCodeNeedsAnEventCode()
     {
         DialogWindow w(CidCodeEditInput{.eventCodeFieldShown = true});
-        QCOMPARE(w.dialog->titleLabel()->text(), QStringLiteral("Custom event code"));
+        QCOMPARE(w.dialog->titleText()->text(), QStringLiteral("Custom event code"));
         QTest::keyClicks(w.dialog->eventCodeField(), QStringLiteral("   "));
         QTest::keyClicks(w.dialog->cidField(), QStringLiteral("134"));
         QVERIFY(!w.dialog->saveButton()->isPressable());

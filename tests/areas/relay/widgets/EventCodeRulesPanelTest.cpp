@@ -378,7 +378,7 @@ private Q_SLOTS:
         QTest::mouseClick(fallback->editButton(), Qt::LeftButton);
         CidCodeEditDialog* dialog = editDialogOver(engine.window);
         QVERIFY(dialog);
-        QCOMPARE(dialog->titleLabel()->text(), QStringLiteral("Code for unknown events"));
+        QCOMPARE(dialog->titleText()->text(), QStringLiteral("Code for unknown events"));
         QVERIFY(!dialog->eventCodeField());
         QCOMPARE(dialog->cidField()->text(), QStringLiteral("132"));
         dialog->cidField()->setText(QStringLiteral("120"));
@@ -427,7 +427,7 @@ private Q_SLOTS:
         QTest::mouseClick(panel->customCodeButton(), Qt::LeftButton);
         CidCodeEditDialog* dialog = editDialogOver(engine.window);
         QVERIFY(dialog);
-        QCOMPARE(dialog->titleLabel()->text(), QStringLiteral("Custom event code"));
+        QCOMPARE(dialog->titleText()->text(), QStringLiteral("Custom event code"));
         QVERIFY(dialog->eventCodeField()->hasFocus());
         QTest::keyClicks(dialog->eventCodeField(), typedCode);
         QTest::keyClicks(dialog->cidField(), typedCid);
@@ -459,7 +459,7 @@ private Q_SLOTS:
         QTest::keyClick(row->editButton(), Qt::Key_Space);
         CidCodeEditDialog* dialog = editDialogOver(engine.window);
         QVERIFY(dialog);
-        QCOMPARE(dialog->titleLabel()->text(), QStringLiteral("Тревога: проникновение"));
+        QCOMPARE(dialog->titleText()->text(), QStringLiteral("Тревога: проникновение"));
         QCOMPARE(dialog->cidField()->text(), QStringLiteral("132"));
         QVERIFY(!dialog->restoreChoice()->isRestore());
         QTest::mouseClick(dialog->restoreChoice()->restorePart(), Qt::LeftButton);
