@@ -82,6 +82,7 @@ APP_ICONS = {
     "lock": "outline/lock",
     "lockUnlocked": "outline/lock-open",
     "login": "outline/login",
+    "magicWand": "outline/wand",
     "magnifier": "outline/search",
     "map": "outline/map",
     "mapPoint": "outline/map-pin",

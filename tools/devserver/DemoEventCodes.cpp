@@ -26,6 +26,9 @@ QJsonArray DemoEventCodes::demoEntries()
         entry("SMOKE_DETECTED", "Обнаружен дым", "CRITICAL"),
         entry("HUB_LINK_OK", "Связь с хабом восстановлена", "WARNING"),
         entry("SIREN_SILENCED", "Сирена отключена", "INFO"),
+        entry("DOOR_OPENED", "Открыта входная дверь", "INFO"),
+        entry("GAS_LEAK", "Утечка газа", "CRITICAL"),
+        entry("ARMED_BY_KEY", "Поставлен на охрану ключом", "INFO"),
     };
 }
 

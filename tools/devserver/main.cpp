@@ -2,6 +2,8 @@
 // console by hand. It answers the account calls with demo data over HTTPS on 127.0.0.1, and on
 // the alerts websocket it answers the console's requests and sends live demo traffic.
 
+#include "devserver/DemoConsolePreferences.h"
+#include "devserver/DemoEventCodes.h"
 #include "devserver/DemoLiveState.h"
 #include "devserver/DemoReceiver.h"
 #include "devserver/DemoRelay.h"
@@ -121,7 +123,8 @@ int main(int argc, char** argv)
         QStringLiteral("register-demo-objects"),
         QStringLiteral("With --receiver-port: the console's preference file, into which the demo "
                        "hubs are registered for forwarding to the demo receiver, unless some "
-                       "objects are registered there already."),
+                       "objects are registered there already, and the demo event-code "
+                       "catalogue is stored unless one is."),
         QStringLiteral("FILE"));
     const QCommandLineOption stateOption(
         QStringLiteral("state-dir"),
@@ -195,6 +198,15 @@ int main(int argc, char** argv)
         demo.relay().setNewWorkstation(zt::dev::DemoRelay::demoWorkstation(int(receiverPort)));
         if (parser.isSet(consolePrefsOption))
             registerDemoObjects(parser.value(consolePrefsOption));
+        // The event-code catalogue as a first refresh would have stored it, so that the code
+        // rules of the demo receiver show the catalogue's codes and their suggested rules.
+        if (parser.isSet(consolePrefsOption) &&
+            zt::dev::seedConsolePreference(
+                parser.value(consolePrefsOption), QStringLiteral("relay.cid.catalog"),
+                QString::fromUtf8(QJsonDocument(zt::dev::DemoEventCodes::demoEntries())
+                                      .toJson(QJsonDocument::Compact))))
+            say(QStringLiteral("Stored the demo event-code catalogue in ") +
+                parser.value(consolePrefsOption));
         if (!receiver.listen(quint16(receiverPort)))
             return fail(QStringLiteral("cannot listen for the demo receiver on 127.0.0.1:%1: %2")
                             .arg(receiverPort)

@@ -76,11 +76,12 @@ QStringList CodeRules::codesWithoutRule(const QString& receiverId) const
 {
     const RelayState& state = m_engine.state();
     const ReceiverCodeTable& table = state.codeTableFor(receiverId);
+    const QHash<QString, QString> severities = catalogueSeverities(state.codeCatalogue);
     QStringList codes;
     for (const QString& code : allKnownEventCodes(state)) {
         if (table.effectiveRuleFor(code))
             continue;
-        if (CidCodeSuggester::suggest(code, catalogueSeverityOf(state.codeCatalogue, code)))
+        if (CidCodeSuggester::suggest(code, severities.value(code)))
             codes.append(code);
     }
     return codes;
@@ -98,9 +99,10 @@ QFuture<void> CodeRules::acceptAllSuggestions(const QString& receiverId)
 {
     const RelayState& state = m_engine.state();
     ReceiverCodeTable table = state.codeTableFor(receiverId);
+    const QHash<QString, QString> severities = catalogueSeverities(state.codeCatalogue);
     for (const QString& code : codesWithoutRule(receiverId)) {
         const std::optional<CidSuggestion> suggestion =
-            CidCodeSuggester::suggest(code, catalogueSeverityOf(state.codeCatalogue, code));
+            CidCodeSuggester::suggest(code, severities.value(code));
         if (suggestion)
             table = table.withOverride(code, suggestion->rule);
     }

@@ -150,9 +150,6 @@ struct ForwardingPageTexts
                                            "The test event was not sent: %1"};
     static constexpr Text codeRules{"Правила для кодов событий", "Оқиға кодтарының ережелері",
                                     "Event code rules"};
-    // %1 is the receiver's name.
-    static constexpr Text codeRulesOf{"Правила для кодов событий · %1",
-                                      "Оқиға кодтарының ережелері · %1", "Event code rules · %1"};
     // %1 is the receiver's id.
     static constexpr Text receiverId{"ID приёмника: %1", "Қабылдағыш ID: %1", "Receiver ID: %1"};
 

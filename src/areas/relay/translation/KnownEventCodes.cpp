@@ -40,4 +40,16 @@ QString catalogueSeverityOf(const QList<CidCatalogEntry>& catalogue, const QStri
     return QString();
 }
 
+QHash<QString, QString> catalogueSeverities(const QList<CidCatalogEntry>& catalogue)
+{
+    QHash<QString, QString> severities;
+    severities.reserve(catalogue.size());
+    for (const CidCatalogEntry& entry : catalogue) {
+        // The first entry of a code decides, as catalogueSeverityOf reads it.
+        if (!severities.contains(entry.code))
+            severities.insert(entry.code, entry.severity);
+    }
+    return severities;
+}
+
 } // namespace zt

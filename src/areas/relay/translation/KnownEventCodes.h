@@ -2,6 +2,7 @@
 
 #include "areas/relay/model/CidCatalogEntry.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -18,5 +19,9 @@ QStringList allKnownEventCodes(const RelayState& state);
 
 // The severity of the code's first catalogue entry, matched exactly; empty when it has none.
 QString catalogueSeverityOf(const QList<CidCatalogEntry>& catalogue, const QString& eventCode);
+
+// The same for every code at once, for a pass over all known codes: the catalogue is read once
+// rather than once a code, which for a catalogue of thousands held the event loop for a second.
+QHash<QString, QString> catalogueSeverities(const QList<CidCatalogEntry>& catalogue);
 
 } // namespace zt

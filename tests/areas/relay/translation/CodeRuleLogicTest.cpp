@@ -319,6 +319,20 @@ private Q_SLOTS:
         QCOMPARE(catalogueSeverityOf(catalogue, "GATE "), QStringLiteral("INFO"));
         QCOMPARE(catalogueSeverityOf(catalogue, "gate"), QString());
     }
+
+    void catalogueSeveritiesReadLikeOneCodeAtATime()
+    {
+        const QList<CidCatalogEntry> catalogue{{"GATE", "", "WARNING"},
+                                               {"GATE", "", "CRITICAL"},
+                                               {"GATE ", "", "INFO"},
+                                               {"DOOR", "", ""}};
+        const QHash<QString, QString> severities = catalogueSeverities(catalogue);
+        QCOMPARE(severities.size(), 3);
+        for (const QString& code : {QStringLiteral("GATE"), QStringLiteral("GATE "),
+                                    QStringLiteral("DOOR"), QStringLiteral("gate")})
+            QCOMPARE(severities.value(code), catalogueSeverityOf(catalogue, code));
+        QVERIFY(catalogueSeverities({}).isEmpty());
+    }
 };
 
 ZT_TEST_MAIN(CodeRuleLogicTest)
