@@ -22,7 +22,6 @@
 using namespace zt;
 using namespace zt::testing;
 
-using Typing = QList<std::pair<EditorField, QString>>;
 using Owners = QHash<QString, QString>;
 
 namespace editor_dialog_test {

@@ -36,6 +36,9 @@ enum class EditorField
     testCode,
 };
 
+// Texts typed into fields, in order.
+using Typing = QList<std::pair<EditorField, QString>>;
+
 inline QLineEdit* fieldOf(const ReceiverEditorDialog& dialog, EditorField field)
 {
     const ReceiverConnectionTab& tab = *dialog.connectionTab();

@@ -63,7 +63,7 @@ QString editorStyle()
                "QSlider::handle:horizontal { background: white; width: 16px; margin: -6px 0; "
                "border-radius: 8px; }"
                "QSlider::handle:horizontal:focus { border: 2px solid %2; }"
-               "QScrollArea { background: transparent; }"
+               "QScrollArea#editorPage { background: transparent; }"
                "QScrollBar:vertical { background: transparent; width: 8px; margin: 0; }"
                "QScrollBar::handle:vertical { background: #1A2C3E; border-radius: 4px; "
                "min-height: 24px; }"

@@ -47,6 +47,7 @@ public:
 QScrollArea* scrolling(QWidget* content, QWidget* parent)
 {
     auto* scroll = new QScrollArea(parent);
+    scroll->setObjectName(QStringLiteral("editorPage"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -89,7 +90,7 @@ ReceiverEditorDialog* ReceiverEditorDialog::open(QWidget* anchor, ReceiverEditor
 
 ReceiverEditorDialog::ReceiverEditorDialog(QWidget* host, ReceiverEditorRequest request, Done done)
     : OverlayDialog(host, colourAt(palette::cardSurface),
-                    {.maxWidth = kMaxWidth, .sideMargin = 24, .verticalMargin = 24}),
+                    {.maxWidth = kMaxWidth, .sideMargin = 24, .verticalMargin = 16}),
       m_request(std::move(request)), m_done(std::move(done)),
       m_copy(openingCopy(m_request.receiver))
 {
@@ -98,7 +99,6 @@ ReceiverEditorDialog::ReceiverEditorDialog(QWidget* host, ReceiverEditorRequest 
     auto* cardColumn = new QVBoxLayout(card());
     cardColumn->setContentsMargins(0, 0, 0, 0);
     auto* frame = new EditorFrame(card());
-    frame->setStyleSheet(form_look::editorStyle());
     cardColumn->addWidget(frame);
     auto* column = new QVBoxLayout(frame);
     column->setContentsMargins(0, 0, 0, 0);
@@ -121,6 +121,9 @@ ReceiverEditorDialog::ReceiverEditorDialog(QWidget* host, ReceiverEditorRequest 
                                                       .refreshPorts = [this] { refreshPorts(); }});
     m_frameFormat = new ReceiverFrameFormatTab(m_copy, changeCopy);
     m_pages = new QStackedWidget(frame);
+    // On the pages alone: a style sheet over the tab strip would give its row the window's
+    // light ground.
+    m_pages->setStyleSheet(form_look::editorStyle());
     m_pages->addWidget(scrolling(m_connection, m_pages));
     m_pages->addWidget(scrolling(m_frameFormat, m_pages));
     column->addWidget(m_pages, 1);

@@ -52,8 +52,8 @@ ReceiverEditorFooter::ReceiverEditorFooter(std::function<void()> onSave,
       m_save(new DialogActionButton(CommonTexts::save(), std::move(onSave), true, this))
 {
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 10, 20, 16);
-    column->setSpacing(8);
+    column->setContentsMargins(20, 8, 20, 12);
+    column->setSpacing(6);
     m_conflict->setObjectName(QStringLiteral("channelConflict"));
     m_message->setObjectName(QStringLiteral("validationMessage"));
     column->addWidget(m_conflict);

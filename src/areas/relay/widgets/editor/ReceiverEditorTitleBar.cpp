@@ -20,7 +20,7 @@ ReceiverEditorTitleBar::ReceiverEditorTitleBar(const QString& title, std::functi
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     auto* head = new QGridLayout;
-    head->setContentsMargins(12, 12, 12, 12);
+    head->setContentsMargins(12, 8, 12, 8);
     // Equal side columns keep the title in the middle with or without the arrow.
     head->setColumnStretch(0, 1);
     head->setColumnStretch(2, 1);
@@ -33,7 +33,6 @@ ReceiverEditorTitleBar::ReceiverEditorTitleBar(const QString& title, std::functi
     }
     m_title = makeLabel(title, 18, QFont::DemiBold, colourAt(palette::white), this);
     m_title->setAlignment(Qt::AlignCenter);
-    m_title->setWordWrap(true);
     head->addWidget(m_title, 0, 1, Qt::AlignCenter);
     m_close = form_look::iconButton(QStringLiteral("closeCircle"), CommonTexts::close(),
                                     std::move(onClose), this);
