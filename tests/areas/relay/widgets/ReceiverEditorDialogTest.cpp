@@ -503,30 +503,49 @@ private Q_SLOTS:
         QTRY_VERIFY(!w->dialog);
     }
 
-    void theWindowGoingAnswersNothing()
+    // The opener going takes the editor along unanswered, its window going too; without a
+    // window to lie over it answers nothing, after the caller's turn.
+    void withoutItsOpener_data()
+    {
+        QTest::addColumn<bool>("windowGoes");
+        QTest::newRow("the page that opened it goes") << false;
+        QTest::newRow("the whole window goes") << true;
+    }
+    void withoutItsOpener()
+    {
+        QFETCH(bool, windowGoes);
+        QList<std::optional<ReceiverConfig>> heard;
+        auto window = std::make_unique<QWidget>();
+        window->resize(1280, 800);
+        window->show();
+        auto* page = new QWidget(window.get());
+        ReceiverEditorRequest request;
+        request.receiver = kStored;
+        request.listPorts = [] { return QStringList(); };
+        QPointer<ReceiverEditorDialog> dialog = ReceiverEditorDialog::open(
+            page, std::move(request),
+            [&heard](std::optional<ReceiverConfig> answer) { heard.append(std::move(answer)); });
+        QVERIFY(dialog && dialog->parentWidget() == window.get());
+        if (windowGoes) {
+            window.reset();
+            QVERIFY(!dialog);
+        } else {
+            delete page;
+            QVERIFY(dialog && dialog->isHidden());
+            QTRY_VERIFY(!dialog);
+        }
+        QVERIFY(heard.isEmpty());
+    }
+
+    void withoutAWindow()
     {
         QList<std::optional<ReceiverConfig>> heard;
-        {
-            QWidget window;
-            window.resize(1280, 800);
-            window.show();
-            ReceiverEditorRequest request;
-            request.receiver = kStored;
-            request.listPorts = [] { return QStringList(); };
-            ReceiverEditorDialog::open(&window, std::move(request),
-                                       [&heard](std::optional<ReceiverConfig> answer) {
-                                           heard.append(std::move(answer));
-                                       });
-        }
-        QCOMPARE(heard, (QList<std::optional<ReceiverConfig>>{std::nullopt}));
-
-        // Without a window to lie over it answers nothing, after the caller's turn.
         ReceiverEditorDialog::open(nullptr, {}, [&heard](std::optional<ReceiverConfig> answer) {
             heard.append(std::move(answer));
         });
-        QCOMPARE(heard.size(), 1);
-        QTRY_COMPARE(heard.size(), 2);
-        QVERIFY(!heard.last());
+        QVERIFY(heard.isEmpty());
+        QTRY_COMPARE(heard.size(), 1);
+        QVERIFY(!heard.first());
     }
 
     void titleArrowAndDelete_data()

@@ -84,12 +84,13 @@ inline void pick(FormDropdownField& field, const QVariant& value)
 // A window with the editor over it and everything it answered.
 struct ReceiverEditorWindow
 {
-    QWidget window;
+    // Before the window: what the editor may still touch outlives it.
     QList<std::optional<ReceiverConfig>> answers;
     int deletes = 0;
     // What the machine lists; a test changes it while the editor is open.
     std::shared_ptr<QStringList> ports =
         std::make_shared<QStringList>(QStringList{"/dev/ttyS0", "/dev/ttyUSB0"});
+    QWidget window;
     QPointer<ReceiverEditorDialog> dialog;
 
     explicit ReceiverEditorWindow(QSize size = {1280, 800})

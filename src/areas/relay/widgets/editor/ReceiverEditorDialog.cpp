@@ -83,6 +83,8 @@ ReceiverEditorDialog* ReceiverEditorDialog::open(QWidget* anchor, ReceiverEditor
         return nullptr;
     }
     auto* dialog = new ReceiverEditorDialog(host, std::move(request), std::move(done));
+    // The answer would reach into an opener half destroyed.
+    QObject::connect(anchor, &QObject::destroyed, dialog, [dialog] { dialog->abandon(); });
     dialog->present();
     dialog->m_connection->nameField()->input()->setFocus(Qt::PopupFocusReason);
     return dialog;
@@ -147,14 +149,6 @@ ReceiverEditorDialog::ReceiverEditorDialog(QWidget* host, ReceiverEditorRequest 
     m_connection->setPorts(m_ports);
     refresh();
     fitToHost();
-}
-
-ReceiverEditorDialog::~ReceiverEditorDialog()
-{
-    if (!m_answered && m_done) {
-        m_answered = true;
-        m_done(std::nullopt);
-    }
 }
 
 ReceiverConfig ReceiverEditorDialog::editedReceiver() const
@@ -249,6 +243,12 @@ void ReceiverEditorDialog::deleteReceiver()
     answer(std::nullopt);
     if (onDelete)
         onDelete();
+}
+
+void ReceiverEditorDialog::abandon()
+{
+    m_done = nullptr;
+    answer(std::nullopt);
 }
 
 void ReceiverEditorDialog::answer(std::optional<ReceiverConfig> result)

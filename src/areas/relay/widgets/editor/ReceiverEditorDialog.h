@@ -27,7 +27,8 @@ class TabStrip;
 // first failing check's message and the channel conflict warning in the footer, Save while no
 // check fails. It stores nothing: Save answers the edited receiver, every other way out (the
 // close icon, the back arrow, Escape, a click beside the card, "Delete receiver") answers
-// nothing, exactly once, and the opener acts on the answer.
+// nothing, exactly once, and the opener acts on the answer. Its opener going (the page torn
+// down by a sign-out, say) takes the editor with it unanswered: nobody is left to hear.
 class ReceiverEditorDialog : public OverlayDialog
 {
 public:
@@ -36,13 +37,11 @@ public:
     static constexpr int kMaxWidth = 520;
     static constexpr int kMaxHeight = 720;
 
-    // Shows the editor over the anchor's window; done hears its answer. Without a window it
-    // answers nothing at once, after the caller's turn of the event loop.
+    // Shows the editor over the anchor's window; done hears its answer while the anchor lives.
+    // Without a window it answers nothing, after the caller's turn of the event loop.
     static ReceiverEditorDialog* open(QWidget* anchor, ReceiverEditorRequest request, Done done);
 
     ReceiverEditorDialog(QWidget* host, ReceiverEditorRequest request, Done done);
-    // Gone unanswered, with its window say: it answers nothing.
-    ~ReceiverEditorDialog() override;
 
     // What Save would answer now.
     ReceiverConfig editedReceiver() const;
@@ -74,6 +73,8 @@ private:
     void showTabStrip();
     void deleteReceiver();
     void answer(std::optional<ReceiverConfig> result);
+    // Goes without a word: whoever would hear the answer is gone.
+    void abandon();
 
     ReceiverEditorRequest m_request;
     Done m_done;
