@@ -23,10 +23,10 @@
 #include "areas/relay/RelayController.h"
 #include "areas/relay/store/ReceiverStore.h"
 #include "areas/relay/store/RegisteredObjectsStore.h"
+#include "areas/relay/widgets/ConsoleRelayDialogs.h"
 #include "areas/relay/widgets/ForwardingPage.h"
 #include "areas/relay/widgets/ReceiverListTile.h"
 #include "areas/relay/widgets/ReceiversSection.h"
-#include "areas/relay/widgets/RelayDialogPlaceholders.h"
 #include "areas/relay/widgets/RelayScreen.h"
 #include "devserver/DemoReceiver.h"
 
@@ -161,7 +161,7 @@ Figures run(bool withPage, int seconds, int perSecond, int receiverCount)
         {preferenceStoreProvider.overrideWithValue(prefs),
          appSupportFolderProvider.overrideWithValue(std::make_shared<QString>(folder.path())),
          httpClientProvider.overrideWithValue(std::make_shared<HttpClient>(offline))});
-    RelayScreen screen(scope, placeholderRelayDialogs(scope));
+    RelayScreen screen(scope, consoleRelayDialogs(scope));
     screen.resize(1280, 800);
     RelayController& relay = scope.notifier(relayControllerProvider);
     // Listeners hear a publication in the order they came: these two stand either side of the

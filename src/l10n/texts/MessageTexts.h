@@ -86,6 +86,11 @@ struct MessageTexts
 
     // Joined as prefix + status: "Error 500".
     static constexpr Text errorPrefix{"Ошибка ", "Қате ", "Error "};
+
+    // Value labels of a forwarding receiver that its enumerations leave to the screens: the COM
+    // port transport and the Sur-Gard frame without a terminator.
+    static constexpr Text comPortTransport{"COM-порт", "COM-порт", "COM port"};
+    static constexpr Text noTerminator{"без завершителя", "аяқтағышсыз", "no terminator"};
 };
 
 } // namespace zt

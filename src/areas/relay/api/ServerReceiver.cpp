@@ -8,6 +8,7 @@
 #include "areas/relay/records/RecordFields.h"
 #include "areas/relay/records/RelayRecordException.h"
 #include "areas/relay/validation/ReceiverRules.h"
+#include "areas/relay/validation/ReceiverTextRules.h"
 #include "base/TextForm.h"
 
 #include <QtCore/QJsonValue>
@@ -21,14 +22,10 @@ namespace server_form {
 
 using L = QLatin1StringView;
 
-constexpr qsizetype kMaxTextLength = 255;
 constexpr qsizetype kMaxIdLength = 128;
 constexpr int kMaxAckTimeoutSeconds = 3600;
 // A week: a longer gap between link tests tests nothing.
 constexpr int kMaxTestIntervalMinutes = 7 * 24 * 60;
-// Contact ID codes have three digits; a frame keeps only the last three of a longer one, so a
-// code of 1130 would go out as 130.
-constexpr int kMaxCidCode = 999;
 constexpr qsizetype kMaxOverrides = 1000;
 
 const QString kSiaProtocolId = QStringLiteral("sia-dc09");
@@ -88,45 +85,15 @@ ReceiverCodeTable codeTableFromServer(const QJsonValue& value)
     return table;
 }
 
-// The first character that no text of a receiver should hold: a control or format character,
-// a line or paragraph separator, half of a surrogate pair. It would end a log line, reorder a
-// label on the screen, or stand for nothing at all.
-std::optional<QChar> hostileCharacter(const QString& text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            ++i;
-            continue;
-        }
-        switch (c.category()) {
-        case QChar::Other_Control:
-        case QChar::Other_Format:
-        case QChar::Other_Surrogate:
-        case QChar::Separator_Line:
-        case QChar::Separator_Paragraph:
-            return c;
-        default:
-            break;
-        }
-    }
-    return std::nullopt;
-}
-
-QString codePoint(QChar c)
-{
-    return QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QChar(u'0')).toUpper();
-}
-
 std::optional<QString> textProblem(const char* field, const QString& text)
 {
     if (const std::optional<QChar> c = hostileCharacter(text))
         return QStringLiteral("в поле %1 управляющий символ %2")
-            .arg(QLatin1String(field), codePoint(*c));
-    if (text.size() > kMaxTextLength)
+            .arg(QLatin1String(field), codePointText(*c));
+    if (text.size() > maxReceiverTextLength)
         return QStringLiteral("поле %1 длиннее %2 символов")
             .arg(QLatin1String(field))
-            .arg(kMaxTextLength);
+            .arg(maxReceiverTextLength);
     return std::nullopt;
 }
 
@@ -166,7 +133,7 @@ std::optional<QString> codeTableProblem(const ReceiverCodeTable& table)
             return QStringLiteral("правило CID без кода события");
         if (auto problem = textProblem("cidOverrides", it.key()))
             return problem;
-        if (auto problem = numberProblem("cidOverrides.code", it.value().code, 0, kMaxCidCode))
+        if (auto problem = numberProblem("cidOverrides.code", it.value().code, 0, maxCidCode))
             return problem;
     }
     return std::nullopt;
@@ -257,8 +224,7 @@ std::optional<QString> serverReceiverProblem(const ServerReceiver& server)
                                                       server_form::kMaxTestIntervalMinutes))
             return problem;
     }
-    if (auto problem = server_form::numberProblem("testEventCode", r.testEventCode, 0,
-                                                  server_form::kMaxCidCode))
+    if (auto problem = server_form::numberProblem("testEventCode", r.testEventCode, 0, maxCidCode))
         return problem;
     return server_form::codeTableProblem(server.codeTable);
 }

@@ -168,12 +168,6 @@ struct ForwardingPageTexts
         "жойылады.",
         "There are %1 unsent events in the queue. Its queue and code table will be deleted "
         "together with the receiver."};
-
-    // What the console shows, until they are built, in place of the dialogs of the editor, the
-    // test event and the code rules.
-    static constexpr Text dialogNotReady{"Этот раздел пока недоступен",
-                                         "Бұл бөлім әзірге қолжетімсіз",
-                                         "This part is not available yet"};
 };
 
 } // namespace zt

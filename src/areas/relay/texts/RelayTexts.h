@@ -55,6 +55,29 @@ struct RelayTexts
     static constexpr Text backupPortMissing{"У дополнительного адреса не задан порт",
                                             "Қосымша мекенжайдың порты берілмеген",
                                             "No port is set for the backup address"};
+    // A URL, a path, a port or blanks typed into an address: no connection could reach it.
+    static constexpr Text hostNotAName{
+        "Адрес приёмника — IP-адрес или имя узла, без «http://», пути и порта",
+        "Қабылдағыш мекенжайы — IP-мекенжай немесе түйін атауы, «http://», жол мен портсыз",
+        "The receiver address is an IP address or a host name, without «http://», a path or a "
+        "port"};
+    static constexpr Text backupHostNotAName{
+        "Дополнительный адрес — IP-адрес или имя узла, без «http://», пути и порта",
+        "Қосымша мекенжай — IP-мекенжай немесе түйін атауы, «http://», жол мен портсыз",
+        "The backup address is an IP address or a host name, without «http://», a path or a "
+        "port"};
+    // %1 the field's label, %2 the character's U+ code.
+    static constexpr Text textHasControlCharacter{
+        "Поле «%1» содержит управляющий символ %2 — удалите его",
+        "«%1» өрісінде %2 басқару таңбасы бар — оны алып тастаңыз",
+        "The «%1» field contains the control character %2 — remove it"};
+    // %1 the field's label, %2 the longest length.
+    static constexpr Text textTooLong{"Поле «%1» длиннее %2 символов",
+                                      "«%1» өрісі %2 таңбадан ұзын",
+                                      "The «%1» field is longer than %2 characters"};
+    static constexpr Text testEventCodeOutOfRange{"Код теста — число от 0 до 999",
+                                                  "Тест коды — 0-ден 999-ға дейінгі сан",
+                                                  "The test code must be a number from 0 to 999"};
     // %1 is the character, or its U+ code when it cannot be shown.
     static constexpr Text receiverNumberNotFramable{
         "Номер приёмника содержит «%1» — этот символ нельзя передать в кадре; используйте цифры",

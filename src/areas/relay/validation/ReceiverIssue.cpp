@@ -1,8 +1,10 @@
 #include "areas/relay/validation/ReceiverIssue.h"
 
+#include "areas/relay/texts/ReceiverEditorTexts.h"
 #include "areas/relay/texts/RelayTexts.h"
 #include "base/TextForm.h"
 #include "l10n/AppTexts.h"
+#include "l10n/texts/MessageTexts.h"
 
 namespace zt {
 
@@ -15,6 +17,30 @@ struct ProblemText
     bool withDetail = false;
 };
 
+// What the editor calls the field, so that the message points at what to mend.
+const Text& fieldLabel(ReceiverTextField field)
+{
+    switch (field) {
+    case ReceiverTextField::name:
+        return ReceiverEditorTexts::name;
+    case ReceiverTextField::host:
+        return ReceiverEditorTexts::primaryAddress;
+    case ReceiverTextField::backupHost:
+        return ReceiverEditorTexts::backupAddress;
+    case ReceiverTextField::comPort:
+        return MessageTexts::comPortTransport;
+    case ReceiverTextField::receiverNumber:
+        return ReceiverEditorTexts::receiverNumber;
+    case ReceiverTextField::lineNumber:
+        return ReceiverEditorTexts::lineNumber;
+    case ReceiverTextField::keepaliveHex:
+        return ReceiverEditorTexts::keepaliveBytes;
+    case ReceiverTextField::testObjectNumber:
+        return ReceiverEditorTexts::testObjectNumber;
+    }
+    return ReceiverEditorTexts::name;
+}
+
 ProblemText problemText(ReceiverProblem problem)
 {
     switch (problem) {
@@ -26,10 +52,14 @@ ProblemText problemText(ReceiverProblem problem)
         return {&RelayTexts::baudRateNotPositive};
     case ReceiverProblem::hostMissing:
         return {&RelayTexts::receiverHostMissing};
+    case ReceiverProblem::hostNotAName:
+        return {&RelayTexts::hostNotAName};
     case ReceiverProblem::portOutOfRange:
         return {&RelayTexts::portOutOfRange};
     case ReceiverProblem::backupPortMissing:
         return {&RelayTexts::backupPortMissing};
+    case ReceiverProblem::backupHostNotAName:
+        return {&RelayTexts::backupHostNotAName};
     case ReceiverProblem::receiverNumberNotFramable:
         return {&RelayTexts::receiverNumberNotFramable, true};
     case ReceiverProblem::lineNumberNotFramable:
@@ -48,6 +78,12 @@ ProblemText problemText(ReceiverProblem problem)
         return {&RelayTexts::siaTestObjectNumberTooLong, true};
     case ReceiverProblem::keepaliveIntervalOutOfRange:
         return {&RelayTexts::keepaliveIntervalOutOfRange, true};
+    case ReceiverProblem::textHasControlCharacter:
+        return {&RelayTexts::textHasControlCharacter, true};
+    case ReceiverProblem::textTooLong:
+        return {&RelayTexts::textTooLong, true};
+    case ReceiverProblem::testEventCodeOutOfRange:
+        return {&RelayTexts::testEventCodeOutOfRange};
     }
     return {};
 }
@@ -65,6 +101,8 @@ QString ReceiverIssue::message(AppLocale locale) const
     if (!shown.text)
         return {};
     const QString text = shown.text->in(locale);
+    if (field)
+        return text.arg(fieldLabel(*field).in(locale), detail);
     return shown.withDetail ? text.arg(detail) : text;
 }
 

@@ -11,7 +11,11 @@
 namespace zt {
 
 // The receiver editor's checks of the receiver as it would be saved: the first that fails, or
-// none. The editor disables Save while there is one.
+// none. The editor disables Save while there is one. The name, then the address of the chosen
+// transport (an address must be a host name or an IP address), the frame fields, what any text
+// may hold (no control characters, at most maxReceiverTextLength), what the protocol and the
+// keepalive accept (receiverRulesIssue), and a test code of 0 to maxCidCode: what is saved is
+// what the receiver gets, and what the server takes back.
 std::optional<ReceiverIssue> validateReceiver(const ReceiverConfig& edited);
 
 // The editor's warning when another receiver already uses this channel. channelOwners maps the

@@ -115,7 +115,8 @@ private Q_SLOTS:
                                      << "CidCodeRule(code: 401, restore: true, enabled: false)";
         QTest::newRow("ReceiverIssue")
             << ReceiverIssue{ReceiverProblem::lineNumberNotFramable, "Ж"}.toString()
-            << "ReceiverIssue(problem: ReceiverProblem.lineNumberNotFramable, detail: Ж)";
+            << "ReceiverIssue(problem: ReceiverProblem.lineNumberNotFramable, detail: Ж, field: "
+               "null)";
         ReceiverCodeTable table;
         table.overrides.insert("R401", CidCodeRule{401, true, false});
         QTest::newRow("ReceiverCodeTable")

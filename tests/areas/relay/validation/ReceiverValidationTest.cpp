@@ -172,6 +172,98 @@ private Q_SLOTS:
             r.keepaliveEnabled = true;
             r.keepaliveInterval = std::chrono::seconds(0);
         }) << problem(ReceiverProblem::siaReceiverNumberInvalid);
+        // What the operator pastes: no connection reaches a URL, and the server refuses texts
+        // with control characters or of absurd length, so such a receiver would not come back.
+        const auto inField = [](ReceiverProblem p, QString detail, ReceiverTextField field) {
+            return Issue(ReceiverIssue{p, std::move(detail), field});
+        };
+        const QString huge(10000, u'7');
+        QTest::newRow("a pasted URL as the host")
+            << kNamed.with([](auto& r) { r.host = "http://cms.example.kz:9000/in"; })
+            << problem(ReceiverProblem::hostNotAName);
+        QTest::newRow("host and port in the host field")
+            << kNamed.with([](auto& r) { r.host = "10.0.0.5:9000"; })
+            << problem(ReceiverProblem::hostNotAName);
+        QTest::newRow("a blank inside the host")
+            << kNamed.with([](auto& r) { r.host = "cms .example.kz"; })
+            << problem(ReceiverProblem::hostNotAName);
+        QTest::newRow("a host of 10,000 characters")
+            << kNamed.with([&](auto& r) { r.host = QString(10000, u'a'); })
+            << problem(ReceiverProblem::hostNotAName);
+        QTest::newRow("an international host name and an IPv6 address pass")
+            << kNamed.with([](auto& r) {
+                   r.host = " пульт.охрана.kz ";
+                   r.backupHost = "fd00::5";
+                   r.backupPort = 9001;
+               })
+            << Issue();
+        QTest::newRow("the host's form before the port") << kNamed.with([](auto& r) {
+            r.host = "https://cms";
+            r.port = 0;
+        }) << problem(ReceiverProblem::hostNotAName);
+        QTest::newRow("a URL as the backup host") << kNamed.with([](auto& r) {
+            r.backupHost = "tcp://10.0.0.6";
+            r.backupPort = 9001;
+        }) << problem(ReceiverProblem::backupHostNotAName);
+        QTest::newRow("the backup port before the backup host's form")
+            << kNamed.with([](auto& r) { r.backupHost = "tcp://10.0.0.6"; })
+            << problem(ReceiverProblem::backupPortMissing);
+        QTest::newRow("a COM receiver's hidden host is not a name it needs")
+            << kNamed.with([](auto& r) {
+                   r.transport = RelayTransportKind::serial;
+                   r.serial.portName = "/dev/ttyUSB0";
+                   r.host = "http://x";
+               })
+            << Issue();
+        QTest::newRow("a tab in the name")
+            << kNamed.with([](auto& r) { r.name = "Пульт\t2"; })
+            << inField(ReceiverProblem::textHasControlCharacter, "U+0009", ReceiverTextField::name);
+        QTest::newRow("a line break in the name comes before the address")
+            << kNamed.with([](auto& r) {
+                   r.name = "Пульт\n";
+                   r.host.clear();
+               })
+            << inField(ReceiverProblem::textHasControlCharacter, "U+000A", ReceiverTextField::name);
+        QTest::newRow("a name of 10,000 characters")
+            << kNamed.with([&](auto& r) { r.name = huge; })
+            << inField(ReceiverProblem::textTooLong, "255", ReceiverTextField::name);
+        QTest::newRow("a name of 255 characters")
+            << kNamed.with([](auto& r) { r.name = QString(255, u'Ж'); }) << Issue();
+        QTest::newRow("a right-to-left mark in the COM port")
+            << kNamed.with([](auto& r) {
+                   r.transport = RelayTransportKind::serial;
+                   r.serial.portName = QString("/dev/ttyS0") + QChar(0x200F);
+               })
+            << inField(ReceiverProblem::textHasControlCharacter, "U+200F",
+                       ReceiverTextField::comPort);
+        QTest::newRow("a control character in the hidden COM port of a TCP receiver")
+            << kNamed.with([](auto& r) { r.serial.portName = QString("COM1\x07"); })
+            << inField(ReceiverProblem::textHasControlCharacter, "U+0007",
+                       ReceiverTextField::comPort);
+        QTest::newRow("a receiver number of 10,000 digits")
+            << kNamed.with([&](auto& r) { r.receiverNumber = huge; })
+            << inField(ReceiverProblem::textTooLong, "255", ReceiverTextField::receiverNumber);
+        QTest::newRow("a control character in the keepalive bytes")
+            << kNamed.with([](auto& r) { r.keepaliveHex = QString("06") + QChar(0) + "14"; })
+            << inField(ReceiverProblem::textHasControlCharacter, "U+0000",
+                       ReceiverTextField::keepaliveHex);
+        QTest::newRow("a frame field's character before its length")
+            << kNamed.with([&](auto& r) { r.lineNumber = "Ж" + huge; })
+            << problem(ReceiverProblem::lineNumberNotFramable, "Ж");
+        QTest::newRow("test code -1") << kNamed.with([](auto& r) { r.testEventCode = -1; })
+                                      << problem(ReceiverProblem::testEventCodeOutOfRange, "-1");
+        QTest::newRow("test code 1000")
+            << kNamed.with([](auto& r) { r.testEventCode = 1000; })
+            << problem(ReceiverProblem::testEventCodeOutOfRange, "1000");
+        QTest::newRow("test codes 0 and 999 are whole codes")
+            << kNamed.with([](auto& r) { r.testEventCode = 0; }) << Issue();
+        QTest::newRow("test code 999")
+            << kNamed.with([](auto& r) { r.testEventCode = 999; }) << Issue();
+        QTest::newRow("the keepalive before the test code") << kNamed.with([](auto& r) {
+            r.keepaliveEnabled = true;
+            r.keepaliveInterval = std::chrono::seconds(0);
+            r.testEventCode = 5000;
+        }) << problem(ReceiverProblem::keepaliveIntervalOutOfRange, "0");
         QTest::newRow("a Sur-Gard receiver takes what SIA DC-09 refuses")
             << kNamed.with([](auto& r) {
                    r.receiverNumber = "R-1234567";
@@ -232,6 +324,29 @@ private Q_SLOTS:
                "18"
             << "For SIA DC-09 the object number in the test has at most 16 hexadecimal digits, "
                "not 18";
+        QTest::newRow("a control character names its field")
+            << ReceiverIssue{ReceiverProblem::textHasControlCharacter, "U+0009",
+                             ReceiverTextField::testObjectNumber}
+            << "Поле «Номер объекта в тесте» содержит управляющий символ U+0009 — удалите его"
+            << "«Тесттегі нысан нөмірі» өрісінде U+0009 басқару таңбасы бар — оны алып тастаңыз"
+            << "The «Object number in the test» field contains the control character U+0009 — "
+               "remove it";
+        QTest::newRow("a text too long names its field")
+            << ReceiverIssue{ReceiverProblem::textTooLong, "255", ReceiverTextField::comPort}
+            << "Поле «COM-порт» длиннее 255 символов"
+            << "«COM-порт» өрісі 255 таңбадан ұзын"
+            << "The «COM port» field is longer than 255 characters";
+        QTest::newRow("a URL as the host")
+            << ReceiverIssue{ReceiverProblem::hostNotAName, {}}
+            << "Адрес приёмника — IP-адрес или имя узла, без «http://», пути и порта"
+            << "Қабылдағыш мекенжайы — IP-мекенжай немесе түйін атауы, «http://», жол мен портсыз"
+            << "The receiver address is an IP address or a host name, without «http://», a path "
+               "or a port";
+        QTest::newRow("test code")
+            << ReceiverIssue{ReceiverProblem::testEventCodeOutOfRange, "1000"}
+            << "Код теста — число от 0 до 999"
+            << "Тест коды — 0-ден 999-ға дейінгі сан"
+            << "The test code must be a number from 0 to 999";
         QTest::newRow("keepalive interval")
             << ReceiverIssue{ReceiverProblem::keepaliveIntervalOutOfRange, "0"}
             << "Интервал пинга канала — от 15 до 300 с, а задано 0"
