@@ -1,5 +1,7 @@
 #include "kit/components/SettingsPanel.h"
 
+#include "kit/components/DarkScrollBar.h"
+
 #include "base/Palette.h"
 #include "kit/components/DialogActionButton.h"
 #include "kit/components/Surface.h"
@@ -60,13 +62,8 @@ SettingsPanel::SettingsPanel(const QString& title, std::function<void()> onClose
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setStyleSheet(QStringLiteral(
-        "QScrollArea { background: transparent; }"
-        "QScrollBar:vertical { background: transparent; width: 8px; margin: 0; }"
-        "QScrollBar::handle:vertical { background: #1A2C3E; border-radius: 4px; "
-        "min-height: 24px; }"
-        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
+    m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }") +
+                            darkScrollBarStyle());
     m_body->setContentsMargins(kPanelPadding, 0, kPanelPadding, 0);
     m_body->setSpacing(10);
     m_scroll->setWidget(m_content);

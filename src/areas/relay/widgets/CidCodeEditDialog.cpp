@@ -1,5 +1,7 @@
 #include "areas/relay/widgets/CidCodeEditDialog.h"
 
+#include "kit/components/DarkScrollBar.h"
+
 #include "areas/relay/texts/EventCodeRuleTexts.h"
 #include "areas/relay/widgets/RestoreChoice.h"
 #include "areas/relay/widgets/RowText.h"
@@ -178,13 +180,8 @@ CidCodeEditDialog::CidCodeEditDialog(QWidget* host, const CidCodeEditInput& inpu
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setStyleSheet(QStringLiteral(
-        "QScrollArea { background: transparent; }"
-        "QScrollBar:vertical { background: transparent; width: 8px; margin: 0; }"
-        "QScrollBar::handle:vertical { background: #1A2C3E; border-radius: 4px; "
-        "min-height: 24px; }"
-        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
+    m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }") +
+                            darkScrollBarStyle());
     m_scroll->setWidget(body);
     body->setAutoFillBackground(false);
     m_scroll->viewport()->setAutoFillBackground(false);

@@ -1,5 +1,7 @@
 #include "areas/relay/widgets/EventCodeRuleList.h"
 
+#include "kit/components/DarkScrollBar.h"
+
 #include <QtCore/QSignalBlocker>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QWheelEvent>
@@ -27,12 +29,7 @@ EventCodeRuleList::EventCodeRuleList(EventCodeRuleRowActions actions, RowSource 
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_bar->setFocusPolicy(Qt::NoFocus);
     m_bar->setSingleStep(1);
-    m_bar->setStyleSheet(QStringLiteral(
-        "QScrollBar:vertical { background: transparent; width: 8px; margin: 0; }"
-        "QScrollBar::handle:vertical { background: #1A2C3E; border-radius: 4px; "
-        "min-height: 24px; }"
-        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
+    m_bar->setStyleSheet(darkScrollBarStyle());
     QObject::connect(m_bar, &QScrollBar::valueChanged, this, [this](int value) {
         if (value != m_first)
             showFrom(value);

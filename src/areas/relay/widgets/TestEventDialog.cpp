@@ -1,5 +1,7 @@
 #include "areas/relay/widgets/TestEventDialog.h"
 
+#include "kit/components/DarkScrollBar.h"
+
 #include "areas/relay/model/ReceiverConfig.h"
 #include "areas/relay/texts/RelayDiagnosticsTexts.h"
 #include "areas/relay/texts/RelayTexts.h"
@@ -125,7 +127,7 @@ TestEventDialog::TestEventDialog(QWidget* host, const ReceiverConfig& receiver,
     m_body->setWidgetResizable(true);
     m_body->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_body->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }") +
-                          relayScrollBarStyle());
+                          darkScrollBarStyle());
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(form::kPadding, 0, form::kPadding, 0);

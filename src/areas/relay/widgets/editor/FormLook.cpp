@@ -1,5 +1,7 @@
 #include "areas/relay/widgets/editor/FormLook.h"
 
+#include "kit/components/DarkScrollBar.h"
+
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
 #include "kit/components/Surface.h"
@@ -63,15 +65,10 @@ QString editorStyle()
                "QSlider::handle:horizontal { background: white; width: 16px; margin: -6px 0; "
                "border-radius: 8px; }"
                "QSlider::handle:horizontal:focus { border: 2px solid %2; }"
-               "QScrollArea#editorPage { background: transparent; }"
-               "QScrollBar:vertical { background: transparent; width: 8px; margin: 0; }"
-               "QScrollBar::handle:vertical { background: #1A2C3E; border-radius: 4px; "
-               "min-height: 24px; }"
-               "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-               "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; "
-               "}")
-        .arg(valueSize)
-        .arg(accentName());
+               "QScrollArea#editorPage { background: transparent; }")
+               .arg(valueSize)
+               .arg(accentName()) +
+           darkScrollBarStyle();
 }
 
 QString menuStyle()
