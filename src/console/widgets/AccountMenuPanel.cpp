@@ -18,6 +18,7 @@
 #include "kit/components/MenuToggleIndicator.h"
 #include "kit/components/OutsideText.h"
 #include "kit/components/Surface.h"
+#include "kit/components/ZoomMenuRow.h"
 #include "kit/widgets/AppIcon.h"
 #include "l10n/texts/ShellTexts.h"
 
@@ -79,7 +80,12 @@ AccountMenuPanel::AccountMenuPanel(ProviderScope& scope, Actions actions, QWidge
             }
             scheduleRebuild();
         }));
-    m_watches.push_back(m_scope.listen(uiScaleProvider, changed));
+    // The zoom row follows the step itself, in place: only the switch's row is laid out anew.
+    m_watches.push_back(m_scope.listen(
+        uiScaleProvider, [this](const UiScaleState& previous, const UiScaleState& next) {
+            if (previous.fitWindow != next.fitWindow)
+                scheduleRebuild();
+        }));
     m_watches.push_back(m_scope.listen(bannerProvider, changed));
     rebuild();
 }
@@ -128,6 +134,7 @@ void AccountMenuPanel::rebuild()
     m_name = nullptr;
     m_email = nullptr;
     m_languageRow = nullptr;
+    m_zoomRow = nullptr;
     if (m_rows) {
         m_column->removeWidget(m_rows);
         m_rows->hide();
@@ -210,9 +217,12 @@ void AccountMenuPanel::rebuild()
             m_languageRow = new LanguageMenuRow(m_scope, m_rows);
             rows->addWidget(m_languageRow, 0, Qt::AlignHCenter);
             break;
-        // Company creation has its row with its dialog, the zoom its own with the scale.
-        case AccountMenuEntry::createCompany:
         case AccountMenuEntry::zoom:
+            m_zoomRow = new ZoomMenuRow(m_scope, m_rows);
+            rows->addWidget(m_zoomRow, 0, Qt::AlignHCenter);
+            break;
+        // Company creation has its row with its dialog.
+        case AccountMenuEntry::createCompany:
             break;
         }
     }

@@ -16,6 +16,7 @@ namespace zt {
 
 class AccountMenuItem;
 class LanguageMenuRow;
+class ZoomMenuRow;
 struct CompanyOption;
 
 // The drop-down of the account menu. It keeps nothing of its own: the profile, the companies,
@@ -43,6 +44,7 @@ public:
     // The companies' rows, in the order of the list.
     const QList<AccountMenuItem*>& companyItems() const { return m_companyItems; }
     LanguageMenuRow* languageRow() const { return m_languageRow; }
+    ZoomMenuRow* zoomRow() const { return m_zoomRow; }
     QString headerName() const;
     QString headerEmail() const;
 
@@ -67,6 +69,7 @@ private:
     QList<AccountMenuItem*> m_companyItems;
     QWidget* m_rows = nullptr;
     LanguageMenuRow* m_languageRow = nullptr;
+    ZoomMenuRow* m_zoomRow = nullptr;
     QLabel* m_name = nullptr;
     QLabel* m_email = nullptr;
     bool m_rebuildPending = false;
