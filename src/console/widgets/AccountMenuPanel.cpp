@@ -230,8 +230,8 @@ void AccountMenuPanel::rebuild()
     // Sized by the rows alone: adjustSize() would also bound the window by the screen under
     // it, and a menu at the right end of a wide window may lie past the screen Qt knows of.
     resize(fittedSize(*this));
-    if (window() != this && window()->windowFlags().testFlag(Qt::Popup))
-        window()->resize(fittedSize(*window()));
+    if (m_onLaidOut)
+        m_onLaidOut();
     if (focused && m_items.contains(*focused))
         m_items.value(*focused)->setFocus(Qt::OtherFocusReason);
 }

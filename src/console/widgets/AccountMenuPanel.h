@@ -50,6 +50,8 @@ public:
 
     // Lays the rows out again now rather than on the next turn.
     void rebuild();
+    // Told after every layout of the rows, to size and place the menu around them.
+    void setOnLaidOut(std::function<void()> onLaidOut) { m_onLaidOut = std::move(onLaidOut); }
 
     // What a part of the menu needs, its wrapped labels' lines counted.
     static QSize fittedSize(const QWidget& widget);
@@ -73,6 +75,7 @@ private:
     QLabel* m_name = nullptr;
     QLabel* m_email = nullptr;
     bool m_rebuildPending = false;
+    std::function<void()> m_onLaidOut;
     std::vector<Subscription> m_watches;
 };
 

@@ -38,7 +38,8 @@ QString zoomPercentText(double step)
 ZoomMenuRow::ZoomMenuRow(ProviderScope& scope, QWidget* parent) : Surface(parent), m_scope(scope)
 {
     setObjectName(QStringLiteral("zoomMenuRow"));
-    setFixedWidth(kWidth);
+    // At least its width; wider where "Zoom" takes more room than the row leaves it ("Масштаб").
+    setMinimumWidth(kWidth);
     setAccessibleName(ShellTexts::zoom());
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(14, 4, 8, 4);
@@ -46,7 +47,9 @@ ZoomMenuRow::ZoomMenuRow(ProviderScope& scope, QWidget* parent) : Surface(parent
     row->addWidget(
         makeIcon(QStringLiteral("maximizeSquare"), 18, colourAt(palette::secondaryText), this));
     row->addSpacing(12);
-    row->addWidget(makeLabel(ShellTexts::zoom(), 13, 400, colourAt(palette::white), this), 1);
+    QLabel* title = makeLabel(ShellTexts::zoom(), 13, 400, colourAt(palette::white), this);
+    title->setMinimumWidth(title->sizeHint().width());
+    row->addWidget(title, 1);
 
     const QColor ring = colourAt(accentColour());
     m_zoomOut = new TooltipIconButton(AppIconData{QStringLiteral("minusCircle")},
