@@ -186,6 +186,8 @@ void AccountMenu::openMenu()
     // avatar and the room under it.
     window()->installEventFilter(this);
     menu->show();
+    // Inside the scaled tree the popup is embedded as it shows, at a size of its own choosing.
+    placeMenu();
     // The keyboard goes into the menu with it, on its first row.
     menu->activateWindow();
     for (QWidget* child : m_panel->findChildren<QWidget*>()) {

@@ -40,4 +40,22 @@ bool ScaledTreeScene::focusNextPrevChild(bool next)
     return QGraphicsScene::focusNextPrevChild(next);
 }
 
+void ScaledTreeScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    QGraphicsScene::mousePressEvent(event);
+    QGraphicsItem* modal = modalPanel();
+    if (modal && activePanel() != modal)
+        setActivePanel(modal);
+}
+
+QGraphicsItem* ScaledTreeScene::modalPanel() const
+{
+    for (QGraphicsItem* item : items(Qt::DescendingOrder)) {
+        if (item->isPanel() && item->isVisible() &&
+            item->panelModality() != QGraphicsItem::NonModal)
+            return item;
+    }
+    return nullptr;
+}
+
 } // namespace zt

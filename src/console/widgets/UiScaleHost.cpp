@@ -7,7 +7,6 @@
 #include "base/Palette.h"
 #include "console/widgets/ScaledTreeScene.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtWidgets/QGraphicsProxyWidget>
 #include <QtWidgets/QGraphicsScene>
 #include <QtWidgets/QScrollBar>
@@ -73,13 +72,9 @@ void UiScaleHost::resizeEvent(QResizeEvent* event)
 void UiScaleHost::showEvent(QShowEvent* event)
 {
     QGraphicsView::showEvent(event);
-    // A view put into a window that is active already hears no activation of its own, and
-    // the items of an inactive scene take no focus: the page's first field would stay deaf.
-    if (isActiveWindow() && !m_scene->isActive()) {
-        QEvent activate(QEvent::WindowActivate);
-        QCoreApplication::sendEvent(m_scene, &activate);
-    }
-    // What the tree chose for the keyboard before it could have it, it gets now.
+    // What the tree chose for the keyboard before it could have it (a field asks for it as it
+    // shows, before the scene holds the view's focus), it gets now: else, in a window that is
+    // active already, the page's first field would stay deaf.
     if (m_child && m_child->focusWidget() && !m_scene->focusItem())
         m_proxy->setFocus(Qt::OtherFocusReason);
 }
