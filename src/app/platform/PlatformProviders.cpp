@@ -28,5 +28,9 @@ const Provider<FileOpenDialog> fileOpenDialogProvider{
     "fileOpenDialogProvider", [](Ref&) -> std::shared_ptr<FileOpenDialog> {
         throw ProviderNotInitialised("fileOpenDialogProvider");
     }};
+const Provider<KeyboardHook> keyboardHookProvider{
+    "keyboardHookProvider", [](Ref&) -> std::shared_ptr<KeyboardHook> {
+        throw ProviderNotInitialised("keyboardHookProvider");
+    }};
 
 } // namespace zt

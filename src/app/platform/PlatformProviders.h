@@ -4,6 +4,7 @@
 #include "app/platform/AudioEngine.h"
 #include "app/platform/DesktopNotifier.h"
 #include "app/platform/FileOpenDialog.h"
+#include "app/platform/KeyboardHook.h"
 #include "app/platform/UrlOpener.h"
 #include "app/platform/WindowManager.h"
 #include "app/state/Provider.h"
@@ -21,5 +22,7 @@ extern const Provider<AudioEngine> audioEngineProvider;
 extern const Provider<DesktopNotifier> desktopNotifierProvider;
 extern const Provider<UrlOpener> urlOpenerProvider;
 extern const Provider<FileOpenDialog> fileOpenDialogProvider;
+// Read by the UI-scale host, which holds its zoom keys there while it exists.
+extern const Provider<KeyboardHook> keyboardHookProvider;
 
 } // namespace zt

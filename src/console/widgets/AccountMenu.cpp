@@ -14,19 +14,30 @@
 #include "console/widgets/AccountName.h"
 #include "console/widgets/SignOutNotice.h"
 #include "kit/AlarmAccent.h"
+#include "kit/components/CardScrollBar.h"
 #include "kit/components/PopupCard.h"
 #include "kit/widgets/LogoImage.h"
 #include "l10n/texts/AuthTexts.h"
 #include "l10n/texts/ShellTexts.h"
 
+#include <QtCore/QEvent>
 #include <QtCore/QTimer>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+
+#include <algorithm>
 
 namespace zt {
 
 namespace {
 const QString kCompanyRoute = QStringLiteral("/company");
+// The menu opens this far under the avatar and stops this far above the window's bottom.
+constexpr int kMenuGap = 8;
+constexpr int kMenuEdge = 8;
+// A window too low for even this much of the menu gets this much, cut by the window.
+constexpr int kLeastMenuHeight = 120;
 
 // What a row asks for runs on the next turn, once the menu has closed: it may end the session
 // and with it the section bar this menu lies in, the pressed row included.
@@ -157,17 +168,26 @@ void AccountMenu::openMenu()
             });
         });
     };
-    m_panel = new AccountMenuPanel(m_scope, panelActions, card);
-    inner->addWidget(m_panel);
+    // A menu taller than the room under the avatar scrolls: at the largest zoom on a small
+    // window it has about 450 px of the tree's own pixels.
+    m_scroll = new QScrollArea(card);
+    useCardScrollBar(*m_scroll);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_panel = new AccountMenuPanel(m_scope, panelActions);
+    m_scroll->setWidget(m_panel);
+    // The scroll area fills its page with the window's ground; the card's shows through here.
+    m_panel->setAutoFillBackground(false);
+    inner->addWidget(m_scroll);
+    m_panel->setOnLaidOut([this] { placeMenu(); });
 
-    // The window's own layout counts its card only once the window is shown; sized from the
-    // card, the menu ends under the avatar's right edge instead of starting there, off the
-    // window.
-    menu->resize(AccountMenuPanel::fittedSize(*card));
-    const QPoint anchor = mapToGlobal(QPoint(width(), height() + 8));
-    menu->move(anchor.x() - menu->width(), anchor.y());
     m_menu = menu;
+    placeMenu();
+    // A change of the zoom or of the window lays the tree out again: the menu follows the
+    // avatar and the room under it.
+    window()->installEventFilter(this);
     menu->show();
+    // Inside the scaled tree the popup is embedded as it shows, at a size of its own choosing.
+    placeMenu();
     // The keyboard goes into the menu with it, on its first row.
     menu->activateWindow();
     for (QWidget* child : m_panel->findChildren<QWidget*>()) {
@@ -176,6 +196,41 @@ void AccountMenu::openMenu()
             break;
         }
     }
+}
+
+void AccountMenu::placeMenu()
+{
+    if (!m_menu || !m_panel)
+        return;
+    const QSize wanted = AccountMenuPanel::fittedSize(*m_panel);
+    m_panel->resize(wanted);
+    const QWidget* host = window();
+    const int top = mapTo(host, QPoint(0, height() + kMenuGap)).y();
+    const int room = std::max(kLeastMenuHeight, host->height() - top - kMenuEdge);
+    const bool scrolls = wanted.height() > room;
+    m_scroll->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    const int bar = scrolls ? m_scroll->verticalScrollBar()->sizeHint().width() : 0;
+    const QSize size(wanted.width() + bar, std::min(wanted.height(), room));
+    m_menu->resize(size);
+    // Placed in the avatar's own pixels: the menu ends under its right edge at any zoom (the
+    // global position of a scaled tree is in the screen's pixels, the menu's width in the
+    // tree's).
+    m_menu->move(mapToGlobal(QPoint(width() - size.width(), height() + kMenuGap)));
+}
+
+void AccountMenu::moveEvent(QMoveEvent* event)
+{
+    Surface::moveEvent(event);
+    if (isMenuOpen())
+        placeMenu();
+}
+
+bool AccountMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window's layout places the avatar only after the resize has been delivered.
+    if (watched == window() && event->type() == QEvent::Resize && isMenuOpen())
+        QTimer::singleShot(0, this, [this] { placeMenu(); });
+    return Surface::eventFilter(watched, event);
 }
 
 void AccountMenu::closeMenu()

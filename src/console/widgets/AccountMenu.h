@@ -9,6 +9,7 @@
 #include <optional>
 
 class QLabel;
+class QScrollArea;
 
 namespace zt {
 
@@ -34,8 +35,15 @@ public:
     // The open menu's rows; null while it is closed.
     AccountMenuPanel* panel() const;
 
+protected:
+    void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void openMenu();
+    // Under the avatar, ending at its right edge, and no taller than the room down to the
+    // window's bottom; what does not fit scrolls.
+    void placeMenu();
     void closeMenu();
     // Each opening fetches the companies anew: another device may have added one.
     void refreshMyCompaniesOnOpen();
@@ -46,6 +54,7 @@ private:
     LogoImage* m_logo;
     QPointer<QWidget> m_menu;
     QPointer<AccountMenuPanel> m_panel;
+    QPointer<QScrollArea> m_scroll;
     Subscription m_profileWatch;
     Subscription m_sessionWatch;
 };

@@ -18,6 +18,7 @@
 #include "kit/components/MenuToggleIndicator.h"
 #include "kit/components/OutsideText.h"
 #include "kit/components/Surface.h"
+#include "kit/components/ZoomMenuRow.h"
 #include "kit/widgets/AppIcon.h"
 #include "l10n/texts/ShellTexts.h"
 
@@ -79,7 +80,12 @@ AccountMenuPanel::AccountMenuPanel(ProviderScope& scope, Actions actions, QWidge
             }
             scheduleRebuild();
         }));
-    m_watches.push_back(m_scope.listen(uiScaleProvider, changed));
+    // The zoom row follows the step itself, in place: only the switch's row is laid out anew.
+    m_watches.push_back(m_scope.listen(
+        uiScaleProvider, [this](const UiScaleState& previous, const UiScaleState& next) {
+            if (previous.fitWindow != next.fitWindow)
+                scheduleRebuild();
+        }));
     m_watches.push_back(m_scope.listen(bannerProvider, changed));
     rebuild();
 }
@@ -128,6 +134,7 @@ void AccountMenuPanel::rebuild()
     m_name = nullptr;
     m_email = nullptr;
     m_languageRow = nullptr;
+    m_zoomRow = nullptr;
     if (m_rows) {
         m_column->removeWidget(m_rows);
         m_rows->hide();
@@ -210,9 +217,12 @@ void AccountMenuPanel::rebuild()
             m_languageRow = new LanguageMenuRow(m_scope, m_rows);
             rows->addWidget(m_languageRow, 0, Qt::AlignHCenter);
             break;
-        // Company creation has its row with its dialog, the zoom its own with the scale.
-        case AccountMenuEntry::createCompany:
         case AccountMenuEntry::zoom:
+            m_zoomRow = new ZoomMenuRow(m_scope, m_rows);
+            rows->addWidget(m_zoomRow, 0, Qt::AlignHCenter);
+            break;
+        // Company creation has its row with its dialog.
+        case AccountMenuEntry::createCompany:
             break;
         }
     }
@@ -220,8 +230,8 @@ void AccountMenuPanel::rebuild()
     // Sized by the rows alone: adjustSize() would also bound the window by the screen under
     // it, and a menu at the right end of a wide window may lie past the screen Qt knows of.
     resize(fittedSize(*this));
-    if (window() != this && window()->windowFlags().testFlag(Qt::Popup))
-        window()->resize(fittedSize(*window()));
+    if (m_onLaidOut)
+        m_onLaidOut();
     if (focused && m_items.contains(*focused))
         m_items.value(*focused)->setFocus(Qt::OtherFocusReason);
 }

@@ -16,6 +16,7 @@ namespace zt {
 
 class AccountMenuItem;
 class LanguageMenuRow;
+class ZoomMenuRow;
 struct CompanyOption;
 
 // The drop-down of the account menu. It keeps nothing of its own: the profile, the companies,
@@ -43,11 +44,14 @@ public:
     // The companies' rows, in the order of the list.
     const QList<AccountMenuItem*>& companyItems() const { return m_companyItems; }
     LanguageMenuRow* languageRow() const { return m_languageRow; }
+    ZoomMenuRow* zoomRow() const { return m_zoomRow; }
     QString headerName() const;
     QString headerEmail() const;
 
     // Lays the rows out again now rather than on the next turn.
     void rebuild();
+    // Told after every layout of the rows, to size and place the menu around them.
+    void setOnLaidOut(std::function<void()> onLaidOut) { m_onLaidOut = std::move(onLaidOut); }
 
     // What a part of the menu needs, its wrapped labels' lines counted.
     static QSize fittedSize(const QWidget& widget);
@@ -67,9 +71,11 @@ private:
     QList<AccountMenuItem*> m_companyItems;
     QWidget* m_rows = nullptr;
     LanguageMenuRow* m_languageRow = nullptr;
+    ZoomMenuRow* m_zoomRow = nullptr;
     QLabel* m_name = nullptr;
     QLabel* m_email = nullptr;
     bool m_rebuildPending = false;
+    std::function<void()> m_onLaidOut;
     std::vector<Subscription> m_watches;
 };
 

@@ -6,9 +6,10 @@ namespace zt {
 
 class ProviderScope;
 
-// Puts the root view into the window once the remembered session has been read from protected
-// storage, or the read has run out of time: the first page must already know whether a user
-// is signed in, and it must not wait long for a secret service that does not answer.
+// Puts the root view, inside the UI-scale host, into the window once the remembered session has
+// been read from protected storage, or the read has run out of time: the first page must already
+// know whether a user is signed in, and it must not wait long for a secret service that does not
+// answer.
 void showConsoleWhenReady(ProviderScope& root, QMainWindow& window);
 
 // Gives the still empty window the console's ground before it is first shown: the page

@@ -10,10 +10,14 @@ class QHBoxLayout;
 
 namespace zt {
 
+class BrandMark;
 class NavigationRailItem;
 
 // The top bar of the signed-in console: the brand, one item per allowed section, the
-// monitoring tabs when monitoring is allowed, and the account menu at the right end.
+// monitoring tabs when monitoring is allowed, and the account menu at the right end. A bar
+// too narrow for all of it at full size (a small window at a large zoom, a language of long
+// words) drops the brand's badge and the sections' labels, which move to their tooltips,
+// rather than cut the tabs' words.
 class SectionNavBar : public QWidget
 {
 public:
@@ -29,9 +33,20 @@ public:
     void setAccountMenu(QWidget* menu);
     QWidget* monitoringTabs() const { return m_tabs; }
     QWidget* accountMenu() const { return m_accountMenu; }
+    bool isCompact() const { return m_compact; }
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
+    // The width the bar needs with every label shown.
+    int fullWidth() const;
+    void fitRow();
+    void setCompact(bool compact);
+
     QHBoxLayout* m_row;
+    BrandMark* m_brand;
+    bool m_compact = false;
     QList<NavigationRailItem*> m_items;
     bool m_monitoringAllowed = false;
     int m_tabsIndex = 0;

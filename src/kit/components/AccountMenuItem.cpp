@@ -38,6 +38,9 @@ AccountMenuItem::AccountMenuItem(const AppIconData& icon, const QString& label,
         row->addWidget(options.trailing, 0, Qt::AlignVCenter);
     }
     setOnPress([this] { choose(); });
+    // A column wider than the entry asks for its height at the column's width, where the label
+    // fits on one line, and would cut the second: the entry keeps the height its own width needs.
+    setMinimumHeight(row->totalHeightForWidth(kWidth));
 }
 
 void AccountMenuItem::setMenuCloser(std::function<void()> closeMenu)

@@ -8,6 +8,8 @@
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 
+#include <algorithm>
+
 namespace zt {
 
 NavigationRailItem::NavigationRailItem(const SectionLink& link, bool selected,
@@ -30,7 +32,26 @@ NavigationRailItem::NavigationRailItem(const SectionLink& link, bool selected,
     m_label->setAlignment(Qt::AlignHCenter);
     setLineHeight(*m_label, 1.0);
     column->addWidget(m_label, 0, Qt::AlignHCenter);
+    setAccessibleName(labelText());
     setOnPress(std::move(onPress));
+}
+
+void NavigationRailItem::setCompact(bool compact)
+{
+    m_label->setHidden(compact);
+    setToolTip(compact ? labelText() : QString());
+}
+
+bool NavigationRailItem::isCompact() const
+{
+    return m_label->isHidden();
+}
+
+int NavigationRailItem::fullWidth() const
+{
+    const QMargins margins = layout()->contentsMargins();
+    const int icon = std::max(m_icon->sizeHint().width(), m_icon->minimumWidth());
+    return std::max(icon, m_label->sizeHint().width()) + margins.left() + margins.right();
 }
 
 QString NavigationRailItem::labelText() const

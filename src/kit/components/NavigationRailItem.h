@@ -22,6 +22,11 @@ public:
     QColor foreground() const;
     int labelWeight() const;
     SvgIcon* icon() const { return m_icon; }
+    // Without its label, which moves to the tooltip: for a bar without room for every label.
+    void setCompact(bool compact);
+    bool isCompact() const;
+    // How wide the item is with its label, whether it shows it now or not.
+    int fullWidth() const;
 
 private:
     SectionLink m_link;

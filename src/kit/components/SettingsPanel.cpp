@@ -1,8 +1,7 @@
 #include "kit/components/SettingsPanel.h"
 
-#include "kit/components/DarkScrollBar.h"
-
 #include "base/Palette.h"
+#include "kit/components/CardScrollBar.h"
 #include "kit/components/DialogActionButton.h"
 #include "kit/components/Surface.h"
 #include "kit/widgets/AppIcon.h"
@@ -59,17 +58,13 @@ SettingsPanel::SettingsPanel(const QString& title, std::function<void()> onClose
     m_header->addWidget(m_close, 0, 2, Qt::AlignRight | Qt::AlignVCenter);
     column->addLayout(m_header);
 
-    m_scroll->setFrameShape(QFrame::NoFrame);
+    useCardScrollBar(*m_scroll);
     m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }") +
-                            darkScrollBarStyle());
     m_body->setContentsMargins(kPanelPadding, 0, kPanelPadding, 0);
     m_body->setSpacing(10);
     m_scroll->setWidget(m_content);
     // The scroll area fills its page with the window's ground; the card's shows through here.
     m_content->setAutoFillBackground(false);
-    m_scroll->viewport()->setAutoFillBackground(false);
     column->addWidget(m_scroll, 1);
 
     m_footer->setContentsMargins(kPanelPadding, 0, kPanelPadding, 0);

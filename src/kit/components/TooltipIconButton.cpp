@@ -12,15 +12,19 @@ TooltipIconButton::TooltipIconButton(const AppIconData& icon, const QString& too
                                      std::function<void()> onPress, QWidget* parent)
     : Surface(parent)
 {
-    const bool active = bool(onPress);
     setToolTip(tooltip);
     setRadius(14);
     setHoverOverlay(colourAt(palette::white, 0.06));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(5, 5, 5, 5);
-    m_icon = makeIcon(icon.name, 18,
-                      active ? colourAt(accentColour()) : colourAt(palette::mutedText), this);
+    m_icon = makeIcon(icon.name, 18, colourAt(palette::mutedText), this);
     row->addWidget(m_icon);
+    setAction(std::move(onPress));
+}
+
+void TooltipIconButton::setAction(std::function<void()> onPress)
+{
+    m_icon->setColor(onPress ? colourAt(accentColour()) : colourAt(palette::mutedText));
     setOnPress(std::move(onPress));
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/time/TimeSource.h"
 #include "base/Palette.h"
+#include "kit/widgets/PaintRatio.h"
 
 #include <QtGui/QPainter>
 
@@ -109,7 +110,7 @@ void AnimatedStatusIcon::paintEvent(QPaintEvent*)
     QPainter painter(this);
     m_square.paint(painter,
                    QRectF((width() - m_size) / 2.0, (height() - m_size) / 2.0, m_size, m_size),
-                   devicePixelRatioF(), angle());
+                   paintPixelRatio(painter), angle());
 }
 
 } // namespace zt

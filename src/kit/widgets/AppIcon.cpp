@@ -1,6 +1,7 @@
 #include "kit/widgets/AppIcon.h"
 
 #include "kit/widgets/IconTheme.h"
+#include "kit/widgets/PaintRatio.h"
 #include "kit/widgets/SvgDrawing.h"
 
 #include <QtCore/QEvent>
@@ -93,9 +94,10 @@ void AppIcon::paintEvent(QPaintEvent*)
 {
     if (!m_icon)
         return;
+    QPainter painter(this);
     const double side = resolvedSize();
     const QColor colour = resolvedColor();
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = paintPixelRatio(painter);
     const QSize pixels(static_cast<int>(std::ceil(side * ratio)),
                        static_cast<int>(std::ceil(side * ratio)));
     if (m_cache.isNull() || m_cache.size() != pixels || m_cacheColour != colour) {
@@ -106,7 +108,6 @@ void AppIcon::paintEvent(QPaintEvent*)
     }
     if (m_cache.isNull())
         return;
-    QPainter painter(this);
     const QRectF square((width() - side) / 2.0, (height() - side) / 2.0, side, side);
     painter.drawPixmap(square.topLeft(), m_cache);
 }

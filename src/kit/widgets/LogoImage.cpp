@@ -1,5 +1,6 @@
 #include "kit/widgets/LogoImage.h"
 
+#include "kit/widgets/PaintRatio.h"
 #include "kit/widgets/SvgDrawing.h"
 
 #include <QtGui/QPainter>
@@ -18,7 +19,8 @@ LogoImage::LogoImage(int height, const QColor& colour, QWidget* parent)
 
 void LogoImage::paintEvent(QPaintEvent*)
 {
-    const qreal ratio = devicePixelRatioF();
+    QPainter painter(this);
+    const qreal ratio = paintPixelRatio(painter);
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     if (m_cache.isNull() || m_cache.size() != pixels) {
         const QImage image = svg::render(m_drawing, pixels, BoxFit::contain);
@@ -27,7 +29,7 @@ void LogoImage::paintEvent(QPaintEvent*)
     }
     if (m_cache.isNull())
         return;
-    QPainter(this).drawPixmap(QPoint(0, 0), m_cache);
+    painter.drawPixmap(QPoint(0, 0), m_cache);
 }
 
 } // namespace zt

@@ -1,6 +1,7 @@
 #include "kit/widgets/SvgIcon.h"
 
 #include "kit/SvgIconNames.h"
+#include "kit/widgets/PaintRatio.h"
 #include "kit/widgets/SvgDrawing.h"
 
 #include <QtGui/QPainter>
@@ -96,7 +97,7 @@ void SvgIcon::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const double side = m_square.size();
     m_square.paint(painter, QRectF((width() - side) / 2.0, (height() - side) / 2.0, side, side),
-                   devicePixelRatioF());
+                   paintPixelRatio(painter));
 }
 
 } // namespace zt

@@ -2,6 +2,7 @@
 
 #include <QtCore/QFutureWatcher>
 
+#include "kit/widgets/PaintRatio.h"
 #include "kit/widgets/SvgDrawing.h"
 
 #include <QtConcurrent/QtConcurrentRun>
@@ -71,7 +72,8 @@ void TopoPattern::paintEvent(QPaintEvent*)
 {
     if (m_image.isNull() || width() <= 0 || height() <= 0)
         return;
-    const qreal ratio = devicePixelRatioF();
+    QPainter painter(this);
+    const qreal ratio = paintPixelRatio(painter);
     const QSize pixels = size() * ratio;
     if (m_scaled.isNull() || m_scaled.size() != pixels) {
         // Covered: the contours keep their proportions and reach every edge. Scaled as an
@@ -88,7 +90,6 @@ void TopoPattern::paintEvent(QPaintEvent*)
         m_scaled = QPixmap::fromImage(scaled);
         m_scaled.setDevicePixelRatio(ratio);
     }
-    QPainter painter(this);
     painter.setOpacity(m_opacity);
     painter.drawPixmap(0, 0, m_scaled);
 }

@@ -57,6 +57,15 @@ struct ShellTexts
     // The tooltip of the language picker and the account menu's language row.
     static constexpr Text language{"Язык", "Тіл", "Language"};
 
+    // The account menu's zoom row. The minus of the zoom-out tooltip is U+2212, the sign the
+    // key shows, not a hyphen.
+    static constexpr Text zoom{"Масштаб", "Масштаб", "Zoom"};
+    static constexpr Text zoomOut{"Уменьшить (Ctrl \u2212)", "Кішірейту (Ctrl \u2212)",
+                                  "Zoom out (Ctrl \u2212)"};
+    static constexpr Text zoomReset{"Сбросить до 100% (Ctrl 0)", "100%-ға қайтару (Ctrl 0)",
+                                    "Reset to 100% (Ctrl 0)"};
+    static constexpr Text zoomIn{"Увеличить (Ctrl +)", "Үлкейту (Ctrl +)", "Zoom in (Ctrl +)"};
+
     // Desktop notifications: what a click on one does, for the desktops that name it, and what
     // a notification the desktop refused tells.
     static constexpr Text notificationOpen{"Открыть", "Ашу", "Open"};

@@ -16,9 +16,11 @@
 #include "console/widgets/NavigationShell.h"
 #include "console/widgets/SectionNavBar.h"
 #include "console/widgets/SignOutNotice.h"
+#include "console/widgets/UiScaleHost.h"
 #include "kit/components/AccountMenuItem.h"
 #include "kit/components/CompanyLogo.h"
 #include "kit/components/MenuToggleIndicator.h"
+#include "kit/components/ZoomMenuRow.h"
 #include "kit/widgets/AppIcon.h"
 #include "l10n/AppTexts.h"
 #include "support/Await.h"
@@ -30,6 +32,7 @@
 
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QGraphicsProxyWidget>
 #include <QtWidgets/QLabel>
 
 using namespace zt;
@@ -133,6 +136,11 @@ struct MenuFixture
     }
     ~MenuFixture()
     {
+        if (host) {
+            // The host takes the tree with it.
+            (void)app.release();
+            host.reset();
+        }
         app.reset();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         setCurrentTexts(AppTextsRu);
@@ -155,6 +163,14 @@ struct MenuFixture
             QTest::mouseClick(menu(), Qt::LeftButton);
         return menu()->panel();
     }
+    // The console drawn at its scale in a window of the size, as the desktop shows it.
+    void scaleIn(QSize window)
+    {
+        host = std::make_unique<UiScaleHost>(*scope, app.get());
+        host->resize(window);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+    }
     // The rows are laid out again on the next turn after a change.
     void settle() { QCoreApplication::processEvents(); }
     QList<SignOutNotice*> notices() const { return childrenOf<SignOutNotice>(app.get()); }
@@ -163,6 +179,7 @@ struct MenuFixture
     ServiceDouble service;
     std::unique_ptr<ProviderScope> scope;
     std::unique_ptr<ConsoleApp> app;
+    std::unique_ptr<UiScaleHost> host;
 };
 
 QString indicatorOf(const AccountMenuItem* item)
@@ -395,6 +412,87 @@ private Q_SLOTS:
         banners.show(bannerOf("server", WsToastVariant::modal));
         QCOMPARE(banners.state().items.size(), 1);
         QCOMPARE(banners.state().items.first().id, QString("server"));
+    }
+
+    void zoomingFromTheMenuKeepsItOpen_data()
+    {
+        QTest::addColumn<QStringList>("presses");
+        QTest::addColumn<double>("step");
+        QTest::newRow("zoom in") << QStringList{"zoomIn"} << 1.1;
+        QTest::newRow("zoom out twice") << QStringList{"zoomOut", "zoomOut"} << 0.8;
+        QTest::newRow("zoom in, then back to 100 %") << QStringList{"zoomIn", "zoomReset"} << 1.0;
+    }
+    void zoomingFromTheMenuKeepsItOpen()
+    {
+        QFETCH(QStringList, presses);
+        QFETCH(double, step);
+        MenuFixture f;
+        AccountMenuPanel* panel = f.open();
+        QVERIFY(panel->zoomRow());
+        for (const QString& name : presses) {
+            auto* button = panel->zoomRow()->findChild<Surface*>(name);
+            QVERIFY(button);
+            QTest::mouseClick(button, Qt::LeftButton);
+            f.settle();
+            QVERIFY(f.menu()->isMenuOpen());
+            // The same rows, changed in place: nothing the operator looks at is rebuilt.
+            QCOMPARE(f.menu()->panel(), panel);
+        }
+        QCOMPARE(f.scope->read(uiScaleProvider).scale, step);
+        QCOMPARE(f.service.preferences()->getDouble(prefkeys::uiScale), std::optional(step));
+        QCOMPARE(panel->zoomRow()->percentText(), zoomPercentText(step));
+    }
+
+    void theMenuHangsUnderTheAvatarInsideTheWindowAtEveryStep_data()
+    {
+        QTest::addColumn<double>("step");
+        QTest::addColumn<QString>("press");
+        QTest::newRow("the smallest step, zoomed in from the menu") << 0.67 << "zoomIn";
+        QTest::newRow("100 %, zoomed in from the menu") << 1.0 << "zoomIn";
+        QTest::newRow("the largest step, zoomed out from the menu") << 1.5 << "zoomOut";
+        QTest::newRow("1.25, zoomed in to the largest from the menu") << 1.25 << "zoomIn";
+    }
+    void theMenuHangsUnderTheAvatarInsideTheWindowAtEveryStep()
+    {
+        QFETCH(double, step);
+        QFETCH(QString, press);
+        setCurrentTexts(AppTextsKk);
+        MenuFixture f;
+        f.scope->notifier(uiScaleProvider).setScale(step);
+        f.scaleIn(QSize(1366, 768));
+        AccountMenuPanel* panel = f.open();
+        f.settle();
+        // Where the menu and the avatar are in the tree, whose top-left is the window's.
+        const auto check = [&](const char* when) {
+            QGraphicsProxyWidget* embedded = panel->window()->graphicsProxyWidget();
+            QVERIFY2(embedded, when);
+            const QRectF menu = embedded->sceneBoundingRect();
+            const QRectF avatar(f.menu()->mapTo(f.app.get(), QPoint(0, 0)), f.menu()->size());
+            const QString where =
+                QStringLiteral("%1: menu %2,%3 %4x%5, avatar right %6 bottom %7 popup %8x%9")
+                    .arg(when)
+                    .arg(menu.x())
+                    .arg(menu.y())
+                    .arg(menu.width())
+                    .arg(menu.height())
+                    .arg(avatar.right())
+                    .arg(avatar.bottom())
+                    .arg(panel->window()->width())
+                    .arg(panel->window()->height());
+            QVERIFY2(qAbs(menu.right() - avatar.right()) <= 1, qPrintable(where));
+            QVERIFY2(qAbs(menu.top() - avatar.bottom() - 8) <= 1, qPrintable(where));
+            QVERIFY2(menu.left() >= 0 && menu.bottom() <= f.app->height(), qPrintable(where));
+            // Every row as wide as it asks: nothing is cut at the side, what is too tall scrolls.
+            QVERIFY2(panel->width() >= AccountMenuPanel::fittedSize(*panel).width(),
+                     qPrintable(where));
+        };
+        check("opened");
+        QTest::mouseClick(panel->zoomRow()->findChild<Surface*>(press), Qt::LeftButton);
+        QTRY_VERIFY(qAbs(f.host->effectiveScale() - f.scope->read(uiScaleProvider).scale) < 0.01);
+        f.settle();
+        f.settle();
+        QVERIFY(f.menu()->isMenuOpen());
+        check("zoomed");
     }
 
     void theMenuGoesByKeyboard()

@@ -13,6 +13,7 @@
 #include "console/widgets/ConsoleTheme.h"
 #include "console/widgets/NavigationShell.h"
 #include "console/widgets/SectionNavBar.h"
+#include "console/widgets/UiScaleHost.h"
 #include "devserver/CannedReply.h"
 #include "kit/components/NavigationRailItem.h"
 #include "kit/components/Surface.h"
@@ -310,7 +311,10 @@ private Q_SLOTS:
             QVERIFY(!window.centralWidget());
             desktop.time->advanceMs(TokenStorage::loadDeadlineMs);
         }
-        QTRY_VERIFY(dynamic_cast<ConsoleApp*>(window.centralWidget()));
+        // The root view arrives inside the UI-scale host.
+        QTRY_VERIFY(dynamic_cast<UiScaleHost*>(window.centralWidget()));
+        QVERIFY(
+            dynamic_cast<ConsoleApp*>(static_cast<UiScaleHost*>(window.centralWidget())->child()));
         QCOMPARE(again.read(routerProvider).state().location.path, lands);
         QCOMPARE(log.matching("starting signed out").size(), silent ? 1 : 0);
 

@@ -8,10 +8,11 @@
 #include "kit/AlarmAccent.h"
 #include "kit/components/LanguagePickerChip.h"
 #include "kit/components/Surface.h"
+#include "kit/widgets/KeyboardFocus.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
@@ -106,7 +107,7 @@ void AuthScreen::arrange(AuthWidthClass widthClass)
     m_class = widthClass;
 
     // The form keeps its state and its focus while the frame around it is built anew.
-    QWidget* focused = QApplication::focusWidget();
+    QWidget* focused = keyboardFocusIn(*this);
     const bool formHadFocus = m_form && focused && m_form->isAncestorOf(focused);
     if (m_form)
         m_form->setParent(this);

@@ -13,6 +13,7 @@
 #include "areas/auth/widgets/AuthLink.h"
 #include "areas/auth/widgets/AuthTextField.h"
 #include "areas/auth/widgets/SignInButton.h"
+#include "kit/widgets/KeyboardFocus.h"
 #include "l10n/texts/AuthTexts.h"
 
 #include <QtGui/QRegularExpressionValidator>
@@ -212,7 +213,7 @@ void RegistrationForm::fail(const QString& message, std::optional<RegistrationFi
         field(*about)->setFlagged(true);
         if (isVisible())
             edit(*about)->setFocus(Qt::OtherFocusReason);
-    } else if (isVisible() && QApplication::focusWidget() == m_signInLink) {
+    } else if (isVisible() && m_signInLink->hasFocus()) {
         // The busy button gave the focus to the link; a retry is one key away again.
         m_button->setFocus(Qt::OtherFocusReason);
     }
@@ -254,7 +255,7 @@ void RegistrationForm::bringControlsIntoView()
     area->ensureWidgetVisible(m_button, 0, kRoom);
     area->ensureWidgetVisible(m_errorBox, 0, kRoom);
     // The field that is wrong, when the message is about one, is where the user looks next.
-    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+    if (QWidget* focused = keyboardFocusIn(*this); focused && isAncestorOf(focused))
         area->ensureWidgetVisible(focused, 0, kRoom);
 }
 

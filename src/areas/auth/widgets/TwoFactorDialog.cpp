@@ -161,8 +161,9 @@ void TwoFactorDialog::centreOnHost()
     const QWidget* host = parentWidget() ? parentWidget()->window() : nullptr;
     if (!host)
         return;
-    const QPoint centre = host->mapToGlobal(QPoint(host->width() / 2, host->height() / 2));
-    move(centre - QPoint(width() / 2, height() / 2));
+    // Placed in the host's own pixels: in a scaled tree the screen's pixels and the dialog's
+    // differ.
+    move(host->mapToGlobal(QPoint((host->width() - width()) / 2, (host->height() - height()) / 2)));
 }
 
 QString TwoFactorDialog::errorText() const

@@ -4,6 +4,7 @@
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
 #include "kit/components/Surface.h"
+#include "kit/widgets/PaintRatio.h"
 
 #include <QtGui/QFontDatabase>
 #include <QtGui/QPainter>
@@ -156,7 +157,7 @@ void EventHistoryRow::paint(QPainter& painter, const QRect& box, const EventHist
     const QRect icon(inner.left() + kTimeWidth, inner.top(), kIcon, kIcon);
     const QString iconName = look.codeIndicator ? look.codeIndicator->icon : look.textIcon.icon;
     painter.drawPixmap(icon, journalIconPixmap(iconName, iconColour(look), EventHistoryRow::kIcon,
-                                               painter.device()->devicePixelRatioF()));
+                                               paintPixelRatio(painter)));
 
     const int textLeft = icon.right() + 1 + kIconGap;
     const int textWidth = textWidthOf(box.width());

@@ -2,6 +2,7 @@
 
 #include "areas/monitoring/widgets/JournalIconPixmap.h"
 #include "kit/components/Surface.h"
+#include "kit/widgets/PaintRatio.h"
 
 #include <QtGui/QHelpEvent>
 #include <QtGui/QPainter>
@@ -107,7 +108,7 @@ QSize IncidentIndicatorStrip::minimumSizeHint() const
 void IncidentIndicatorStrip::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    indicatorstrip::paint(painter, rect(), m_indicators, Qt::AlignLeft, devicePixelRatioF());
+    indicatorstrip::paint(painter, rect(), m_indicators, Qt::AlignLeft, paintPixelRatio(painter));
 }
 
 bool IncidentIndicatorStrip::event(QEvent* event)

@@ -5,6 +5,7 @@
 #include "areas/monitoring/widgets/RowTextCache.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
+#include "kit/widgets/PaintRatio.h"
 
 #include <QtGui/QHelpEvent>
 #include <QtGui/QPainter>
@@ -177,9 +178,8 @@ void IncidentQueueDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
         paintTwoLines(*painter, cell, index.data().toString(), m_objectTexts);
         break;
     case IncidentQueueModel::sourceColumn: {
-        const qreal ratio = option.widget ? option.widget->devicePixelRatioF() : 1.0;
         indicatorstrip::paint(*painter, sourceArea(cell), m_model.indicatorsAt(row), Qt::AlignRight,
-                              ratio);
+                              paintPixelRatio(*painter));
         break;
     }
     default:

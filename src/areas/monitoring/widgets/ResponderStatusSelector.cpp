@@ -4,6 +4,7 @@
 #include "base/Palette.h"
 #include "kit/AppIconData.h"
 #include "kit/components/Surface.h"
+#include "kit/widgets/PaintRatio.h"
 #include "kit/widgets/SvgDrawing.h"
 
 #include <QtGui/QIcon>
@@ -135,7 +136,7 @@ void ResponderStatusSelector::paintEvent(QPaintEvent*)
     const QRect inner = rect().adjusted(12, 10, -12, -10);
     const QRect arrow(inner.right() - kArrowSize + 1, rect().center().y() - kArrowSize / 2,
                       kArrowSize, kArrowSize);
-    painter.drawPixmap(arrow, arrowPixmap(devicePixelRatioF()));
+    painter.drawPixmap(arrow, arrowPixmap(paintPixelRatio(painter)));
     painter.setFont(faceFont(font()));
     painter.setPen(shownColour());
     const QRect label = inner.adjusted(0, 0, -kArrowSize - 8, 0);
