@@ -111,6 +111,13 @@ public:
     // Stops the receiver, forgets it and its settings, and removes its queue and reports.
     QFuture<void> deleteReceiver(const QString& receiverId);
 
+    // --- Which objects a receiver gets (see RelayControllerObjects.cpp) ----------------------
+    // Registers the object for the receiver, in place of any entry that shares a key with it,
+    // or takes every entry that shares a key with it away; the state changes once and the
+    // receiver's store keeps it. Only a registered object's events are forwarded to it.
+    void setObjectRegistered(const RegisteredObject& object, const QString& receiverId,
+                             bool registered);
+
     // The receiver's own stores over the preferences.
     ReceiverCodeTableStore codeTableStoreFor(const QString& receiverId) const;
     ObjectMappingStore objectMappingStoreFor(const QString& receiverId, bool local) const;

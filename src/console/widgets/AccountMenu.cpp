@@ -8,6 +8,7 @@
 #include "areas/company/CompanySwitchNotifier.h"
 #include "areas/company/MyCompaniesNotifier.h"
 #include "areas/company/widgets/ProfileSettingsDialog.h"
+#include "areas/relay/RelayRoutes.h"
 #include "base/Palette.h"
 #include "console/widgets/AccountMenuActions.h"
 #include "console/widgets/AccountMenuPanel.h"
@@ -152,6 +153,9 @@ void AccountMenu::openMenu()
     };
     panelActions.openCompany = [actions, scope] {
         afterMenuCloses(actions, [scope] { scope->read(routerProvider).go(kCompanyRoute); });
+    };
+    panelActions.openRelay = [actions, scope] {
+        afterMenuCloses(actions, [scope] { scope->read(routerProvider).go(routes::relay); });
     };
     panelActions.openProfileSettings = [actions, scope, host] {
         afterMenuCloses(actions, [scope, host] {

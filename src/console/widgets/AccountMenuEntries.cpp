@@ -14,6 +14,10 @@ QList<AccountMenuEntry> accountMenuEntries(const AuthState& auth, qsizetype comp
     entries << E::createCompany;
     if (canOpenArea(auth, AppArea::company))
         entries << E::company;
+    // The forwarding page has no item in the bar, and the company administration no section
+    // that leads to it yet: this is the way there.
+    if (canOpenArea(auth, AppArea::relay))
+        entries << E::relay;
     entries << E::profileSettings;
     if (canOpenArea(auth, AppArea::monitoring))
         entries << E::alarmVolume;

@@ -13,6 +13,7 @@ enum class AccountMenuEntry
     companies,
     createCompany,
     company,
+    relay,
     profileSettings,
     alarmVolume,
     language,
@@ -25,7 +26,8 @@ enum class AccountMenuEntry
 };
 
 // What the menu holds for this session: the companies only with two options or more, the
-// company section and the alarm volume only for the roles that may open company and monitoring.
+// company section, the forwarding page and the alarm volume only for the roles that may open
+// company, integration and monitoring.
 QList<AccountMenuEntry> accountMenuEntries(const AuthState& auth, qsizetype companyOptions);
 
 } // namespace zt

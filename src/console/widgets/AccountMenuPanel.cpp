@@ -163,6 +163,10 @@ void AccountMenuPanel::rebuild()
                     new AccountMenuItem(AppIconData{QStringLiteral("buildings")},
                                         ShellTexts::areaCompany(), m_actions.openCompany, {}));
             break;
+        case AccountMenuEntry::relay:
+            addItem(entry, new AccountMenuItem(AppIconData{QStringLiteral("plugCircle")},
+                                               ShellTexts::areaRelay(), m_actions.openRelay, {}));
+            break;
         case AccountMenuEntry::fitWindow: {
             const bool fitWindow = m_scope.read(uiScaleProvider).fitWindow;
             AccountMenuItem::Options options;

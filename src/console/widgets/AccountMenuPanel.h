@@ -32,6 +32,7 @@ public:
     {
         std::function<void(const CompanyOption&)> switchToCompany;
         std::function<void()> openCompany;
+        std::function<void()> openRelay;
         std::function<void()> openProfileSettings;
         std::function<void()> signOut;
     };

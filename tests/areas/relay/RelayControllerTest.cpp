@@ -9,6 +9,7 @@
 #include "areas/relay/spool/EventSpoolQueue.h"
 #include "areas/relay/spool/SpoolFiles.h"
 #include "areas/relay/store/ReceiverStore.h"
+#include "areas/relay/store/RegisteredObjectsStore.h"
 #include "areas/relay/store/RelayPrefKeys.h"
 #include "areas/relay/support/ReceiverBuilder.h"
 #include "areas/relay/support/TestReceiver.h"
@@ -473,6 +474,47 @@ private Q_SLOTS:
         QCOMPARE(ReceiverStore(*engine.prefs).loadReceivers(),
                  (QList<ReceiverConfig>{ReceiverBuilder::onLoopback("a", console.port()), off}));
         QCOMPARE(engine.state().startError, std::nullopt);
+    }
+
+    void anObjectIsRegisteredOnceAndStored_data()
+    {
+        const RegisteredObject hub{{"h1"}, "Склад", "12"};
+        const RegisteredObject renamed{{" H1 ", "h1#2"}, "Склад 2", "0012"};
+        const RegisteredObject other{{"h2"}, "Аптека", "14"};
+        const RegisteredObject byNumber{{"12"}, "Офис", "12"};
+        using Objects = QList<RegisteredObject>;
+        QTest::addColumn<Objects>("before");
+        QTest::addColumn<RegisteredObject>("object");
+        QTest::addColumn<bool>("registered");
+        QTest::addColumn<Objects>("after");
+        QTest::newRow("the first for the receiver") << Objects{} << hub << true << Objects{hub};
+        QTest::newRow("one that shares a key takes the earlier one's place, at the end")
+            << Objects{hub, other} << renamed << true << Objects{other, renamed};
+        QTest::newRow("taken away with every entry that shares a key")
+            << Objects{hub, other, byNumber} << RegisteredObject{{"H1", "12"}, "", ""} << false
+            << Objects{other};
+        QTest::newRow("an unknown one taken away changes nothing")
+            << Objects{hub} << other << false << Objects{hub};
+    }
+
+    void anObjectIsRegisteredOnceAndStored()
+    {
+        QFETCH(QList<RegisteredObject>, before);
+        QFETCH(RegisteredObject, object);
+        QFETCH(bool, registered);
+        QFETCH(QList<RegisteredObject>, after);
+        ReceiverConfig receiver = ReceiverBuilder::onLoopback("a", 9);
+        receiver.enabled = false;
+        Engine engine({receiver});
+        RegisteredObjectsStore(*engine.prefs, "a").save(RegisteredObjects(before));
+        RelayController& relay = engine.relay();
+        const int changesBefore = engine.stateChanges;
+
+        relay.setObjectRegistered(object, "a", registered);
+        QCOMPARE(engine.state().registeredObjects.value("a").objects(), after);
+        // Once, and not at all when nothing changed.
+        QCOMPARE(engine.stateChanges, changesBefore + (after == before ? 0 : 1));
+        QCOMPARE(RegisteredObjectsStore(*engine.prefs, "a").load().objects(), after);
     }
 
     void testingTheChannelNowSendsTheLinkTestAtOnce()

@@ -219,17 +219,20 @@ private Q_SLOTS:
         QTest::addColumn<QList<AccountMenuEntry>>("expected");
         const QList<E> tail{E::language, E::zoom,    E::fitWindow, E::deviceNotifications,
                             E::rule,     E::signOut, E::version};
-        QTest::newRow("owner of two") << QStringList{"OWNER"} << 2
-                                      << (QList<E>{E::header, E::companies, E::createCompany,
-                                                   E::company, E::profileSettings, E::alarmVolume} +
-                                          tail);
-        QTest::newRow("operator of one") << QStringList{"OPERATOR"} << 1
-                                         << (QList<E>{E::header, E::createCompany, E::company,
-                                                      E::profileSettings, E::alarmVolume} +
-                                             tail);
+        QTest::newRow("owner of two")
+            << QStringList{"OWNER"} << 2
+            << (QList<E>{E::header, E::companies, E::createCompany, E::company, E::relay,
+                         E::profileSettings, E::alarmVolume} +
+                tail);
+        QTest::newRow("operator of one")
+            << QStringList{"OPERATOR"} << 1
+            << (QList<E>{E::header, E::createCompany, E::company, E::relay, E::profileSettings,
+                         E::alarmVolume} +
+                tail);
         QTest::newRow("installer, no list")
             << QStringList{"INSTALLATION_ENGINEER"} << 0
-            << (QList<E>{E::header, E::createCompany, E::company, E::profileSettings} + tail);
+            << (QList<E>{E::header, E::createCompany, E::company, E::relay, E::profileSettings} +
+                tail);
         QTest::newRow("response team, three")
             << QStringList{"GBR"} << 3
             << (QList<E>{E::header, E::companies, E::createCompany, E::profileSettings} + tail);

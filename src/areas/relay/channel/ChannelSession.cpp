@@ -718,8 +718,13 @@ void ChannelSession::transportEnded()
 {
     appLogger().warning(QStringLiteral("Канал в сторонний пульт закрыт с той стороны: ") +
                         m_transportLabel);
-    log(RelayTransportTexts::channelClosed(), true);
-    publish([](ChannelStatus& s) { s.connected = false; });
+    // Said in the status too: a link that is on and down shows why until it is up again.
+    const QString reason = RelayTransportTexts::channelClosed();
+    log(reason, true);
+    publish([&reason](ChannelStatus& s) {
+        s.connected = false;
+        s.lastError = reason;
+    });
     closeTransport();
 }
 

@@ -381,8 +381,39 @@ QFuture<void> ServerSync::saveReceiver(const ReceiverConfig& receiver)
     if (m_engine.isDisposed())
         return readyFuture();
     const QString id = receiver.id;
+    m_access.publish(
+        m_engine.state().copyWith([&id](RelayState& s) { s.pendingServerSave.insert(id); }));
+    // One save of a receiver at a time, in the order asked: a second one sent while the first
+    // is on its way would not know the server id the first is about to bring, and would create
+    // the receiver on the server once more.
+    QFuture<void> saved;
+    if (const auto running = m_saving.constFind(id); running != m_saving.constEnd()) {
+        QFuture<void> before = running->future;
+        saved =
+            before
+                .then(guardedBy(m_alive,
+                                [this, receiver](QFuture<void>) { return sendReceiver(receiver); }))
+                .unwrap();
+    } else {
+        saved = sendReceiver(receiver);
+    }
+    const quint64 ticket = ++m_saveTickets;
+    m_saving.insert(id, {ticket, saved});
+    return saved.then(guardedBy(m_alive, [this, id, ticket](QFuture<void>) {
+        const auto last = m_saving.constFind(id);
+        if (last != m_saving.constEnd() && last->ticket == ticket)
+            m_saving.erase(last);
+    }));
+}
+
+QFuture<void> ServerSync::sendReceiver(const ReceiverConfig& receiver)
+{
+    if (m_engine.isDisposed())
+        return readyFuture();
+    const QString id = receiver.id;
     const QString name = receiver.displayName();
-    // Taken afresh each time: saves are not serialised, and none may lose another's id.
+    // Taken afresh each time: saves of different receivers are not serialised, and none may
+    // lose another's id.
     m_access.publish(
         m_engine.state().copyWith([&id](RelayState& s) { s.pendingServerSave.insert(id); }));
     return ensureMachineRegistered()
@@ -441,8 +472,9 @@ QFuture<void> ServerSync::pushPendingReceivers()
     for (const ReceiverConfig& receiver : m_engine.state().receivers)
         ids.append(receiver.id);
     return m_steps.oneAfterAnother(ids.size(), [this, ids](qsizetype i) {
-        // Whether it is still pending, and as it stands, at its turn.
-        if (!m_engine.state().pendingServerSave.contains(ids.at(i)))
+        // Whether it is still pending, and as it stands, at its turn. A save on its way says
+        // itself whether it stays pending.
+        if (!m_engine.state().pendingServerSave.contains(ids.at(i)) || m_saving.contains(ids.at(i)))
             return readyFuture();
         const std::optional<ReceiverConfig> receiver = m_engine.state().receiverById(ids.at(i));
         return receiver ? m_engine.saveReceiverOnServer(*receiver) : readyFuture();

@@ -7,6 +7,7 @@
 #include "areas/relay/model/ReceiverConfig.h"
 
 #include <QtCore/QFuture>
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QMap>
 #include <QtCore/QString>
@@ -78,6 +79,8 @@ private:
     QFuture<void> configLoadFailed(std::exception_ptr error, const QString& machineId,
                                    bool allowRetry);
     QFuture<bool> registerWorkstation(const QString& machineId);
+    // One save of the receiver on the server, as saveReceiver() lets it go.
+    QFuture<void> sendReceiver(const ReceiverConfig& receiver);
     QFuture<RelayMachine> ensureMachineRegistered();
     RelayApi& relayApi();
 
@@ -90,6 +93,14 @@ private:
     QMap<QString, QString> m_serverIds;
     // The registered machine of this run, once a save needed it.
     std::optional<RelayMachine> m_machine;
+    // The last save of each receiver still on its way; the ticket tells a later one from it.
+    struct Saving
+    {
+        quint64 ticket = 0;
+        QFuture<void> future;
+    };
+    QHash<QString, Saving> m_saving;
+    quint64 m_saveTickets = 0;
     bool m_uploading = false;
     std::unique_ptr<RepeatingTimer> m_heartbeatTimer;
     std::unique_ptr<RepeatingTimer> m_uploadTimer;

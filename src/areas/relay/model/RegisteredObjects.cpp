@@ -3,6 +3,8 @@
 #include "areas/relay/translation/PayloadValues.h"
 #include "base/TextForm.h"
 
+#include <algorithm>
+
 namespace zt {
 
 RegisteredObjects::RegisteredObjects(QList<RegisteredObject> objects)
@@ -42,6 +44,33 @@ bool RegisteredObjects::contains(const std::optional<QString>& hubId,
             return true;
     }
     return false;
+}
+
+RegisteredObjects RegisteredObjects::withoutKeys(const QStringList& keys) const
+{
+    QSet<QString> dropped;
+    for (const QString& key : keys) {
+        QString normal = key.trimmed().toLower();
+        if (!normal.isEmpty())
+            dropped.insert(std::move(normal));
+    }
+    QList<RegisteredObject> kept;
+    for (const RegisteredObject& object : m_objects) {
+        const bool shares =
+            std::any_of(object.keys.cbegin(), object.keys.cend(), [&](const QString& key) {
+                return dropped.contains(key.trimmed().toLower());
+            });
+        if (!shares)
+            kept.append(object);
+    }
+    return RegisteredObjects(std::move(kept));
+}
+
+RegisteredObjects RegisteredObjects::withObject(const RegisteredObject& object) const
+{
+    QList<RegisteredObject> objects = withoutKeys(object.keys).objects();
+    objects.append(object);
+    return RegisteredObjects(std::move(objects));
 }
 
 QString RegisteredObjects::toString() const

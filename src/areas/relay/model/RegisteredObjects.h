@@ -33,6 +33,12 @@ public:
     static QStringList registrationKeys(const std::optional<QString>& hubId,
                                         const std::optional<QString>& objectNumber, int partition);
 
+    // The objects none of whose keys (trimmed, lower-cased) is among keys, in their order.
+    RegisteredObjects withoutKeys(const QStringList& keys) const;
+    // The object appended, after every earlier one that shares a key with it: an object never
+    // stands twice, so its events are not forwarded under two numbers.
+    RegisteredObjects withObject(const RegisteredObject& object) const;
+
     // The keys follow from the objects, so they are left out.
     ZT_VALUE(RegisteredObjects, m_objects);
 

@@ -337,8 +337,11 @@ private Q_SLOTS:
         backup.closePeer();
         QVERIFY(Rig::until([&] { return !rig.session->status().connected; }));
         QVERIFY(rig.logged(QStringLiteral("Channel closed")));
+        // Why it is down stays in the status until the link is up again.
+        QCOMPARE(rig.session->status().lastError, std::optional<QString>("Channel closed"));
         QVERIFY(rig.session->enqueue(alarm(2)));
         QVERIFY(Rig::until([&] { return rig.delivered.size() == 2; }));
+        QCOMPARE(rig.session->status().lastError, std::nullopt);
         QCOMPARE(rig.loggedCount(primaryLine), 2);
         QCOMPARE(rig.lines().indexOf(primaryLine, 3) < rig.lines().indexOf(backupLine, 3), true);
     }

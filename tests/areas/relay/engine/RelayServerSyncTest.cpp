@@ -394,6 +394,38 @@ private Q_SLOTS:
         QCOMPARE(bed.requests("integrations/travik"), 2);
     }
 
+    // A new receiver whose first save is still on its way when it is saved again: the server
+    // gets it once, and then the later form under the id it gave.
+    void aReceiverOnItsWayToTheServerIsCreatedThereOnce_data()
+    {
+        QTest::addColumn<bool>("edited");
+        QTest::newRow("the pending saves pushed, as a configuration load does") << false;
+        QTest::newRow("edited meanwhile") << true;
+    }
+    void aReceiverOnItsWayToTheServerIsCreatedThereOnce()
+    {
+        QFETCH(bool, edited);
+        SyncBed bed;
+        QVERIFY(bed.load());
+        RelayController& relay = bed.relay();
+        const ReceiverConfig added = ReceiverBuilder::onLoopback("new", 0);
+        const QFuture<void> adding = relay.addReceiver(added);
+        ReceiverConfig renamed = added;
+        renamed.name = QStringLiteral("Переименован");
+        const QFuture<void> again =
+            edited ? relay.saveEditedReceiver(renamed) : relay.pushPendingReceivers();
+        QVERIFY(await(adding));
+        QVERIFY(await(again));
+
+        QCOMPARE(bed.requests("integrations/travik"), 1);
+        QCOMPARE(bed.server().savedReceivers().keys(), QStringList{"srv-1"});
+        QCOMPARE(bed.server().savedReceivers().value("srv-1").value("name").toString(),
+                 edited ? renamed.name : added.name);
+        QCOMPARE(bed.requests("integrations/travik/srv-1"), edited ? 1 : 0);
+        QVERIFY(bed.state().pendingServerSave.isEmpty());
+        QCOMPARE(ServerIdStore(bed.prefs()).load(), (QMap<QString, QString>{{"new", "srv-1"}}));
+    }
+
     void aDeletionReachesTheServerOnlyForASavedReceiver_data()
     {
         QTest::addColumn<bool>("saved");
