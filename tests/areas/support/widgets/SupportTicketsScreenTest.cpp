@@ -1,0 +1,236 @@
+#include "areas/support/widgets/SupportTicketsScreen.h"
+#include "app/platform/PlatformProviders.h"
+#include "areas/support/SupportTicketsNotifier.h"
+#include "areas/support/widgets/TicketConversationPanel.h"
+#include "areas/support/widgets/TicketDetailsView.h"
+#include "devserver/CannedReply.h"
+#include "l10n/AppTexts.h"
+#include "support/Await.h"
+#include "support/FakeUrlOpener.h"
+#include "support/SignedIn.h"
+#include "support/TestMain.h"
+
+#include <QtCore/QJsonArray>
+#include <QtWidgets/QListView>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
+
+using namespace zt;
+using namespace zt::testing;
+using dev::CannedReply;
+
+namespace ticketsscreen {
+
+const QString kPlainOwner = QStringLiteral("plain-owner@zorvel.test");
+
+void addPlainOwner(ServiceDouble& service)
+{
+    auto owner = *service.service().account(kOwner);
+    owner.login = kPlainOwner;
+    owner.userId = QStringLiteral("u-1102");
+    owner.secondFactorCode.clear();
+    service.service().addAccount(owner);
+}
+
+// The section open on the double, in English, in the smallest window it has to fit.
+struct OpenTickets
+{
+    std::shared_ptr<FakeUrlOpener> urls = std::make_shared<FakeUrlOpener>();
+    SignedIn session;
+    std::unique_ptr<SupportTicketsScreen> screen;
+
+    explicit OpenTickets(const QString& login = kPlainOwner,
+                         std::function<void(ServiceDouble&)> prepare = {})
+        : session(SignedInOptions{.login = login,
+                                  .overrides = {urlOpenerProvider.overrideWithValue(urls)},
+                                  .prepare = [prepare](ServiceDouble& service) {
+                                      addPlainOwner(service);
+                                      if (prepare)
+                                          prepare(service);
+                                  }})
+    {
+        setCurrentTexts(AppTextsEn);
+        screen = std::make_unique<SupportTicketsScreen>(*session.scope);
+        screen->resize(1366 - 240, 768 - 60);
+        screen->show();
+    }
+    ~OpenTickets() { setCurrentTexts(AppTextsRu); }
+
+    const SupportTicketsState& state() const { return session.scope->read(supportTicketsProvider); }
+    bool loaded()
+    {
+        return awaitUntil([this] { return !state().loading; });
+    }
+    TicketConversationPanel* conversation() const { return screen->details()->conversation(); }
+    bool conversationLoaded()
+    {
+        return awaitUntil([this] { return conversation() && !conversation()->isLoading(); });
+    }
+};
+
+} // namespace ticketsscreen
+
+using namespace ticketsscreen;
+
+class SupportTicketsScreenTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void loadsAndShowsTheFirstTicket()
+    {
+        OpenTickets open;
+        QCOMPARE(open.screen->placeholder(), "Loading tickets…");
+        QVERIFY(open.loaded());
+        QCOMPARE(open.screen->placeholder(), "");
+        QCOMPARE(open.screen->countsText(), "total 5 2 new");
+        QCOMPARE(open.screen->chipLabels(),
+                 (QStringList{"All", "New", "In progress", "Resolved", "Closed"}));
+        QCOMPARE(open.screen->list()->model()->rowCount(), 5);
+        QCOMPARE(open.screen->list()->currentIndex().row(), 0);
+        QVERIFY(open.conversationLoaded());
+        QCOMPARE(open.conversation()->ticketId(), "t-1001");
+        QCOMPARE(open.conversation()->messages().size(), 1);
+    }
+
+    void aRefusedLoadShowsWhy_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QVariant>("reply");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("counts");
+        QTest::newRow("an operator has no rights")
+            << kOperator << QVariant() << "Insufficient rights (admin / head_of_operators required)"
+            << "";
+        QTest::newRow("a refusal inside a 200")
+            << kPlainOwner
+            << QVariant::fromValue(CannedReply::envelope(QJsonValue::Null, 403, "Forbidden"))
+            << "Insufficient rights (admin / head_of_operators required)"
+            << "";
+        QTest::newRow("a server error")
+            << kPlainOwner << QVariant::fromValue(CannedReply::text(503, "busy"))
+            << "Could not load tickets"
+            << "total 0";
+    }
+    void aRefusedLoadShowsWhy()
+    {
+        QFETCH(QString, login);
+        QFETCH(QVariant, reply);
+        QFETCH(QString, shown);
+        QFETCH(QString, counts);
+        OpenTickets open(login, [reply](ServiceDouble& service) {
+            if (reply.isValid())
+                service.server().enqueue("GET", "/api/v1/tickets/all", reply.value<CannedReply>());
+        });
+        QVERIFY(open.loaded());
+        QCOMPARE(open.screen->placeholder(), shown);
+        QCOMPARE(open.screen->countsText(), counts);
+        QVERIFY(open.screen->refreshButton()->isEnabled());
+    }
+
+    void anEmptyListSaysSo()
+    {
+        OpenTickets open(kPlainOwner, [](ServiceDouble& service) {
+            service.service().area<dev::DemoSupportTickets>().setTickets({});
+        });
+        QVERIFY(open.loaded());
+        QCOMPARE(open.screen->placeholder(), "No tickets");
+    }
+
+    void opensAnotherTicketFromTheKeyboard()
+    {
+        OpenTickets open;
+        QVERIFY(open.loaded());
+        QVERIFY(open.conversationLoaded());
+        open.screen->list()->setFocus();
+        QTest::keyClick(open.screen->list(), Qt::Key_Down);
+        QCOMPARE(open.state().selectedId, "t-1002");
+        QVERIFY(open.conversationLoaded());
+        QCOMPARE(open.conversation()->ticketId(), "t-1002");
+        QCOMPARE(open.conversation()->captions().size(), 3);
+        QVERIFY(open.conversation()->captions()[1].startsWith("Manager · "));
+    }
+
+    void enterSendsAndShiftEnterBreaksTheLine()
+    {
+        OpenTickets open;
+        QVERIFY(open.loaded());
+        open.session.scope->notifier(supportTicketsProvider).selectTicket("t-1005");
+        QVERIFY(open.conversationLoaded());
+        TicketConversationPanel* panel = open.conversation();
+        QCOMPARE(panel->ticketId(), "t-1005");
+        QPlainTextEdit* input = panel->input();
+        input->setFocus();
+        QTest::keyClick(input, Qt::Key_Return);
+        QCOMPARE(input->toPlainText(), "");
+        QVERIFY(!panel->sendButton()->isEnabled());
+        QTest::keyClicks(input, "   ");
+        QVERIFY(!panel->sendButton()->isEnabled());
+        input->clear();
+        QTest::keyClicks(input, "We <b>called</b>");
+        QTest::keyClick(input, Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClicks(input, "you back");
+        QCOMPARE(input->toPlainText(), "We <b>called</b>\nyou back");
+        QVERIFY(panel->sendButton()->isEnabled());
+        QTest::keyClick(input, Qt::Key_Return);
+        QVERIFY(panel->isSending());
+        QVERIFY(awaitUntil([panel] { return !panel->isSending(); }));
+        QCOMPARE(panel->messages().size(), 1);
+        QCOMPARE(panel->messages().last().text, "We <b>called</b>\nyou back");
+        QCOMPARE(input->toPlainText(), "");
+        // The closed ticket is shown in progress without a reload.
+        QCOMPARE(open.state().selectedTicket()->status, "IN_PROGRESS");
+        QCOMPARE(open.session.service.requestsTo("tickets/t-1005/messages").size(), 2);
+    }
+
+    void theActionsChangeTheStatus()
+    {
+        OpenTickets open;
+        QVERIFY(open.loaded());
+        QVERIFY(open.conversationLoaded());
+        TicketConversationPanel* before = open.conversation();
+        const QList<QPushButton*> actions = open.screen->details()->actions();
+        QCOMPARE(actions.size(), 3);
+        QVERIFY(!actions[0]->property("current").toBool());
+        actions[1]->click();
+        QVERIFY(open.state().updating);
+        QVERIFY(awaitUntil([&open] { return !open.state().updating; }));
+        QCOMPARE(open.state().selectedTicket()->status, "RESOLVED");
+        QVERIFY(open.screen->details()->actions()[1]->property("current").toBool());
+        // A status change keeps the conversation.
+        QCOMPARE(open.conversation(), before);
+    }
+
+    void theContactsOpenEncoded()
+    {
+        OpenTickets open;
+        QVERIFY(open.loaded());
+        const QList<QPushButton*> links = open.screen->details()->contactLinks();
+        QCOMPARE(links.size(), 2);
+        QVERIFY(links[0] && links[1]);
+        links[0]->click();
+        links[1]->click();
+        QCOMPARE(open.urls->opened,
+                 (QList<QUrl>{QUrl("tel:+77015551234"), QUrl("mailto:aigul@example.kz")}));
+    }
+
+    void tenThousandTicketsFitOneListView()
+    {
+        OpenTickets open(kPlainOwner, [](ServiceDouble& service) {
+            QJsonArray list;
+            for (int i = 0; i < 10000; ++i)
+                list.append(QJsonObject{
+                    {"id", i}, {"title", QString(500, 'x')}, {"status", i % 3 ? "NEW" : "CLOSED"}});
+            service.service().area<dev::DemoSupportTickets>().setTickets(list);
+        });
+        QVERIFY(open.loaded());
+        QCOMPARE(open.screen->list()->model()->rowCount(), 10000);
+        open.screen->list()->scrollToBottom();
+        QTest::qWait(10);
+        QCOMPARE(open.screen->countsText(), "total 10000 6666 new");
+    }
+};
+
+ZT_TEST_MAIN(SupportTicketsScreenTest)
+
+#include "SupportTicketsScreenTest.moc"
