@@ -144,6 +144,8 @@ SupportTicketsScreen::SupportTicketsScreen(ProviderScope& scope, QWidget* parent
     m_detailsScroll->viewport()->setAutoFillBackground(false);
     m_details = new TicketDetailsView(m_scope, m_detailsScroll);
     m_detailsScroll->setWidget(m_details);
+    // The area fills what it holds with the light window colour; the page's dark ground shows.
+    m_details->setAutoFillBackground(false);
     detailsColumn->addWidget(m_detailsScroll);
     m_detailsSide->addWidget(detailsBox);
     sides->addWidget(detailsHolder, 1);
@@ -199,11 +201,11 @@ void SupportTicketsScreen::render()
     m_newPill->setVisible(counts && fresh > 0);
     m_newPill->setText(QString::number(fresh) + SupportTexts::newSuffix());
     m_refresh->setEnabled(!state.loading);
-    m_refresh->setText(state.loading ? QStringLiteral("… ") + CommonTexts::refresh()
-                                     : QStringLiteral("⟳ ") + CommonTexts::refresh());
     renderChips();
 
     if (state.loading) {
+        // The conversation is not refreshed by itself: a reload makes the next one anew.
+        m_details->forgetTicket();
         m_placeholder->setText(SupportTexts::loading());
         setPlaceholderColour(*m_placeholder, palette::secondaryText);
         m_body->setCurrentIndex(0);

@@ -81,6 +81,7 @@ TicketConversationPanel::TicketConversationPanel(ProviderScope& scope, QString t
     m_rows->setContentsMargins(10, 10, 10, 10);
     m_rows->setSpacing(10);
     m_scroll->setWidget(m_rowsHolder);
+    m_rowsHolder->setAutoFillBackground(false);
     m_body->addWidget(m_scroll);
     column->addWidget(box);
 
@@ -90,6 +91,8 @@ TicketConversationPanel::TicketConversationPanel(ProviderScope& scope, QString t
     m_input->setObjectName(QStringLiteral("ticketReply"));
     m_input->setPlaceholderText(SupportTexts::replyPlaceholder());
     m_input->setTabChangesFocus(true);
+    m_input->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #0B1524; color: white; "
+                                          "border: 1px solid #1A2C3E; border-radius: 8px; }"));
     m_input->installEventFilter(this);
     const int line = m_input->fontMetrics().lineSpacing();
     m_input->setMinimumHeight(line + 16);
@@ -182,7 +185,16 @@ void TicketConversationPanel::showMessages()
                                   .arg(fill.green())
                                   .arg(fill.blue())
                                   .arg(fill.alphaF()));
-        blockColumn->addWidget(bubble, 0, side);
+        // A box with a stretch on the far side, not an alignment: an aligned label is given
+        // the height of its first line only, however long its text wraps.
+        auto* bubbleRow = new QHBoxLayout;
+        bubbleRow->setContentsMargins(0, 0, 0, 0);
+        if (message.staff)
+            bubbleRow->addStretch(1);
+        bubbleRow->addWidget(bubble, 4);
+        if (!message.staff)
+            bubbleRow->addStretch(1);
+        blockColumn->addLayout(bubbleRow);
         m_rows->addWidget(block);
     }
     m_rows->addStretch(1);

@@ -25,6 +25,8 @@ public:
 
     // busy: a status change is running, so the actions are disabled.
     void setTicket(const SupportTicket& ticket, bool busy);
+    // The next ticket given, even the same one, gets a new conversation that loads its messages.
+    void forgetTicket() { m_shown = false; }
 
     TicketConversationPanel* conversation() const { return m_conversation; }
     // The three status actions: take into work, resolved, close.

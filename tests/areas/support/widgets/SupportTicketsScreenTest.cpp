@@ -11,6 +11,7 @@
 #include "support/TestMain.h"
 
 #include <QtCore/QJsonArray>
+#include <QtCore/QPointer>
 #include <QtWidgets/QListView>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
@@ -212,6 +213,40 @@ private Q_SLOTS:
         links[1]->click();
         QCOMPARE(open.urls->opened,
                  (QList<QUrl>{QUrl("tel:+77015551234"), QUrl("mailto:aigul@example.kz")}));
+    }
+
+    void refreshLoadsTheConversationAnew()
+    {
+        OpenTickets open;
+        QVERIFY(open.loaded());
+        QVERIFY(open.conversationLoaded());
+        const QPointer<TicketConversationPanel> before = open.conversation();
+        open.screen->refreshButton()->click();
+        QVERIFY(!open.screen->refreshButton()->isEnabled());
+        QVERIFY(open.loaded());
+        QVERIFY(open.conversationLoaded());
+        QVERIFY(open.conversation() != before.data());
+        QCOMPARE(open.session.service.requestsTo("tickets/t-1001/messages").size(), 2);
+    }
+
+    void aReplyToAPanelGoneDoesNothing()
+    {
+        OpenTickets open;
+        QVERIFY(open.loaded());
+        QVERIFY(open.conversationLoaded());
+        open.session.service.server().enqueue(
+            "POST", "/api/v1/tickets/t-1001/messages",
+            CannedReply::envelope(QJsonObject{{"text", "late"}, {"staff", true}}).delayed(300));
+        QTest::keyClicks(open.conversation()->input(), "late");
+        QTest::keyClick(open.conversation()->input(), Qt::Key_Return);
+        const QPointer<TicketConversationPanel> sending = open.conversation();
+        QVERIFY(sending->isSending());
+        open.session.scope->notifier(supportTicketsProvider).selectTicket("t-1003");
+        QVERIFY(open.conversationLoaded());
+        QVERIFY(open.conversation() != sending.data());
+        QTest::qWait(500);
+        QCOMPARE(open.state().items[0].status, "NEW");
+        QCOMPARE(open.conversation()->messages().size(), 2);
     }
 
     void tenThousandTicketsFitOneListView()
