@@ -1,7 +1,8 @@
 // The support section on the double's demo tickets with a ticket and its conversation
-// selected, in Russian, Kazakh and English, in a 1366×768 window. Each shot is checked to fit:
-// the list lies inside the window and the details are no wider. With SHOTS naming a folder,
-// each is also written there as tickets-<lang>.png:
+// selected, in Russian, Kazakh and English, in a 1366×768 window and in the smallest one the
+// console allows there. Each shot is checked to fit: the list lies inside the window and the
+// details are no wider. With SHOTS naming a folder, each is also written there as
+// tickets-<lang>.png:
 //   SHOTS=docs/screenshots build/tests/areas/support/tests_areas_support_widgets
 //       SupportTicketsScreenshotsTest
 #include "areas/support/SupportTicketsNotifier.h"
@@ -45,14 +46,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("locale");
         QTest::addColumn<QString>("lang");
-        QTest::newRow("ru") << int(AppLocale::ru) << "ru";
-        QTest::newRow("kk") << int(AppLocale::kk) << "kk";
-        QTest::newRow("en") << int(AppLocale::en) << "en";
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("name");
+        // The smallest window the console allows on a 1366×768 display is 70 % of it.
+        for (const auto& [size, name] : {std::pair{QSize(1366, 768), QString()},
+                                         std::pair{QSize(956, 538), QString("smallest-")}}) {
+            QTest::addRow("ru %s", qPrintable(name)) << int(AppLocale::ru) << "ru" << size << name;
+            QTest::addRow("kk %s", qPrintable(name)) << int(AppLocale::kk) << "kk" << size << name;
+            QTest::addRow("en %s", qPrintable(name)) << int(AppLocale::en) << "en" << size << name;
+        }
     }
     void theListWithAConversation()
     {
         QFETCH(int, locale);
         QFETCH(QString, lang);
+        QFETCH(QSize, size);
+        QFETCH(QString, name);
         setCurrentTexts(appTextsFor(AppLocale(locale)));
         SignedIn session(SignedInOptions{.login = QStringLiteral("head@zorvel.test")});
         QWidget window;
@@ -68,7 +77,7 @@ private Q_SLOTS:
         column->setContentsMargins(0, 0, 0, 0);
         auto* screen = new SupportTicketsScreen(*session.scope, &window);
         column->addWidget(screen);
-        window.resize(1366, 768);
+        window.resize(size);
         window.show();
         QVERIFY(awaitUntil([&] { return !session.scope->read(supportTicketsProvider).loading; }));
         session.scope->notifier(supportTicketsProvider).selectTicket(QStringLiteral("t-1002"));
@@ -80,11 +89,13 @@ private Q_SLOTS:
         setCurrentTexts(AppTextsRu);
         QVERIFY(fitsIn(*screen->list(), window));
         QVERIFY(screen->details()->width() <= window.width());
+        QVERIFY(screen->minimumSizeHint().width() <= window.width());
+        QCOMPARE(window.size(), size);
         const QString folder = qEnvironmentVariable("SHOTS");
         if (folder.isEmpty())
             return;
         QDir().mkpath(folder);
-        QVERIFY(window.grab().save(QDir(folder).filePath("tickets-" + lang + ".png")));
+        QVERIFY(window.grab().save(QDir(folder).filePath("tickets-" + name + lang + ".png")));
     }
 };
 
