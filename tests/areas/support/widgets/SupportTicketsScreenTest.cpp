@@ -202,6 +202,64 @@ private Q_SLOTS:
         QCOMPARE(open.conversation(), before);
     }
 
+    void theCurrentActionFollowsTheStatus_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QList<bool>>("current");
+        QTest::newRow("in progress") << "in_progress" << QList<bool>{true, false, false};
+        QTest::newRow("done counts as resolved") << "done" << QList<bool>{false, true, false};
+        QTest::newRow("closed") << "CLOSED" << QList<bool>{false, false, true};
+        QTest::newRow("a status outside the table")
+            << "Waiting" << QList<bool>{false, false, false};
+    }
+    void theCurrentActionFollowsTheStatus()
+    {
+        QFETCH(QString, status);
+        QFETCH(QList<bool>, current);
+        OpenTickets open(kPlainOwner, [status](ServiceDouble& service) {
+            service.service().area<dev::DemoSupportTickets>().setTickets(
+                {QJsonObject{{"id", 7}, {"title", "T"}, {"status", status}}});
+        });
+        QVERIFY(open.loaded());
+        QList<bool> shown;
+        for (const QPushButton* action : open.screen->details()->actions())
+            shown.append(action->property("current").toBool());
+        QCOMPARE(shown, current);
+    }
+
+    void theCurrentActionSendsItsStatusAgain()
+    {
+        OpenTickets open;
+        QVERIFY(open.loaded());
+        open.session.scope->notifier(supportTicketsProvider).selectTicket("t-1005");
+        open.screen->details()->actions()[2]->click();
+        QVERIFY(awaitUntil([&open] { return !open.state().updating; }));
+        const auto sent = open.session.service.requestsTo("tickets/t-1005/status");
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent[0].json()["status"].toString(), "CLOSED");
+    }
+
+    void theChipsFilterTheList()
+    {
+        OpenTickets open;
+        QVERIFY(open.loaded());
+        open.screen->chips()[1]->click();
+        QCOMPARE(open.state().statusFilter, "NEW");
+        QCOMPARE(open.screen->list()->model()->rowCount(), 2);
+        // The new ticket taken into work leaves the filter with nothing; it stays on the right.
+        open.screen->details()->actions()[0]->click();
+        QVERIFY(awaitUntil([&open] { return !open.state().updating; }));
+        open.session.scope->notifier(supportTicketsProvider).selectTicket("t-1003");
+        open.screen->details()->actions()[0]->click();
+        QVERIFY(awaitUntil([&open] { return !open.state().updating; }));
+        QCOMPARE(open.screen->list()->model()->rowCount(), 0);
+        QVERIFY(!open.screen->chipLabels().contains("New"));
+        QCOMPARE(open.state().selectedTicket()->status, "IN_PROGRESS");
+        open.screen->chips()[0]->click();
+        QCOMPARE(open.state().statusFilter, std::nullopt);
+        QCOMPARE(open.screen->list()->model()->rowCount(), 5);
+    }
+
     void theContactsOpenEncoded()
     {
         OpenTickets open;
