@@ -42,6 +42,7 @@ struct SupportTexts
     static constexpr Text takeIntoWork{"Взять в работу", "Жұмысқа алу", "Take into work"};
     static constexpr Text resolved{"Решено", "Шешілді", "Resolved"};
     static constexpr Text deviceSection{"Объект / прибор", "Нысан / аспап", "Object / device"};
+    static constexpr Text deviceLinkSuffix{" → открыть", " → ашу", " → open"};
     static constexpr Text descriptionSection{"Обращение", "Өтініш", "Ticket"};
     static constexpr Text technicalSection{"Тех. данные", "Тех. деректер", "Technical data"};
     static constexpr Text contactsSection{"Контакты", "Байланыстар", "Contacts"};

@@ -1,7 +1,11 @@
 #include "areas/support/widgets/TicketDetailsView.h"
 
 #include "app/platform/PlatformProviders.h"
+#include "app/router/Router.h"
+#include "app/router/RouterProviders.h"
 #include "app/state/ProviderScope.h"
+#include "areas/objects/ObjectsListNotifier.h"
+#include "areas/objects/ObjectsRoutes.h"
 #include "areas/support/SupportTicketsNotifier.h"
 #include "areas/support/TicketContactLinks.h"
 #include "areas/support/TicketDisplay.h"
@@ -96,6 +100,7 @@ void TicketDetailsView::rebuild()
     m_info = fresh;
     m_actions.clear();
     m_contactLinks.clear();
+    m_deviceLink = nullptr;
     auto* column = new QVBoxLayout(m_info);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
@@ -162,9 +167,26 @@ void TicketDetailsView::rebuild()
 
     if (m_ticket.deviceId) {
         QVBoxLayout* device = section(SupportTexts::deviceSection(), column, m_info);
-        QLabel* name = makeLabel(QString(), 13, QFont::Normal, colourAt(accentColour()), m_info);
-        setOutsideText(*name, m_ticket.deviceName.value_or(*m_ticket.deviceId), text_room::line);
-        device->addWidget(name);
+        const QString name =
+            cutToRoom(m_ticket.deviceName.value_or(*m_ticket.deviceId), text_room::line) +
+            SupportTexts::deviceLinkSuffix();
+        auto* button = new QPushButton(m_info);
+        button->setObjectName(QStringLiteral("ticketDevice"));
+        button->setCursor(Qt::PointingHandCursor);
+        button->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 1px solid %1; "
+                                             "border-radius: 8px; padding: 6px 12px; "
+                                             "text-align: left; }")
+                                  .arg(colourAt(accentColour()).name()));
+        button->setText(button->fontMetrics().elidedText(name, Qt::ElideRight, 420));
+        button->setToolTip(plainToolTip(name));
+        const QString deviceId = *m_ticket.deviceId;
+        connect(button, &QPushButton::clicked, this, [this, deviceId] {
+            // The objects list then shows what the search finds for the device.
+            m_scope.notifier(objectsListProvider).setObjectsSearch(deviceId);
+            m_scope.read(routerProvider).go(routes::objects);
+        });
+        device->addWidget(button, 0, Qt::AlignLeft);
+        m_deviceLink = button;
     }
 
     const TicketDescription description = splitTicketDescription(m_ticket.description);

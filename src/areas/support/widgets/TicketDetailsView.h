@@ -33,6 +33,8 @@ public:
     QList<QPushButton*> actions() const { return m_actions; }
     // The contact rows' links, in order: phone, e-mail; null where there is nothing to open.
     QList<QPushButton*> contactLinks() const { return m_contactLinks; }
+    // The device's link to the objects list; null for a ticket without a device.
+    QPushButton* deviceLink() const { return m_deviceLink; }
 
 private:
     void rebuild();
@@ -47,6 +49,7 @@ private:
     QPointer<TicketConversationPanel> m_conversation;
     QList<QPushButton*> m_actions;
     QList<QPushButton*> m_contactLinks;
+    QPushButton* m_deviceLink = nullptr;
 };
 
 } // namespace zt

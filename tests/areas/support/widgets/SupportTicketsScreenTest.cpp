@@ -1,5 +1,9 @@
 #include "areas/support/widgets/SupportTicketsScreen.h"
 #include "app/platform/PlatformProviders.h"
+#include "app/router/RouteSetup.h"
+#include "app/router/Router.h"
+#include "app/router/RouterProviders.h"
+#include "areas/objects/ObjectsListNotifier.h"
 #include "areas/support/SupportTicketsNotifier.h"
 #include "areas/support/widgets/TicketConversationPanel.h"
 #include "areas/support/widgets/TicketDetailsView.h"
@@ -33,6 +37,17 @@ void addPlainOwner(ServiceDouble& service)
     service.service().addAccount(owner);
 }
 
+// The support section and the objects list, with no guard.
+std::shared_ptr<RouteSetup> twoRoutes()
+{
+    auto setup = std::make_shared<RouteSetup>();
+    setup->table = {Route{QStringLiteral("/tickets"), {}}, Route{QStringLiteral("/objects"), {}}};
+    setup->guard = [](Ref&, std::function<void()>) -> Router::Redirect {
+        return [](const Location&) -> std::optional<QString> { return std::nullopt; };
+    };
+    return setup;
+}
+
 // The section open on the double, in English, in the smallest window it has to fit.
 struct OpenTickets
 {
@@ -43,7 +58,8 @@ struct OpenTickets
     explicit OpenTickets(const QString& login = kPlainOwner,
                          std::function<void(ServiceDouble&)> prepare = {})
         : session(SignedInOptions{.login = login,
-                                  .overrides = {urlOpenerProvider.overrideWithValue(urls)},
+                                  .overrides = {urlOpenerProvider.overrideWithValue(urls),
+                                                routeSetupProvider.overrideWithValue(twoRoutes())},
                                   .prepare = [prepare](ServiceDouble& service) {
                                       addPlainOwner(service);
                                       if (prepare)
@@ -258,6 +274,20 @@ private Q_SLOTS:
         open.screen->chips()[0]->click();
         QCOMPARE(open.state().statusFilter, std::nullopt);
         QCOMPARE(open.screen->list()->model()->rowCount(), 5);
+    }
+
+    void theDeviceOpensTheObjectsList()
+    {
+        OpenTickets open;
+        QVERIFY(open.loaded());
+        QPushButton* link = open.screen->details()->deviceLink();
+        QVERIFY(link);
+        QCOMPARE(link->text(), QString::fromUtf8("Склад на Абая → open"));
+        link->click();
+        QCOMPARE(open.session.scope->read(objectsListProvider).search, "h-30");
+        QCOMPARE(open.session.scope->read(routerProvider).state().location.toString(), "/objects");
+        open.session.scope->notifier(supportTicketsProvider).selectTicket("t-1003");
+        QVERIFY(!open.screen->details()->deviceLink());
     }
 
     void theContactsOpenEncoded()
