@@ -17,6 +17,8 @@ class AlertsChannel;
 struct DemoCaller
 {
     QString companyId;
+    // The account's role ("OWNER", "HEAD_OF_OPERATORS", ...); empty when not signed in.
+    QString role;
     std::optional<CannedReply> refusal;
 };
 

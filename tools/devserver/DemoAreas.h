@@ -11,6 +11,7 @@
 #include "devserver/DemoObjectPhotos.h"
 #include "devserver/DemoObjects.h"
 #include "devserver/DemoRelay.h"
+#include "devserver/DemoSupportTickets.h"
 
 #include <tuple>
 
@@ -30,6 +31,7 @@ using DemoAreas = std::tuple<DemoIncidents,       // monitoring: the incident qu
                              DemoMapTiles,        // the maps' tiles
                              DemoDeviceCommands,  // devices: the commands of a device
                              DemoObjectPhotos,    // objects: the photos of an object
-                             DemoObjectNotes>;    // objects: the notes of an object
+                             DemoObjectNotes,     // objects: the notes of an object
+                             DemoSupportTickets>; // support: the clients' tickets
 
 } // namespace zt::dev

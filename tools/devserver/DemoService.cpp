@@ -311,13 +311,15 @@ void DemoService::install(DevServer& server)
     server.route("PUT", m_prefix + QStringLiteral("web/user/update"),
                  call(&DemoService::updateProfile));
     server.route("GET", m_prefix + QStringLiteral("privileges/me"), call(&DemoService::privileges));
-    const DemoAccess access{
-        m_prefix,
-        [this](const ReceivedRequest& request) {
-            const Caller caller = authenticate(request);
-            return DemoCaller{m_sessions.value(caller.sessionId).companyId, caller.refusal};
-        },
-        m_alerts};
+    const DemoAccess access{m_prefix,
+                            [this](const ReceivedRequest& request) {
+                                const Caller caller = authenticate(request);
+                                const Session session = m_sessions.value(caller.sessionId);
+                                return DemoCaller{session.companyId,
+                                                  m_accounts.value(session.login).role,
+                                                  caller.refusal};
+                            },
+                            m_alerts};
     std::apply([&](auto&... areas) { (areas.install(server, access), ...); }, m_areas);
     m_alerts.setAdmission([this](const ReceivedRequest& request) {
         const QString token =

@@ -85,4 +85,11 @@ void ObjectsListNotifier::flushPendingObjectsReload()
     reloadObjectsList();
 }
 
+void ObjectsListNotifier::setObjectsSearch(const QString& search)
+{
+    ObjectsListState next = state();
+    next.search = search;
+    setState(std::move(next));
+}
+
 } // namespace zt

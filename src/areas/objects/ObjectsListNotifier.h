@@ -34,6 +34,8 @@ public:
     // reported device take its status, and a selected row of it follows.
     void applyDeviceStatusToObjects(const DeviceStatusReport& report);
     void selectObject(const MonitoredObject& object);
+    // The search text the next load of the list asks for; it loads nothing itself.
+    void setObjectsSearch(const QString& search);
 
     // Page 0 of the current filter and search. A failure keeps what was listed.
     QFuture<void> loadObjectsList();

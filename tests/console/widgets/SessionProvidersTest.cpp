@@ -248,9 +248,9 @@ private Q_SLOTS:
     {
         SignedInConsole console;
         ProviderScope& scope = console.scope();
-        scope.notifier(supportTicketsProvider).setStatusFilter(QStringLiteral("OPEN"));
+        scope.notifier(supportTicketsProvider).setTicketStatusFilter(QStringLiteral("OPEN"));
         QVERIFY(await(console.auth().switchCompany(std::nullopt, true)));
-        QCOMPARE(scope.read(supportTicketsProvider).statusFilter, SupportTicketsState::allStatuses);
+        QCOMPARE(scope.read(supportTicketsProvider).statusFilter, std::nullopt);
     }
 
     // The console's app-wide providers: what each is and how long it lives. The reset test

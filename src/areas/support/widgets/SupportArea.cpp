@@ -10,8 +10,8 @@ AreaRegistration supportArea()
 {
     AreaRoute tickets{.pattern = routes::tickets,
                       .area = AppArea::tickets,
-                      .screen = [](ProviderScope&, const RouterState&) -> QWidget* {
-                          return new SupportTicketsScreen;
+                      .screen = [](ProviderScope& scope, const RouterState&) -> QWidget* {
+                          return new SupportTicketsScreen(scope);
                       }};
     return {.name = QStringLiteral("support"),
             .routes = {tickets},
