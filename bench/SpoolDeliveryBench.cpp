@@ -126,7 +126,9 @@ SpoolTimes spoolSeconds(const QString& folder, int count, int round, int port)
     int delivered = 0;
     QEventLoop loop;
     ChannelSessionHooks hooks;
-    hooks.onDelivered = [&](const CmsEvent&, int, std::optional<QDateTime>) {
+    hooks.onDelivered = [&](const CmsEvent&, int, std::optional<QDateTime>,
+                            std::function<void()> removeRecord) {
+        removeRecord();
         if (++delivered == count)
             loop.quit();
     };

@@ -85,9 +85,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int delivered = 0;
     int setAside = 0;
     ChannelSessionHooks hooks;
-    hooks.onDelivered = [&](const CmsEvent&, int attempts, std::optional<QDateTime>) {
+    hooks.onDelivered = [&](const CmsEvent&, int attempts, std::optional<QDateTime>,
+                            std::function<void()> removeRecord) {
         require(attempts >= 1);
         ++delivered;
+        removeRecord();
     };
     hooks.onRefused = [&](const CmsEvent&, int, const QString&) {
         ++setAside;

@@ -368,8 +368,10 @@ private Q_SLOTS:
         QVERIFY(console.frameTexts()[0].endsWith("E13001005"));
         QVERIFY(console.frameTexts()[1].endsWith("E13101005"));
         QCOMPARE(relay.queuedEventCount("a"), 0);
-        // Both were reported for upload.
+        // Both were reported for upload, and their records leave the queue's folder once the
+        // reports are on disk.
         QCOMPARE(spool::countRecords(engine.reportFolder("a")), 2);
+        QTRY_COMPARE(spool::countRecords(engine.spoolFolder("a")), 0);
     }
 
     void anEditKeepsQueuedEventsAndSendsThemOverTheNewSettings()

@@ -40,6 +40,7 @@
 #include <QtWidgets/QListView>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 using namespace zt;
@@ -168,8 +169,13 @@ private Q_SLOTS:
         QTRY_VERIFY(frames.size() >= 3);
         QTRY_VERIFY(c.feedRows().size() >= 3);
         QVERIFY(c.feed()->showsList());
-        for (const QString& row : c.feedRows().mid(0, 3))
-            QVERIFY2(row.contains(QStringLiteral("Демо-пульт: delivered")), qPrintable(row));
+        const auto allDelivered = [&c] {
+            const QStringList rows = c.feedRows().mid(0, 3);
+            return std::all_of(rows.begin(), rows.end(), [](const QString& row) {
+                return row.contains(QStringLiteral("Демо-пульт: delivered"));
+            });
+        };
+        QTRY_VERIFY2(allDelivered(), qPrintable(c.feedRows().join(" | ")));
 
         const QString folder = qEnvironmentVariable("SHOTS");
         const QList<std::pair<QString, QSize>> sizes{{"1366", QSize(1366, 768)},

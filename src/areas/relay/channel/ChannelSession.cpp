@@ -8,6 +8,7 @@
 #include "areas/relay/spool/EventSpoolQueue.h"
 #include "areas/relay/spool/SpoolCommit.h"
 #include "areas/relay/spool/SpoolException.h"
+#include "areas/relay/spool/SpoolFiles.h"
 #include "areas/relay/texts/ChannelSessionTexts.h"
 #include "areas/relay/texts/RelayTransportTexts.h"
 #include "areas/relay/transport/RelayTransport.h"
@@ -391,11 +392,16 @@ void ChannelSession::sendQueued()
         if (outcome == Outcome::delivered) {
             // Delivered, also when a stop came meanwhile: the receiver has it, so it must not be
             // sent again.
-            m_queue->remove(record);
-            if (m_hooks.onDelivered)
+            if (m_hooks.onDelivered) {
+                m_queue->release(record);
                 m_hooks.onDelivered(record.event, m_attempts,
-                                    m_setup.waitForAck ? std::optional(m_time.now())
-                                                       : std::nullopt);
+                                    m_setup.waitForAck ? std::optional(m_time.now()) : std::nullopt,
+                                    [folder = m_queue->directory(), id = record.recordId] {
+                                        spool::removeRecord(folder, id);
+                                    });
+            } else {
+                m_queue->remove(record);
+            }
             m_currentRecordId.reset();
             m_failures = 0;
             m_refusals = 0;

@@ -47,7 +47,12 @@ struct ChannelSessionSetup
 struct ChannelSessionHooks
 {
     // An event the receiver took; the time of its acknowledgement, none when it is not asked.
-    std::function<void(const CmsEvent& event, int attempts, std::optional<QDateTime> at)>
+    // Its record no longer counts and is not sent again, but its file stays in the queue's folder
+    // until the owner calls removeRecord, once what it keeps of the delivery (the report) is on
+    // disk: a crash before then sends the event again instead of forgetting that it went.
+    // Without the hook the file goes at once.
+    std::function<void(const CmsEvent& event, int attempts, std::optional<QDateTime> at,
+                       std::function<void()> removeRecord)>
         onDelivered;
     // An event the receiver keeps refusing: true once it is kept elsewhere (the delivery
     // reports), so that it may leave the queue; false keeps it queued.

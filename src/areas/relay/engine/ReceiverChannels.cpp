@@ -263,8 +263,9 @@ ChannelSession* ReceiverChannels::createSession(const ReceiverConfig& receiver,
     // is still reported.
     ChannelSessionHooks hooks;
     hooks.onDelivered = [this, receiver, reports](const CmsEvent& event, int attempts,
-                                                  std::optional<QDateTime> at) {
-        onDelivered(receiver, reports.get(), event, attempts, at);
+                                                  std::optional<QDateTime> at,
+                                                  std::function<void()> removeRecord) {
+        onDelivered(receiver, reports, event, attempts, at, std::move(removeRecord));
     };
     hooks.onRefused = [this, receiver, reports](const CmsEvent& event, int attempts,
                                                 const QString& reason) {
@@ -298,18 +299,32 @@ QMap<QString, ChannelStatus> ReceiverChannels::releaseStatuses()
     return held;
 }
 
-void ReceiverChannels::onDelivered(const ReceiverConfig& receiver, DeliveryReportLog* reports,
+void ReceiverChannels::onDelivered(const ReceiverConfig& receiver,
+                                   std::shared_ptr<DeliveryReportLog> reports,
                                    const CmsEvent& event, int attempts,
-                                   const std::optional<QDateTime>& at)
+                                   const std::optional<QDateTime>& at,
+                                   std::function<void()> removeRecord)
 {
     m_engine.markDelivered(receiver.id, event.id, at);
-    if (event.sourceCode == RelayController::manualProbeSource || event.linkTest || !reports)
+    if (event.sourceCode == RelayController::manualProbeSource || event.linkTest || !reports) {
+        removeRecord();
         return;
+    }
+    // The report joins the turn's one sync, and the record goes only once it is on disk: a
+    // sync of its own for every delivery held the console's loop as long as the routing did.
+    const auto notWritten = [removeRecord](const QString& why) {
+        appLogger().warning(QStringLiteral("Отчёт о доставке не записан: ") + why);
+        // Forwarding goes on: the receiver has the event, so it is not sent again.
+        removeRecord();
+    };
     try {
-        reports->append(DeliveryReport::fromEvent(event, attempts, at, receiver.protocolId));
+        reports->stage(
+            DeliveryReport::fromEvent(event, attempts, at, receiver.protocolId), m_turn->commit(),
+            // The log lives as long as its report waits for the sync.
+            [reports, removeRecord] { removeRecord(); },
+            [notWritten] { notWritten(QStringLiteral("синхронизация не удалась")); });
     } catch (const std::exception& error) {
-        appLogger().warning(QStringLiteral("Отчёт о доставке не записан: ") +
-                            SpoolException::detailOf(error));
+        notWritten(SpoolException::detailOf(error));
     }
 }
 

@@ -102,8 +102,9 @@ private:
                                   std::shared_ptr<EventSpoolQueue> queue,
                                   std::shared_ptr<DeliveryReportLog> reports);
     void statusChanged(const QString& receiverId, const ChannelStatus& status);
-    void onDelivered(const ReceiverConfig& receiver, DeliveryReportLog* reports,
-                     const CmsEvent& event, int attempts, const std::optional<QDateTime>& at);
+    void onDelivered(const ReceiverConfig& receiver, std::shared_ptr<DeliveryReportLog> reports,
+                     const CmsEvent& event, int attempts, const std::optional<QDateTime>& at,
+                     std::function<void()> removeRecord);
     bool onRefused(const ReceiverConfig& receiver, DeliveryReportLog* reports,
                    const CmsEvent& event, int attempts, const QString& reason);
 

@@ -3,6 +3,7 @@
 #include "app/log/AppLogger.h"
 #include "app/time/UniqueMicros.h"
 #include "areas/relay/records/RelayRecordException.h"
+#include "areas/relay/spool/SpoolCommit.h"
 #include "areas/relay/spool/SpoolFiles.h"
 
 #include <QtCore/QFile>
@@ -27,6 +28,22 @@ void DeliveryReportLog::append(const DeliveryReport& report)
     const QString name = spool::recordName(uniqueMicrosSinceEpoch(m_clock), m_nameCounter);
     spool::writeRecord(m_directory, name, report.toJson());
     trim();
+}
+
+void DeliveryReportLog::stage(const DeliveryReport& report, SpoolCommit& commit,
+                              std::function<void()> committed, std::function<void()> dropped)
+{
+    m_nameCounter = spool::nextCounter(m_nameCounter);
+    const QString name = spool::recordName(uniqueMicrosSinceEpoch(m_clock), m_nameCounter);
+    spool::writeRecordUnsynced(m_directory, name, report.toJson());
+    commit.add(
+        m_directory, m_directory + u'/' + name + spool::recordSuffix,
+        [this, committed = std::move(committed)] {
+            trim();
+            if (committed)
+                committed();
+        },
+        std::move(dropped));
 }
 
 QList<StoredDeliveryReport> DeliveryReportLog::readPending()

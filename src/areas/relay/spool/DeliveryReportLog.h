@@ -5,9 +5,12 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
+#include <functional>
+
 namespace zt {
 
 class Clock;
+class SpoolCommit;
 
 // A report read back for upload, with the id remove() takes once the server has it.
 struct StoredDeliveryReport
@@ -39,6 +42,12 @@ public:
     // Writes the report durably, then deletes the oldest ones beyond the capacity. Throws
     // SpoolException when it cannot be written.
     void append(const DeliveryReport& report);
+    // The same, written and renamed now and made durable by commit together with the other
+    // records of the turn (SpoolTurn); committed runs once it is, dropped once a failing commit
+    // has deleted it again. Throws SpoolException when it cannot be written. The log must
+    // outlive the commit.
+    void stage(const DeliveryReport& report, SpoolCommit& commit, std::function<void()> committed,
+               std::function<void()> dropped);
 
     static constexpr int uploadBatch = 50;
 

@@ -156,6 +156,11 @@ QList<SpooledEvent> EventSpoolQueue::read(int n)
 void EventSpoolQueue::remove(const SpooledEvent& record)
 {
     spool::removeRecord(m_directory, record.recordId);
+    release(record);
+}
+
+void EventSpoolQueue::release(const SpooledEvent& record)
+{
     if (m_records)
         m_records->erase(record.recordId);
 }

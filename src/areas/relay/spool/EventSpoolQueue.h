@@ -60,6 +60,9 @@ public:
 
     // Deletes a delivered record. Its id stays known, so a repeat is still refused.
     void remove(const SpooledEvent& record);
+    // The same, but its file stays for whoever deletes it (spool::removeRecord) once the
+    // delivery is recorded; until then a restart of the queue sends it again.
+    void release(const SpooledEvent& record);
 
     // SIA DC-09 numbers its frames, and a receiver tells a repeat from a new event by account,
     // sequence and payload. So the receiver's sequence goes on across restarts, and a record

@@ -3,6 +3,7 @@
 #include "areas/relay/protocols/FrameSettings.h"
 #include "areas/relay/protocols/ProtocolRegistry.h"
 #include "areas/relay/spool/EventSpoolQueue.h"
+#include "areas/relay/spool/SpoolFiles.h"
 #include "areas/relay/spool/SpoolSequence.h"
 #include "areas/relay/support/DedupReceiver.h"
 #include "areas/relay/support/TestReceiver.h"
@@ -84,6 +85,9 @@ struct Rig
     QList<Delivery> delivered;
     QStringList refused;
     bool keepsRefused = true;
+    // The owner records each delivery before the record's file may go; false: at once.
+    bool keepsRecordFiles = false;
+    QList<std::function<void()>> recordRemovals;
     QList<ChannelStatus> statuses;
     std::unique_ptr<ChannelSession> session;
 
@@ -102,8 +106,13 @@ struct Rig
                 return std::make_unique<TcpTransport>(QStringLiteral("127.0.0.1"), port, time);
             });
         ChannelSessionHooks hooks;
-        hooks.onDelivered = [this](const CmsEvent& e, int attempts, std::optional<QDateTime> at) {
+        hooks.onDelivered = [this](const CmsEvent& e, int attempts, std::optional<QDateTime> at,
+                                   std::function<void()> removeRecord) {
             delivered.append({e.id, attempts, at});
+            if (keepsRecordFiles)
+                recordRemovals.append(std::move(removeRecord));
+            else
+                removeRecord();
         };
         hooks.onRefused = [this](const CmsEvent& e, int, const QString&) {
             refused.append(e.id);
@@ -497,6 +506,35 @@ private Q_SLOTS:
         QVERIFY(rig.session->enqueue(alarm(4)));
         QVERIFY(Rig::until([&] { return rig.delivered.size() == 4; }));
         QCOMPARE(loopback(), 2);
+    }
+
+    // A delivered record is done with at once, but its file goes only when the owner says its
+    // delivery is recorded: a queue prepared before that, as after a crash, sends it again.
+    void aDeliveredRecordsFileStaysUntilItsDeliveryIsRecorded()
+    {
+        TestReceiver receiver(TestReceiver::Framing::surgard);
+        receiver.reply = [&](const QByteArray& f) { return receiver.acknowledge(f); };
+        Rig rig;
+        rig.ports = {receiver.port()};
+        rig.keepsRecordFiles = true;
+        QVERIFY(rig.queue->enqueue(alarm(1)));
+        QVERIFY(rig.queue->enqueue(alarm(2)));
+        rig.make().start();
+        QVERIFY(Rig::until([&] { return rig.delivered.size() == 2; }));
+        QCOMPARE(receiver.frames().size(), 2);
+        QCOMPARE(rig.queue->count(), 0);
+        QCOMPARE(rig.session->status().queueSize, 0);
+        const QString folder = rig.queue->directory();
+        QCOMPARE(spool::listRecords(folder).size(), 2);
+        EventSpoolQueue afterACrash(folder, rig.time);
+        afterACrash.prepare();
+        QCOMPARE(afterACrash.count(), 2);
+
+        QCOMPARE(rig.recordRemovals.size(), 2);
+        for (const std::function<void()>& remove : rig.recordRemovals)
+            remove();
+        QVERIFY(spool::listRecords(folder).isEmpty());
+        QCOMPARE(receiver.frames().size(), 2);
     }
 
     void stoppingDuringTheReplyWaitEndsItAtOnceAndKeepsTheRecord()
