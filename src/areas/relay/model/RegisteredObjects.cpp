@@ -44,6 +44,48 @@ bool RegisteredObjects::contains(const std::optional<QString>& hubId,
     return false;
 }
 
+namespace {
+
+QSet<QString> normalKeys(const QStringList& keys)
+{
+    QSet<QString> normal;
+    for (const QString& key : keys) {
+        QString trimmed = key.trimmed().toLower();
+        if (!trimmed.isEmpty())
+            normal.insert(std::move(trimmed));
+    }
+    return normal;
+}
+
+} // namespace
+
+bool RegisteredObjects::containsAnyKey(const QStringList& keys) const
+{
+    for (const QString& key : normalKeys(keys)) {
+        if (m_keys.contains(key))
+            return true;
+    }
+    return false;
+}
+
+RegisteredObjects RegisteredObjects::withoutKeys(const QStringList& keys) const
+{
+    const QSet<QString> gone = normalKeys(keys);
+    QList<RegisteredObject> kept;
+    for (const RegisteredObject& object : m_objects) {
+        if (!normalKeys(object.keys).intersects(gone))
+            kept.append(object);
+    }
+    return RegisteredObjects(std::move(kept));
+}
+
+RegisteredObjects RegisteredObjects::withObject(const RegisteredObject& object) const
+{
+    QList<RegisteredObject> objects = withoutKeys(object.keys).objects();
+    objects.append(object);
+    return RegisteredObjects(std::move(objects));
+}
+
 QString RegisteredObjects::toString() const
 {
     return TextForm(*this).str();

@@ -1,0 +1,37 @@
+#include "areas/relay/model/ForwardedObject.h"
+
+#include "areas/relay/translation/PayloadValues.h"
+#include "base/TextForm.h"
+
+namespace zt {
+
+QStringList ForwardedObject::keys() const
+{
+    QString device = techId;
+    if (isVirtual && partition)
+        device =
+            techId.trimmed().isEmpty() ? QString() : techId + u'#' + QString::number(*partition);
+    QStringList keys;
+    for (const QString& key : {id, device, ownNumber()}) {
+        if (!key.trimmed().isEmpty())
+            keys.append(key);
+    }
+    return keys;
+}
+
+QString ForwardedObject::ownNumber() const
+{
+    return payload::digitsOnly(number);
+}
+
+RegisteredObject ForwardedObject::registration() const
+{
+    return RegisteredObject{keys(), name.isEmpty() ? address : name, ownNumber()};
+}
+
+QString ForwardedObject::toString() const
+{
+    return TextForm(*this).str();
+}
+
+} // namespace zt
