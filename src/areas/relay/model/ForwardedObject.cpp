@@ -12,9 +12,14 @@ QStringList ForwardedObject::keys() const
         device =
             techId.trimmed().isEmpty() ? QString() : techId + u'#' + QString::number(*partition);
     QStringList keys;
+    QStringList seen;
     for (const QString& key : {id, device, ownNumber()}) {
-        if (!key.trimmed().isEmpty())
-            keys.append(key);
+        // A hub's id is its techId as well: one key is enough.
+        const QString normal = key.trimmed().toLower();
+        if (normal.isEmpty() || seen.contains(normal))
+            continue;
+        seen.append(normal);
+        keys.append(key);
     }
     return keys;
 }

@@ -25,7 +25,8 @@ struct ForwardedObject
 
     // Up to three keys, blank ones dropped, in this order: the id; the techId + "#" + partition
     // for a virtual object with a partition (none without a techId), else the techId; the
-    // digits of the number. Forwarding matches an event's number by its digits only, so a key
+    // digits of the number; a key that repeats an earlier one (trimmed, in any case) is left out.
+    // Forwarding matches an event's number by its digits only, so a key
     // with other characters would never match.
     QStringList keys() const;
     // The number forwarding sends when the receiver has none for the object: the digits of the

@@ -44,6 +44,8 @@ private Q_SLOTS:
             << hub("h1", "T1", "A-17") << QStringList{"h1", "T1", "17"} << "17";
         QTest::newRow("number without digits") << hub("h1", "", "ABC") << QStringList{"h1"} << "";
         QTest::newRow("all blank") << hub(" ", "  ", "") << QStringList{} << "";
+        QTest::newRow("a hub whose id is its techId")
+            << hub("h1", " H1", "7") << QStringList{"h1", "7"} << "7";
         QTest::newRow("virtual, partition 2")
             << ForwardedObject{"v1", "T1", "12", "", "ул. Абая", 2, true}
             << QStringList{"v1", "T1#2", "12"} << "12";
