@@ -3,6 +3,8 @@
 #include "areas/relay/translation/PayloadValues.h"
 #include "base/TextForm.h"
 
+#include <algorithm>
+
 namespace zt {
 
 QStringList ForwardedObject::keys() const
@@ -20,6 +22,20 @@ QStringList ForwardedObject::keys() const
             continue;
         seen.append(normal);
         keys.append(key);
+    }
+    return keys;
+}
+
+QStringList ForwardedObject::mappingKeys() const
+{
+    QStringList keys = this->keys();
+    const QString device = techId.trimmed().toLower();
+    if (isVirtual && partition && !device.isEmpty()) {
+        const bool listed = std::any_of(keys.cbegin(), keys.cend(), [&](const QString& key) {
+            return key.trimmed().toLower() == device;
+        });
+        if (!listed)
+            keys.append(techId);
     }
     return keys;
 }

@@ -29,6 +29,10 @@ struct ForwardedObject
     // Forwarding matches an event's number by its digits only, so a key
     // with other characters would never match.
     QStringList keys() const;
+    // The keys its number at a receiver is stored and looked up under: keys(), and for a virtual
+    // object with a partition also its techId, since its events carry the device's id with the
+    // partition and forwarding looks the number up by those two.
+    QStringList mappingKeys() const;
     // The number forwarding sends when the receiver has none for the object: the digits of the
     // object's number, empty when it has none.
     QString ownNumber() const;

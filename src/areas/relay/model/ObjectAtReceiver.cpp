@@ -10,11 +10,12 @@ QList<ObjectAtReceiver> ObjectAtReceiver::listFor(const RelayState& state,
                                                   const ForwardedObject& object)
 {
     const QStringList keys = object.keys();
+    const QStringList mappingKeys = object.mappingKeys();
     QList<ObjectAtReceiver> list;
     for (const ReceiverConfig& receiver : state.receivers) {
         list.append({receiver.id, receiver.displayName(),
                      state.registeredObjectsFor(receiver.id).containsAnyKey(keys),
-                     state.objectNumberAt(receiver.id, keys, object.partition)});
+                     state.objectNumberAt(receiver.id, mappingKeys, object.partition)});
     }
     return list;
 }

@@ -144,7 +144,7 @@ void ObjectForwardingView::editNumber(const QString& receiverId)
     const std::optional<ReceiverConfig> receiver = state.receiverById(receiverId);
     if (!receiver)
         return;
-    const QStringList keys = m_object.keys();
+    const QStringList keys = m_object.mappingKeys();
     const std::optional<int> partition = m_object.partition;
     QPointer<ObjectForwardingView> self(this);
     ObjectReceiverNumberDialog::open(

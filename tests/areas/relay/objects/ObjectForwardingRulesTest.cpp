@@ -2,6 +2,7 @@
 #include "areas/relay/model/ReceiverObjectNumber.h"
 #include "areas/relay/support/OfflineRelayScope.h"
 #include "areas/relay/support/ReceiverBuilder.h"
+#include "areas/relay/translation/ObjectMappingIndex.h"
 #include "support/TestMain.h"
 
 using namespace zt;
@@ -54,6 +55,42 @@ private Q_SLOTS:
         QTest::newRow("virtual without a partition")
             << ForwardedObject{"v1", "T1", "", "", "", std::nullopt, true}
             << QStringList{"v1", "T1"} << "";
+    }
+
+    // A virtual object's number goes under its device's id as well: forwarding looks it up by
+    // the device's id and the partition the event carries.
+    void mappingKeysOfAnObject_data()
+    {
+        QTest::addColumn<ForwardedObject>("object");
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("hub") << hub("h1", "T1", "42") << QStringList{"h1", "T1", "42"};
+        QTest::newRow("virtual, partition 2") << ForwardedObject{"v1", "T1", "12", "", "", 2, true}
+                                              << QStringList{"v1", "T1#2", "12", "T1"};
+        QTest::newRow("virtual without a partition")
+            << ForwardedObject{"v1", "T1", "", "", "", std::nullopt, true}
+            << QStringList{"v1", "T1"};
+    }
+
+    void mappingKeysOfAnObject()
+    {
+        QFETCH(ForwardedObject, object);
+        QFETCH(QStringList, keys);
+        QCOMPARE(object.mappingKeys(), keys);
+    }
+
+    // What the view stores for a virtual object is what forwarding sends for its events: the
+    // device's id with the partition.
+    void aVirtualObjectsNumberReachesItsEvents()
+    {
+        const ForwardedObject storeRoom{"v1", "T1", "12", "", "", 2, true};
+        OfflineRelayScope engine({quietReceiver("r1")});
+        engine.relay().setObjectNumberAtReceiver(storeRoom.mappingKeys(), "5002",
+                                                 storeRoom.partition, "r1");
+        const ObjectMappingIndex index(engine.state().objectMappingsFor("r1"));
+        QCOMPARE(index.lookup(QStringLiteral("T1"), 2), (MappedObjectNumber{"5002", 0}));
+        QCOMPARE(index.lookup(QStringLiteral("T1"), 3), std::optional<MappedObjectNumber>());
+        QCOMPARE(engine.state().objectNumberAt("r1", storeRoom.mappingKeys(), 2),
+                 std::optional<QString>("5002"));
     }
 
     void keysOfAnObject()

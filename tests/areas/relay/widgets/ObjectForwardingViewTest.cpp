@@ -105,6 +105,10 @@ private Q_SLOTS:
         QTest::newRow("the local number wins over the server's")
             << kStore << true << Mappings{{"T1", "700", whole}} << Mappings{{"h1", "5521", whole}}
             << false << QStringList{status + "Active >", number + "5521 >"};
+        QTest::newRow("virtual object: its device's entry of its partition")
+            << ForwardedObject{"v1", "T1", "12", "Склад", "", 2, true} << true
+            << Mappings{{"T1", "5002", 2}, {"T1", "5003", 3}} << Mappings{} << false
+            << QStringList{status + "Active >", number + "5002 >"};
         QTest::newRow("read-only: the same rows, no actions")
             << kStore << true << Mappings{} << Mappings{{"h1", "5521", whole}} << true
             << QStringList{status + "Active", number + "5521"};
