@@ -178,6 +178,12 @@ QJsonArray DemoRelay::demoRegisteredObjects()
     return objects;
 }
 
+QJsonArray DemoRelay::demoObjectMapping()
+{
+    return QJsonArray{QJsonObject{{QStringLiteral("hubId"), QStringLiteral("h-10")},
+                                  {QStringLiteral("objectNumber"), QStringLiteral("7001")}}};
+}
+
 CannedReply DemoRelay::registerMachine(const ReceivedRequest& request, const Caller& caller)
 {
     const QJsonObject body = request.json().toObject();

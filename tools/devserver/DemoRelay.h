@@ -63,6 +63,9 @@ public:
     // The demo's objects as the console registers objects for a receiver: the console forwards
     // only registered objects, so the demo registers those of its traffic for its receiver.
     static QJsonArray demoRegisteredObjects();
+    // The number the service holds for one demo hub at the demo receiver: the object card's
+    // services tab shows it, and the demo receiver gets that hub's events under it.
+    static QJsonArray demoObjectMapping();
 
     // Registers the workstation, or replaces what the service holds for it.
     void setWorkstation(const QString& machineId, const Workstation& workstation);

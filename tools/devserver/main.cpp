@@ -196,6 +196,8 @@ int main(int argc, char** argv)
     zt::dev::DemoReceiver receiver;
     if (receiverPort > 0) {
         demo.relay().setNewWorkstation(zt::dev::DemoRelay::demoWorkstation(int(receiverPort)));
+        demo.relay().setObjectMapping(zt::dev::DemoRelay::demoReceiverId,
+                                      zt::dev::DemoRelay::demoObjectMapping());
         if (parser.isSet(consolePrefsOption))
             registerDemoObjects(parser.value(consolePrefsOption));
         // The event-code catalogue as a first refresh would have stored it, so that the code

@@ -394,6 +394,50 @@ QFuture<void> RelayController::deleteReceiver(const QString& receiverId)
     });
 }
 
+// --- One object at the receivers -----------------------------------------------------------
+
+void RelayController::setObjectNumberAtReceiver(const QStringList& keys, const QString& number,
+                                                std::optional<int> partition,
+                                                const QString& receiverId)
+{
+    const QString trimmedNumber = number.trimmed();
+    QSet<QString> normalKeys;
+    for (const QString& key : keys) {
+        const QString normal = key.trimmed().toLower();
+        if (!normal.isEmpty())
+            normalKeys.insert(normal);
+    }
+    QList<ObjectMappingEntry> entries;
+    for (const ObjectMappingEntry& entry : state().localObjectMappingsFor(receiverId)) {
+        if (!(normalKeys.contains(entry.hubId.trimmed().toLower()) &&
+              entry.partitionNum == partition))
+            entries.append(entry);
+    }
+    if (!trimmedNumber.isEmpty()) {
+        for (const QString& key : keys) {
+            const QString trimmed = key.trimmed();
+            if (!trimmed.isEmpty())
+                entries.append(ObjectMappingEntry{trimmed, trimmedNumber, partition});
+        }
+    }
+    setState(state().copyWith(
+        [&](RelayState& s) { s.localObjectMappings.insert(receiverId, entries); }));
+    // A write that does not reach the disk keeps the entries for this run; the store logs it.
+    objectMappingStoreFor(receiverId, true).save(entries);
+}
+
+void RelayController::setObjectRegistered(const RegisteredObject& object, const QString& receiverId,
+                                          bool registered)
+{
+    const RegisteredObjects current = state().registeredObjectsFor(receiverId);
+    const RegisteredObjects next =
+        registered ? current.withObject(object) : current.withoutKeys(object.keys);
+    setState(
+        state().copyWith([&](RelayState& s) { s.registeredObjects.insert(receiverId, next); }));
+    // As above: the registration holds for this run when the write fails.
+    registeredObjectsStoreFor(receiverId).save(next);
+}
+
 // --- Stores ---------------------------------------------------------------------------------
 
 ReceiverCodeTableStore RelayController::codeTableStoreFor(const QString& receiverId) const

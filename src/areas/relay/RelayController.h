@@ -111,10 +111,14 @@ public:
     // Stops the receiver, forgets it and its settings, and removes its queue and reports.
     QFuture<void> deleteReceiver(const QString& receiverId);
 
-    // --- Which objects a receiver gets (see RelayControllerObjects.cpp) ----------------------
-    // Registers the object for the receiver, in place of any entry that shares a key with it,
-    // or takes every entry that shares a key with it away; the state changes once and the
-    // receiver's store keeps it. Only a registered object's events are forwarded to it.
+    // --- One object at the receivers ---------------------------------------------------------
+    // The number the receiver knows the object by (its keys) in the partition (none for a
+    // whole hub): the object's local entries of that partition go, and a number that is not
+    // empty after trimming comes in once under each key. The server's mapping stays as it is.
+    void setObjectNumberAtReceiver(const QStringList& keys, const QString& number,
+                                   std::optional<int> partition, const QString& receiverId);
+    // Registers the object for the receiver, in place of any registered object that shares a
+    // key with it, or takes every such object off.
     void setObjectRegistered(const RegisteredObject& object, const QString& receiverId,
                              bool registered);
 

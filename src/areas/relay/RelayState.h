@@ -70,6 +70,17 @@ struct RelayState
     // The receiver of the list with this id, as it stands.
     std::optional<ReceiverConfig> receiverById(const QString& receiverId) const;
 
+    // The receiver's server mappings followed by its local ones.
+    QList<ObjectMappingEntry> objectMappingsFor(const QString& receiverId) const;
+    QList<ObjectMappingEntry> localObjectMappingsFor(const QString& receiverId) const;
+    RegisteredObjects registeredObjectsFor(const QString& receiverId) const;
+    // The number the receiver gets for the object known by these keys in this partition (none
+    // for a whole hub): the entry whose hub id, trimmed and lower-cased, is one of the keys and
+    // whose partition is this one. Forwarding lets a later entry win, a local one over the
+    // server's, so the last match counts. None when no entry matches.
+    std::optional<QString> objectNumberAt(const QString& receiverId, const QStringList& keys,
+                                          std::optional<int> partition) const;
+
     // The entry at the top of the feed, the oldest one dropped past maxFeedEntries.
     void addToFeed(const RelayFeedEntry& entry);
 

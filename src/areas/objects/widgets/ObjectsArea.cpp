@@ -12,9 +12,10 @@ namespace zt {
 
 AreaRegistration objectsArea()
 {
-    const ScreenFactory objectsPage = [](ProviderScope&, const RouterState& state) -> QWidget* {
+    const ScreenFactory objectsPage = [](ProviderScope& scope,
+                                         const RouterState& state) -> QWidget* {
         const ObjectsPageArgs args = objectsPageArgs(state);
-        return new ObjectsSectionPage(args.hubId, args.partition);
+        return new ObjectsSectionPage(scope, args.hubId, args.partition);
     };
     AreaRoute objects{.pattern = routes::objects, .area = AppArea::objects, .screen = objectsPage};
     AreaRoute trash{

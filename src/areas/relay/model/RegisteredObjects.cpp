@@ -46,21 +46,36 @@ bool RegisteredObjects::contains(const std::optional<QString>& hubId,
     return false;
 }
 
+namespace {
+
+QSet<QString> normalKeys(const QStringList& keys)
+{
+    QSet<QString> normal;
+    for (const QString& key : keys) {
+        QString trimmed = key.trimmed().toLower();
+        if (!trimmed.isEmpty())
+            normal.insert(std::move(trimmed));
+    }
+    return normal;
+}
+
+} // namespace
+
+bool RegisteredObjects::containsAnyKey(const QStringList& keys) const
+{
+    for (const QString& key : normalKeys(keys)) {
+        if (m_keys.contains(key))
+            return true;
+    }
+    return false;
+}
+
 RegisteredObjects RegisteredObjects::withoutKeys(const QStringList& keys) const
 {
-    QSet<QString> dropped;
-    for (const QString& key : keys) {
-        QString normal = key.trimmed().toLower();
-        if (!normal.isEmpty())
-            dropped.insert(std::move(normal));
-    }
+    const QSet<QString> gone = normalKeys(keys);
     QList<RegisteredObject> kept;
     for (const RegisteredObject& object : m_objects) {
-        const bool shares =
-            std::any_of(object.keys.cbegin(), object.keys.cend(), [&](const QString& key) {
-                return dropped.contains(key.trimmed().toLower());
-            });
-        if (!shares)
+        if (!normalKeys(object.keys).intersects(gone))
             kept.append(object);
     }
     return RegisteredObjects(std::move(kept));

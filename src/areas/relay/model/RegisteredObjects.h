@@ -28,16 +28,19 @@ public:
     bool contains(const std::optional<QString>& hubId, const std::optional<QString>& objectNumber,
                   int partition) const;
 
+    // Whether some key, trimmed and lower-cased, is not empty and is registered.
+    bool containsAnyKey(const QStringList& keys) const;
+    // The objects none of whose keys is among the given ones (compared trimmed and lower-cased,
+    // empty ones left out), in their order.
+    RegisteredObjects withoutKeys(const QStringList& keys) const;
+    // The object in place of every object that shares a key with it, at the end: an object never
+    // stands twice.
+    RegisteredObjects withObject(const RegisteredObject& object) const;
+
     // The keys an event can be known by, trimmed and lower-cased, in this order: the hub id, the
     // hub id + "#" + partition (a partition above 0 only), the digits of the object number.
     static QStringList registrationKeys(const std::optional<QString>& hubId,
                                         const std::optional<QString>& objectNumber, int partition);
-
-    // The objects none of whose keys (trimmed, lower-cased) is among keys, in their order.
-    RegisteredObjects withoutKeys(const QStringList& keys) const;
-    // The object appended, after every earlier one that shares a key with it: an object never
-    // stands twice, so its events are not forwarded under two numbers.
-    RegisteredObjects withObject(const RegisteredObject& object) const;
 
     // The keys follow from the objects, so they are left out.
     ZT_VALUE(RegisteredObjects, m_objects);

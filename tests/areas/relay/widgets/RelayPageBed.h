@@ -114,7 +114,8 @@ struct FakeRelayDialogs
 // temporary support folder and no server; a window for the screens to lie in.
 struct RelayPageBed
 {
-    RelayPageBed()
+    // extra: what a test puts in place of further providers.
+    explicit RelayPageBed(const QList<ProviderOverride>& extra = {})
     {
         window.resize(1280, 800);
         window.show();
@@ -122,14 +123,17 @@ struct RelayPageBed
         window.activateWindow();
         if (!QTest::qWaitForWindowActive(&window))
             qWarning("the test window did not become active");
-        scope = std::make_unique<ProviderScope>(QList<ProviderOverride>{
-            preferenceStoreProvider.overrideWithValue(prefs),
-            timeSourceProvider.overrideWithValue(time),
-            appSupportFolderProvider.overrideWithValue(std::make_shared<QString>(support.path())),
-            httpClientProvider.overrideWithValue(offline),
-            relayControllerProvider.overrideWith([]() -> std::shared_ptr<RelayController> {
-                return std::make_shared<ScriptedRelay>();
-            })});
+        scope = std::make_unique<ProviderScope>(
+            QList<ProviderOverride>{
+                preferenceStoreProvider.overrideWithValue(prefs),
+                timeSourceProvider.overrideWithValue(time),
+                appSupportFolderProvider.overrideWithValue(
+                    std::make_shared<QString>(support.path())),
+                httpClientProvider.overrideWithValue(offline),
+                relayControllerProvider.overrideWith([]() -> std::shared_ptr<RelayController> {
+                    return std::make_shared<ScriptedRelay>();
+                })} +
+            extra);
     }
     ~RelayPageBed()
     {
