@@ -9,6 +9,7 @@
 #include "areas/support/widgets/TicketListModel.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
+#include "kit/components/DarkScrollBar.h"
 #include "kit/components/Surface.h"
 #include "l10n/texts/CommonTexts.h"
 
@@ -19,6 +20,7 @@
 #include <QtWidgets/QListView>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStackedLayout>
 
 namespace zt {
@@ -110,6 +112,7 @@ SupportTicketsScreen::SupportTicketsScreen(ProviderScope& scope, QWidget* parent
     m_list = new QListView(listBox);
     m_list->setObjectName(QStringLiteral("ticketList"));
     m_list->setFrameShape(QFrame::NoFrame);
+    m_list->verticalScrollBar()->setStyleSheet(darkScrollBarStyle());
     m_list->setUniformItemSizes(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -139,6 +142,7 @@ SupportTicketsScreen::SupportTicketsScreen(ProviderScope& scope, QWidget* parent
     detailsColumn->setContentsMargins(1, 1, 1, 1);
     m_detailsScroll = new QScrollArea(detailsBox);
     m_detailsScroll->setFrameShape(QFrame::NoFrame);
+    m_detailsScroll->verticalScrollBar()->setStyleSheet(darkScrollBarStyle());
     m_detailsScroll->setWidgetResizable(true);
     m_detailsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_detailsScroll->viewport()->setAutoFillBackground(false);

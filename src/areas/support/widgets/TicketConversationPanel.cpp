@@ -10,6 +10,7 @@
 #include "base/Palette.h"
 #include "base/TextRoom.h"
 #include "kit/AlarmAccent.h"
+#include "kit/components/DarkScrollBar.h"
 #include "kit/components/OutsideText.h"
 #include "kit/components/Surface.h"
 
@@ -73,6 +74,8 @@ TicketConversationPanel::TicketConversationPanel(ProviderScope& scope, QString t
     m_body->addWidget(m_empty);
     m_scroll = new QScrollArea(box);
     m_scroll->setFrameShape(QFrame::NoFrame);
+    // On the bar alone: a sheet over the content would keep later labels from the window font.
+    m_scroll->verticalScrollBar()->setStyleSheet(darkScrollBarStyle());
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->viewport()->setAutoFillBackground(false);
