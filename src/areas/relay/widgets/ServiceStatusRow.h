@@ -1,30 +1,19 @@
 #pragma once
 
-#include "kit/components/Surface.h"
-
-#include <functional>
-
-class QLabel;
+#include "areas/relay/widgets/CaptionValueRow.h"
 
 namespace zt {
 
 // Whether a service is provided: the title in grey over "Active" in blue or "Not provided".
-// With a tap action the whole row takes a tap, Space and Enter, and shows an arrow.
-class ServiceStatusRow : public Surface
+class ServiceStatusRow : public CaptionValueRow
 {
 public:
     ServiceStatusRow(const QString& title, bool active, std::function<void()> onTap,
                      QWidget* parent = nullptr);
 
-    QString title() const;
-    QString status() const;
-    QColor statusColour() const;
-    bool hasArrow() const { return m_arrow; }
-
-private:
-    QLabel* m_title;
-    QLabel* m_status;
-    bool m_arrow;
+    QString title() const { return caption(); }
+    QString status() const { return value(); }
+    QColor statusColour() const { return valueColour(); }
 };
 
 } // namespace zt
