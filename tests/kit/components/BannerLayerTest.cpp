@@ -3,7 +3,7 @@
 #include "app/prefs/PreferenceStoreProvider.h"
 #include "base/Palette.h"
 #include "base/TextRoom.h"
-#include "kit/components/BannerHost.h"
+#include "kit/components/BannerOverlay.h"
 #include "kit/components/DismissibleInfoBanner.h"
 #include "kit/components/SnackBar.h"
 #include "kit/components/Toast.h"
@@ -85,12 +85,12 @@ struct Layer
 {
     ProviderScope scope{{preferenceStoreProvider.overrideWithValue(PreferenceStore::inMemory({}))}};
     QWidget window;
-    BannerHost* host;
+    BannerOverlay* host;
 
     Layer()
     {
         window.resize(1280, 768);
-        host = new BannerHost(scope, &window);
+        host = new BannerOverlay(scope, &window);
         window.show();
     }
     BannerNotifier& banners() { return scope.notifier(bannerProvider); }
@@ -241,8 +241,8 @@ private Q_SLOTS:
         QScrollBar* bar = layer.host->scrollArea()->verticalScrollBar();
         QTRY_VERIFY(bar->maximum() > 0);
         QTRY_COMPARE(bar->value(), bar->maximum());
-        QTRY_COMPARE(inWindow(layer.host->cards().last()).bottom() + 1, 300 - BannerHost::kEdge);
-        QVERIFY(layer.host->geometry().top() >= BannerHost::kEdge);
+        QTRY_COMPARE(inWindow(layer.host->cards().last()).bottom() + 1, 300 - BannerOverlay::kEdge);
+        QVERIFY(layer.host->geometry().top() >= BannerOverlay::kEdge);
     }
 
     void cardsKeepToTheEdgesAndCastWholeShadows_data()
@@ -284,7 +284,7 @@ private Q_SLOTS:
         // Until then a card has no height of its own, and everything below holds trivially.
         for (QWidget* card : shown)
             QTRY_VERIFY(card->isVisible());
-        const int edge = cards == Cards::toast ? ToastEntry::kEdge : BannerHost::kEdge;
+        const int edge = cards == Cards::toast ? ToastEntry::kEdge : BannerOverlay::kEdge;
         // The last card lies in the corner.
         QTRY_COMPARE(inWindow(shown.last()).right() + 1, layer.window.width() - edge);
         QTRY_COMPARE(inWindow(shown.last()).bottom() + 1, layer.window.height() - edge);
