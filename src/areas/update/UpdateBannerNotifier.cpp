@@ -75,8 +75,9 @@ void UpdateBannerNotifier::startUpdateChecks()
 {
     if (m_checkTimer)
         return;
-    m_checkTimer =
-        ref().read(timeSourceProvider).startRepeating(kCheckIntervalMs, [this] { checkForUpdate(); });
+    m_checkTimer = ref().read(timeSourceProvider).startRepeating(kCheckIntervalMs, [this] {
+        checkForUpdate();
+    });
     checkForUpdate();
 }
 
@@ -205,9 +206,8 @@ QFuture<void> UpdateBannerNotifier::downloadAndInstallUpdate(UpdateDialogs dialo
     QFuture<QString> downloaded;
     try {
         const QString folder = service.prepareFolder();
-        const QString path =
-            QDir(folder).filePath(ref().read(updateInstallerProvider).installerFileName(
-                release.version));
+        const QString path = QDir(folder).filePath(
+            ref().read(updateInstallerProvider).installerFileName(release.version));
         QPointer<UpdateProgressNotifier> shown(&progress);
         downloaded = service.downloadInstaller(release, path, token,
                                                [shown](std::optional<double> fraction) {
@@ -256,10 +256,10 @@ QFuture<void> UpdateBannerNotifier::installUpdate(UpdateDialogs dialogs)
     UpdateInstaller& installer = ref().read(updateInstallerProvider);
     const QString version = now.release ? now.release->version : QString();
     m_dialogs = std::move(dialogs);
-    QFuture<InstallAnswer> asked = m_dialogs.confirmInstall
-                                       ? m_dialogs.confirmInstall(version, installer.adminPrompt(),
-                                                                installer.canSelfUpdate())
-                                       : readyFuture(InstallAnswer::cancel);
+    QFuture<InstallAnswer> asked =
+        m_dialogs.confirmInstall
+            ? m_dialogs.confirmInstall(version, installer.adminPrompt(), installer.canSelfUpdate())
+            : readyFuture(InstallAnswer::cancel);
     m_installing = true;
     return asked
         .then(this,
@@ -307,11 +307,11 @@ QFuture<void> UpdateBannerNotifier::installUpdate(UpdateDialogs dialogs)
                                    request.version);
                   const QString folder = request.folder;
                   const QByteArray lineEnd = installer.logLineEnd();
-                  QFuture<void> stopped = shutdownForUpdate(
-                      ref().read(updateShutdownStepsProvider),
-                      [folder, lineEnd](const QString& line) {
-                          appendUpdateLog(folder, line, lineEnd);
-                      });
+                  QFuture<void> stopped =
+                      shutdownForUpdate(ref().read(updateShutdownStepsProvider),
+                                        [folder, lineEnd](const QString& line) {
+                                            appendUpdateLog(folder, line, lineEnd);
+                                        });
                   return stopped.then(this, [this](QFuture<void>) {
                       WindowManager& window = ref().read(windowManagerProvider);
                       window.setPreventClose(false);

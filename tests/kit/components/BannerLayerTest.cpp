@@ -194,6 +194,45 @@ private Q_SLOTS:
         QCOMPARE(layer.scope.read(bannerProvider).items.size(), 1);
     }
 
+    // Each button runs its own action and then takes the banner away; a banner without actions
+    // has no buttons and stays until its expiry or code dismisses it.
+    void modalActions_data()
+    {
+        QTest::addColumn<int>("actions");
+        QTest::addColumn<int>("press");
+        QTest::addColumn<QStringList>("ran");
+        QTest::newRow("none") << 0 << -1 << QStringList{};
+        QTest::newRow("the only one") << 1 << 0 << QStringList{"0"};
+        QTest::newRow("the second of two") << 2 << 1 << QStringList{"1"};
+        QTest::newRow("the first of three") << 3 << 0 << QStringList{"0"};
+    }
+    void modalActions()
+    {
+        QFETCH(int, actions);
+        QFETCH(int, press);
+        QFETCH(QStringList, ran);
+        Layer layer;
+        QStringList pressed;
+        AppBanner banner = modal("m");
+        banner.actions.clear();
+        for (int i = 0; i < actions; ++i)
+            banner.actions.append(
+                BannerAction{QStringLiteral("A%1").arg(i), [&pressed, i] {
+                                 pressed << QString::number(i);
+                             }});
+        layer.banners().show(banner);
+        QCOMPARE(layer.host->cards().size(), 1);
+        QCOMPARE(layer.host->cards()[0]->buttons().size(), actions);
+        if (press < 0) {
+            QCOMPARE(layer.host->cardIds(), QStringList{"m"});
+            return;
+        }
+        layer.host->cards()[0]->buttons()[press]->press();
+        QCOMPARE(pressed, ran);
+        QVERIFY(layer.host->cardIds().isEmpty());
+        QVERIFY(layer.scope.read(bannerProvider).items.isEmpty());
+    }
+
     void quietCloseDismissesItsBanner()
     {
         Layer layer;

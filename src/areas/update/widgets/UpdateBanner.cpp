@@ -67,10 +67,9 @@ UpdateBanner::UpdateBanner(ProviderScope& scope, QWidget* parent)
 void UpdateBanner::start()
 {
     UpdateBannerNotifier& update = m_scope.notifier(updateBannerProvider);
-    keep(m_scope.listen(updateBannerProvider, [this](const UpdateBannerState&,
-                                                     const UpdateBannerState& next) {
-        rebuild(next);
-    }));
+    keep(m_scope.listen(
+        updateBannerProvider,
+        [this](const UpdateBannerState&, const UpdateBannerState& next) { rebuild(next); }));
     keep(m_scope.listen(localeProvider, [this](const AppLocale&, const AppLocale&) {
         rebuild(m_scope.read(updateBannerProvider));
     }));
@@ -121,9 +120,9 @@ void UpdateBanner::rebuild(const UpdateBannerState& state)
     const QColor accent = colourAt(accentColour());
     const QColor grey = colourAt(palette::secondaryText);
     const bool failed = state.stage == UpdateStage::error;
-    m_icon = new AppIcon(AppIconData{failed ? QStringLiteral("dangerCircle")
-                                            : QStringLiteral("smartphoneUpdate")},
-                         18, failed ? danger : accent, this);
+    m_icon = new AppIcon(
+        AppIconData{failed ? QStringLiteral("dangerCircle") : QStringLiteral("smartphoneUpdate")},
+        18, failed ? danger : accent, this);
     m_row->addWidget(m_icon, 0, Qt::AlignVCenter);
     m_row->addSpacing(10);
 
@@ -144,8 +143,8 @@ void UpdateBanner::rebuild(const UpdateBannerState& state)
                    .arg(UpdateTexts::offer().arg(release.version).toHtmlEscaped());
         if (!release.release_notes.isEmpty())
             html += QStringLiteral("<span style=\"color:%1\"> — %2</span>")
-                        .arg(grey.name(), roomText(release.release_notes, text_room::panel)
-                                              .toHtmlEscaped());
+                        .arg(grey.name(),
+                             roomText(release.release_notes, text_room::panel).toHtmlEscaped());
         break;
     }
     QFont font = m_status->font();
@@ -181,10 +180,11 @@ void UpdateBanner::rebuild(const UpdateBannerState& state)
                     update->downloadAndInstallUpdate(std::move(dialogs));
             },
             this));
-        m_buttons.append(textButton(UpdateTexts::downloadManually(), grey,
-                                    [update] { update->openInstallerDownloadPage(); }, this));
-        m_buttons.append(
-            textButton(UpdateTexts::later(), grey, [update] { update->dismissUpdate(); }, this));
+        m_buttons.append(textButton(
+            UpdateTexts::downloadManually(), grey,
+            [update] { update->openInstallerDownloadPage(); }, this));
+        m_buttons.append(textButton(
+            UpdateTexts::later(), grey, [update] { update->dismissUpdate(); }, this));
         for (Surface* button : std::as_const(m_buttons))
             m_buttonRow->addWidget(button);
     }

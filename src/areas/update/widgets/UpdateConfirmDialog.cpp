@@ -24,8 +24,8 @@ QFuture<InstallAnswer> UpdateConfirmDialog::ask(QWidget* anchor, const QString& 
     return answer;
 }
 
-UpdateConfirmDialog::UpdateConfirmDialog(QWidget* host, const QString& version,
-                                         AdminPrompt prompt, bool canSelfUpdate)
+UpdateConfirmDialog::UpdateConfirmDialog(QWidget* host, const QString& version, AdminPrompt prompt,
+                                         bool canSelfUpdate)
     : OverlayQuestion(host, colourAt(palette::dialogSurface),
                       {.maxWidth = 560, .sideMargin = 24, .verticalMargin = 32},
                       InstallAnswer::cancel)
@@ -35,8 +35,8 @@ UpdateConfirmDialog::UpdateConfirmDialog(QWidget* host, const QString& version,
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(32, 32, 32, 28);
     column->setSpacing(0);
-    m_title = makeLabel(UpdateTexts::confirmTitle(), 22, QFont::Medium, colourAt(palette::white),
-                        card);
+    m_title =
+        makeLabel(UpdateTexts::confirmTitle(), 22, QFont::Medium, colourAt(palette::white), card);
     m_title->setWordWrap(true);
     column->addWidget(m_title);
     column->addSpacing(12);

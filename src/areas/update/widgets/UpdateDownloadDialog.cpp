@@ -45,9 +45,8 @@ UpdateDownloadDialog::UpdateDownloadDialog(QWidget* host, ProviderScope& scope,
     m_title->setWordWrap(true);
     column->addWidget(m_title);
     column->addSpacing(12);
-    QLabel* body =
-        makeLabel(UpdateTexts::dialogBody(), 13, QFont::Normal, colourAt(palette::secondaryText),
-                  card);
+    QLabel* body = makeLabel(UpdateTexts::dialogBody(), 13, QFont::Normal,
+                             colourAt(palette::secondaryText), card);
     body->setWordWrap(true);
     body->setFixedWidth(kBodyWidth);
     column->addWidget(body);

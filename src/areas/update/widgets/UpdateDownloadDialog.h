@@ -26,8 +26,8 @@ public:
     static constexpr int kBodyWidth = 360;
 
     // Over the window of the anchor; none when there is no window to show it in.
-    static UpdateDownloadDialog* open(QWidget* anchor, ProviderScope& scope,
-                                      const QString& version, std::function<void()> onCancel);
+    static UpdateDownloadDialog* open(QWidget* anchor, ProviderScope& scope, const QString& version,
+                                      std::function<void()> onCancel);
 
     UpdateDownloadDialog(QWidget* host, ProviderScope& scope, const QString& version,
                          std::function<void()> onCancel);
