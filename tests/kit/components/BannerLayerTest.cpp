@@ -216,10 +216,8 @@ private Q_SLOTS:
         AppBanner banner = modal("m");
         banner.actions.clear();
         for (int i = 0; i < actions; ++i)
-            banner.actions.append(
-                BannerAction{QStringLiteral("A%1").arg(i), [&pressed, i] {
-                                 pressed << QString::number(i);
-                             }});
+            banner.actions.append(BannerAction{QStringLiteral("A%1").arg(i),
+                                               [&pressed, i] { pressed << QString::number(i); }});
         layer.banners().show(banner);
         QCOMPARE(layer.host->cards().size(), 1);
         QCOMPARE(layer.host->cards()[0]->buttons().size(), actions);
