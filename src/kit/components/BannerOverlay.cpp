@@ -60,8 +60,9 @@ ModalBannerCard::ModalBannerCard(const AppBanner& banner, QWidget* parent)
         0, Qt::AlignTop);
     m_row->addSpacing(16);
     if (!banner.title.isEmpty()) {
-        m_title = makeLabel(QString(), 15, 700,
-                            banner.color ? colourAt(*banner.color) : colourAt(palette::white), this);
+        m_title =
+            makeLabel(QString(), 15, 700,
+                      banner.color ? colourAt(*banner.color) : colourAt(palette::white), this);
         m_title->setWordWrap(true);
         setOutsideText(*m_title, banner.title.text(), text_room::line);
         m_column->addWidget(m_title);
@@ -83,6 +84,7 @@ ModalBannerCard::ModalBannerCard(const AppBanner& banner, QWidget* parent)
     for (qsizetype i = 0; i < banner.actions.size(); ++i) {
         const bool first = i == 0;
         auto* button = new Surface(this);
+        button->setKeyboardFocusRing(colourAt(palette::white));
         if (first)
             button->setFill(accent);
         else
@@ -127,6 +129,7 @@ QuietBannerCard::QuietBannerCard(const AppBanner& banner, QWidget* parent)
     }
     m_row->addLayout(m_column, 1);
     m_close = new Surface(this);
+    m_close->setKeyboardFocusRing(colourAt(palette::white));
     auto* closeBox = new QHBoxLayout(m_close);
     closeBox->setContentsMargins(0, 0, 0, 0);
     auto* x = new SvgIcon(QStringLiteral("x"), 16, colourAt(palette::mutedText), BoxFit::contain,
