@@ -57,18 +57,25 @@ void runNextStep(const std::shared_ptr<ShutdownRun>& run)
             noteStepFailure(*run, step.name, std::current_exception());
             continue;
         }
-        stopped.then([run, name = step.name](QFuture<void> finished) {
-            try {
-                finished.waitForFinished();
-                if (finished.isCanceled())
-                    throw std::runtime_error("остановка отменена");
-                run->appendLog(QStringLiteral("выключение: ") + name + QStringLiteral(" — ") +
-                               QString::number(run->stopwatch.elapsed()) + QStringLiteral(" мс"));
-            } catch (...) {
-                noteStepFailure(*run, name, std::current_exception());
-            }
-            runNextStep(run);
-        });
+        // A stop cancelled without a failure skips the continuation; onCanceled takes it up so
+        // that the shutdown still goes on with the next service.
+        stopped
+            .then([run, name = step.name](QFuture<void> finished) {
+                try {
+                    finished.waitForFinished();
+                    run->appendLog(QStringLiteral("выключение: ") + name + QStringLiteral(" — ") +
+                                   QString::number(run->stopwatch.elapsed()) +
+                                   QStringLiteral(" мс"));
+                } catch (...) {
+                    noteStepFailure(*run, name, std::current_exception());
+                }
+                runNextStep(run);
+            })
+            .onCanceled([run, name = step.name] {
+                noteStepFailure(*run, name,
+                                std::make_exception_ptr(std::runtime_error("остановка отменена")));
+                runNextStep(run);
+            });
         return;
     }
     run->appendLog(QStringLiteral("приложение закрывается на установку"));

@@ -16,7 +16,8 @@ using namespace zt::testing;
 namespace updateshutdown {
 
 // One service of the table, written "name:how": ok stops at once, later a moment later, fails
-// with an update failure, throws before it gives a future, absent was never made.
+// with an update failure, cancelled ends without a result, throws before it gives a future,
+// absent was never made.
 UpdateShutdownStep stepOf(const QString& spec, const std::shared_ptr<QStringList>& events)
 {
     const QString name = spec.section(u':', 0, 0);
@@ -29,6 +30,13 @@ UpdateShutdownStep stepOf(const QString& spec, const std::shared_ptr<QStringList
         if (how == QStringLiteral("fails")) {
             return failedFuture<void>(
                 UpdateFailure(UpdateFailureKind::installer, QStringLiteral("занят")));
+        }
+        if (how == QStringLiteral("cancelled")) {
+            QPromise<void> promise;
+            promise.start();
+            promise.future().cancel();
+            promise.finish();
+            return promise.future();
         }
         if (how == QStringLiteral("throws"))
             throw std::runtime_error("нет устройства");
@@ -91,6 +99,13 @@ private Q_SLOTS:
                            QStringLiteral("stop аудио"),
                            QStringLiteral("log выключение: аудио — N мс"),
                            last};
+        QTest::newRow("a stop cancelled")
+            << QStringList{QStringLiteral("канал тревог:cancelled"), QStringLiteral("аудио:ok")}
+            << QStringList{QStringLiteral("stop канал тревог"),
+                           QStringLiteral("log выключение: канал тревог — ошибка: остановка "
+                                          "отменена"),
+                           QStringLiteral("stop аудио"),
+                           QStringLiteral("log выключение: аудио — N мс"), last};
         QTest::newRow("nothing to stop")
             << QStringList{QStringLiteral("аудио:absent")} << QStringList{last};
         QTest::newRow("no services") << QStringList{} << QStringList{last};
@@ -111,6 +126,7 @@ private Q_SLOTS:
                              QString(line).replace(millis, QStringLiteral("— N мс")));
         });
         QVERIFY(await(done));
+        QVERIFY(!done.isCanceled());
         QCOMPARE(*recorded, events);
     }
 };
