@@ -18,10 +18,10 @@ namespace updateshutdown {
 // One service of the table, written "name:how": ok stops at once, later a moment later, fails
 // with an update failure, cancelled ends without a result, throws before it gives a future,
 // absent was never made.
-UpdateShutdownStep stepOf(const QString& spec, const std::shared_ptr<QStringList>& events)
+UpdateShutdownStep stepOf(const QString& row, const std::shared_ptr<QStringList>& events)
 {
-    const QString name = spec.section(u':', 0, 0);
-    const QString how = spec.section(u':', 1);
+    const QString name = row.section(u':', 0, 0);
+    const QString how = row.section(u':', 1);
     UpdateShutdownStep step;
     step.name = name;
     step.isCreated = [how] { return how != QStringLiteral("absent"); };
@@ -118,8 +118,8 @@ private Q_SLOTS:
 
         auto recorded = std::make_shared<QStringList>();
         UpdateShutdownSteps services;
-        for (const QString& spec : steps)
-            services.append(stepOf(spec, recorded));
+        for (const QString& row : steps)
+            services.append(stepOf(row, recorded));
         const QFuture<void> done = shutdownForUpdate(services, [recorded](const QString& line) {
             static const QRegularExpression millis(QStringLiteral("— \\d+ мс$"));
             recorded->append(QStringLiteral("log ") +
