@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/config/ServiceConfig.h"
 #include "app/state/Provider.h"
 #include "areas/update/InstallerDownload.h"
 #include "areas/update/ReleaseInfo.h"
@@ -27,7 +28,11 @@ struct ReleaseService
     std::function<QString()> prepareFolder;
 };
 
-// Over the release host of the build (serviceConfigProvider) and this console's version.
+// Over the release host of the configuration and this console's version, with the update's files
+// in the folder given.
+ReleaseService releaseServiceFor(const ServiceConfig& config, const QString& folder);
+
+// Over the release host of the build (serviceConfigProvider), with the files in updateFolderPath().
 extern const Provider<ReleaseService> releaseServiceProvider;
 
 } // namespace zt
