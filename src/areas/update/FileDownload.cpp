@@ -61,8 +61,11 @@ struct Run
         if (failure || settled)
             return;
         failure = std::move(why);
+        // Aborted once the reply's own handling of this signal is over: a reply aborted from
+        // inside its head's handling goes on to report its status as a second error.
         if (reply)
-            reply->abort();
+            QMetaObject::invokeMethod(
+                reply, [reply = reply] { reply->abort(); }, Qt::QueuedConnection);
     }
 
     void take(const QByteArray& data)
