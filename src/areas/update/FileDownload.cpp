@@ -1,5 +1,6 @@
 #include "areas/update/FileDownload.h"
 
+#include "app/async/Futures.h"
 #include "areas/update/texts/UpdateTexts.h"
 #include "l10n/texts/MessageTexts.h"
 
@@ -148,13 +149,9 @@ struct Run
     }
 };
 
-QFuture<qint64> refused(UpdateFailure why)
+QFuture<qint64> refused(const UpdateFailure& why)
 {
-    QPromise<qint64> promise;
-    promise.start();
-    promise.setException(std::make_exception_ptr(std::move(why)));
-    promise.finish();
-    return promise.future();
+    return failedFuture<qint64>(why);
 }
 
 QNetworkRequest networkRequest(const FileDownloadRequest& request)

@@ -1,5 +1,6 @@
 #include "areas/update/InstallerDownload.h"
 
+#include "app/async/Futures.h"
 #include "app/log/AppLogger.h"
 #include "areas/update/FileDownload.h"
 #include "areas/update/ReleaseTransport.h"
@@ -96,14 +97,9 @@ QFuture<QString> downloadInstaller(const ServiceConfig& config, const ReleaseInf
 {
     // One file per version: an earlier download of it, whole or not, goes first.
     if (QFileInfo(installerPath).exists() || QFileInfo(installerPath).isSymLink()) {
-        if (!QFile::remove(installerPath)) {
-            QPromise<QString> promise;
-            promise.start();
-            promise.setException(std::make_exception_ptr(UpdateFailure(
-                UpdateFailureKind::folder, UpdateTexts::fileNotWritable().arg(installerPath))));
-            promise.finish();
-            return promise.future();
-        }
+        if (!QFile::remove(installerPath))
+            return failedFuture<QString>(UpdateFailure(
+                UpdateFailureKind::folder, UpdateTexts::fileNotWritable().arg(installerPath)));
     }
     FileDownloadRequest request;
     request.url = QUrl(release.download_url, QUrl::StrictMode);

@@ -1,6 +1,7 @@
 #include "areas/update/ReleaseCheck.h"
 
 #include "api/http/HttpFailure.h"
+#include "app/async/Futures.h"
 #include "app/log/AppLogger.h"
 #include "areas/update/ReleaseClient.h"
 #include "areas/update/ReleaseManifest.h"
@@ -42,6 +43,12 @@ QString installedVersion()
 QFuture<std::optional<ReleaseInfo>> fetchReleaseManifest(const ServiceConfig& config,
                                                          const QString& installedVersion)
 {
+    // Nothing can be newer than a version nobody knows: a console without its own version would
+    // offer every release again and again.
+    if (installedVersion.trimmed().isEmpty()) {
+        logCheckFailure(QStringLiteral("версия установленной консоли неизвестна"));
+        return readyFuture(std::optional<ReleaseInfo>());
+    }
     const QUrl url = releaseManifestUrl(config);
     // One client per check, let go once its answer is in: deleted later, since the answer is
     // handed over from inside the client's own reply handling.

@@ -137,6 +137,17 @@ private Q_SLOTS:
         QVERIFY2(warnings.first().contains(why), qPrintable(warnings.first()));
     }
 
+    // A console that cannot tell its own version takes no release for newer.
+    void anUnknownInstalledVersionOffersNothing()
+    {
+        ServiceDouble host;
+        LogRecorder log;
+        QCOMPARE(checked(releaseConfigFor(host), " "), std::nullopt);
+        QCOMPARE(log.at(AppLogger::Level::warning),
+                 QStringList{"Проверка обновлений не удалась: версия установленной консоли "
+                             "неизвестна"});
+    }
+
     // A byte-order mark before the manifest, as some editors save it, changes nothing.
     void readsAManifestAfterAByteOrderMark()
     {

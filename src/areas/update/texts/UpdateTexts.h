@@ -44,7 +44,7 @@ struct UpdateTexts
     static constexpr Text folderNotOwn{"Папка обновления %1 доступна не только вам",
                                        "%1 жаңарту қалтасы тек сізге тиесілі емес",
                                        "The update folder %1 is not yours alone"};
-    static constexpr Text folderNotWritable{"Нет записи в папку обновления %1",
+    static constexpr Text folderNotWritable{"Нет доступа на запись в папку обновления %1",
                                             "%1 жаңарту қалтасына жазу мүмкін емес",
                                             "The update folder %1 cannot be written"};
 };
