@@ -9,10 +9,11 @@ receiver_port=${ZT_DEMO_RECEIVER_PORT:-18900}
 pki="$build/devserver"
 
 "$root/scripts/ensure-packages.sh"
-# The maps draw the double's own tiles.
+# The maps draw the double's own tiles; the update check reads the double's release manifest.
 tiles="https://127.0.0.1:$port/tiles/{z}/{x}/{y}.png"
 ZT_CMAKE_ARGS="-DZT_SERVICE_URL=https://127.0.0.1:$port/ -DZT_TRUSTED_CA_FILE=$pki/ca.pem \
--DZT_MAP_TILE_URL=$tiles" "$root/scripts/build.sh" --target zorvel-travik zt-devserver
+-DZT_MAP_TILE_URL=$tiles -DZT_RELEASE_URL=https://127.0.0.1:$port/" \
+    "$root/scripts/build.sh" --target zorvel-travik zt-devserver
 
 mkdir -p "$pki"
 # The demo receiver takes what the console forwards; the double registers the demo hubs for it in

@@ -24,6 +24,9 @@ struct CannedReply
         garbageStatusLine,
         // The head announces the whole body, half of it follows, then the connection closes.
         truncatedBody,
+        // The head announces the whole body, half of it follows, and then nothing more, nor an
+        // answer to anything that follows on the connection, which stays open.
+        stalledBody,
     };
 
     int status = 200;

@@ -11,6 +11,7 @@
 #include "devserver/DemoObjectPhotos.h"
 #include "devserver/DemoObjects.h"
 #include "devserver/DemoRelay.h"
+#include "devserver/DemoReleases.h"
 #include "devserver/DemoSupportTickets.h"
 
 #include <tuple>
@@ -32,6 +33,7 @@ using DemoAreas = std::tuple<DemoIncidents,       // monitoring: the incident qu
                              DemoDeviceCommands,  // devices: the commands of a device
                              DemoObjectPhotos,    // objects: the photos of an object
                              DemoObjectNotes,     // objects: the notes of an object
-                             DemoSupportTickets>; // support: the clients' tickets
+                             DemoSupportTickets,  // support: the clients' tickets
+                             DemoReleases>;       // update: the release host
 
 } // namespace zt::dev

@@ -280,7 +280,8 @@ void HttpConnection::deliver(const CannedReply& reply, const QByteArray& method,
         return;
     }
 
-    const bool truncated = reply.framing == CannedReply::Framing::truncatedBody;
+    const bool stalled = reply.framing == CannedReply::Framing::stalledBody;
+    const bool truncated = stalled || reply.framing == CannedReply::Framing::truncatedBody;
     // A 204 or 304 has no body by definition and must not state a length.
     const bool bodiless = reply.status == 204 || reply.status == 304;
     const qsizetype announced =
@@ -308,6 +309,11 @@ void HttpConnection::deliver(const CannedReply& reply, const QByteArray& method,
         out += truncated ? reply.body.left(announced / 2) : reply.body;
     m_socket->write(out);
 
+    // A stalled answer stands for a server that stopped sending and never closes.
+    if (stalled) {
+        m_busy = true;
+        return;
+    }
     // A truncated answer says nothing of closing: it stands for a server that died mid-body.
     if (close || truncated) {
         m_closing = true;

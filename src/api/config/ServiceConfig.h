@@ -16,6 +16,8 @@ struct ServiceConfig
     QUrl serviceUrl;
     // The command back end's base path on the same host.
     QString commandBasePath;
+    // The release host, with a trailing slash: the update check reads
+    // "zorvel-travik-releases/version.json" below it.
     QUrl releaseUrl;
     // A PEM file of one more certificate authority to trust besides the system's (the local
     // service double's); empty for none. Certificate checks are never switched off.

@@ -13,6 +13,7 @@
 #include "areas/monitoring/IncidentQueueNotifiers.h"
 #include "areas/monitoring/MonitoringRoutes.h"
 #include "areas/monitoring/SleepingObjectsNotifier.h"
+#include "areas/monitoring/SoundService.h"
 
 namespace zt {
 
@@ -130,9 +131,25 @@ void setIncidentNotificationClickHandler(ProviderScope& scope,
 QFuture<void> closeIncidentNotifications(ProviderScope& scope)
 {
     // A console that never notified has nothing to close, and no service is made for it.
-    if (!scope.isAlive(desktopNotificationServiceProvider))
+    if (!areIncidentNotificationsMade(scope))
         return QtFuture::makeReadyFuture();
     return scope.read(desktopNotificationServiceProvider).closeAll();
+}
+
+bool areIncidentNotificationsMade(ProviderScope& scope)
+{
+    return scope.isAlive(desktopNotificationServiceProvider);
+}
+
+bool isSoundServiceMade(ProviderScope& scope)
+{
+    return scope.isAlive(soundServiceProvider);
+}
+
+void disposeSoundService(ProviderScope& scope)
+{
+    if (isSoundServiceMade(scope))
+        scope.read(soundServiceProvider).dispose();
 }
 
 } // namespace zt

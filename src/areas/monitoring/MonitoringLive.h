@@ -44,5 +44,10 @@ QString notifiedIncidentLocation(const QString& incidentId);
 void setIncidentNotificationClickHandler(ProviderScope& scope,
                                          std::function<void(const QString& incidentId)> handler);
 QFuture<void> closeIncidentNotifications(ProviderScope& scope);
+bool areIncidentNotificationsMade(ProviderScope& scope);
+
+// The audio engine, as the console closes: whether it was ever made, and shut down.
+bool isSoundServiceMade(ProviderScope& scope);
+void disposeSoundService(ProviderScope& scope);
 
 } // namespace zt

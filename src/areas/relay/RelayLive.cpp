@@ -36,4 +36,16 @@ QList<LiveHandler> relayLiveHandlers()
     };
 }
 
+bool isForwardingEngineMade(ProviderScope& scope)
+{
+    return scope.isAlive(relayControllerProvider);
+}
+
+QFuture<void> stopForwardingReceivers(ProviderScope& scope)
+{
+    if (!isForwardingEngineMade(scope))
+        return QtFuture::makeReadyFuture();
+    return scope.notifier(relayControllerProvider).stopAllReceivers();
+}
+
 } // namespace zt

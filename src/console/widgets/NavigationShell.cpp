@@ -13,7 +13,7 @@
 #include "console/widgets/SectionNavBar.h"
 #include "console/widgets/ShellBackground.h"
 #include "kit/AlarmAccent.h"
-#include "kit/components/BannerHost.h"
+#include "kit/components/BannerOverlay.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QStackedLayout>
@@ -40,7 +40,7 @@ NavigationShell::NavigationShell(ProviderScope& scope, QWidget* page, QWidget* p
     m_column->setSpacing(0);
     for (const AreaRegistration& area : consoleAreas().areas()) {
         if (area.shellStrip)
-            m_column->addWidget(area.shellStrip(column));
+            m_column->addWidget(area.shellStrip(scope, column));
     }
     auto* pageArea = new QWidget(column);
     m_pages = new QStackedLayout(pageArea);
@@ -52,7 +52,7 @@ NavigationShell::NavigationShell(ProviderScope& scope, QWidget* page, QWidget* p
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_background);
     // Made after the background, so that it lies over every page.
-    m_bannerHost = new BannerHost(scope, this);
+    m_bannerOverlay = new BannerOverlay(scope, this);
 
     rebuildNavBar();
     setPage(page);

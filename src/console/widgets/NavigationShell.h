@@ -11,7 +11,7 @@ class QStackedLayout;
 
 namespace zt {
 
-class BannerHost;
+class BannerOverlay;
 class Router;
 class SectionNavBar;
 class ShellBackground;
@@ -36,7 +36,7 @@ public:
     QWidget* page() const { return m_page; }
     SectionNavBar* navBar() const { return m_navBar; }
     ShellBackground* background() const { return m_background; }
-    BannerHost* bannerHost() const { return m_bannerHost; }
+    BannerOverlay* bannerOverlay() const { return m_bannerOverlay; }
     ShellSession& session() const { return *m_session; }
 
 protected:
@@ -53,7 +53,7 @@ private:
     QVBoxLayout* m_column;
     QStackedLayout* m_pages;
     SectionNavBar* m_navBar = nullptr;
-    BannerHost* m_bannerHost;
+    BannerOverlay* m_bannerOverlay;
     QPointer<QWidget> m_page;
 };
 

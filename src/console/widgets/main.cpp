@@ -5,6 +5,7 @@
 #include "app/prefs/PreferenceStoreProvider.h"
 #include "console/Startup.h"
 #include "console/live/ConsoleAlertsHooks.h"
+#include "console/shell/UpdateShutdownSteps.h"
 #include "console/tray/TrayService.h"
 #include "console/widgets/ConsoleAreas.h"
 #include "console/widgets/ConsoleStart.h"
@@ -59,7 +60,8 @@ int main(int argc, char** argv)
             keyboardHookProvider.overrideWithValue(std::make_shared<QtKeyboardHook>()),
             trayServiceProvider.overrideWith(
                 [](Ref&) { return std::make_shared<TrayService>(std::make_shared<QtTrayIcon>()); }),
-            consoleAreas().routesOverride(), consoleAlertsHooksOverride(consoleAlertsDispatch())});
+            consoleAreas().routesOverride(), consoleAlertsHooksOverride(consoleAlertsDispatch()),
+            consoleUpdateShutdownOverride()});
         showConsoleWhenReady(*root, window);
     });
 

@@ -48,7 +48,7 @@ struct AreaRegistration
     // Tabs the navigation bar shows after its links while the area's section is among them.
     std::function<QWidget*(ProviderScope& scope)> sectionTabs = {};
     // A strip the shell shows above every page of every section.
-    std::function<QWidget*(QWidget* parent)> shellStrip = {};
+    std::function<QWidget*(ProviderScope& scope, QWidget* parent)> shellStrip = {};
 };
 
 } // namespace zt

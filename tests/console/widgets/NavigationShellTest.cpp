@@ -16,7 +16,7 @@
 #include "console/widgets/SectionNavBar.h"
 #include "console/widgets/ShellBackground.h"
 #include "kit/AlarmAccent.h"
-#include "kit/components/BannerHost.h"
+#include "kit/components/BannerOverlay.h"
 #include "kit/components/DialogActionButton.h"
 #include "kit/components/NavigationRailItem.h"
 #include "kit/components/Surface.h"
@@ -335,7 +335,7 @@ private Q_SLOTS:
         banner.variant = WsToastVariant::quiet;
         banner.text = "connected";
         f.scope->notifier(bannerProvider).show(banner);
-        BannerHost* host = f.shell()->bannerHost();
+        BannerOverlay* host = f.shell()->bannerOverlay();
         QTRY_COMPARE(host->cards().size(), 1);
         QWidget* card = host->cards().first();
         const QPoint centre = card->mapTo(f.shell(), card->rect().center());

@@ -3,7 +3,7 @@
 #include "app/prefs/PreferenceStoreProvider.h"
 #include "base/Palette.h"
 #include "base/TextRoom.h"
-#include "kit/components/BannerHost.h"
+#include "kit/components/BannerOverlay.h"
 #include "kit/components/DismissibleInfoBanner.h"
 #include "kit/components/SnackBar.h"
 #include "kit/components/Toast.h"
@@ -85,12 +85,12 @@ struct Layer
 {
     ProviderScope scope{{preferenceStoreProvider.overrideWithValue(PreferenceStore::inMemory({}))}};
     QWidget window;
-    BannerHost* host;
+    BannerOverlay* host;
 
     Layer()
     {
         window.resize(1280, 768);
-        host = new BannerHost(scope, &window);
+        host = new BannerOverlay(scope, &window);
         window.show();
     }
     BannerNotifier& banners() { return scope.notifier(bannerProvider); }
@@ -194,6 +194,43 @@ private Q_SLOTS:
         QCOMPARE(layer.scope.read(bannerProvider).items.size(), 1);
     }
 
+    // Each button runs its own action and then takes the banner away; a banner without actions
+    // has no buttons and stays until its expiry or code dismisses it.
+    void modalActions_data()
+    {
+        QTest::addColumn<int>("actions");
+        QTest::addColumn<int>("press");
+        QTest::addColumn<QStringList>("ran");
+        QTest::newRow("none") << 0 << -1 << QStringList{};
+        QTest::newRow("the only one") << 1 << 0 << QStringList{"0"};
+        QTest::newRow("the second of two") << 2 << 1 << QStringList{"1"};
+        QTest::newRow("the first of three") << 3 << 0 << QStringList{"0"};
+    }
+    void modalActions()
+    {
+        QFETCH(int, actions);
+        QFETCH(int, press);
+        QFETCH(QStringList, ran);
+        Layer layer;
+        QStringList pressed;
+        AppBanner banner = modal("m");
+        banner.actions.clear();
+        for (int i = 0; i < actions; ++i)
+            banner.actions.append(BannerAction{QStringLiteral("A%1").arg(i),
+                                               [&pressed, i] { pressed << QString::number(i); }});
+        layer.banners().show(banner);
+        QCOMPARE(layer.host->cards().size(), 1);
+        QCOMPARE(layer.host->cards()[0]->buttons().size(), actions);
+        if (press < 0) {
+            QCOMPARE(layer.host->cardIds(), QStringList{"m"});
+            return;
+        }
+        layer.host->cards()[0]->buttons()[press]->press();
+        QCOMPARE(pressed, ran);
+        QVERIFY(layer.host->cardIds().isEmpty());
+        QVERIFY(layer.scope.read(bannerProvider).items.isEmpty());
+    }
+
     void quietCloseDismissesItsBanner()
     {
         Layer layer;
@@ -241,8 +278,8 @@ private Q_SLOTS:
         QScrollBar* bar = layer.host->scrollArea()->verticalScrollBar();
         QTRY_VERIFY(bar->maximum() > 0);
         QTRY_COMPARE(bar->value(), bar->maximum());
-        QTRY_COMPARE(inWindow(layer.host->cards().last()).bottom() + 1, 300 - BannerHost::kEdge);
-        QVERIFY(layer.host->geometry().top() >= BannerHost::kEdge);
+        QTRY_COMPARE(inWindow(layer.host->cards().last()).bottom() + 1, 300 - BannerOverlay::kEdge);
+        QVERIFY(layer.host->geometry().top() >= BannerOverlay::kEdge);
     }
 
     void cardsKeepToTheEdgesAndCastWholeShadows_data()
@@ -284,7 +321,7 @@ private Q_SLOTS:
         // Until then a card has no height of its own, and everything below holds trivially.
         for (QWidget* card : shown)
             QTRY_VERIFY(card->isVisible());
-        const int edge = cards == Cards::toast ? ToastEntry::kEdge : BannerHost::kEdge;
+        const int edge = cards == Cards::toast ? ToastEntry::kEdge : BannerOverlay::kEdge;
         // The last card lies in the corner.
         QTRY_COMPARE(inWindow(shown.last()).right() + 1, layer.window.width() - edge);
         QTRY_COMPARE(inWindow(shown.last()).bottom() + 1, layer.window.height() - edge);

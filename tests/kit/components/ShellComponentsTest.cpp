@@ -2,7 +2,7 @@
 #include "base/Palette.h"
 #include "kit/components/AccountMenuItem.h"
 #include "kit/components/AppVersionLabel.h"
-#include "kit/components/BannerHost.h"
+#include "kit/components/BannerOverlay.h"
 #include "kit/components/CompanyLogo.h"
 #include "kit/components/DialogActionButton.h"
 #include "kit/components/DismissibleInfoBanner.h"
@@ -337,7 +337,7 @@ private Q_SLOTS:
             quiet.id = "a";
             quiet.text = text;
             quiet.variant = WsToastVariant::quiet;
-            auto card = std::make_unique<BannerCard>(quiet, nullptr);
+            auto card = std::make_unique<QuietBannerCard>(quiet, nullptr);
             shown = card->bodyText();
             owner = std::move(card);
             break;

@@ -443,6 +443,23 @@ private Q_SLOTS:
         QCOMPARE(got.answer, "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n01234");
     }
 
+    // A server that stopped sending: half the body, then silence, nor an answer to what follows.
+    void stalledBodyStopsHalfwayAndStaysOpen()
+    {
+        DevServer server;
+        QVERIFY(server.listen());
+        server.enqueue(
+            "GET", QStringLiteral("/x"),
+            CannedReply::text(200, "0123456789", {}).framed(CannedReply::Framing::stalledBody));
+        server.route("GET", QStringLiteral("/y"),
+                     [](const ReceivedRequest&) { return CannedReply::text(200, "y", {}); });
+        const RawExchange got =
+            exchange(server.port(), "GET /x HTTP/1.1\r\n\r\nGET /y HTTP/1.1\r\n\r\n");
+
+        QVERIFY(!got.closedByServer);
+        QCOMPARE(got.answer, "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n01234");
+    }
+
     void malformedRequestsAreRefused_data()
     {
         QTest::addColumn<QByteArray>("request");

@@ -30,7 +30,7 @@ AuthScreen::AuthScreen(ProviderScope& scope, QWidget* form, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    m_banner = new UpdateBanner(this);
+    m_banner = new UpdateBanner(scope, this);
     column->addWidget(m_banner);
 
     m_topBarSlot = new QWidget(this);

@@ -7,7 +7,9 @@ namespace zt {
 AreaRegistration updateArea()
 {
     return {.name = QStringLiteral("update"),
-            .shellStrip = [](QWidget* parent) -> QWidget* { return new UpdateBanner(parent); }};
+            .shellStrip = [](ProviderScope& scope, QWidget* parent) -> QWidget* {
+                return new UpdateBanner(scope, parent);
+            }};
 }
 
 } // namespace zt

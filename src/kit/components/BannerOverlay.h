@@ -4,6 +4,7 @@
 #include "kit/components/Surface.h"
 #include "kit/screen/Screen.h"
 
+class QHBoxLayout;
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;
@@ -12,11 +13,12 @@ namespace zt {
 
 class ProviderScope;
 
+// What the two kinds of banner card share: one look (a dark card 380 wide with a thin border
+// and a soft shadow), the banner's id, and what a test reads back.
 class BannerCard : public Surface
 {
 public:
     static constexpr int kWidth = 380;
-    BannerCard(const AppBanner& banner, QWidget* parent);
     const QString& bannerId() const { return m_id; }
     // The title as shown; empty when the card shows none.
     QString titleText() const;
@@ -28,22 +30,43 @@ public:
     Surface* closeButton() const { return m_close; }
 
 protected:
+    BannerCard(const AppBanner& banner, QWidget* parent);
+
     QString m_id;
+    QHBoxLayout* m_row;
+    QVBoxLayout* m_column;
+    QVBoxLayout* m_outer;
     QLabel* m_title = nullptr;
     QLabel* m_body = nullptr;
     QList<Surface*> m_buttons;
     Surface* m_close = nullptr;
 };
 
+// A banner that needs an answer: the amber danger mark, the title in the banner's colour, the
+// text, and one button per action, the first filled in the accent colour.
+class ModalBannerCard : public BannerCard
+{
+public:
+    ModalBannerCard(const AppBanner& banner, QWidget* parent);
+};
+
+// A notice: the bell in the banner's colour, the title in small capitals ("NOTICE" without
+// one), the text, and the close mark.
+class QuietBannerCard : public BannerCard
+{
+public:
+    QuietBannerCard(const AppBanner& banner, QWidget* parent);
+};
+
 // The layer of in-app banners over the bottom-right corner of its parent: modal cards above
 // quiet ones, scrolling when they do not fit.
-class BannerHost : public Screen
+class BannerOverlay : public Screen
 {
 public:
     static constexpr int kEdge = 24;
     static constexpr int kGap = 12;
 
-    BannerHost(ProviderScope& scope, QWidget* overlaid);
+    BannerOverlay(ProviderScope& scope, QWidget* overlaid);
 
     const QList<BannerCard*>& cards() const { return m_cards; }
     QStringList cardIds() const;

@@ -1,4 +1,4 @@
-#include "kit/components/BannerHost.h"
+#include "kit/components/BannerOverlay.h"
 
 #include "app/LocaleNotifier.h"
 #include "app/banners/BannerNotifier.h"
@@ -40,94 +40,103 @@ BannerCard::BannerCard(const AppBanner& banner, QWidget* parent) : Surface(paren
 {
     applyCardLook(*this);
     setFixedWidth(kWidth);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(16, 16, 16, 16);
-    outer->setSpacing(0);
-    auto* row = new QHBoxLayout;
-    row->setSpacing(0);
-    outer->addLayout(row);
-    auto* column = new QVBoxLayout;
-    column->setSpacing(0);
+    m_outer = new QVBoxLayout(this);
+    m_outer->setContentsMargins(16, 16, 16, 16);
+    m_outer->setSpacing(0);
+    m_row = new QHBoxLayout;
+    m_row->setSpacing(0);
+    m_outer->addLayout(m_row);
+    m_column = new QVBoxLayout;
+    m_column->setSpacing(0);
+}
 
-    if (banner.variant == WsToastVariant::modal) {
-        const QColor amber = colourAt(palette::warningAmber);
-        row->addWidget(
-            tintedSquare(this, new AppIcon(AppIconData{QStringLiteral("dangerCircle")}, 24, amber),
-                         amber, 8),
-            0, Qt::AlignTop);
-        row->addSpacing(16);
-        if (!banner.title.isEmpty()) {
-            m_title =
-                makeLabel(QString(), 15, 700,
-                          banner.color ? colourAt(*banner.color) : colourAt(palette::white), this);
-            m_title->setWordWrap(true);
-            setOutsideText(*m_title, banner.title.text(), text_room::line);
-            column->addWidget(m_title);
-        }
-        if (!banner.text.isEmpty()) {
-            if (m_title)
-                column->addSpacing(4);
-            m_body = makeLabel(QString(), 13, 400, colourAt(palette::secondaryText), this);
-            m_body->setWordWrap(true);
-            setOutsideText(*m_body, banner.text.text(), text_room::panel);
-            column->addWidget(m_body);
-        }
-        row->addLayout(column, 1);
-
-        auto* buttons = new QHBoxLayout;
-        buttons->setSpacing(8);
-        buttons->addStretch();
-        const QColor accent = colourAt(accentColour());
-        for (qsizetype i = 0; i < banner.actions.size(); ++i) {
-            const bool first = i == 0;
-            auto* button = new Surface(this);
-            if (first)
-                button->setFill(accent);
-            else
-                button->setBorder(colourAt(palette::border), 1);
-            auto* box = new QHBoxLayout(button);
-            box->setContentsMargins(16, 10, 16, 10);
-            QLabel* label = makeLabel(
-                QString(), 13, 600,
-                colourAt(first ? palette::pageBackground : palette::secondaryText), button);
-            setOutsideText(*label, banner.actions[i].label.text(), text_room::line);
-            box->addWidget(label);
-            m_buttons.append(button);
-            buttons->addWidget(button);
-        }
-        if (!m_buttons.isEmpty()) {
-            outer->addSpacing(16);
-            outer->addLayout(buttons);
-        }
-        return;
+ModalBannerCard::ModalBannerCard(const AppBanner& banner, QWidget* parent)
+    : BannerCard(banner, parent)
+{
+    const QColor amber = colourAt(palette::warningAmber);
+    m_row->addWidget(
+        tintedSquare(this, new AppIcon(AppIconData{QStringLiteral("dangerCircle")}, 24, amber),
+                     amber, 8),
+        0, Qt::AlignTop);
+    m_row->addSpacing(16);
+    if (!banner.title.isEmpty()) {
+        m_title =
+            makeLabel(QString(), 15, 700,
+                      banner.color ? colourAt(*banner.color) : colourAt(palette::white), this);
+        m_title->setWordWrap(true);
+        setOutsideText(*m_title, banner.title.text(), text_room::line);
+        m_column->addWidget(m_title);
     }
+    if (!banner.text.isEmpty()) {
+        if (m_title)
+            m_column->addSpacing(4);
+        m_body = makeLabel(QString(), 13, 400, colourAt(palette::secondaryText), this);
+        m_body->setWordWrap(true);
+        setOutsideText(*m_body, banner.text.text(), text_room::panel);
+        m_column->addWidget(m_body);
+    }
+    m_row->addLayout(m_column, 1);
 
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    buttons->addStretch();
+    const QColor accent = colourAt(accentColour());
+    for (qsizetype i = 0; i < banner.actions.size(); ++i) {
+        const bool first = i == 0;
+        auto* button = new Surface(this);
+        button->setKeyboardFocusRing(colourAt(palette::white));
+        if (first)
+            button->setFill(accent);
+        else
+            button->setBorder(colourAt(palette::border), 1);
+        auto* box = new QHBoxLayout(button);
+        box->setContentsMargins(16, 10, 16, 10);
+        QLabel* label =
+            makeLabel(QString(), 13, 600,
+                      colourAt(first ? palette::pageBackground : palette::secondaryText), button);
+        setOutsideText(*label, banner.actions[i].label.text(), text_room::line);
+        box->addWidget(label);
+        m_buttons.append(button);
+        buttons->addWidget(button);
+    }
+    if (!m_buttons.isEmpty()) {
+        m_outer->addSpacing(16);
+        m_outer->addLayout(buttons);
+    } else {
+        delete buttons;
+    }
+}
+
+QuietBannerCard::QuietBannerCard(const AppBanner& banner, QWidget* parent)
+    : BannerCard(banner, parent)
+{
     const QColor c = banner.color ? colourAt(*banner.color) : colourAt(palette::noticeBlue);
-    row->addWidget(tintedSquare(this, new SvgIcon(QStringLiteral("bell"), 20, c), c, 10), 0,
-                   Qt::AlignTop);
-    row->addSpacing(12);
+    m_row->addWidget(tintedSquare(this, new SvgIcon(QStringLiteral("bell"), 20, c), c, 10), 0,
+                     Qt::AlignTop);
+    m_row->addSpacing(12);
     const QString title =
         banner.title.isEmpty() ? RealtimeTexts::notice() : banner.title.text().toUpper();
     m_title = makeLabel(QString(), 10, 900, c, this, 1.5);
     setOutsideText(*m_title, title, text_room::line);
-    column->addWidget(m_title);
+    m_column->addWidget(m_title);
     if (!banner.text.isEmpty()) {
-        column->addSpacing(4);
+        m_column->addSpacing(4);
         m_body = makeLabel(QString(), 13, 400, colourAt(palette::white), this);
         m_body->setWordWrap(true);
         setOutsideText(*m_body, banner.text.text(), text_room::panel);
         setLineHeight(*m_body, 1.35);
-        column->addWidget(m_body);
+        m_column->addWidget(m_body);
     }
-    row->addLayout(column, 1);
+    m_row->addLayout(m_column, 1);
     m_close = new Surface(this);
+    m_close->setKeyboardFocusRing(colourAt(palette::white));
     auto* closeBox = new QHBoxLayout(m_close);
     closeBox->setContentsMargins(0, 0, 0, 0);
     auto* x = new SvgIcon(QStringLiteral("x"), 16, colourAt(palette::mutedText), BoxFit::contain,
                           m_close);
     x->setAttribute(Qt::WA_TransparentForMouseEvents);
     closeBox->addWidget(x);
-    row->addWidget(m_close, 0, Qt::AlignTop);
+    m_row->addWidget(m_close, 0, Qt::AlignTop);
 }
 
 QString BannerCard::titleText() const
@@ -145,7 +154,7 @@ QString BannerCard::bodyText() const
     return m_body ? labelPlainText(*m_body) : QString();
 }
 
-BannerHost::BannerHost(ProviderScope& scope, QWidget* overlaid)
+BannerOverlay::BannerOverlay(ProviderScope& scope, QWidget* overlaid)
     : Screen(scope.read(timeSourceProvider), overlaid), m_scope(scope)
 {
     setAttribute(Qt::WA_TranslucentBackground);
@@ -176,7 +185,7 @@ BannerHost::BannerHost(ProviderScope& scope, QWidget* overlaid)
     ensureStarted();
 }
 
-void BannerHost::start()
+void BannerOverlay::start()
 {
     keep(m_scope.listen(bannerProvider,
                         [this](const BannerState&, const BannerState& next) { rebuild(next); }));
@@ -187,7 +196,7 @@ void BannerHost::start()
     rebuild(m_scope.read(bannerProvider));
 }
 
-QStringList BannerHost::cardIds() const
+QStringList BannerOverlay::cardIds() const
 {
     QStringList ids;
     for (const BannerCard* card : m_cards)
@@ -195,7 +204,7 @@ QStringList BannerHost::cardIds() const
     return ids;
 }
 
-void BannerHost::rebuild(const BannerState& state)
+void BannerOverlay::rebuild(const BannerState& state)
 {
     // A card's own button may be what led here, so old cards go once control returns.
     for (BannerCard* card : std::as_const(m_cards)) {
@@ -215,7 +224,9 @@ void BannerHost::rebuild(const BannerState& state)
             ordered.append(banner);
 
     for (const AppBanner& banner : ordered) {
-        auto* card = new BannerCard(banner, m_column);
+        BannerCard* card = banner.variant == WsToastVariant::modal
+                               ? static_cast<BannerCard*>(new ModalBannerCard(banner, m_column))
+                               : new QuietBannerCard(banner, m_column);
         const QString id = banner.id;
         ProviderScope* scope = &m_scope;
         for (qsizetype i = 0; i < card->buttons().size(); ++i) {
@@ -239,7 +250,7 @@ void BannerHost::rebuild(const BannerState& state)
     place();
 }
 
-void BannerHost::place()
+void BannerOverlay::place()
 {
     QWidget* overlaid = parentWidget();
     if (m_cards.isEmpty() || !overlaid) {
@@ -264,7 +275,7 @@ void BannerHost::place()
                 overlaid->height() - kEdge + room.bottom() - height, width, height);
 }
 
-bool BannerHost::eventFilter(QObject* watched, QEvent* event)
+bool BannerOverlay::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         place();
