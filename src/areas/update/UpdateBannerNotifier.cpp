@@ -1,5 +1,6 @@
 #include "areas/update/UpdateBannerNotifier.h"
 
+#include "api/envelope/ErrorTextForm.h"
 #include "app/async/Futures.h"
 #include "app/log/AppLogger.h"
 #include "app/platform/PlatformProviders.h"
@@ -24,19 +25,6 @@ const NotifierProvider<UpdateBannerNotifier> updateBannerProvider{"updateBannerP
 const NotifierProvider<UpdateProgressNotifier> updateProgressProvider{"updateProgressProvider"};
 
 namespace {
-
-QString failureText(const std::exception_ptr& error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const Failure& failure) {
-        return failure.toString();
-    } catch (const std::exception& other) {
-        return QString::fromUtf8(other.what());
-    } catch (...) {
-        return QStringLiteral("unknown failure");
-    }
-}
 
 bool isCancellation(const std::exception_ptr& error)
 {
@@ -90,7 +78,7 @@ QFuture<void> UpdateBannerNotifier::checkForUpdate()
         fetched = ref().read(releaseServiceProvider).fetchNewerRelease();
     } catch (...) {
         appLogger().warning(QStringLiteral("Проверка обновления не удалась: ") +
-                            failureText(std::current_exception()));
+                            loggedErrorText(std::current_exception()));
         return readyFuture();
     }
     return fetched
@@ -101,7 +89,7 @@ QFuture<void> UpdateBannerNotifier::checkForUpdate()
                       release = done.result();
                   } catch (...) {
                       appLogger().warning(QStringLiteral("Проверка обновления не удалась: ") +
-                                          failureText(std::current_exception()));
+                                          loggedErrorText(std::current_exception()));
                       return;
                   }
                   if (!release || isDisposed())
@@ -233,7 +221,7 @@ QFuture<void> UpdateBannerNotifier::downloadAndInstallUpdate(UpdateDialogs dialo
                           next.stage = UpdateStage::idle;
                           setState(std::move(next));
                       } else {
-                          fail(QStringLiteral("Обновление не скачано: ") + failureText(error));
+                          fail(QStringLiteral("Обновление не скачано: ") + loggedErrorText(error));
                       }
                       return readyFuture();
                   }
@@ -270,7 +258,7 @@ QFuture<void> UpdateBannerNotifier::installUpdate(UpdateDialogs dialogs)
                       answer = done.result();
                   } catch (...) {
                       appLogger().warning(QStringLiteral("Подтверждение установки не получено: ") +
-                                          failureText(std::current_exception()));
+                                          loggedErrorText(std::current_exception()));
                   }
                   if (answer == InstallAnswer::downloadManually)
                       openInstallerDownloadPage();

@@ -1,6 +1,6 @@
 #include "areas/update/UpdateShutdown.h"
 
-#include "base/Failure.h"
+#include "api/envelope/ErrorTextForm.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QPromise>
@@ -21,23 +21,10 @@ struct ShutdownRun
     QPromise<void> done;
 };
 
-QString stepFailureText(const std::exception_ptr& error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const Failure& failure) {
-        return failure.toString();
-    } catch (const std::exception& other) {
-        return QString::fromUtf8(other.what());
-    } catch (...) {
-        return QStringLiteral("неизвестная ошибка");
-    }
-}
-
 void noteStepFailure(ShutdownRun& run, const QString& name, const std::exception_ptr& error)
 {
     run.appendLog(QStringLiteral("выключение: ") + name + QStringLiteral(" — ошибка: ") +
-                  stepFailureText(error));
+                  loggedErrorText(error));
 }
 
 // Starts the next service's stop, or ends the run when none is left; each stop is awaited
