@@ -8,6 +8,7 @@
 #include "kit/components/Surface.h"
 #include "l10n/AppTexts.h"
 #include "support/Await.h"
+#include "support/Screenshots.h"
 #include "support/TestMain.h"
 #include "support/WidgetChildren.h"
 
@@ -55,13 +56,6 @@ void lookLikeTheConsole(QWidget& window)
 QString shotsFolder()
 {
     return qEnvironmentVariable("SHOTS");
-}
-
-void saveShot(QWidget& window, const QString& name)
-{
-    QTest::qWait(60);
-    const QString path = QDir(shotsFolder()).filePath(name + QStringLiteral(".png"));
-    QVERIFY2(window.grab().save(path), qPrintable(path));
 }
 
 } // namespace event_code_rule_shots
@@ -114,19 +108,22 @@ private Q_SLOTS:
         EventCodeRulesDialog* rules = EventCodeRulesPanel::open(&engine.window, *engine.scope, "r");
         // The device codes first, with their note.
         if (!suffix.startsWith(QStringLiteral("smallest")))
-            saveShot(engine.window, QStringLiteral("relay-code-rules-device-") + suffix);
+            QTest::qWait(60);
+        QVERIFY(saveShot(engine.window, QStringLiteral("relay-code-rules-device-") + suffix));
         rules->panel()->setTab(CodeListTab::category);
         // Down to the codes the converter picked a rule for.
         EventCodeRuleList* list = rules->panel()->list();
         list->scrollToIndex(int(list->codes().indexOf("DISARM_DELAY_STARTED")));
         list->scrollToIndex(int(list->codes().indexOf("GATE_FORCED_DOOR")) + list->wholeRows() - 2);
-        saveShot(engine.window, QStringLiteral("relay-code-rules-") + suffix);
+        QTest::qWait(60);
+        QVERIFY(saveShot(engine.window, QStringLiteral("relay-code-rules-") + suffix));
 
         // A listed code given a code the receiver lacks: the hint warns in amber.
         CidCodeEditDialog* edit = rules->panel()->openCodeRuleDialog(
             QStringLiteral("ALARM_DURESS"), CidCodeRule{121, false, true}, false);
         QTest::mouseClick(edit->restoreChoice()->restorePart(), Qt::LeftButton);
-        saveShot(engine.window, QStringLiteral("relay-code-edit-") + suffix);
+        QTest::qWait(60);
+        QVERIFY(saveShot(engine.window, QStringLiteral("relay-code-edit-") + suffix));
         edit->cancelButton()->press();
 
         // A custom code being typed.
@@ -134,7 +131,8 @@ private Q_SLOTS:
             rules->panel()->openCodeRuleDialog(std::nullopt, std::nullopt, true);
         custom->eventCodeField()->setText(QStringLiteral("door_opened"));
         custom->cidField()->setText(QStringLiteral("134"));
-        saveShot(engine.window, QStringLiteral("relay-code-custom-") + suffix);
+        QTest::qWait(60);
+        QVERIFY(saveShot(engine.window, QStringLiteral("relay-code-custom-") + suffix));
     }
 };
 

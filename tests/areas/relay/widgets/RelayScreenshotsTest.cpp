@@ -18,6 +18,7 @@
 #include "kit/components/SettingsPanel.h"
 #include "kit/components/Surface.h"
 #include "l10n/AppTexts.h"
+#include "support/Screenshots.h"
 #include "support/TestMain.h"
 #include "support/WidgetChildren.h"
 
@@ -113,11 +114,6 @@ void savePageShot(QWidget& window, const QString& name)
 }
 
 // Nothing of the widget lies past the window's edges.
-bool fitsIn(const QWidget& widget, const QWidget& window)
-{
-    const QRect placed(widget.mapTo(&window, QPoint()), widget.size());
-    return window.rect().contains(placed);
-}
 
 } // namespace relay_screenshots_test
 

@@ -13,6 +13,7 @@
 #include "kit/components/Surface.h"
 #include "l10n/AppTexts.h"
 #include "support/Await.h"
+#include "support/Screenshots.h"
 #include "support/SignedIn.h"
 #include "support/TestMain.h"
 
@@ -24,18 +25,6 @@
 
 using namespace zt;
 using namespace zt::testing;
-
-namespace ticketshots {
-
-bool fitsIn(const QWidget& widget, const QWidget& window)
-{
-    const QRect placed(widget.mapTo(&window, QPoint()), widget.size());
-    return window.rect().contains(placed);
-}
-
-} // namespace ticketshots
-
-using namespace ticketshots;
 
 class SupportTicketsScreenshotsTest : public QObject
 {

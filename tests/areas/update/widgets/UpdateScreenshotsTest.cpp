@@ -15,6 +15,7 @@
 #include "l10n/AppTexts.h"
 #include "l10n/texts/CommonTexts.h"
 #include "support/FakeUpdate.h"
+#include "support/Screenshots.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QDir>
@@ -26,12 +27,6 @@ using namespace zt::testing;
 
 namespace updateshots {
 
-bool fitsIn(const QWidget& widget, const QWidget& window)
-{
-    const QRect placed(widget.mapTo(&window, QPoint()), widget.size());
-    return window.rect().contains(placed);
-}
-
 void paintDark(QWidget& window)
 {
     QFont font(QStringLiteral("Roboto"));
@@ -42,15 +37,6 @@ void paintDark(QWidget& window)
     colours.setColor(QPalette::WindowText, Qt::white);
     window.setPalette(colours);
     window.setAutoFillBackground(true);
-}
-
-bool save(QWidget& window, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("SHOTS");
-    if (folder.isEmpty())
-        return true;
-    QDir().mkpath(folder);
-    return window.grab().save(QDir(folder).filePath(name + ".png"));
 }
 
 } // namespace updateshots
@@ -117,7 +103,7 @@ private Q_SLOTS:
             QVERIFY(fitsIn(*button, window));
         if (dialog)
             QVERIFY(fitsIn(*static_cast<OverlayDialog*>(dialog)->card(), window));
-        QVERIFY(save(window, "update-" + stage + "-" + lang));
+        QVERIFY(saveShot(window, "update-" + stage + "-" + lang));
         if (auto* confirm = static_cast<UpdateConfirmDialog*>(
                 window.findChild<QWidget*>("updateConfirmDialog")))
             confirm->choose(InstallAnswer::cancel);
@@ -167,7 +153,7 @@ private Q_SLOTS:
         QTest::qWait(50);
         for (BannerCard* card : overlay->cards())
             QVERIFY(fitsIn(*card, window));
-        QVERIFY(save(window, "banners-" + lang));
+        QVERIFY(saveShot(window, "banners-" + lang));
     }
 };
 
