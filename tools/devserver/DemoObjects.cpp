@@ -182,6 +182,19 @@ CannedReply DemoObjects::sleepCall(const ReceivedRequest& request, const DemoAcc
     return CannedReply::envelope(QJsonValue::Null);
 }
 
+std::optional<DemoObjects::Row> DemoObjects::takeRow(const QString& objectId)
+{
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        if (m_rows.at(i)
+                .element.value(QStringLiteral("object"))
+                .toObject()
+                .value(u"id")
+                .toString() == objectId)
+            return m_rows.takeAt(i);
+    }
+    return std::nullopt;
+}
+
 bool DemoObjects::flipLiveHub()
 {
     const QString id = DemoObjectsCatalog::liveHubObjectId();

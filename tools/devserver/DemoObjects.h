@@ -14,6 +14,8 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <optional>
+
 namespace zt::dev {
 
 // The unified objects list of the double: the guarded objects behind the demo incidents (the
@@ -104,6 +106,10 @@ public:
     // The rows every company sees (before their sleep and the live hub's state).
     void setRows(QList<Row> rows) { m_rows = std::move(rows); }
     const QList<Row>& rows() const { return m_rows; }
+    // A row at the end of the list, as an object restored from the bin comes back.
+    void addRow(Row row) { m_rows.append(std::move(row)); }
+    // Takes the row of that object id out of the list, as a deletion does; none when unlisted.
+    std::optional<Row> takeRow(const QString& objectId);
 
     // From now on the list, or the requests, answer 403 with an error envelope, as the service
     // answers an account whose rights were taken away; false answers again.

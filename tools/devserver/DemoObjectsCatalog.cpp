@@ -83,7 +83,7 @@ QString idAt(int index)
 
 QString deviceIdOf(int index)
 {
-    return QStringLiteral("ND") + serialOf(index, 0x5A5Au).right(6);
+    return QStringLiteral("ND") + serialOf(index, 0x5A5Au);
 }
 
 QString nameOf(int index)
@@ -270,12 +270,11 @@ DemoObjectRow partitionRow(int index)
 
 } // namespace catalog
 
-QList<DemoObjectRow> DemoObjectsCatalog::rows()
+QList<DemoObjectRow> DemoObjectsCatalog::rows(int count)
 {
     QList<DemoObjectRow> rows;
-    const int total = hubCount + deviceCount + partitionCount;
-    rows.reserve(total);
-    for (int index = 0; index < total; ++index) {
+    rows.reserve(count);
+    for (int index = 0; index < count; ++index) {
         switch (catalog::kindAt(index)) {
         case 'h':
             rows.append(catalog::hubRow(index));

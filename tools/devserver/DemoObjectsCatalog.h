@@ -28,7 +28,11 @@ public:
     static constexpr int deviceCount = 100;
     static constexpr int partitionCount = 60;
 
-    static QList<DemoObjectRow> rows();
+    static constexpr int defaultCount = hubCount + deviceCount + partitionCount;
+
+    // The first count rows of the same pattern (the demo has defaultCount of them; a benchmark
+    // asks for tens of thousands). Past 272 rows the names repeat with a number after them.
+    static QList<DemoObjectRow> rows(int count = defaultCount);
     // The generated objects that start asleep in the demo company.
     static QStringList sleepingObjectIds();
     // An online hub of the list that the live demo takes offline and back; its row's "hubId".

@@ -403,6 +403,39 @@ private Q_SLOTS:
         QVERIFY(own.messages.isEmpty());
     }
 
+    // As the bin takes an object out of the list and gives it back.
+    void aRowTakenOutAndAddedBackIsListedAgainAtTheEnd()
+    {
+        const int all = listData("ALL", 0, 1)[u"counts"][u"ALL"].toInt();
+        const std::optional<DemoObjects::Row> taken = objects().takeRow("h-4005");
+        QVERIFY(!taken);
+        const std::optional<DemoObjects::Row> row = objects().takeRow("n-4005");
+        QVERIFY(row);
+        QCOMPARE(listData("ALL", 0, 1, "4005")[u"totalElements"].toInt(), 0);
+        QCOMPARE(listData("ALL", 0, 1)[u"counts"][u"ALL"].toInt(), all - 1);
+        objects().addRow(*row);
+        const QJsonArray whole = wholeFilter("ALL", 200);
+        QCOMPARE(whole.size(), all);
+        QCOMPARE(idOf(whole.last()), "n-4005");
+    }
+
+    // A benchmark serves tens of thousands of the same rows: every object and device stays
+    // apart from every other.
+    void aLongCatalogueKeepsItsIdsApart()
+    {
+        QSet<QString> ids;
+        QSet<QString> devices;
+        const QList<DemoObjectRow> rows = DemoObjectsCatalog::rows(20000);
+        for (const DemoObjectRow& row : rows) {
+            const QJsonObject object = row.element[u"object"].toObject();
+            ids.insert(object[u"id"].toString());
+            if (row.element[u"rowType"].toString() != u"VIRTUAL_OBJECT")
+                devices.insert(DemoObjects::deviceOf(object));
+        }
+        QCOMPARE(ids.size(), 20000);
+        QCOMPARE(devices.size(), 20000 / 16 * 13);
+    }
+
     void theDemoAccountsForTheObjectsPage_data()
     {
         QTest::addColumn<QString>("login");
