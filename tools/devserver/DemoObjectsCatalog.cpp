@@ -180,8 +180,9 @@ void addFacility(QJsonObject& object, int index, bool withContract)
     object.insert("region", catalogText(cityOf(index).region));
     object.insert("city", catalogText(cityOf(index).name));
     object.insert("postalCode", QStringLiteral("%1").arg(50000 + index * 13));
-    object.insert("latitude", 43.2 + (index % 50) * 0.002);
-    object.insert("longitude", 76.85 + (index % 40) * 0.003);
+    // Thousandths, divided once, so that the JSON shows them as written.
+    object.insert("latitude", (43200 + (index % 50) * 2) / 1000.0);
+    object.insert("longitude", (76850 + (index % 40) * 3) / 1000.0);
 }
 
 QStringList filtersOf(int index, bool online, bool armed, bool withContract)
