@@ -8,5 +8,9 @@ namespace zt::testing {
 inline const QString kOperator = QStringLiteral("operator@zorvel.test");
 inline const QString kOwner = QStringLiteral("owner@zorvel.test");
 inline const QString kHeadOfOperators = QStringLiteral("head@zorvel.test");
+// Installer-only: the objects area without monitoring.
+inline const QString kInstaller = QStringLiteral("installer@zorvel.test");
+// Every right of the monitoring station but "EXPORT_OBJECT_DATA".
+inline const QString kWithoutObjectExport = QStringLiteral("senior@zorvel.test");
 
 } // namespace zt::testing

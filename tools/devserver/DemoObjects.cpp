@@ -4,6 +4,8 @@
 
 #include <QtCore/QJsonDocument>
 
+#include <algorithm>
+
 namespace zt::dev {
 
 namespace {
@@ -17,17 +19,76 @@ CannedReply sleepRefusal(int status, const QString& message)
     return CannedReply::envelope(QJsonValue::Undefined, status, message, status);
 }
 
+// What the service answers an account that may not see the company's objects.
+CannedReply objectsAccessDenied()
+{
+    return CannedReply::envelope(QJsonValue::Undefined, 403, QStringLiteral("Access denied"), 403);
+}
+
+CannedReply badObjectsRequest(const QString& message)
+{
+    return CannedReply::envelope(QJsonValue::Undefined, 400, message, 400);
+}
+
+QString objectsFrame(const QJsonObject& message)
+{
+    return QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
+}
+
 } // namespace
+
+const QStringList& DemoObjects::objectFilters()
+{
+    static const QStringList codes{"ALL",   "ARMED",   "DISARMED",  "HAS_ALARM",
+                                   "SLEEP", "OFFLINE", "HAS_FAULT", "NO_CONTRACT"};
+    return codes;
+}
+
+const QStringList& DemoObjects::requestCategories()
+{
+    static const QStringList codes{"REQUEST_INSTALLERS", "REQUEST_USERS", "REQUEST_REMOVAL",
+                                   "REQUEST_DELETION"};
+    return codes;
+}
+
+void DemoObjects::addDemoData()
+{
+    m_rows.append(DemoObjectsCatalog::rows());
+    m_sleep.addDemoData();
+    const qint64 now = m_sleep.nowMs();
+    int hours = 0;
+    for (const QString& id : DemoObjectsCatalog::sleepingObjectIds()) {
+        ++hours;
+        m_sleep.sleep(
+            DemoObjectSleep::demoCompany, id,
+            {now + hours * 3600 * 1000, QString::fromUtf8("Жөндеу жұмыстары"), hours % 2 == 0});
+    }
+    m_requests.setRequests(DemoObjectsRequests::demoRequests());
+}
 
 void DemoObjects::install(DevServer& server, const DemoAccess& access)
 {
     m_prefix = access.prefix;
+    m_alerts = &access.alerts;
     server.route("POST", access.prefix + QStringLiteral("hub/getObjects/unified"),
                  [this, access](const ReceivedRequest& request) {
                      const DemoCaller caller = access.identify(request);
                      if (caller.refusal)
                          return *caller.refusal;
-                     return page(rowsOf(caller.companyId), request);
+                     const CannedReply reply =
+                         m_refusingList
+                             ? objectsAccessDenied()
+                             : page(rowsOf(caller.companyId), request, m_requests.counters());
+                     return reply.delayed(m_listDelayMs);
+                 });
+    server.route("POST", access.prefix + QStringLiteral("monitoring-request/filter"),
+                 [this, access](const ReceivedRequest& request) {
+                     const DemoCaller caller = access.identify(request);
+                     if (caller.refusal)
+                         return *caller.refusal;
+                     const CannedReply reply =
+                         m_refusingRequests ? objectsAccessDenied() : m_requests.page(request);
+                     return reply.delayed(m_requestsDelayMs);
                  });
     for (const char* method : {"PUT", "DELETE"}) {
         server.routePrefix(
@@ -38,10 +99,21 @@ void DemoObjects::install(DevServer& server, const DemoAccess& access)
 
 QList<DemoObjects::Row> DemoObjects::rowsOf(const QString& companyId) const
 {
-    QList<Row> rows = demoRows();
+    QList<Row> rows = m_rows;
+    const bool liveHubDown = m_liveHubOffline && companyId == DemoObjectSleep::demoCompany;
     for (Row& row : rows) {
-        const QJsonObject object = row.element.value(QStringLiteral("object")).toObject();
+        QJsonObject object = row.element.value(QStringLiteral("object")).toObject();
         const QString id = object.value(QStringLiteral("id")).toString();
+        if (liveHubDown && id == DemoObjectsCatalog::liveHubObjectId()) {
+            object.insert(QStringLiteral("connected"), false);
+            object.insert(QStringLiteral("status"), QStringLiteral("OFFLINE"));
+            object.insert(QStringLiteral("statusName"), QStringLiteral("OFFLINE"));
+            object.insert(QStringLiteral("statusNameRus"), QString::fromUtf8("Не в сети"));
+            row.element.insert(QStringLiteral("object"), object);
+            row.filters.removeAll(QStringLiteral("ARMED"));
+            row.filters.removeAll(QStringLiteral("DISARMED"));
+            row.filters.prepend(QStringLiteral("OFFLINE"));
+        }
         if (!m_sleep.entry(companyId, id))
             continue;
         row.element.insert(QStringLiteral("object"), m_sleep.withSleep(companyId, id, object));
@@ -72,7 +144,7 @@ CannedReply DemoObjects::sleepCall(const ReceivedRequest& request, const DemoAcc
         return sleepRefusal(404, QStringLiteral("Not found"));
     const QString device = rest.chopped(kSleepTail.size());
     QStringList objectIds;
-    for (const Row& row : demoRows()) {
+    for (const Row& row : m_rows) {
         const QJsonObject object = row.element.value(QStringLiteral("object")).toObject();
         if (deviceOf(object) == device)
             objectIds.append(object.value(QStringLiteral("id")).toString());
@@ -108,6 +180,113 @@ CannedReply DemoObjects::sleepCall(const ReceivedRequest& request, const DemoAcc
                                                     {QStringLiteral("payload"), entry}})
                               .toJson(QJsonDocument::Compact)));
     return CannedReply::envelope(QJsonValue::Null);
+}
+
+std::optional<DemoObjects::Row> DemoObjects::takeRow(const QString& objectId)
+{
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        if (m_rows.at(i)
+                .element.value(QStringLiteral("object"))
+                .toObject()
+                .value(u"id")
+                .toString() == objectId)
+            return m_rows.takeAt(i);
+    }
+    return std::nullopt;
+}
+
+bool DemoObjects::flipLiveHub()
+{
+    const QString id = DemoObjectsCatalog::liveHubObjectId();
+    const bool listed = std::any_of(m_rows.cbegin(), m_rows.cend(), [&](const Row& row) {
+        return row.element.value(QStringLiteral("object")).toObject().value(u"id").toString() == id;
+    });
+    if (!m_alerts || !listed)
+        return liveHubOnline();
+    m_liveHubOffline = !m_liveHubOffline;
+    const QString device = DemoObjectsCatalog::liveHubDeviceId();
+    const QString status = m_liveHubOffline ? QStringLiteral("OFFLINE") : QStringLiteral("ONLINE");
+    const QJsonObject payload{{QStringLiteral("deviceId"), device},
+                              {QStringLiteral("status"), status},
+                              {QStringLiteral("online"), !m_liveHubOffline}};
+    m_alerts->pushToCompany(
+        DemoObjectSleep::demoCompany,
+        objectsFrame({{QStringLiteral("type"), QStringLiteral("NODA_DEVICE_STATUS")},
+                      {QStringLiteral("deviceId"), device},
+                      {QStringLiteral("payload"), payload}}));
+    m_alerts->pushToCompany(
+        DemoObjectSleep::demoCompany,
+        objectsFrame({{QStringLiteral("type"), QStringLiteral("OBJECTS_CHANGED")}}));
+    return liveHubOnline();
+}
+
+CannedReply DemoObjects::page(const QList<Row>& rows, const ReceivedRequest& request,
+                              const QJsonObject& requestCounters)
+{
+    const QJsonValue json = request.json();
+    const QJsonObject body = json.toObject();
+    const QJsonValue filterValue = body.value(QStringLiteral("filter"));
+    const QJsonValue searchValue = body.value(QStringLiteral("search"));
+    const QJsonValue pageValue = body.value(QStringLiteral("page"));
+    const QJsonValue sizeValue = body.value(QStringLiteral("size"));
+    const QString filter = filterValue.toString();
+    const int number = pageValue.toInt(-1);
+    const int size = sizeValue.toInt(0);
+    if (!json.isObject() || !filterValue.isString() ||
+        !(searchValue.isString() || searchValue.isUndefined() || searchValue.isNull()) ||
+        !pageValue.isDouble() || !sizeValue.isDouble() || number < 0 || size <= 0)
+        return badObjectsRequest(QStringLiteral("Bad request"));
+    const bool requestCategory = requestCategories().contains(filter);
+    if (!objectFilters().contains(filter) && !requestCategory)
+        return badObjectsRequest(QStringLiteral("Unknown filter"));
+    const QString search = searchValue.toString();
+
+    QList<const Row*> found;
+    QJsonObject counts;
+    for (const QString& code : objectFilters())
+        counts.insert(code, 0);
+    for (const Row& row : rows) {
+        if (!matchesSearch(row, search))
+            continue;
+        counts[QStringLiteral("ALL")] = counts.value(QStringLiteral("ALL")).toInt() + 1;
+        for (const QString& code : row.filters)
+            counts[code] = counts.value(code).toInt() + 1;
+        if (!requestCategory && (filter == QLatin1String("ALL") || row.filters.contains(filter)))
+            found.append(&row);
+    }
+    const qsizetype total = found.size();
+    QJsonArray items;
+    for (qsizetype i = qsizetype(number) * size;
+         i < std::min<qsizetype>(total, (qsizetype(number) + 1) * size); ++i)
+        items.append(found.at(i)->element);
+    const int pageCount = static_cast<int>((total + size - 1) / size);
+    QJsonObject monitoringRequests = requestCounters;
+    for (const char* key : {"fromEngineers", "fromUsers", "removal", "pendingDeletion"}) {
+        if (!monitoringRequests.contains(QLatin1String(key)))
+            monitoringRequests.insert(QLatin1String(key), 0);
+    }
+    return CannedReply::envelope(
+        QJsonObject{{QStringLiteral("items"), items},
+                    {QStringLiteral("counts"), counts},
+                    {QStringLiteral("monitoringRequests"), monitoringRequests},
+                    {QStringLiteral("page"), number},
+                    {QStringLiteral("size"), size},
+                    {QStringLiteral("hasNext"), number + 1 < pageCount},
+                    {QStringLiteral("totalPages"), pageCount},
+                    {QStringLiteral("totalElements"), total}});
+}
+
+bool DemoObjects::matchesSearch(const Row& row, const QString& search)
+{
+    if (search.isEmpty())
+        return true;
+    const QJsonObject object = row.element.value(QStringLiteral("object")).toObject();
+    for (const char* key : {"hubNumber", "nodaNumber", "objectNumber", "facilityName", "title",
+                            "address", "hubId", "deviceId", "nodaDeviceId"}) {
+        if (object.value(QLatin1String(key)).toString().contains(search, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
 }
 
 } // namespace zt::dev

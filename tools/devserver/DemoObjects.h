@@ -3,6 +3,8 @@
 #include "devserver/CannedReply.h"
 #include "devserver/DemoAccess.h"
 #include "devserver/DemoObjectSleep.h"
+#include "devserver/DemoObjectsCatalog.h"
+#include "devserver/DemoObjectsRequests.h"
 #include "devserver/DevServer.h"
 #include "devserver/ReceivedRequest.h"
 
@@ -12,31 +14,38 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
-#include <algorithm>
+#include <optional>
 
 namespace zt::dev {
 
 // The unified objects list of the double: the guarded objects behind the demo incidents (the
 // bank's hub h-10, the pharmacy's device n-20 and a partition of it shown as an object) and an
-// offline warehouse hub. The list is filtered, searched, counted and paged as the service does.
+// offline warehouse hub, and with the demo data a few hundred generated ones after them
+// (DemoObjectsCatalog). The list is filtered, searched, counted and paged as the service does;
+// beside it the company's monitoring requests (DemoObjectsRequests), which the list counts.
 // Its devices are put to sleep and woken through "noda/<device>/sleep" (PUT with
 // {"durationMinutes"}, DELETE), per company; the rows that sleep carry "sleepUntil" and
-// "sleepReason" and make the "SLEEP" filter.
+// "sleepReason" and make the "SLEEP" filter. One generated hub goes offline and back when the
+// live demo asks (flipLiveHub), heard on the alerts channel as the service tells it.
+//
+// A test scripts a refusal or a slow answer of the list and of the requests here; every request
+// the double received is in DevServer::received().
 class DemoObjects
 {
     Q_DISABLE_COPY_MOVE(DemoObjects)
 
 public:
-    DemoObjects() = default;
+    using Row = DemoObjectRow;
 
-    struct Row
-    {
-        // {"rowType", "object"} as the list sends it.
-        QJsonObject element;
-        // The object filters the row belongs to besides "ALL".
-        QStringList filters;
-    };
+    // The object filter codes; a request category code answers the counters and no rows, as
+    // the console asks for them while it shows requests.
+    static const QStringList& objectFilters();
+    static const QStringList& requestCategories();
 
+    DemoObjects() : m_rows(demoRows()) {}
+
+    // The four objects behind the demo incidents; the whole list without the demo data, and
+    // what a test that counts on that small list gives setRows().
     static QList<Row> demoRows()
     {
         const auto row = [](const char* rowType, QJsonObject object, QStringList filters) {
@@ -88,12 +97,37 @@ public:
         };
     }
 
-    // The demo company's sleeping objects (DemoObjectSleep::addDemoData).
-    void addDemoData() { m_sleep.addDemoData(); }
+    // The generated objects after the demo ones, five of them asleep besides the demo sleeps
+    // (DemoObjectSleep::addDemoData), and the demo monitoring requests.
+    void addDemoData();
     DemoObjectSleep& sleep() { return m_sleep; }
+    DemoObjectsRequests& requests() { return m_requests; }
 
-    // POST prefix + "hub/getObjects/unified" and the sleep calls, behind the gate. The routes
-    // refer to this object.
+    // The rows every company sees (before their sleep and the live hub's state).
+    void setRows(QList<Row> rows) { m_rows = std::move(rows); }
+    const QList<Row>& rows() const { return m_rows; }
+    // A row at the end of the list, as an object restored from the bin comes back.
+    void addRow(Row row) { m_rows.append(std::move(row)); }
+    // Takes the row of that object id out of the list, as a deletion does; none when unlisted.
+    std::optional<Row> takeRow(const QString& objectId);
+
+    // From now on the list, or the requests, answer 403 with an error envelope, as the service
+    // answers an account whose rights were taken away; false answers again.
+    void setRefusingList(bool refusing) { m_refusingList = refusing; }
+    void setRefusingRequests(bool refusing) { m_refusingRequests = refusing; }
+    // Each answer of the list, or of the requests, waits this long first (0: none).
+    void setListDelay(int ms) { m_listDelayMs = ms; }
+    void setRequestsDelay(int ms) { m_requestsDelayMs = ms; }
+
+    // The live demo's hub (DemoObjectsCatalog::liveHubObjectId) goes offline when online and
+    // back when offline, in the demo company: its row follows, and the company's alerts streams
+    // hear "NODA_DEVICE_STATUS" for the hub and then "OBJECTS_CHANGED". Does nothing before
+    // install() and when the list has no such row. Returns whether the hub is online now.
+    bool flipLiveHub();
+    bool liveHubOnline() const { return !m_liveHubOffline; }
+
+    // POST prefix + "hub/getObjects/unified", "monitoring-request/filter" and the sleep calls,
+    // behind the gate. The routes refer to this object.
     void install(DevServer& server, const DemoAccess& access);
 
     // The rows as the company sees them: with their sleep, and in "SLEEP" while it lasts.
@@ -103,68 +137,26 @@ public:
     static QString deviceOf(const QJsonObject& object);
 
     // One page of the rows for {"filter", "search", "page", "size"}; the search looks into the
-    // number, name and address without regard to case.
-    static CannedReply page(const QList<Row>& rows, const ReceivedRequest& request)
-    {
-        const QJsonObject body = request.json().toObject();
-        const QString filter = body.value(QStringLiteral("filter")).toString();
-        const QString search = body.value(QStringLiteral("search")).toString();
-        const int number = body.value(QStringLiteral("page")).toInt(-1);
-        const int size = body.value(QStringLiteral("size")).toInt(0);
-        if (filter.isEmpty() || number < 0 || size <= 0)
-            return CannedReply::envelope(QJsonValue::Undefined, 400, QStringLiteral("Bad request"),
-                                         400);
-        QList<Row> found;
-        QJsonObject counts{{QStringLiteral("ALL"), 0}};
-        for (const Row& row : rows) {
-            if (!matchesSearch(row, search))
-                continue;
-            counts[QStringLiteral("ALL")] = counts.value(QStringLiteral("ALL")).toInt() + 1;
-            for (const QString& code : row.filters)
-                counts[code] = counts.value(code).toInt() + 1;
-            if (filter == QLatin1String("ALL") || row.filters.contains(filter))
-                found.append(row);
-        }
-        const qsizetype total = found.size();
-        QJsonArray items;
-        for (qsizetype i = qsizetype(number) * size;
-             i < std::min<qsizetype>(total, (number + 1) * qsizetype(size)); ++i)
-            items.append(found.at(i).element);
-        const int pageCount = static_cast<int>((total + size - 1) / size);
-        return CannedReply::envelope(
-            QJsonObject{{QStringLiteral("items"), items},
-                        {QStringLiteral("counts"), counts},
-                        {QStringLiteral("monitoringRequests"),
-                         QJsonObject{{QStringLiteral("fromEngineers"), 0},
-                                     {QStringLiteral("fromUsers"), 0},
-                                     {QStringLiteral("removal"), 0},
-                                     {QStringLiteral("pendingDeletion"), 0}}},
-                        {QStringLiteral("page"), number},
-                        {QStringLiteral("size"), size},
-                        {QStringLiteral("hasNext"), number + 1 < pageCount},
-                        {QStringLiteral("totalPages"), pageCount},
-                        {QStringLiteral("totalElements"), total}});
-    }
+    // number, name, address and device id without regard to case. The counters count every
+    // filter over the rows that match the search; requestCounters is "monitoringRequests".
+    static CannedReply page(const QList<Row>& rows, const ReceivedRequest& request,
+                            const QJsonObject& requestCounters = {});
 
 private:
     CannedReply sleepCall(const ReceivedRequest& request, const DemoAccess& access);
+    static bool matchesSearch(const Row& row, const QString& search);
 
-    static bool matchesSearch(const Row& row, const QString& search)
-    {
-        if (search.isEmpty())
-            return true;
-        const QJsonObject object = row.element.value(QStringLiteral("object")).toObject();
-        for (const char* key :
-             {"hubNumber", "nodaNumber", "objectNumber", "facilityName", "title", "address"}) {
-            if (object.value(QLatin1String(key)).toString().contains(search, Qt::CaseInsensitive))
-                return true;
-        }
-        return false;
-    }
-
+    QList<Row> m_rows;
     DemoObjectSleep m_sleep;
+    DemoObjectsRequests m_requests;
     QString m_prefix;
+    AlertsChannel* m_alerts = nullptr;
     int m_lastJournal = 0;
+    bool m_refusingList = false;
+    bool m_refusingRequests = false;
+    int m_listDelayMs = 0;
+    int m_requestsDelayMs = 0;
+    bool m_liveHubOffline = false;
 };
 
 } // namespace zt::dev

@@ -115,7 +115,33 @@ QList<DemoService::Account> DemoService::demoAccounts()
                  {QStringLiteral("c-100")},
                  {},
                  false};
-    return {operatorAccount, owner, head};
+    // Installer-only: the objects area without monitoring, so three filters and neither the
+    // export nor the QR code button.
+    Account installer{QStringLiteral("installer@zorvel.test"),
+                      QStringLiteral("installer"),
+                      QStringLiteral("u-1004"),
+                      QStringLiteral("Нұрлан"),
+                      QStringLiteral("Әбенов"),
+                      QStringLiteral("900404300111"),
+                      QStringLiteral("+77010000004"),
+                      kEngineerRole,
+                      {QStringLiteral("c-100")},
+                      {},
+                      false};
+    // A head of the monitoring station with every right of the station but "EXPORT_OBJECT_DATA":
+    // the objects page shows the export button greyed with the denial as its tooltip.
+    Account senior{QStringLiteral("senior@zorvel.test"),
+                   QStringLiteral("senior"),
+                   QStringLiteral("u-1005"),
+                   QStringLiteral("Гүлжан"),
+                   QStringLiteral("Өмірзақова"),
+                   QStringLiteral("870505400222"),
+                   QStringLiteral("+77010000005"),
+                   QStringLiteral("HEAD_OF_PCN"),
+                   {QStringLiteral("c-100")},
+                   {},
+                   false};
+    return {operatorAccount, owner, head, installer, senior};
 }
 
 QHash<QString, QStringList> DemoService::demoRolePrivileges()
@@ -127,6 +153,7 @@ QHash<QString, QStringList> DemoService::demoRolePrivileges()
     return {{QStringLiteral("OWNER"), {arm, disarm, exportJournal, exportObjects}},
             {QStringLiteral("HEAD_OF_OPERATORS"), {arm, disarm, exportJournal}},
             {QStringLiteral("OPERATOR"), {arm, disarm}},
+            {QStringLiteral("HEAD_OF_PCN"), {arm, disarm, exportJournal}},
             {kEngineerRole, {exportObjects}}};
 }
 

@@ -5,6 +5,7 @@
 #include "devserver/DemoConsolePreferences.h"
 #include "devserver/DemoEventCodes.h"
 #include "devserver/DemoLiveState.h"
+#include "devserver/DemoObjectsLive.h"
 #include "devserver/DemoReceiver.h"
 #include "devserver/DemoRelay.h"
 #include "devserver/DemoService.h"
@@ -182,6 +183,13 @@ int main(int argc, char** argv)
                                                          trafficSettings);
         traffic->start();
     }
+    // With the traffic, a hub of the objects list goes offline and back now and then.
+    std::unique_ptr<zt::dev::DemoObjectsLive> objectsLive;
+    if (trafficSeconds > 0) {
+        objectsLive = std::make_unique<zt::dev::DemoObjectsLive>(
+            demo.area<zt::dev::DemoObjects>(), std::chrono::seconds(trafficSeconds * 2));
+        objectsLive->start();
+    }
     QObject::connect(&server, &zt::dev::DevServer::requestReceived,
                      [](const zt::dev::ReceivedRequest& request) {
                          say(QStringLiteral("%1 %2").arg(QString::fromLatin1(request.method),
@@ -238,6 +246,10 @@ int main(int argc, char** argv)
                 .arg(trafficSettings.newIncidentCap)
                 .arg(trafficSettings.deviceId));
     }
+    if (objectsLive)
+        say(QStringLiteral("Live objects: hub %1 goes offline and back every %2 s")
+                .arg(zt::dev::DemoObjectsCatalog::liveHubObjectId())
+                .arg(trafficSeconds * 2));
     if (receiverPort > 0)
         say(QStringLiteral("Demo alarm receiver on 127.0.0.1:%1 (SIA DC-09 and Sur-Gard)")
                 .arg(receiverPort));

@@ -1,7 +1,9 @@
 #include "api/access/Privileges.h"
+#include "api/access/Roles.h"
 #include "api/session/AuthNotifier.h"
 #include "l10n/AppTexts.h"
 #include "support/Await.h"
+#include "support/DemoAccounts.h"
 #include "support/ServiceDouble.h"
 #include "support/TestMain.h"
 
@@ -98,6 +100,34 @@ private Q_SLOTS:
         auto out = scope->notifier(authProvider).forceSignOut();
         QVERIFY(await(out));
         QCOMPARE(scope->read(privilegesProvider), PrivilegesState{});
+    }
+
+    // The demo accounts the README offers for the objects page's variants are what the console
+    // makes of them: the engineer installer-only, the station's head without object export.
+    void theDemoAccountsOfTheObjectsPage_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<bool>("installerOnly");
+        QTest::addColumn<bool>("mayExport");
+        QTest::newRow("the installation engineer") << kInstaller << true << true;
+        QTest::newRow("without object export") << kWithoutObjectExport << false << false;
+    }
+    void theDemoAccountsOfTheObjectsPage()
+    {
+        QFETCH(QString, login);
+        QFETCH(bool, installerOnly);
+        QFETCH(bool, mayExport);
+        ServiceDouble service;
+        auto scope = service.start();
+        scope->read(privilegesProvider);
+        service.signIn(*scope, login);
+        QTRY_VERIFY(scope->read(privilegesProvider).loaded);
+        const AuthState& auth = scope->read(authProvider);
+        QCOMPARE(isInstallerOnly(auth), installerOnly);
+        QVERIFY(!isPersonalAccount(auth));
+        QVERIFY(canOpenArea(auth, AppArea::objects));
+        QCOMPARE(hasPrivilege(scope->read(privilegesProvider), AppPrivilege::exportObjects),
+                 mayExport);
     }
 
     void deniedTextNamesThePrivilege_data()

@@ -26,6 +26,8 @@ struct SleepSession : SignedIn
 {
     SleepSession() : SignedIn({.live = monitoringLiveHandlers(), .stillTime = true})
     {
+        // The four objects behind the demo incidents, without the generated ones and their sleeps.
+        demo().setRows(dev::DemoObjects::demoRows());
         demo().sleep().setClock([time = this->time] { return time->now(); });
         // The demo's sleeps, again on this clock: the store room for 45 minutes in
         // milliseconds, the warehouse for two hours in seconds.

@@ -4,6 +4,7 @@
 #include "areas/objects/ObjectListPage.h"
 #include "areas/objects/ObjectsRepository.h"
 #include "base/Failure.h"
+#include "devserver/DemoObjects.h"
 #include "support/Await.h"
 #include "support/JsonTesting.h"
 #include "support/SignedIn.h"
@@ -19,9 +20,15 @@ namespace {
 
 const QString kUnifiedPath = QStringLiteral("hub/getObjects/unified");
 
-// The operator signed in, and the objects list of that console.
+// The operator signed in, and the objects list of that console, over the double's four objects
+// behind the demo incidents rather than its long generated list.
 struct SignedInObjects : SignedIn
 {
+    SignedInObjects()
+    {
+        service.service().area<dev::DemoObjects>().setRows(dev::DemoObjects::demoRows());
+    }
+
     ObjectsListNotifier& objects() { return scope->notifier(objectsListProvider); }
     const ObjectsListState& state() { return scope->read(objectsListProvider); }
     qsizetype listRequests() const { return service.requestsTo(kUnifiedPath).size(); }

@@ -29,6 +29,8 @@ struct SleepFrame : MonitoringFrame
 {
     SleepFrame()
     {
+        // The four objects behind the demo incidents, without the generated ones and their sleeps.
+        demo().setRows(dev::DemoObjects::demoRows());
         demo().sleep().setClock([time = time] { return time->now(); });
         for (const char* id : {"h-30", "v-21"})
             demo().sleep().wake("c-100", id);

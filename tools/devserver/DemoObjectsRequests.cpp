@@ -1,0 +1,162 @@
+#include "devserver/DemoObjectsRequests.h"
+
+#include <QtCore/QJsonArray>
+
+#include <algorithm>
+#include <array>
+
+namespace zt::dev {
+
+namespace requests {
+
+const QString kRequestPending = QStringLiteral("PENDING");
+const QString kRequestMonitoring = QStringLiteral("REQUEST_MONITORING");
+const QString kRequestRemoval = QStringLiteral("REMOVE_MONITORING");
+const QString kRequestDeletion = QStringLiteral("PENDING_DELETION");
+const QString kRequestByEngineer = QStringLiteral("ENGINEER");
+const QString kRequestByUser = QStringLiteral("END_USER");
+
+const std::array<const char*, 8> kRequestTitles = {
+    "Дүкен «Шұғыла»",   "Кафе «Көктем»",     "Склад «Восток»",   "Офис «Қыран»",
+    "Аптека «Әйгерім»", "Магазин «Үшқоңыр»", "Шеберхана «Өнер»", "Балабақша «ҰЯ»"};
+const std::array<const char*, 6> kRequestApplicants = {"Нұрлан Әбенов", "Гүлнар Сейітова",
+                                                       "Игорь Ким",     "Айгүл Қасымова",
+                                                       "Сергей Орлов",  "Дәурен Өтепов"};
+
+QJsonObject makeDemoRequest(int number, const QString& type, const QString& source,
+                            const QString& status)
+{
+    const QString id = QStringLiteral("mr-%1").arg(number);
+    const QString hubId =
+        QStringLiteral("HR%1").arg(0x7A000 + number * 37, 6, 16, QLatin1Char('0')).toUpper();
+    const QString title = QString::fromUtf8(kRequestTitles.at(std::size_t(number % 8))) +
+                          (number >= 8 ? QStringLiteral(" ") + QString::number(number) : QString());
+    const QString address = QStringLiteral("г. Алматы, ул. Сейфуллина, %1").arg(100 + number);
+    const QString applicant = QString::fromUtf8(kRequestApplicants.at(std::size_t(number % 6)));
+    // Newest first, a few hours apart, in the service's UTC form.
+    const QString date = QStringLiteral("2026-12-%1T%2:15:00Z")
+                             .arg(17 - number / 12, 2, 10, QLatin1Char('0'))
+                             .arg(20 - number % 12, 2, 10, QLatin1Char('0'));
+    return {{"id", id},
+            {"hubId", hubId},
+            {"nodaDeviceId", QJsonValue::Null},
+            {"objectTitle", title},
+            {"objectType", "HUB"},
+            {"objectAddress", address},
+            {"name", applicant},
+            {"email", QStringLiteral("applicant%1@client.test").arg(number)},
+            {"companyEmail", "pcn@zorvel.test"},
+            {"type", type},
+            {"source", source},
+            {"status", status},
+            {"comment", QString::fromUtf8("Прошу взять объект на мониторинг")},
+            {"dateOfRequest", date},
+            {"decidedAt", QJsonValue::Null},
+            {"decidedByName", QJsonValue::Null},
+            {"rejectReason", QJsonValue::Null},
+            {"hubResponse", QJsonObject{{"id", hubId},
+                                        {"hubId", hubId},
+                                        {"hubNumber", QString::number(7000 + number)},
+                                        {"facilityName", title},
+                                        {"address", address},
+                                        {"connected", true}}}};
+}
+
+bool requestMatches(const QJsonObject& request, const QString& key, const QJsonValue& wanted)
+{
+    return !wanted.isString() || wanted.toString().isEmpty() ||
+           request.value(key).toString() == wanted.toString();
+}
+
+int pendingRequestCount(const QList<QJsonObject>& requests, const QString& type,
+                        const QString& source)
+{
+    return int(std::count_if(requests.cbegin(), requests.cend(), [&](const QJsonObject& r) {
+        return r.value("status").toString() == kRequestPending &&
+               r.value("type").toString() == type &&
+               (source.isEmpty() || r.value("source").toString() == source);
+    }));
+}
+
+} // namespace requests
+
+QList<QJsonObject> DemoObjectsRequests::demoRequests()
+{
+    QList<QJsonObject> requests;
+    int number = 0;
+    for (int i = 0; i < 23; ++i)
+        requests.append(requests::makeDemoRequest(++number, requests::kRequestMonitoring,
+                                                  requests::kRequestByEngineer,
+                                                  requests::kRequestPending));
+    for (int i = 0; i < 4; ++i)
+        requests.append(requests::makeDemoRequest(++number, requests::kRequestMonitoring,
+                                                  requests::kRequestByUser,
+                                                  requests::kRequestPending));
+    for (int i = 0; i < 3; ++i)
+        requests.append(requests::makeDemoRequest(++number, requests::kRequestRemoval,
+                                                  i == 0 ? requests::kRequestByUser
+                                                         : requests::kRequestByEngineer,
+                                                  requests::kRequestPending));
+    for (int i = 0; i < 2; ++i)
+        requests.append(requests::makeDemoRequest(++number, requests::kRequestDeletion,
+                                                  requests::kRequestByEngineer,
+                                                  requests::kRequestPending));
+    requests.append(requests::makeDemoRequest(++number, requests::kRequestMonitoring,
+                                              requests::kRequestByEngineer,
+                                              QStringLiteral("APPROVED")));
+    requests.append(requests::makeDemoRequest(++number, requests::kRequestMonitoring,
+                                              requests::kRequestByUser,
+                                              QStringLiteral("REJECTED")));
+    requests.append(requests::makeDemoRequest(++number, requests::kRequestRemoval,
+                                              requests::kRequestByEngineer,
+                                              QStringLiteral("APPROVED")));
+    // The console names a request by its device, then its hub, when it has no title.
+    requests[24].insert("objectTitle", "");
+    requests[24].insert("nodaDeviceId", "ND7A0C3E");
+    requests[28].insert("objectTitle", QJsonValue::Null);
+    return requests;
+}
+
+CannedReply DemoObjectsRequests::page(const ReceivedRequest& request) const
+{
+    const QJsonValue json = request.json();
+    const QJsonObject body = json.toObject();
+    const int number = body.value("page").toInt(-1);
+    const int size = body.value("size").toInt(0);
+    if (!json.isObject() || number < 0 || size <= 0)
+        return CannedReply::envelope(QJsonValue::Undefined, 400, QStringLiteral("Bad request"),
+                                     400);
+    QList<QJsonObject> found;
+    for (const QJsonObject& r : m_requests) {
+        if (requests::requestMatches(r, QStringLiteral("status"), body.value("status")) &&
+            requests::requestMatches(r, QStringLiteral("type"), body.value("type")) &&
+            requests::requestMatches(r, QStringLiteral("source"), body.value("source")))
+            found.append(r);
+    }
+    const qsizetype total = found.size();
+    QJsonArray items;
+    for (qsizetype i = qsizetype(number) * size;
+         i < std::min<qsizetype>(total, (qsizetype(number) + 1) * size); ++i)
+        items.append(found.at(i));
+    const int pageCount = int((total + size - 1) / size);
+    return CannedReply::envelope(QJsonObject{{"data", items},
+                                             {"page", number},
+                                             {"size", size},
+                                             {"hasNext", number + 1 < pageCount},
+                                             {"totalPage", pageCount},
+                                             {"totalElements", total}});
+}
+
+QJsonObject DemoObjectsRequests::counters() const
+{
+    return {
+        {"fromEngineers", requests::pendingRequestCount(m_requests, requests::kRequestMonitoring,
+                                                        requests::kRequestByEngineer)},
+        {"fromUsers", requests::pendingRequestCount(m_requests, requests::kRequestMonitoring,
+                                                    requests::kRequestByUser)},
+        {"removal", requests::pendingRequestCount(m_requests, requests::kRequestRemoval, {})},
+        {"pendingDeletion",
+         requests::pendingRequestCount(m_requests, requests::kRequestDeletion, {})}};
+}
+
+} // namespace zt::dev

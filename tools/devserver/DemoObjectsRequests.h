@@ -1,0 +1,38 @@
+#pragma once
+
+#include "devserver/CannedReply.h"
+#include "devserver/ReceivedRequest.h"
+
+#include <QtCore/QJsonObject>
+#include <QtCore/QList>
+
+namespace zt::dev {
+
+// The company's monitoring requests behind "monitoring-request/filter": objects that
+// installation engineers and users ask the company to monitor, objects whose monitoring is to
+// end, and objects waiting to be deleted. Most are pending; a few were decided already and are
+// listed only when asked for by their status.
+class DemoObjectsRequests
+{
+public:
+    static constexpr int pageSize = 20;
+
+    // Pending: 23 from installation engineers (two pages), 4 from users, 3 removals and 2
+    // deletions; and three decided ones.
+    static QList<QJsonObject> demoRequests();
+
+    void setRequests(QList<QJsonObject> requests) { m_requests = std::move(requests); }
+    const QList<QJsonObject>& requests() const { return m_requests; }
+
+    // {"status", "type", "source", "page", "size"} → {"data": [...], "page", "size", "hasNext",
+    // "totalPage", "totalElements"} in the envelope; a type or source left out matches all.
+    CannedReply page(const ReceivedRequest& request) const;
+
+    // The unified list's "monitoringRequests": the pending ones of each category.
+    QJsonObject counters() const;
+
+private:
+    QList<QJsonObject> m_requests;
+};
+
+} // namespace zt::dev
