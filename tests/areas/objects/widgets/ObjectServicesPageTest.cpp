@@ -48,7 +48,7 @@ private Q_SLOTS:
             QVERIFY(page->message()->isHidden());
             QVERIFY(page->findChild<TabStrip*>());
             // No receiver is set up on this workstation: the view says so.
-            QVERIFY(page->forwarding()->noReceivers()->isVisible());
+            QTRY_VERIFY(page->forwarding()->noReceivers()->isVisible());
         } else {
             QVERIFY(awaitUntil([page] { return page->message()->text() == "Object not found"; }));
             QVERIFY(!page->forwarding());
