@@ -30,6 +30,11 @@ ObjectsPdfFonts objectsPdfFonts()
     ObjectsPdfFonts fonts{QFont(regularFamily), QFont(boldFamily)};
     fonts.regular.setWeight(QFont::Normal);
     fonts.bold.setWeight(QFont::Bold);
+    // Inter swaps in other shapes of "-" and ":" between digits, and the PDF's text layer has no
+    // letter for those, so "2026-12-18" would copy as "2026 12 18". Latin and Cyrillic need no
+    // shaping to be read; scripts that do are still shaped.
+    for (QFont* font : {&fonts.regular, &fonts.bold})
+        font->setStyleStrategy(QFont::PreferNoShaping);
     return fonts;
 }
 

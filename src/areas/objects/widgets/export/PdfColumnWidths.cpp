@@ -1,6 +1,7 @@
 #include "areas/objects/widgets/export/PdfColumnWidths.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace zt {
 
@@ -15,22 +16,32 @@ QList<double> spreadPdfColumnWidths(const QList<PdfColumnNeed>& needs, double to
         naturalSum += std::max(need.natural, 0.0);
         minimumSum += std::clamp(need.minimum, 0.0, std::max(need.natural, 0.0));
     }
-    const auto evenly = [&] { return QList<double>(needs.size(), total / double(needs.size())); };
     if (naturalSum <= 0)
-        return evenly();
+        return QList<double>(needs.size(), total / double(needs.size()));
     if (naturalSum <= total) {
         for (const PdfColumnNeed& need : needs)
             widths << std::max(need.natural, 0.0) * total / naturalSum;
         return widths;
     }
-    if (minimumSum >= total || minimumSum <= 0) {
-        if (minimumSum <= 0) {
-            for (const PdfColumnNeed& need : needs)
-                widths << std::max(need.natural, 0.0) * total / naturalSum;
-            return widths;
+    if (minimumSum >= total) {
+        // The narrow columns first: each takes its minimum or an even share of what is left,
+        // whichever is less, so that one word of thousands of letters cannot squeeze the other
+        // columns to nothing.
+        QList<qsizetype> order(needs.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&needs](qsizetype a, qsizetype b) {
+            return needs.at(a).minimum < needs.at(b).minimum;
+        });
+        widths = QList<double>(needs.size(), 0.0);
+        double left = total;
+        for (qsizetype k = 0; k < order.size(); ++k) {
+            const PdfColumnNeed& need = needs.at(order.at(k));
+            const double share = left / double(order.size() - k);
+            const double width =
+                std::min(std::clamp(need.minimum, 0.0, std::max(need.natural, 0.0)), share);
+            widths[order.at(k)] = width;
+            left -= width;
         }
-        for (const PdfColumnNeed& need : needs)
-            widths << std::clamp(need.minimum, 0.0, need.natural) * total / minimumSum;
         return widths;
     }
     const double lackSum = naturalSum - minimumSum;

@@ -15,8 +15,9 @@ struct PdfColumnNeed
 // The widths of the columns spanning exactly the total: when the natural widths fit, each column
 // grows in proportion to its natural width; when they do not, each column keeps its minimum and
 // the rest of the room goes to the columns in proportion to what they lack of their natural
-// width; when even the minimums do not fit (a word of thousands of letters), they shrink in
-// proportion, and the text breaks inside its words.
+// width; when even the minimums do not fit (a word of thousands of letters), the narrower
+// columns keep theirs as far as an even share of the room allows and the widest take what is
+// left, and their text breaks inside its words.
 QList<double> spreadPdfColumnWidths(const QList<PdfColumnNeed>& needs, double total);
 
 } // namespace zt
