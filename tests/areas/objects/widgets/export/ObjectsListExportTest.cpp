@@ -1,7 +1,9 @@
 #include "areas/objects/widgets/export/ObjectsListExport.h"
 #include "app/LocaleNotifier.h"
 #include "app/platform/PlatformProviders.h"
+#include "areas/objects/ObjectListPage.h"
 #include "areas/objects/ObjectsListNotifier.h"
+#include "areas/objects/ObjectsRepository.h"
 #include "devserver/DemoObjects.h"
 #include "kit/components/DismissibleInfoBanner.h"
 #include "kit/components/Toast.h"
@@ -68,7 +70,10 @@ QList<dev::DemoObjects::Row> servedRows(int count)
 }
 
 // The operator signed in, in English, with the objects panel shown and the desktop's save
-// dialog faked; the double serves the given objects as the unified list.
+// dialog faked; the double serves the given objects as the unified list, or its own demo list
+// for kDemoList.
+constexpr int kDemoList = -1;
+
 struct ExportFrame : SignedIn
 {
     explicit ExportFrame(int objects, std::shared_ptr<FakeFileSaveDialog> dialog =
@@ -78,10 +83,12 @@ struct ExportFrame : SignedIn
           saves(dialog)
     {
         scope->notifier(localeProvider).setLocale(AppLocale::en);
-        const QList<dev::DemoObjects::Row> rows = servedRows(objects);
-        service.server().route("POST", kUnified, [rows](const dev::ReceivedRequest& request) {
-            return dev::DemoObjects::page(rows, request);
-        });
+        if (objects != kDemoList) {
+            const QList<dev::DemoObjects::Row> rows = servedRows(objects);
+            service.server().route("POST", kUnified, [rows](const dev::ReceivedRequest& request) {
+                return dev::DemoObjects::page(rows, request);
+            });
+        }
         window.resize(900, 700);
         panel = new QWidget(&window);
         panel->resize(window.size());
@@ -206,6 +213,42 @@ private Q_SLOTS:
                                    "    <address>—</address>\n    <contract>—</contract>\n"
                                    "    <hubId>x-0</hubId>\n  </object>\n"));
             QVERIFY(bytes.endsWith("    <hubId>x-449</hubId>\n  </object>\n</objects>\n"));
+            break;
+        }
+    }
+
+    // The double's own demo list, whatever it holds, read back whole.
+    void theDemoListInEachFormat_data() { theWholeListInEachFormat_data(); }
+    void theDemoListInEachFormat()
+    {
+        QFETCH(int, format);
+        QFETCH(QString, extension);
+        ExportFrame frame(kDemoList);
+        QFuture<ObjectListPage> first =
+            frame.scope->read(objectsRepositoryProvider).fetchUnifiedObjectsPage("ALL", 1, 0, "");
+        QVERIFY(await(first));
+        const int total = first.result().totalElements;
+        QVERIFY(total > 0);
+        frame.service.server().clearReceived();
+        const QString path = frame.chosen("demo." + extension);
+        frame.saves->answers = {path};
+        QVERIFY(frame.runExport(ObjectExportFormat(format)));
+        QCOMPARE(frame.toasts(), QStringList{"File saved: " + path});
+        QCOMPARE(frame.pageRequests().size(), (total + 199) / 200);
+        const QByteArray bytes = fileBytes(path);
+        switch (ObjectExportFormat(format)) {
+        case ObjectExportFormat::excel:
+            QCOMPARE(xlsxSheetCells(zipEntry(path, "xl/worksheets/sheet1.xml")).size(), total + 1);
+            break;
+        case ObjectExportFormat::pdf: {
+            const QStringList pages = pdfPageTexts(bytes);
+            QVERIFY(!pages.isEmpty());
+            for (const QString& page : pages)
+                QVERIFY(page.contains("Object name"));
+            break;
+        }
+        case ObjectExportFormat::xml:
+            QCOMPARE(bytes.count("  <object>\n"), total);
             break;
         }
     }
