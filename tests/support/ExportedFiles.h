@@ -37,8 +37,9 @@ inline QList<QStringList> xlsxSheetCells(const QByteArray& sheetXml)
                 rows.last().append(cell);
         }
     }
+    // A sheet no reader takes reads as one row naming the fault, which no expectation matches.
     if (xml.hasError())
-        qWarning().noquote() << "sheet XML:" << xml.errorString();
+        return {QStringList{QStringLiteral("XML error: ") + xml.errorString()}};
     return rows;
 }
 

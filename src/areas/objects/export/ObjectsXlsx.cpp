@@ -51,6 +51,11 @@ struct XlsxWorkbookCloser
 
 QByteArray buildObjectsXlsx(const QList<ObjectExportRow>& rows)
 {
+    return buildObjectsXlsx(rows, ObjectExportTexts::sheetName());
+}
+
+QByteArray buildObjectsXlsx(const QList<ObjectExportRow>& rows, const QString& sheetName)
+{
     // The library writes a file, and its row data to temporary files first: both go to a
     // folder of our own that is removed with everything in it.
     QTemporaryDir folder;
@@ -68,11 +73,10 @@ QByteArray buildObjectsXlsx(const QList<ObjectExportRow>& rows)
         throw ObjectExportFailure(QStringLiteral("workbook_new_opt"),
                                   QStringLiteral("no workbook"));
     // The library makes no default sheet, so this one is the only one.
-    const QByteArray sheetName = ObjectExportTexts::sheetName().toUtf8();
-    lxw_worksheet* sheet = workbook_add_worksheet(closer.workbook, sheetName.constData());
+    const QByteArray name = sheetName.toUtf8();
+    lxw_worksheet* sheet = workbook_add_worksheet(closer.workbook, name.constData());
     if (!sheet)
-        throw ObjectExportFailure(QStringLiteral("workbook_add_worksheet"),
-                                  QString::fromUtf8(sheetName));
+        throw ObjectExportFailure(QStringLiteral("workbook_add_worksheet"), sheetName);
     const QStringList headers = objectExportHeaders(rows);
     for (qsizetype column = 0; column < headers.size(); ++column)
         writeXlsxText(sheet, 0, lxw_col_t(column), headers.at(column));

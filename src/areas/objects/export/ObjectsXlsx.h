@@ -15,6 +15,9 @@ inline constexpr qsizetype kXlsxCellMaxChars = 32767;
 // widths. A value longer than a cell holds is cut to its first 32,767 characters (never
 // between the halves of a pair). Throws ObjectExportFailure when the library refuses a step.
 QByteArray buildObjectsXlsx(const QList<ObjectExportRow>& rows);
+// The same with the sheet's name given, for a build off the UI thread, which does not read the
+// current language.
+QByteArray buildObjectsXlsx(const QList<ObjectExportRow>& rows, const QString& sheetName);
 
 // The text as a cell holds it: at most kXlsxCellMaxChars UTF-16 units, a surrogate pair kept
 // whole.

@@ -13,8 +13,11 @@
 #include "areas/objects/export/ObjectsXml.h"
 #include "areas/objects/texts/ObjectExportTexts.h"
 #include "areas/objects/widgets/export/ObjectsPdf.h"
+#include "areas/objects/widgets/export/ObjectsPdfFont.h"
 #include "kit/components/Toast.h"
 
+#include <QtConcurrent/QtConcurrentRun>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
@@ -47,17 +50,27 @@ struct ObjectsExportRun
         tell(ObjectExportTexts::failed());
     }
 
-    QByteArray build(const QList<ObjectExportRow>& rows) const
+    // The file's bytes, built on a worker thread: 20,000 objects take a PDF a second or two,
+    // which the console's window must not stand still for. What the build needs of the UI
+    // thread (the language's texts, the faces) is read here first.
+    QFuture<QByteArray> build(const QList<ObjectExportRow>& rows) const
     {
         switch (format) {
         case ObjectExportFormat::excel:
-            return buildObjectsXlsx(rows);
+            return QtConcurrent::run([rows, sheet = ObjectExportTexts::sheetName()] {
+                return buildObjectsXlsx(rows, sheet);
+            });
         case ObjectExportFormat::pdf:
-            return buildObjectsPdf(rows, time->now().toLocalTime());
+            return QtConcurrent::run([rows, fonts = objectsPdfFonts(),
+                                      title = ObjectExportTexts::pdfTitle(),
+                                      dateLine = ObjectExportTexts::exported() +
+                                                 objectExportTimestamp(time->now().toLocalTime())] {
+                return renderObjectsPdf(rows, fonts, title, dateLine);
+            });
         case ObjectExportFormat::xml:
-            return objectsXmlBytes(rows);
+            return QtConcurrent::run([rows] { return objectsXmlBytes(rows); });
         }
-        return {};
+        return readyFuture(QByteArray());
     }
 };
 
@@ -71,27 +84,37 @@ QFuture<void> saveObjectsExport(std::shared_ptr<const ObjectsExportRun> run,
         run->tell(ObjectExportTexts::noData());
         return readyFuture();
     }
-    QByteArray bytes;
+    QFuture<QByteArray> built;
     try {
-        bytes = run->build(rows);
+        built = run->build(rows);
     } catch (const std::exception& error) {
         run->fail(QString::fromUtf8(error.what()));
         return readyFuture();
     }
-    const QString name = objectExportFileName(run->format, run->time->now().toLocalTime().date());
-    return run->dialog
-        ->chooseSavePath(ObjectExportTexts::saveTitle(), name, objectExportExtension(run->format))
-        .then([run, bytes](const std::optional<QString>& path) {
-            if (!path || path->isEmpty())
-                return;
-            try {
-                writeExportFile(*path, bytes);
-            } catch (const std::exception& error) {
-                run->fail(QString::fromUtf8(error.what()));
-                return;
-            }
-            run->tell(ObjectExportTexts::saved() + *path);
-        });
+    // Back on the UI thread for the dialog and the toasts.
+    return built
+        .then(QCoreApplication::instance(),
+              [run](const QByteArray& bytes) {
+                  if (!run->panel)
+                      return readyFuture();
+                  const QString name =
+                      objectExportFileName(run->format, run->time->now().toLocalTime().date());
+                  return run->dialog
+                      ->chooseSavePath(ObjectExportTexts::saveTitle(), name,
+                                       objectExportExtension(run->format))
+                      .then([run, bytes](const std::optional<QString>& path) {
+                          if (!path || path->isEmpty())
+                              return;
+                          try {
+                              writeExportFile(*path, bytes);
+                          } catch (const std::exception& error) {
+                              run->fail(QString::fromUtf8(error.what()));
+                              return;
+                          }
+                          run->tell(ObjectExportTexts::saved() + *path);
+                      });
+              })
+        .unwrap();
 }
 
 } // namespace

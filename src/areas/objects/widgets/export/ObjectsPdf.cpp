@@ -24,9 +24,13 @@ constexpr int kObjectsPdfResolution = 720;
 
 QByteArray buildObjectsPdf(const QList<ObjectExportRow>& rows, const QDateTime& exportedAt)
 {
-    const ObjectsPdfFonts fonts = objectsPdfFonts();
-    const QString title = ObjectExportTexts::pdfTitle();
-    const QString dateLine = ObjectExportTexts::exported() + objectExportTimestamp(exportedAt);
+    return renderObjectsPdf(rows, objectsPdfFonts(), ObjectExportTexts::pdfTitle(),
+                            ObjectExportTexts::exported() + objectExportTimestamp(exportedAt));
+}
+
+QByteArray renderObjectsPdf(const QList<ObjectExportRow>& rows, const ObjectsPdfFonts& fonts,
+                            const QString& title, const QString& dateLine)
+{
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);

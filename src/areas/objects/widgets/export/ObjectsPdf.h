@@ -13,4 +13,11 @@ namespace zt {
 // under the keys of the first row. Throws ObjectExportFailure when the document cannot be made.
 QByteArray buildObjectsPdf(const QList<ObjectExportRow>& rows, const QDateTime& exportedAt);
 
+struct ObjectsPdfFonts;
+
+// The same with the faces (objectsPdfFonts) and the texts given, for a build off the UI thread:
+// painting into a PDF is allowed there, loading faces and reading the language are not.
+QByteArray renderObjectsPdf(const QList<ObjectExportRow>& rows, const ObjectsPdfFonts& fonts,
+                            const QString& title, const QString& dateLine);
+
 } // namespace zt
