@@ -13,8 +13,8 @@ ExportFileFailure::ExportFileFailure(const QString& path, const QString& reason)
 void writeExportFile(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
-    // Without this a folder where no temporary file may be created is written in place, which
-    // is exactly the half-written file this writer is for avoiding.
+    // Off, as it is by default, and said so: written in place, a folder where no temporary file
+    // may be created would get exactly the half-written file this writer is for avoiding.
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
         throw ExportFileFailure(path, file.errorString());
