@@ -6,6 +6,7 @@
 #include "support/FakeAppLifecycle.h"
 #include "support/FakeDesktopNotifier.h"
 #include "support/FakeFileOpenDialog.h"
+#include "support/FakeFileSaveDialog.h"
 #include "support/FakeKeyboardHook.h"
 #include "support/FakeSoundEngine.h"
 #include "support/FakeTime.h"
@@ -16,7 +17,7 @@
 namespace zt::testing {
 
 // The desktop around a root scope, recorded: the window, the tray, the application's lifecycle,
-// the sound, the notifications, time, the addresses handed to the desktop, its file dialog and
+// the sound, the notifications, time, the addresses handed to the desktop, its file dialogs and
 // the keyboard hook.
 // overrides() puts them in place.
 struct FakeDesktop
@@ -29,6 +30,7 @@ struct FakeDesktop
     std::shared_ptr<FakeTime> time = std::make_shared<FakeTime>();
     std::shared_ptr<FakeUrlOpener> urls = std::make_shared<FakeUrlOpener>();
     std::shared_ptr<FakeFileOpenDialog> files = std::make_shared<FakeFileOpenDialog>();
+    std::shared_ptr<FakeFileSaveDialog> saves = std::make_shared<FakeFileSaveDialog>();
     std::shared_ptr<FakeKeyboardHook> keyboard = std::make_shared<FakeKeyboardHook>();
 
     QList<ProviderOverride> overrides() const
@@ -41,6 +43,7 @@ struct FakeDesktop
             timeSourceProvider.overrideWithValue(time),
             urlOpenerProvider.overrideWithValue(urls),
             fileOpenDialogProvider.overrideWithValue(files),
+            fileSaveDialogProvider.overrideWithValue(saves),
             keyboardHookProvider.overrideWithValue(keyboard),
             trayServiceProvider.overrideWith(
                 [icon = tray](Ref&) { return std::make_shared<TrayService>(icon); }),

@@ -28,6 +28,10 @@ const Provider<FileOpenDialog> fileOpenDialogProvider{
     "fileOpenDialogProvider", [](Ref&) -> std::shared_ptr<FileOpenDialog> {
         throw ProviderNotInitialised("fileOpenDialogProvider");
     }};
+const Provider<FileSaveDialog> fileSaveDialogProvider{
+    "fileSaveDialogProvider", [](Ref&) -> std::shared_ptr<FileSaveDialog> {
+        throw ProviderNotInitialised("fileSaveDialogProvider");
+    }};
 const Provider<KeyboardHook> keyboardHookProvider{
     "keyboardHookProvider", [](Ref&) -> std::shared_ptr<KeyboardHook> {
         throw ProviderNotInitialised("keyboardHookProvider");

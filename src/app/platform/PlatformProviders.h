@@ -4,6 +4,7 @@
 #include "app/platform/AudioEngine.h"
 #include "app/platform/DesktopNotifier.h"
 #include "app/platform/FileOpenDialog.h"
+#include "app/platform/FileSaveDialog.h"
 #include "app/platform/KeyboardHook.h"
 #include "app/platform/UrlOpener.h"
 #include "app/platform/WindowManager.h"
@@ -22,6 +23,8 @@ extern const Provider<AudioEngine> audioEngineProvider;
 extern const Provider<DesktopNotifier> desktopNotifierProvider;
 extern const Provider<UrlOpener> urlOpenerProvider;
 extern const Provider<FileOpenDialog> fileOpenDialogProvider;
+// Asked by the exports where to write their file.
+extern const Provider<FileSaveDialog> fileSaveDialogProvider;
 // Read by the UI-scale host, which holds its zoom keys there while it exists.
 extern const Provider<KeyboardHook> keyboardHookProvider;
 

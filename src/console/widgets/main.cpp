@@ -13,6 +13,7 @@
 #include "console/widgets/QtAppLifecycle.h"
 #include "console/widgets/QtAudioEngine.h"
 #include "console/widgets/QtFileOpenDialog.h"
+#include "console/widgets/QtFileSaveDialog.h"
 #include "console/widgets/QtKeyboardHook.h"
 #include "console/widgets/QtTrayIcon.h"
 #include "console/widgets/QtUrlOpener.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv)
             desktopNotifierProvider.overrideWithValue(notifier),
             urlOpenerProvider.overrideWithValue(std::make_shared<QtUrlOpener>()),
             fileOpenDialogProvider.overrideWithValue(std::make_shared<QtFileOpenDialog>(&window)),
+            fileSaveDialogProvider.overrideWithValue(std::make_shared<QtFileSaveDialog>(&window)),
             keyboardHookProvider.overrideWithValue(std::make_shared<QtKeyboardHook>()),
             trayServiceProvider.overrideWith(
                 [](Ref&) { return std::make_shared<TrayService>(std::make_shared<QtTrayIcon>()); }),
