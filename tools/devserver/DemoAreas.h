@@ -9,6 +9,7 @@
 #include "devserver/DemoObjectEvents.h"
 #include "devserver/DemoObjectNotes.h"
 #include "devserver/DemoObjectPhotos.h"
+#include "devserver/DemoObjectTrash.h"
 #include "devserver/DemoObjects.h"
 #include "devserver/DemoRelay.h"
 #include "devserver/DemoSupportTickets.h"
@@ -32,6 +33,7 @@ using DemoAreas = std::tuple<DemoIncidents,       // monitoring: the incident qu
                              DemoDeviceCommands,  // devices: the commands of a device
                              DemoObjectPhotos,    // objects: the photos of an object
                              DemoObjectNotes,     // objects: the notes of an object
-                             DemoSupportTickets>; // support: the clients' tickets
+                             DemoSupportTickets,  // support: the clients' tickets
+                             DemoObjectTrash>;    // objects: the bin of deleted objects
 
 } // namespace zt::dev

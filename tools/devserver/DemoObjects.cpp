@@ -38,7 +38,7 @@ void DemoObjects::install(DevServer& server, const DemoAccess& access)
 
 QList<DemoObjects::Row> DemoObjects::rowsOf(const QString& companyId) const
 {
-    QList<Row> rows = demoRows();
+    QList<Row> rows = demoRows() + m_added.value(companyId);
     for (Row& row : rows) {
         const QJsonObject object = row.element.value(QStringLiteral("object")).toObject();
         const QString id = object.value(QStringLiteral("id")).toString();

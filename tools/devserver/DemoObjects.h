@@ -6,6 +6,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/ReceivedRequest.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
 #include <QtCore/QList>
@@ -98,6 +99,9 @@ public:
 
     // The rows as the company sees them: with their sleep, and in "SLEEP" while it lasts.
     QList<Row> rowsOf(const QString& companyId) const;
+    // Lists a row in one company's list from now on, after the others: an object restored
+    // from the bin.
+    void addRow(const QString& companyId, Row row) { m_added[companyId].append(std::move(row)); }
 
     // The device of a row, as the console puts it in a device's path.
     static QString deviceOf(const QJsonObject& object);
@@ -163,6 +167,7 @@ private:
     }
 
     DemoObjectSleep m_sleep;
+    QHash<QString, QList<Row>> m_added;
     QString m_prefix;
     int m_lastJournal = 0;
 };
