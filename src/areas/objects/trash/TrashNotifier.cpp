@@ -61,12 +61,13 @@ QFuture<void> TrashNotifier::load()
             if (!self || self->isDisposed())
                 return;
             try {
-                self->setState(self->state().copyWith({.loading = false, .items = done.result()}));
+                self->setState(self->state().copyWith(
+                    {.loading = false, .items = done.result(), .loadFailed = false}));
             } catch (...) {
                 appLogger().warning(QStringLiteral("✗ Could not load the bin: ") +
                                     errorTextForm(std::current_exception()));
                 self->setState(self->state().copyWith(
-                    {.loading = false, .message = TrashTexts::loadFailed()}));
+                    {.loading = false, .message = TrashTexts::loadFailed(), .loadFailed = true}));
             }
         });
 }

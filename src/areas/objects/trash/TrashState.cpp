@@ -16,6 +16,7 @@ TrashState TrashState::copyWith(const Changes& changes) const
     if (changes.clearMessage)
         next.message.reset();
     next.deleted = changes.deleted.value_or(deleted);
+    next.loadFailed = changes.loadFailed.value_or(loadFailed);
     return next;
 }
 

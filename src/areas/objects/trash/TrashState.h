@@ -26,6 +26,9 @@ struct TrashState
     std::optional<QString> message;
     // A deletion succeeded; nothing resets it.
     bool deleted = false;
+    // The last load ended without the bin; the entries are those of an earlier load, if any. The
+    // page says so rather than call the bin empty.
+    bool loadFailed = false;
 
     struct Changes
     {
@@ -34,12 +37,13 @@ struct TrashState
         std::optional<QList<TrashedObject>> items = std::nullopt;
         std::optional<QString> message = std::nullopt;
         std::optional<bool> deleted = std::nullopt;
+        std::optional<bool> loadFailed = std::nullopt;
         // Makes the message absent, whatever message is given beside it.
         bool clearMessage = false;
     };
     TrashState copyWith(const Changes& changes) const;
 
-    ZT_VALUE(TrashState, busy, loading, items, message, deleted);
+    ZT_VALUE(TrashState, busy, loading, items, message, deleted, loadFailed);
 };
 
 } // namespace zt

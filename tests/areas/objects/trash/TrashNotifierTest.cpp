@@ -133,6 +133,10 @@ private Q_SLOTS:
         QVERIFY(open.loaded());
         QCOMPARE(open.devices(), devices);
         QCOMPARE(open.state().message, message);
+        QCOMPARE(open.state().loadFailed, message.has_value());
+        // The next load that works says the bin is as listed again.
+        QVERIFY(open.loaded());
+        QVERIFY(!open.state().loadFailed);
     }
 
     void aScriptedRefusalIsAFailedLoad()

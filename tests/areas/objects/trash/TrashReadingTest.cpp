@@ -1,4 +1,5 @@
 #include "areas/objects/trash/TrashDaysLeft.h"
+#include "areas/objects/trash/TrashRowTexts.h"
 #include "areas/objects/trash/TrashSearch.h"
 #include "areas/objects/trash/TrashTexts.h"
 #include "areas/objects/trash/TrashedObject.h"
@@ -173,6 +174,45 @@ private Q_SLOTS:
                                        named("n-2", "5002", "Office", "ABAY 10"),
                                        named("n-3", "", "Дүкен «Құлпынай»", "")};
         QCOMPARE(devicesOf(filterTrashedObjects(bin, query)), found);
+    }
+
+    void showsARowInTheCurrentLanguage_data()
+    {
+        QTest::addColumn<int>("locale");
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<QString>("toolTip");
+        const QString local = QDateTime(QDate(2026, 12, 1), QTime(10, 0), Qt::UTC)
+                                  .toLocalTime()
+                                  .toString("dd.MM.yyyy, HH:mm");
+        QTest::newRow("en, whole")
+            << int(AppLocale::en)
+            << QByteArray(R"({"objectNumber":"5001","objectName":"Cafe","objectAddress":"Abay 1",
+                "deletedAt":"2026-12-01T10:00:00Z","purgeAfter":"2026-12-30T13:00:00Z",
+                "reason":"Closed"})")
+            << QStringList{"5001", "Cafe", "Abay 1", local, "12 d."} << "Cafe\nClosed";
+        QTest::newRow("kk, empty")
+            << int(AppLocale::kk) << QByteArray(R"({"reason":"  ","deletedAt":"soon"})")
+            << QStringList{"—", "Атауы жоқ", "—", "—", "—"} << "Атауы жоқ";
+        QTest::newRow("ru, an offset shown in local time, passed")
+            << int(AppLocale::ru)
+            << QByteArray(R"({"objectName":"Кафе","deletedAt":"2026-12-01T15:00:00+05:00",
+                "purgeAfter":"2026-12-01T00:00:00Z"})")
+            << QStringList{"—", "Кафе", "—", local, "0 сут."} << "Кафе";
+    }
+    void showsARowInTheCurrentLanguage()
+    {
+        QFETCH(int, locale);
+        QFETCH(QByteArray, json);
+        QFETCH(QStringList, cells);
+        QFETCH(QString, toolTip);
+        setCurrentTexts(appTextsFor(AppLocale(locale)));
+        const TrashRowTexts texts =
+            TrashRowTexts::of(TrashedObject::fromJson(jsonObject(json)), utc(2026, 12, 18, 12));
+        setCurrentTexts(AppTextsRu);
+        QCOMPARE((QStringList{texts.number, texts.name, texts.address, texts.deleted, texts.left}),
+                 cells);
+        QCOMPARE(texts.nameToolTip, toolTip);
     }
 
     void explainsAFailureByItsStatus_data()

@@ -1,0 +1,152 @@
+#include "areas/objects/widgets/trash/TrashRowDelegate.h"
+
+#include "areas/objects/trash/TrashRowTexts.h"
+#include "areas/objects/trash/TrashTexts.h"
+#include "areas/objects/widgets/trash/TrashColumns.h"
+#include "areas/objects/widgets/trash/TrashListModel.h"
+#include "base/Palette.h"
+#include "kit/AlarmAccent.h"
+#include "kit/components/OutsideText.h"
+#include "kit/components/Surface.h"
+#include "kit/widgets/SvgDrawing.h"
+
+#include <QtGui/QHelpEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QToolTip>
+
+namespace zt {
+
+namespace {
+
+constexpr int kTextSize = 13;
+constexpr int kButtonHeight = 40;
+constexpr int kIconSize = 18;
+constexpr qreal kInertOpacity = 0.4;
+
+void drawCell(QPainter& painter, const QRect& box, const QString& text, const QColor& colour,
+              Qt::Alignment align = Qt::AlignLeft)
+{
+    QFont font = painter.font();
+    font.setPixelSize(kTextSize);
+    font.setWeight(QFont::Normal);
+    painter.setFont(font);
+    painter.setPen(colour);
+    // One line: a long, multi-line or right-to-left text from the service ends in an ellipsis.
+    QString line = text;
+    line.replace(u'\n', u' ').replace(u'\r', u' ');
+    const QString shown = QFontMetrics(font).elidedText(line, Qt::ElideRight, box.width());
+    painter.drawText(box, align | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+}
+
+QRect rowBox(const QRect& rect)
+{
+    return rect.adjusted(0, 0, 0, -TrashRowDelegate::kRowGap);
+}
+
+} // namespace
+
+TrashRowDelegate::TrashRowDelegate(std::function<void(int row)> onRestore, QObject* parent)
+    : QStyledItemDelegate(parent), m_onRestore(std::move(onRestore))
+{
+}
+
+QRect TrashRowDelegate::buttonRect(const QRect& row)
+{
+    const QRect action = TrashColumns::within(row).at(TrashColumns::action);
+    QFont font;
+    font.setPixelSize(14);
+    font.setWeight(QFont::Medium);
+    const int width = std::min(action.width(),
+                               8 + kIconSize + 8 +
+                                   QFontMetrics(font).horizontalAdvance(TrashTexts::restore()) + 8);
+    return QRect(action.right() - width + 1, row.top() + (row.height() - kButtonHeight) / 2, width,
+                 kButtonHeight);
+}
+
+void TrashRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const
+{
+    const auto* model = static_cast<const TrashListModel*>(index.model());
+    const TrashRowTexts texts = TrashRowTexts::of(model->entryAt(index.row()), model->now());
+    const QRect row = rowBox(option.rect);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->fillRect(row, colourAt(palette::white, 0.06));
+    if (option.state & QStyle::State_MouseOver)
+        painter->fillRect(row, colourAt(palette::white, 0.04));
+    if (option.state & QStyle::State_HasFocus) {
+        painter->setPen(colourAt(palette::white, 0.5));
+        painter->drawRect(row.adjusted(0, 0, -1, -1));
+    }
+    const QList<QRect> cells = TrashColumns::within(row);
+    drawCell(*painter, cells[TrashColumns::number], texts.number, colourAt(palette::white));
+    drawCell(*painter, cells[TrashColumns::name], texts.name, colourAt(palette::white));
+    drawCell(*painter, cells[TrashColumns::address], texts.address, colourAt(palette::white, 0.75));
+    drawCell(*painter, cells[TrashColumns::deleted], texts.deleted,
+             colourAt(palette::secondaryText));
+    drawCell(*painter, cells[TrashColumns::left], texts.left, colourAt(palette::secondaryText));
+
+    const bool enabled = model->canRestore(index.row());
+    const QColor ink = colourAt(accentColour(), enabled ? 1.0 : kInertOpacity);
+    const QRect button = buttonRect(row);
+    if (m_icon.isNull() || m_iconColour != ink) {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        m_icon = svg::render(svg::withCurrentColour(
+                                 svg::assetBytes(QStringLiteral("assets/icons/refresh.svg")), ink),
+                             QSize(kIconSize, kIconSize) * ratio, BoxFit::contain);
+        m_icon.setDevicePixelRatio(ratio);
+        m_iconColour = ink;
+    }
+    painter->drawImage(QPoint(button.left() + 8, button.center().y() - kIconSize / 2), m_icon);
+    QFont font = painter->font();
+    font.setPixelSize(14);
+    font.setWeight(QFont::Medium);
+    painter->setFont(font);
+    painter->setPen(ink);
+    const QRect label = button.adjusted(8 + kIconSize + 8, 0, -8, 0);
+    painter->drawText(
+        label, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+        QFontMetrics(font).elidedText(TrashTexts::restore(), Qt::ElideRight, label.width()));
+    painter->restore();
+}
+
+QSize TrashRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
+{
+    return {option.rect.width(), kRowHeight + kRowGap};
+}
+
+bool TrashRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
+                                   const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const auto* trash = static_cast<const TrashListModel*>(model);
+        if (mouse->button() == Qt::LeftButton &&
+            buttonRect(rowBox(option.rect)).contains(mouse->position().toPoint()) &&
+            trash->canRestore(index.row())) {
+            m_onRestore(index.row());
+            return true;
+        }
+    }
+    return QStyledItemDelegate::editorEvent(event, model, option, index);
+}
+
+bool TrashRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                 const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    if (event->type() != QEvent::ToolTip || !index.isValid())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    const auto* model = static_cast<const TrashListModel*>(index.model());
+    const QRect name = TrashColumns::within(rowBox(option.rect)).at(TrashColumns::name);
+    if (!name.contains(event->pos())) {
+        QToolTip::hideText();
+        return true;
+    }
+    const TrashRowTexts texts = TrashRowTexts::of(model->entryAt(index.row()), model->now());
+    QToolTip::showText(event->globalPos(), plainToolTip(texts.nameToolTip), view->viewport(), name);
+    return true;
+}
+
+} // namespace zt
