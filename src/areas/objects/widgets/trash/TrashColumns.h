@@ -7,7 +7,8 @@ namespace zt {
 
 // The bin table's columns, shared by its header and its rows: the number 84 px, the name and
 // the address sharing what is left, the deletion 148 px, the days left 104 px and the restore
-// action 148 px, inside 16 px on either side.
+// action 148 px, inside 16 px on either side. Where the name and the address would get less than
+// 120 px each, the fixed columns narrow to what their texts need and the action to its icon.
 struct TrashColumns
 {
     enum Column

@@ -1,24 +1,32 @@
 #include "areas/objects/widgets/trash/TrashListModel.h"
 
-#include "areas/objects/trash/TrashRowTexts.h"
+#include "areas/objects/trash/TrashTexts.h"
 
 namespace zt {
 
 void TrashListModel::setEntries(const QList<TrashedObject>& entries, bool busy,
                                 const QDateTime& now)
 {
+    QList<TrashRowTexts> texts;
+    for (const TrashedObject& entry : entries)
+        texts.append(TrashRowTexts::of(entry, now));
+    const QString label = TrashTexts::restore();
     if (entries != m_entries) {
         beginResetModel();
         m_entries = entries;
         m_busy = busy;
         m_now = now;
+        m_texts = texts;
+        m_restoreLabel = label;
         endResetModel();
         return;
     }
-    if (busy == m_busy && now == m_now)
+    if (busy == m_busy && texts == m_texts && label == m_restoreLabel)
         return;
     m_busy = busy;
     m_now = now;
+    m_texts = texts;
+    m_restoreLabel = label;
     if (!m_entries.isEmpty())
         Q_EMIT dataChanged(index(0), index(int(m_entries.size()) - 1));
 }
@@ -33,7 +41,7 @@ QVariant TrashListModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= m_entries.size())
         return {};
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
-        const TrashRowTexts texts = TrashRowTexts::of(m_entries.at(index.row()), m_now);
+        const TrashRowTexts& texts = m_texts.at(index.row());
         return QStringList{texts.number, texts.name, texts.address, texts.deleted, texts.left}.join(
             QStringLiteral(" · "));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "areas/objects/trash/TrashRowTexts.h"
 #include "areas/objects/trash/TrashedObject.h"
 
 #include <QtCore/QAbstractListModel>
@@ -8,8 +9,9 @@
 
 namespace zt {
 
-// The bin's shown entries, one row each, for one delegate to draw: the rows' texts as of the
-// time they were set, and whether each one's "Restore" may be pressed now.
+// The bin's shown entries, one row each, for one delegate to draw: the rows' texts in the
+// language and as of the time they were set, and whether each one's "Restore" may be pressed
+// now.
 class TrashListModel : public QAbstractListModel
 {
 public:
@@ -26,12 +28,16 @@ public:
     // Restorable and nothing else running.
     bool canRestore(int row) const;
     bool isBusy() const { return m_busy; }
-    const QDateTime& now() const { return m_now; }
+    const TrashRowTexts& textsAt(int row) const { return m_texts.at(row); }
+    // "Restore" in the language of the last setEntries.
+    const QString& restoreLabel() const { return m_restoreLabel; }
 
 private:
     QList<TrashedObject> m_entries;
     bool m_busy = false;
     QDateTime m_now;
+    QList<TrashRowTexts> m_texts;
+    QString m_restoreLabel;
 };
 
 } // namespace zt

@@ -1,7 +1,6 @@
 #include "areas/objects/widgets/trash/TrashRowDelegate.h"
 
 #include "areas/objects/trash/TrashRowTexts.h"
-#include "areas/objects/trash/TrashTexts.h"
 #include "areas/objects/widgets/trash/TrashColumns.h"
 #include "areas/objects/widgets/trash/TrashListModel.h"
 #include "base/Palette.h"
@@ -40,6 +39,18 @@ void drawCell(QPainter& painter, const QRect& box, const QString& text, const QC
     painter.drawText(box, align | Qt::AlignVCenter | Qt::TextSingleLine, shown);
 }
 
+bool labelFits(const QFontMetrics& metrics, const QString& label, const QRect& button)
+{
+    return metrics.horizontalAdvance(label) <= button.width() - kIconSize - 8;
+}
+
+QFont buttonFont(QFont font)
+{
+    font.setPixelSize(14);
+    font.setWeight(QFont::Medium);
+    return font;
+}
+
 QRect rowBox(const QRect& rect)
 {
     return rect.adjusted(0, 0, 0, -TrashRowDelegate::kRowGap);
@@ -55,13 +66,7 @@ TrashRowDelegate::TrashRowDelegate(std::function<void(int row)> onRestore, QObje
 QRect TrashRowDelegate::buttonRect(const QRect& row)
 {
     const QRect action = TrashColumns::within(row).at(TrashColumns::action);
-    QFont font;
-    font.setPixelSize(14);
-    font.setWeight(QFont::Medium);
-    const int width = std::min(action.width(),
-                               8 + kIconSize + 8 +
-                                   QFontMetrics(font).horizontalAdvance(TrashTexts::restore()) + 8);
-    return QRect(action.right() - width + 1, row.top() + (row.height() - kButtonHeight) / 2, width,
+    return QRect(action.left(), row.top() + (row.height() - kButtonHeight) / 2, action.width(),
                  kButtonHeight);
 }
 
@@ -69,7 +74,7 @@ void TrashRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
                              const QModelIndex& index) const
 {
     const auto* model = static_cast<const TrashListModel*>(index.model());
-    const TrashRowTexts texts = TrashRowTexts::of(model->entryAt(index.row()), model->now());
+    const TrashRowTexts& texts = model->textsAt(index.row());
     const QRect row = rowBox(option.rect);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -99,16 +104,26 @@ void TrashRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         m_icon.setDevicePixelRatio(ratio);
         m_iconColour = ink;
     }
-    painter->drawImage(QPoint(button.left() + 8, button.center().y() - kIconSize / 2), m_icon);
-    QFont font = painter->font();
-    font.setPixelSize(14);
-    font.setWeight(QFont::Medium);
+    const QFont font = buttonFont(painter->font());
     painter->setFont(font);
     painter->setPen(ink);
-    const QRect label = button.adjusted(8 + kIconSize + 8, 0, -8, 0);
-    painter->drawText(
-        label, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-        QFontMetrics(font).elidedText(TrashTexts::restore(), Qt::ElideRight, label.width()));
+    // Right-aligned: the icon sits just before the label, however long the language makes it;
+    // the icon alone, centred, where the label has no room (its text is then the tooltip).
+    const QFontMetrics metrics(font);
+    if (!labelFits(metrics, model->restoreLabel(), button)) {
+        painter->drawImage(
+            QPoint(button.center().x() - kIconSize / 2, button.center().y() - kIconSize / 2),
+            m_icon);
+        painter->restore();
+        return;
+    }
+    const QString& label = model->restoreLabel();
+    const int labelWidth = metrics.horizontalAdvance(label);
+    const QRect labelBox(button.right() - labelWidth + 1, button.top(), labelWidth,
+                         button.height());
+    painter->drawText(labelBox, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, label);
+    painter->drawImage(QPoint(labelBox.left() - 8 - kIconSize, button.center().y() - kIconSize / 2),
+                       m_icon);
     painter->restore();
 }
 
@@ -140,11 +155,18 @@ bool TrashRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
         return QStyledItemDelegate::helpEvent(event, view, option, index);
     const auto* model = static_cast<const TrashListModel*>(index.model());
     const QRect name = TrashColumns::within(rowBox(option.rect)).at(TrashColumns::name);
+    const QRect button = buttonRect(rowBox(option.rect));
+    if (button.contains(event->pos()) &&
+        !labelFits(QFontMetrics(buttonFont(option.font)), model->restoreLabel(), button)) {
+        QToolTip::showText(event->globalPos(), plainToolTip(model->restoreLabel()),
+                           view->viewport(), button);
+        return true;
+    }
     if (!name.contains(event->pos())) {
         QToolTip::hideText();
         return true;
     }
-    const TrashRowTexts texts = TrashRowTexts::of(model->entryAt(index.row()), model->now());
+    const TrashRowTexts& texts = model->textsAt(index.row());
     QToolTip::showText(event->globalPos(), plainToolTip(texts.nameToolTip), view->viewport(), name);
     return true;
 }

@@ -26,7 +26,7 @@ public:
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
 
-    // Where the row's button lies within a row of that box.
+    // Where the row's button lies within a row of that box: the whole action column.
     static QRect buttonRect(const QRect& row);
 
 private:

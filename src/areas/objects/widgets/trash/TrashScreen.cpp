@@ -171,6 +171,11 @@ void TrashScreen::render()
     if (!m_list->currentIndex().isValid())
         m_list->setCurrentIndex(m_model->index(0));
     m_body->setCurrentIndex(1);
+    // The keyboard starts on the rows, where Enter restores, once they first show.
+    if (!m_rowsShown) {
+        m_rowsShown = true;
+        m_list->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void TrashScreen::showMessageOnce(const std::optional<QString>& before,

@@ -46,6 +46,7 @@ private:
     ProviderScope& m_scope;
     TimeSource& m_time;
     QString m_query;
+    bool m_rowsShown = false;
     ObjectsSidePanelSlot* m_side;
     TrashRefreshButton* m_refresh;
     ListSearchToolbar* m_toolbar;

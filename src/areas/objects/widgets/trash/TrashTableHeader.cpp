@@ -10,19 +10,15 @@
 
 namespace zt {
 
-TrashTableHeader::TrashTableHeader(QWidget* parent) : QWidget(parent)
+TrashTableHeader::TrashTableHeader(QWidget* parent)
+    : QWidget(parent), m_titles{TrashTexts::number().toUpper(), TrashTexts::objectName().toUpper(),
+                                ObjectFactTexts::address().toUpper(),
+                                TrashTexts::deleted().toUpper(), TrashTexts::left().toUpper()}
 {
     setObjectName(QStringLiteral("trashTableHeader"));
     // 10 above and below an 11 px line.
     setFixedHeight(10 + 16 + 10);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-}
-
-QStringList TrashTableHeader::titles() const
-{
-    return {TrashTexts::number().toUpper(), TrashTexts::objectName().toUpper(),
-            ObjectFactTexts::address().toUpper(), TrashTexts::deleted().toUpper(),
-            TrashTexts::left().toUpper()};
 }
 
 void TrashTableHeader::setRightMargin(int margin)
