@@ -23,7 +23,7 @@ namespace {
 
 const QString kTrashObjectsPath = QStringLiteral("noda/objects/");
 
-QList<TrashedObject> readTrash(const HttpResponse& response)
+QList<TrashedObject> readTrashEntries(const HttpResponse& response)
 {
     if (response.status < 200 || response.status > 299)
         throw HttpFailure(HttpFailureKind::badResponse, TrashTexts::loadFailed(), response.request,
@@ -36,7 +36,7 @@ QList<TrashedObject> readTrash(const HttpResponse& response)
     return entries;
 }
 
-QString queryFlag(bool value)
+QString trashQueryFlag(bool value)
 {
     return value ? QStringLiteral("true") : QStringLiteral("false");
 }
@@ -46,7 +46,7 @@ QString queryFlag(bool value)
 QFuture<QList<TrashedObject>> TrashApi::fetchTrash()
 {
     return sendAndRead(m_client, HttpRequest::get(kTrashObjectsPath + QStringLiteral("trash")),
-                       readTrash);
+                       readTrashEntries);
 }
 
 QFuture<HttpResponse> TrashApi::restoreObject(const QString& deviceId)
@@ -61,8 +61,8 @@ QFuture<HttpResponse> TrashApi::deleteObject(const QString& deviceId, bool hard,
                                              const QString& reason, bool wipeDevice)
 {
     HttpRequest request = HttpRequest::del(kTrashObjectsPath + pathSegment(deviceId));
-    request.query.addQueryItem(QStringLiteral("hard"), queryFlag(hard));
-    request.query.addQueryItem(QStringLiteral("wipeDevice"), queryFlag(wipeDevice));
+    request.query.addQueryItem(QStringLiteral("hard"), trashQueryFlag(hard));
+    request.query.addQueryItem(QStringLiteral("wipeDevice"), trashQueryFlag(wipeDevice));
     // Encoded here, so that a "+", "&" or "#" in the operator's reason stays part of it.
     request.query.addQueryItem(QStringLiteral("reason"),
                                QString::fromLatin1(QUrl::toPercentEncoding(reason)));

@@ -17,7 +17,7 @@ const NotifierProvider<TrashNotifier> trashProvider{"trashProvider", SessionScop
 namespace {
 
 // The longest piece of an answer body a refusal's log line carries.
-constexpr qsizetype kLoggedBodyChars = 500;
+constexpr qsizetype kTrashLoggedBodyChars = 500;
 
 template <class T> QFuture<T> trashCall(const std::function<QFuture<T>()>& call)
 {
@@ -28,7 +28,7 @@ template <class T> QFuture<T> trashCall(const std::function<QFuture<T>()>& call)
     }
 }
 
-std::optional<int> answeredStatus(const std::exception_ptr& error)
+std::optional<int> trashAnsweredStatus(const std::exception_ptr& error)
 {
     try {
         std::rethrow_exception(error);
@@ -40,10 +40,10 @@ std::optional<int> answeredStatus(const std::exception_ptr& error)
     return std::nullopt;
 }
 
-void logRefusal(const HttpResponse& response)
+void logTrashRefusal(const HttpResponse& response)
 {
-    QString body = QString::fromUtf8(response.body.left(kLoggedBodyChars * 4))
-                       .left(kLoggedBodyChars)
+    QString body = QString::fromUtf8(response.body.left(kTrashLoggedBodyChars * 4))
+                       .left(kTrashLoggedBodyChars)
                        .simplified();
     appLogger().warning(QStringLiteral("✗ Удаление/восстановление объекта: ответ ") +
                         QString::number(response.status) + u' ' + body);
@@ -106,49 +106,49 @@ QFuture<bool> TrashNotifier::changeEnded(QFuture<HttpResponse> sent, const QStri
                                          bool deletion)
 {
     return sent
-        .then(
-            this,
-            [self = QPointer<TrashNotifier>(this), doneText,
-             deletion](QFuture<HttpResponse> done) -> QFuture<bool> {
-                if (!self || self->isDisposed())
-                    return readyFuture(false);
-                try {
-                    const HttpResponse response = done.result();
-                    if (response.status > 399) {
-                        logRefusal(response);
-                        self->setState(self->state().copyWith(
-                            {.busy = false, .message = deleteObjectErrorText(response.status)}));
-                        return readyFuture(false);
-                    }
-                } catch (...) {
-                    const std::exception_ptr error = std::current_exception();
-                    appLogger().warning(QStringLiteral("✗ Удаление/восстановление объекта: ") +
-                                        errorTextForm(error));
-                    self->setState(self->state().copyWith(
-                        {.busy = false, .message = deleteObjectErrorText(answeredStatus(error))}));
-                    return readyFuture(false);
-                }
-                TrashState::Changes changes{.busy = false, .message = doneText};
-                if (deletion)
-                    changes.deleted = true;
-                self->setState(self->state().copyWith(changes));
-                QFuture<void> reloaded = self->load();
-                // The restored object is listed again; a deletion's caller reloads the list
-                // itself.
-                if (!deletion) {
-                    reloaded = reloaded
-                                   .then(self.data(),
-                                         [self] {
-                                             if (!self || self->isDisposed())
-                                                 return readyFuture();
-                                             return self->ref()
-                                                 .notifier(objectsListProvider)
-                                                 .reloadObjectsList();
-                                         })
-                                   .unwrap();
-                }
-                return reloaded.then([] { return true; });
-            })
+        .then(this,
+              [self = QPointer<TrashNotifier>(this), doneText,
+               deletion](QFuture<HttpResponse> done) -> QFuture<bool> {
+                  if (!self || self->isDisposed())
+                      return readyFuture(false);
+                  try {
+                      const HttpResponse response = done.result();
+                      if (response.status > 399) {
+                          logTrashRefusal(response);
+                          self->setState(self->state().copyWith(
+                              {.busy = false, .message = deleteObjectErrorText(response.status)}));
+                          return readyFuture(false);
+                      }
+                  } catch (...) {
+                      const std::exception_ptr error = std::current_exception();
+                      appLogger().warning(QStringLiteral("✗ Удаление/восстановление объекта: ") +
+                                          errorTextForm(error));
+                      self->setState(self->state().copyWith(
+                          {.busy = false,
+                           .message = deleteObjectErrorText(trashAnsweredStatus(error))}));
+                      return readyFuture(false);
+                  }
+                  TrashState::Changes changes{.busy = false, .message = doneText};
+                  if (deletion)
+                      changes.deleted = true;
+                  self->setState(self->state().copyWith(changes));
+                  QFuture<void> reloaded = self->load();
+                  // The restored object is listed again; a deletion's caller reloads the list
+                  // itself.
+                  if (!deletion) {
+                      reloaded = reloaded
+                                     .then(self.data(),
+                                           [self] {
+                                               if (!self || self->isDisposed())
+                                                   return readyFuture();
+                                               return self->ref()
+                                                   .notifier(objectsListProvider)
+                                                   .reloadObjectsList();
+                                           })
+                                     .unwrap();
+                  }
+                  return reloaded.then([] { return true; });
+              })
         .unwrap();
 }
 

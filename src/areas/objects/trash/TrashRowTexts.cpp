@@ -10,7 +10,7 @@ namespace zt {
 
 namespace {
 
-QString orDash(const QString& text)
+QString trashOrDash(const QString& text)
 {
     return text.isEmpty() ? kNoTimeText.toString() : text;
 }
@@ -20,9 +20,9 @@ QString orDash(const QString& text)
 TrashRowTexts TrashRowTexts::of(const TrashedObject& entry, const QDateTime& now)
 {
     TrashRowTexts texts;
-    texts.number = orDash(entry.objectNumber);
+    texts.number = trashOrDash(entry.objectNumber);
     texts.name = entry.objectName.isEmpty() ? TrashTexts::unnamed() : entry.objectName;
-    texts.address = orDash(entry.objectAddress);
+    texts.address = trashOrDash(entry.objectAddress);
     texts.deleted = entry.deletedAt ? qtLocaleOf(currentTexts().locale())
                                           .toString(entry.deletedAt->toLocalTime(),
                                                     QStringLiteral("dd.MM.yyyy, HH:mm"))

@@ -7,17 +7,17 @@ namespace zt {
 
 namespace {
 
-using Widths = std::array<int, TrashColumns::count>;
+using TrashWidths = std::array<int, TrashColumns::count>;
 
 // A width of 0 shares what the fixed columns leave.
-constexpr Widths kWidths{84, 0, 0, 148, 104, 148};
+constexpr TrashWidths kTrashWidths{84, 0, 0, 148, 104, 148};
 // In a narrow window the dates and days keep the room their texts need and the action shows
 // its icon alone, so that the name and the address stay readable.
-constexpr Widths kNarrowWidths{84, 0, 0, 120, 80, 40};
-constexpr int kNarrowBelow = 120;
-constexpr int kLeastShared = 24;
+constexpr TrashWidths kTrashNarrowWidths{84, 0, 0, 120, 80, 40};
+constexpr int kTrashNarrowBelow = 120;
+constexpr int kTrashLeastShared = 24;
 
-int fixedWidth(const Widths& widths)
+int trashFixedWidth(const TrashWidths& widths)
 {
     int sum = 0;
     for (int width : widths)
@@ -29,9 +29,10 @@ int fixedWidth(const Widths& widths)
 
 QList<QRect> TrashColumns::within(const QRect& row)
 {
-    const Widths& widths =
-        (row.width() - fixedWidth(kWidths)) / 2 < kNarrowBelow ? kNarrowWidths : kWidths;
-    const int shared = std::max(0, row.width() - fixedWidth(widths)) / 2;
+    const TrashWidths& widths =
+        (row.width() - trashFixedWidth(kTrashWidths)) / 2 < kTrashNarrowBelow ? kTrashNarrowWidths
+                                                                              : kTrashWidths;
+    const int shared = std::max(0, row.width() - trashFixedWidth(widths)) / 2;
     QList<QRect> boxes;
     int x = row.left() + kInset;
     for (int width : widths) {
@@ -44,7 +45,7 @@ QList<QRect> TrashColumns::within(const QRect& row)
 
 int TrashColumns::minimumWidth()
 {
-    return fixedWidth(kNarrowWidths) + 2 * kLeastShared;
+    return trashFixedWidth(kTrashNarrowWidths) + 2 * kTrashLeastShared;
 }
 
 } // namespace zt

@@ -19,16 +19,16 @@ namespace zt {
 
 namespace {
 
-constexpr int kTextSize = 13;
-constexpr int kButtonHeight = 40;
-constexpr int kIconSize = 18;
-constexpr qreal kInertOpacity = 0.4;
+constexpr int kTrashTextSize = 13;
+constexpr int kTrashButtonHeight = 40;
+constexpr int kTrashIconSize = 18;
+constexpr qreal kTrashInertOpacity = 0.4;
 
-void drawCell(QPainter& painter, const QRect& box, const QString& text, const QColor& colour,
-              Qt::Alignment align = Qt::AlignLeft)
+void drawTrashCell(QPainter& painter, const QRect& box, const QString& text, const QColor& colour,
+                   Qt::Alignment align = Qt::AlignLeft)
 {
     QFont font = painter.font();
-    font.setPixelSize(kTextSize);
+    font.setPixelSize(kTrashTextSize);
     font.setWeight(QFont::Normal);
     painter.setFont(font);
     painter.setPen(colour);
@@ -39,19 +39,19 @@ void drawCell(QPainter& painter, const QRect& box, const QString& text, const QC
     painter.drawText(box, align | Qt::AlignVCenter | Qt::TextSingleLine, shown);
 }
 
-bool labelFits(const QFontMetrics& metrics, const QString& label, const QRect& button)
+bool trashLabelFits(const QFontMetrics& metrics, const QString& label, const QRect& button)
 {
-    return metrics.horizontalAdvance(label) <= button.width() - kIconSize - 8;
+    return metrics.horizontalAdvance(label) <= button.width() - kTrashIconSize - 8;
 }
 
-QFont buttonFont(QFont font)
+QFont trashButtonFont(QFont font)
 {
     font.setPixelSize(14);
     font.setWeight(QFont::Medium);
     return font;
 }
 
-QRect rowBox(const QRect& rect)
+QRect trashRowBox(const QRect& rect)
 {
     return rect.adjusted(0, 0, 0, -TrashRowDelegate::kRowGap);
 }
@@ -66,8 +66,8 @@ TrashRowDelegate::TrashRowDelegate(std::function<void(int row)> onRestore, QObje
 QRect TrashRowDelegate::buttonRect(const QRect& row)
 {
     const QRect action = TrashColumns::within(row).at(TrashColumns::action);
-    return QRect(action.left(), row.top() + (row.height() - kButtonHeight) / 2, action.width(),
-                 kButtonHeight);
+    return QRect(action.left(), row.top() + (row.height() - kTrashButtonHeight) / 2, action.width(),
+                 kTrashButtonHeight);
 }
 
 void TrashRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -75,7 +75,7 @@ void TrashRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 {
     const auto* model = static_cast<const TrashListModel*>(index.model());
     const TrashRowTexts& texts = model->textsAt(index.row());
-    const QRect row = rowBox(option.rect);
+    const QRect row = trashRowBox(option.rect);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->fillRect(row, colourAt(palette::white, 0.06));
@@ -86,34 +86,36 @@ void TrashRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         painter->drawRect(row.adjusted(0, 0, -1, -1));
     }
     const QList<QRect> cells = TrashColumns::within(row);
-    drawCell(*painter, cells[TrashColumns::number], texts.number, colourAt(palette::white));
-    drawCell(*painter, cells[TrashColumns::name], texts.name, colourAt(palette::white));
-    drawCell(*painter, cells[TrashColumns::address], texts.address, colourAt(palette::white, 0.75));
-    drawCell(*painter, cells[TrashColumns::deleted], texts.deleted,
-             colourAt(palette::secondaryText));
-    drawCell(*painter, cells[TrashColumns::left], texts.left, colourAt(palette::secondaryText));
+    drawTrashCell(*painter, cells[TrashColumns::number], texts.number, colourAt(palette::white));
+    drawTrashCell(*painter, cells[TrashColumns::name], texts.name, colourAt(palette::white));
+    drawTrashCell(*painter, cells[TrashColumns::address], texts.address,
+                  colourAt(palette::white, 0.75));
+    drawTrashCell(*painter, cells[TrashColumns::deleted], texts.deleted,
+                  colourAt(palette::secondaryText));
+    drawTrashCell(*painter, cells[TrashColumns::left], texts.left,
+                  colourAt(palette::secondaryText));
 
     const bool enabled = model->canRestore(index.row());
-    const QColor ink = colourAt(accentColour(), enabled ? 1.0 : kInertOpacity);
+    const QColor ink = colourAt(accentColour(), enabled ? 1.0 : kTrashInertOpacity);
     const QRect button = buttonRect(row);
     if (m_icon.isNull() || m_iconColour != ink) {
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
         m_icon = svg::render(svg::withCurrentColour(
                                  svg::assetBytes(QStringLiteral("assets/icons/refresh.svg")), ink),
-                             QSize(kIconSize, kIconSize) * ratio, BoxFit::contain);
+                             QSize(kTrashIconSize, kTrashIconSize) * ratio, BoxFit::contain);
         m_icon.setDevicePixelRatio(ratio);
         m_iconColour = ink;
     }
-    const QFont font = buttonFont(painter->font());
+    const QFont font = trashButtonFont(painter->font());
     painter->setFont(font);
     painter->setPen(ink);
     // Right-aligned: the icon sits just before the label, however long the language makes it;
     // the icon alone, centred, where the label has no room (its text is then the tooltip).
     const QFontMetrics metrics(font);
-    if (!labelFits(metrics, model->restoreLabel(), button)) {
-        painter->drawImage(
-            QPoint(button.center().x() - kIconSize / 2, button.center().y() - kIconSize / 2),
-            m_icon);
+    if (!trashLabelFits(metrics, model->restoreLabel(), button)) {
+        painter->drawImage(QPoint(button.center().x() - kTrashIconSize / 2,
+                                  button.center().y() - kTrashIconSize / 2),
+                           m_icon);
         painter->restore();
         return;
     }
@@ -122,8 +124,9 @@ void TrashRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QRect labelBox(button.right() - labelWidth + 1, button.top(), labelWidth,
                          button.height());
     painter->drawText(labelBox, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, label);
-    painter->drawImage(QPoint(labelBox.left() - 8 - kIconSize, button.center().y() - kIconSize / 2),
-                       m_icon);
+    painter->drawImage(
+        QPoint(labelBox.left() - 8 - kTrashIconSize, button.center().y() - kTrashIconSize / 2),
+        m_icon);
     painter->restore();
 }
 
@@ -139,7 +142,7 @@ bool TrashRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const auto* trash = static_cast<const TrashListModel*>(model);
         if (mouse->button() == Qt::LeftButton &&
-            buttonRect(rowBox(option.rect)).contains(mouse->position().toPoint()) &&
+            buttonRect(trashRowBox(option.rect)).contains(mouse->position().toPoint()) &&
             trash->canRestore(index.row())) {
             m_onRestore(index.row());
             return true;
@@ -154,10 +157,10 @@ bool TrashRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
     if (event->type() != QEvent::ToolTip || !index.isValid())
         return QStyledItemDelegate::helpEvent(event, view, option, index);
     const auto* model = static_cast<const TrashListModel*>(index.model());
-    const QRect name = TrashColumns::within(rowBox(option.rect)).at(TrashColumns::name);
-    const QRect button = buttonRect(rowBox(option.rect));
-    if (button.contains(event->pos()) &&
-        !labelFits(QFontMetrics(buttonFont(option.font)), model->restoreLabel(), button)) {
+    const QRect name = TrashColumns::within(trashRowBox(option.rect)).at(TrashColumns::name);
+    const QRect button = buttonRect(trashRowBox(option.rect));
+    if (button.contains(event->pos()) && !trashLabelFits(QFontMetrics(trashButtonFont(option.font)),
+                                                         model->restoreLabel(), button)) {
         QToolTip::showText(event->globalPos(), plainToolTip(model->restoreLabel()),
                            view->viewport(), button);
         return true;
