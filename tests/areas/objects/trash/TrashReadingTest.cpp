@@ -199,6 +199,11 @@ private Q_SLOTS:
             << QByteArray(R"({"objectName":"Кафе","deletedAt":"2026-12-01T15:00:00+05:00",
                 "purgeAfter":"2026-12-01T00:00:00Z"})")
             << QStringList{"—", "Кафе", "—", local, "0 сут."} << "Кафе";
+        QTest::newRow("en, purged in the year 9999")
+            << int(AppLocale::en) << QByteArray(R"({"purgeAfter":"9999-12-31T23:59:59Z"})")
+            << QStringList{"—", "Unnamed", "—", "—",
+                           QString::number(QDate(2026, 12, 18).daysTo(QDate(9999, 12, 31))) + " d."}
+            << "Unnamed";
     }
     void showsARowInTheCurrentLanguage()
     {

@@ -98,13 +98,13 @@ void TrashRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const bool enabled = model->canRestore(index.row());
     const QColor ink = colourAt(accentColour(), enabled ? 1.0 : kTrashInertOpacity);
     const QRect button = buttonRect(row);
-    if (m_icon.isNull() || m_iconColour != ink) {
+    QImage& icon = m_icons[ink.rgba()];
+    if (icon.isNull()) {
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        m_icon = svg::render(svg::withCurrentColour(
-                                 svg::assetBytes(QStringLiteral("assets/icons/refresh.svg")), ink),
-                             QSize(kTrashIconSize, kTrashIconSize) * ratio, BoxFit::contain);
-        m_icon.setDevicePixelRatio(ratio);
-        m_iconColour = ink;
+        icon = svg::render(svg::withCurrentColour(
+                               svg::assetBytes(QStringLiteral("assets/icons/refresh.svg")), ink),
+                           QSize(kTrashIconSize, kTrashIconSize) * ratio, BoxFit::contain);
+        icon.setDevicePixelRatio(ratio);
     }
     const QFont font = trashButtonFont(painter->font());
     painter->setFont(font);
@@ -115,7 +115,7 @@ void TrashRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     if (!trashLabelFits(metrics, model->restoreLabel(), button)) {
         painter->drawImage(QPoint(button.center().x() - kTrashIconSize / 2,
                                   button.center().y() - kTrashIconSize / 2),
-                           m_icon);
+                           icon);
         painter->restore();
         return;
     }
@@ -126,7 +126,7 @@ void TrashRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->drawText(labelBox, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, label);
     painter->drawImage(
         QPoint(labelBox.left() - 8 - kTrashIconSize, button.center().y() - kTrashIconSize / 2),
-        m_icon);
+        icon);
     painter->restore();
 }
 

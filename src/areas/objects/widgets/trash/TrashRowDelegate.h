@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QHash>
 #include <QtGui/QImage>
 #include <QtWidgets/QStyledItemDelegate>
 
@@ -31,8 +32,8 @@ public:
 
 private:
     std::function<void(int row)> m_onRestore;
-    mutable QImage m_icon;
-    mutable QColor m_iconColour;
+    // The refresh icon in each ink it was drawn in: enabled and faded rows alternate.
+    mutable QHash<QRgb, QImage> m_icons;
 };
 
 } // namespace zt

@@ -71,6 +71,10 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         QFETCH(QString, search);
         QFETCH(QString, name);
+        // Before any widget is made, so that every one of them draws in it.
+        QFont font(QStringLiteral("Roboto"));
+        font.setPixelSize(14);
+        QApplication::setFont(font);
         setCurrentTexts(appTextsFor(AppLocale(locale)));
         SignedInOptions options;
         options.login = kShotsOwner;
@@ -83,9 +87,6 @@ private Q_SLOTS:
         };
         SignedIn session(options);
         QWidget window;
-        QFont font(QStringLiteral("Roboto"));
-        font.setPixelSize(14);
-        QApplication::setFont(font);
         QPalette colours = window.palette();
         colours.setColor(QPalette::Window, colourAt(palette::pageBackground));
         colours.setColor(QPalette::WindowText, Qt::white);
