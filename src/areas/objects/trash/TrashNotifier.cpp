@@ -14,6 +14,10 @@ namespace zt {
 
 const NotifierProvider<TrashNotifier> trashProvider{"trashProvider", SessionScope{115}};
 
+// Continuations take no context object: one whose context has gone when the answer comes fails
+// an assertion, and a notifier can go with its session while a request runs. Each one checks
+// the notifier itself instead.
+
 namespace {
 
 // The longest piece of an answer body a refusal's log line carries.
@@ -56,20 +60,19 @@ QFuture<void> TrashNotifier::load()
     setState(state().copyWith({.loading = true}));
     QFuture<QList<TrashedObject>> loaded = trashCall<QList<TrashedObject>>(
         [this] { return ref().read(trashApiProvider).fetchTrash(); });
-    return loaded.then(
-        this, [self = QPointer<TrashNotifier>(this)](QFuture<QList<TrashedObject>> done) {
-            if (!self || self->isDisposed())
-                return;
-            try {
-                self->setState(self->state().copyWith(
-                    {.loading = false, .items = done.result(), .loadFailed = false}));
-            } catch (...) {
-                appLogger().warning(QStringLiteral("✗ Could not load the bin: ") +
-                                    errorTextForm(std::current_exception()));
-                self->setState(self->state().copyWith(
-                    {.loading = false, .message = TrashTexts::loadFailed(), .loadFailed = true}));
-            }
-        });
+    return loaded.then([self = QPointer<TrashNotifier>(this)](QFuture<QList<TrashedObject>> done) {
+        if (!self || self->isDisposed())
+            return;
+        try {
+            self->setState(self->state().copyWith(
+                {.loading = false, .items = done.result(), .loadFailed = false}));
+        } catch (...) {
+            appLogger().warning(QStringLiteral("✗ Could not load the bin: ") +
+                                errorTextForm(std::current_exception()));
+            self->setState(self->state().copyWith(
+                {.loading = false, .message = TrashTexts::loadFailed(), .loadFailed = true}));
+        }
+    });
 }
 
 bool TrashNotifier::beginChange()
@@ -106,49 +109,45 @@ QFuture<bool> TrashNotifier::changeEnded(QFuture<HttpResponse> sent, const QStri
                                          bool deletion)
 {
     return sent
-        .then(this,
-              [self = QPointer<TrashNotifier>(this), doneText,
+        .then([self = QPointer<TrashNotifier>(this), doneText,
                deletion](QFuture<HttpResponse> done) -> QFuture<bool> {
-                  if (!self || self->isDisposed())
-                      return readyFuture(false);
-                  try {
-                      const HttpResponse response = done.result();
-                      if (response.status > 399) {
-                          logTrashRefusal(response);
-                          self->setState(self->state().copyWith(
-                              {.busy = false, .message = deleteObjectErrorText(response.status)}));
-                          return readyFuture(false);
-                      }
-                  } catch (...) {
-                      const std::exception_ptr error = std::current_exception();
-                      appLogger().warning(QStringLiteral("✗ Удаление/восстановление объекта: ") +
-                                          errorTextForm(error));
-                      self->setState(self->state().copyWith(
-                          {.busy = false,
-                           .message = deleteObjectErrorText(trashAnsweredStatus(error))}));
-                      return readyFuture(false);
-                  }
-                  TrashState::Changes changes{.busy = false, .message = doneText};
-                  if (deletion)
-                      changes.deleted = true;
-                  self->setState(self->state().copyWith(changes));
-                  QFuture<void> reloaded = self->load();
-                  // The restored object is listed again; a deletion's caller reloads the list
-                  // itself.
-                  if (!deletion) {
-                      reloaded = reloaded
-                                     .then(self.data(),
-                                           [self] {
-                                               if (!self || self->isDisposed())
-                                                   return readyFuture();
-                                               return self->ref()
-                                                   .notifier(objectsListProvider)
-                                                   .reloadObjectsList();
-                                           })
-                                     .unwrap();
-                  }
-                  return reloaded.then([] { return true; });
-              })
+            if (!self || self->isDisposed())
+                return readyFuture(false);
+            try {
+                const HttpResponse response = done.result();
+                if (response.status > 399) {
+                    logTrashRefusal(response);
+                    self->setState(self->state().copyWith(
+                        {.busy = false, .message = deleteObjectErrorText(response.status)}));
+                    return readyFuture(false);
+                }
+            } catch (...) {
+                const std::exception_ptr error = std::current_exception();
+                appLogger().warning(QStringLiteral("✗ Удаление/восстановление объекта: ") +
+                                    errorTextForm(error));
+                self->setState(self->state().copyWith(
+                    {.busy = false, .message = deleteObjectErrorText(trashAnsweredStatus(error))}));
+                return readyFuture(false);
+            }
+            TrashState::Changes changes{.busy = false, .message = doneText};
+            if (deletion)
+                changes.deleted = true;
+            self->setState(self->state().copyWith(changes));
+            QFuture<void> reloaded = self->load();
+            // The restored object is listed again; a deletion's caller reloads the list
+            // itself.
+            if (!deletion) {
+                reloaded =
+                    reloaded
+                        .then([self] {
+                            if (!self || self->isDisposed())
+                                return readyFuture();
+                            return self->ref().notifier(objectsListProvider).reloadObjectsList();
+                        })
+                        .unwrap();
+            }
+            return reloaded.then([] { return true; });
+        })
         .unwrap();
 }
 

@@ -297,6 +297,36 @@ private Q_SLOTS:
         QCOMPARE(open.session.service.requestsTo(kTrashPath).size(), 1);
     }
 
+    // An answer that comes after its session has ended changes nothing of the next one.
+    void anAnswerAfterTheSessionEndedIsDropped_data()
+    {
+        QTest::addColumn<bool>("restore");
+        QTest::newRow("a restore") << true;
+        QTest::newRow("a load") << false;
+    }
+    void anAnswerAfterTheSessionEndedIsDropped()
+    {
+        QFETCH(bool, restore);
+        SignedInBin open;
+        QVERIFY(open.loaded());
+        auto& server = open.session.service.server();
+        server.enqueue("POST", "/api/v1/noda/objects/n-501/restore",
+                       CannedReply::envelope(QJsonValue::Null).delayed(200));
+        server.enqueue("GET", "/api/v1/" + kTrashPath,
+                       CannedReply::envelope(open.demo().entries("c-100")).delayed(200));
+        const QFuture<bool> restored =
+            restore ? open.bin().restoreTrashedObject("n-501") : QFuture<bool>();
+        const QFuture<void> loaded = restore ? QFuture<void>() : open.bin().load();
+        QVERIFY(await(open.session.scope->notifier(authProvider).forceSignOut()));
+        QCOMPARE(open.state(), TrashState{});
+        QTest::qWait(400);
+        QCOMPARE(open.state(), TrashState{});
+        if (restore) {
+            QVERIFY(restored.isFinished());
+            QVERIFY(!restored.result());
+        }
+    }
+
     // The bin belongs to the company: a switch or a sign-out never shows the old one.
     void aSessionChangeForgetsTheBin()
     {
