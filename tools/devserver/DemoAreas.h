@@ -9,6 +9,7 @@
 #include "devserver/DemoObjectEvents.h"
 #include "devserver/DemoObjectNotes.h"
 #include "devserver/DemoObjectPhotos.h"
+#include "devserver/DemoObjectTrash.h"
 #include "devserver/DemoObjects.h"
 #include "devserver/DemoRelay.h"
 #include "devserver/DemoReleases.h"
@@ -34,6 +35,7 @@ using DemoAreas = std::tuple<DemoIncidents,       // monitoring: the incident qu
                              DemoObjectPhotos,    // objects: the photos of an object
                              DemoObjectNotes,     // objects: the notes of an object
                              DemoSupportTickets,  // support: the clients' tickets
-                             DemoReleases>;       // update: the release host
+                             DemoReleases,        // update: the release host
+                             DemoObjectTrash>;    // objects: the bin of deleted objects
 
 } // namespace zt::dev

@@ -99,7 +99,7 @@ void DemoObjects::install(DevServer& server, const DemoAccess& access)
 
 QList<DemoObjects::Row> DemoObjects::rowsOf(const QString& companyId) const
 {
-    QList<Row> rows = m_rows;
+    QList<Row> rows = m_rows + m_added.value(companyId);
     const bool liveHubDown = m_liveHubOffline && companyId == DemoObjectSleep::demoCompany;
     for (Row& row : rows) {
         QJsonObject object = row.element.value(QStringLiteral("object")).toObject();

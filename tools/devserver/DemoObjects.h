@@ -8,6 +8,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/ReceivedRequest.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
 #include <QtCore/QList>
@@ -132,6 +133,9 @@ public:
 
     // The rows as the company sees them: with their sleep, and in "SLEEP" while it lasts.
     QList<Row> rowsOf(const QString& companyId) const;
+    // Lists a row in one company's list from now on, after the others: an object restored
+    // from the bin.
+    void addRow(const QString& companyId, Row row) { m_added[companyId].append(std::move(row)); }
 
     // The device of a row, as the console puts it in a device's path.
     static QString deviceOf(const QJsonObject& object);
@@ -149,6 +153,7 @@ private:
     QList<Row> m_rows;
     DemoObjectSleep m_sleep;
     DemoObjectsRequests m_requests;
+    QHash<QString, QList<Row>> m_added;
     QString m_prefix;
     AlertsChannel* m_alerts = nullptr;
     int m_lastJournal = 0;

@@ -348,6 +348,8 @@ void DemoService::install(DevServer& server)
                             },
                             m_alerts};
     std::apply([&](auto&... areas) { (areas.install(server, access), ...); }, m_areas);
+    // A restore from the bin lists its object again.
+    area<DemoObjectTrash>().setObjects(area<DemoObjects>());
     m_alerts.setAdmission([this](const ReceivedRequest& request) {
         const QString token =
             request.query.queryItemValue(QStringLiteral("token"), QUrl::FullyDecoded);

@@ -15,6 +15,7 @@
 #include "console/widgets/SectionNavBar.h"
 #include "console/widgets/UiScaleHost.h"
 #include "devserver/CannedReply.h"
+#include "kit/components/LineHeight.h"
 #include "kit/components/NavigationRailItem.h"
 #include "kit/components/Surface.h"
 #include "l10n/AppTexts.h"
@@ -55,7 +56,7 @@ QStringList shellPageTexts(const ConsoleApp& app)
     QStringList texts;
     auto* shell = dynamic_cast<NavigationShell*>(app.currentPage());
     for (QLabel* label : shell ? shell->page()->findChildren<QLabel*>() : QList<QLabel*>())
-        texts << label->text();
+        texts << labelPlainText(*label);
     return texts;
 }
 
@@ -104,15 +105,18 @@ private Q_SLOTS:
         auto* shell = dynamic_cast<NavigationShell*>(app.currentPage());
         QVERIFY(shell && dynamic_cast<MonitoringScreen*>(shell->page()));
         QVERIFY(shellPageTexts(app).contains("Статус"));
+        // The bin page has no title: its hint says where it is.
         scope.read(routerProvider).go("/trash");
-        QCOMPARE(pageTitle(app), QString("Корзина"));
+        QVERIFY(shellPageTexts(app).contains(
+            "Объекты в корзине скрыты со всех экранов, но их данные ещё целы."));
 
         QCOMPARE(dynamic_cast<NavigationShell*>(app.currentPage()), shell);
         QWidget* before = shell->page();
         scope.notifier(localeProvider).setLocale(AppLocale::kk);
         QCOMPARE(app.currentPage(), shell);
         QVERIFY(shell->page() != before);
-        QCOMPARE(pageTitle(app), QString("Себет"));
+        QVERIFY(shellPageTexts(app).contains(
+            "Себеттегі нысандар барлық экрандардан жасырылған, бірақ деректері әлі сақтаулы."));
 
         auth.put(AuthState::signedOut());
         QCOMPARE(pageTitle(app), QString("КІРУ"));

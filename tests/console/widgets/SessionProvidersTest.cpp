@@ -20,6 +20,7 @@
 #include "areas/monitoring/ObjectEventsNotifier.h"
 #include "areas/monitoring/SleepingObjectsNotifier.h"
 #include "areas/objects/ObjectsListNotifier.h"
+#include "areas/objects/trash/TrashNotifier.h"
 #include "areas/relay/RelayController.h"
 #include "areas/support/SupportTicketsNotifier.h"
 #include "console/tray/TrayService.h"
@@ -222,18 +223,20 @@ private Q_SLOTS:
     }
 
     // The company-scoped state goes in this order on a switch: the company list, the company,
-    // the privileges and granted objects, the objects, the device card, the journal, both
+    // the privileges and granted objects, the objects and their bin, the device card, the
+    // journal, both
     // queues, the object feeds and contacts, the support tickets. The profile stays.
     void aCompanySwitchResetsInItsOrder()
     {
         // Named by the providers themselves, which links each of them into this test.
         const QStringList expected{
-            myCompaniesProvider.name(),      companyProvider.name(),
-            privilegesProvider.name(),       processableObjectsProvider.name(),
-            objectsListProvider.name(),      deviceCardProvider.name(),
-            journalFilterProvider.name(),    incidentQueueProvider.name(),
-            inWorkIncidentsProvider.name(),  objectEventFeedProvider.name(),
-            incidentContactsProvider.name(), supportTicketsProvider.name()};
+            myCompaniesProvider.name(),     companyProvider.name(),
+            privilegesProvider.name(),      processableObjectsProvider.name(),
+            objectsListProvider.name(),     trashProvider.name(),
+            deviceCardProvider.name(),      journalFilterProvider.name(),
+            incidentQueueProvider.name(),   inWorkIncidentsProvider.name(),
+            objectEventFeedProvider.name(), incidentContactsProvider.name(),
+            supportTicketsProvider.name()};
         QStringList seen;
         for (const ProviderRegistry::Entry& entry :
              ProviderRegistry::resetBy(SessionChange::companySwitch)) {
@@ -242,6 +245,27 @@ private Q_SLOTS:
             QVERIFY(entry.provider != &userProfileProvider);
         }
         QCOMPARE(seen, expected);
+    }
+
+    // The next user of the console never sees the deleted objects of the company before.
+    void aSessionChangeEmptiesTheBin_data()
+    {
+        QTest::addColumn<SessionChange>("change");
+        QTest::newRow("sign-out") << SessionChange::signOut;
+        QTest::newRow("company switch") << SessionChange::companySwitch;
+    }
+    void aSessionChangeEmptiesTheBin()
+    {
+        QFETCH(SessionChange, change);
+        SignedInConsole console;
+        ProviderScope& scope = console.scope();
+        scope.notifier(trashProvider).restoreTrashedObject(QStringLiteral("n-501"));
+        QVERIFY(awaitUntil([&] { return scope.read(trashProvider).message.has_value(); }));
+        if (change == SessionChange::signOut)
+            QVERIFY(await(console.auth().forceSignOut()));
+        else
+            QVERIFY(await(console.auth().switchCompany(std::nullopt, true)));
+        QCOMPARE(scope.read(trashProvider), TrashState{});
     }
 
     void aCompanySwitchClearsTheTicketFilter()
@@ -285,6 +309,8 @@ private Q_SLOTS:
         add(rowOf(sleepingObjectsProvider), Kind::notifier, Lifetime::session);
         add(rowOf(journalFilterProvider), Kind::notifier, Lifetime::session);
         add(rowOf(objectsListProvider), Kind::notifier, Lifetime::session);
+        // The bin shows the company's deleted objects, their names and reasons.
+        add(rowOf(trashProvider), Kind::notifier, Lifetime::session);
         add(rowOf(deviceCardProvider), Kind::notifier, Lifetime::session);
         add(rowOf(companyProvider), Kind::notifier, Lifetime::session);
         add(rowOf(relayControllerProvider), Kind::notifier, Lifetime::root);
@@ -316,11 +342,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<SessionChange>("change");
         QTest::addColumn<QStringList>("order");
-        const QStringList tail{objectsListProvider.name(),     deviceCardProvider.name(),
-                               journalFilterProvider.name(),   incidentQueueProvider.name(),
-                               inWorkIncidentsProvider.name(), sleepingObjectsProvider.name(),
-                               objectEventFeedProvider.name(), incidentContactsProvider.name(),
-                               supportTicketsProvider.name()};
+        const QStringList tail{objectsListProvider.name(),      trashProvider.name(),
+                               deviceCardProvider.name(),       journalFilterProvider.name(),
+                               incidentQueueProvider.name(),    inWorkIncidentsProvider.name(),
+                               sleepingObjectsProvider.name(),  objectEventFeedProvider.name(),
+                               incidentContactsProvider.name(), supportTicketsProvider.name()};
         QTest::newRow("sign-out") << SessionChange::signOut
                                   << (QStringList{userProfileProvider.name(),
                                                   myCompaniesProvider.name(),

@@ -5,7 +5,7 @@
 #include "areas/objects/ObjectsPageArgs.h"
 #include "areas/objects/ObjectsRoutes.h"
 #include "areas/objects/widgets/ObjectsSectionPage.h"
-#include "areas/objects/widgets/TrashScreen.h"
+#include "areas/objects/widgets/trash/TrashScreen.h"
 #include "l10n/texts/ShellTexts.h"
 
 namespace zt {
@@ -18,10 +18,11 @@ AreaRegistration objectsArea()
         return new ObjectsSectionPage(scope, args.hubId, args.partition);
     };
     AreaRoute objects{.pattern = routes::objects, .area = AppArea::objects, .screen = objectsPage};
-    AreaRoute trash{
-        .pattern = routes::trash,
-        .area = AppArea::trash,
-        .screen = [](ProviderScope&, const RouterState&) -> QWidget* { return new TrashScreen; }};
+    AreaRoute trash{.pattern = routes::trash,
+                    .area = AppArea::trash,
+                    .screen = [](ProviderScope& scope, const RouterState&) -> QWidget* {
+                        return new TrashScreen(scope);
+                    }};
     AreaRoute oneHub{
         .pattern = routes::engineerDevices, .area = AppArea::objects, .screen = objectsPage};
     return {.name = QStringLiteral("objects"),

@@ -1,0 +1,158 @@
+#include "devserver/DemoObjectTrash.h"
+#include "AlertsTestBed.h"
+#include "devserver/DevPki.h"
+#include "support/DemoAccounts.h"
+#include "support/TestMain.h"
+
+#include <QtCore/QJsonArray>
+
+#include <memory>
+
+using namespace zt::dev;
+using zt::testing::kOperator;
+using zt::testing::kOwner;
+
+namespace demotrash {
+
+const QString kBinOwner = QStringLiteral("bin-owner@zorvel.test");
+
+QStringList devicesIn(const QJsonArray& entries)
+{
+    QStringList ids;
+    for (const QJsonValue& entry : entries)
+        ids.append(entry[u"deviceId"].toString());
+    return ids;
+}
+
+} // namespace demotrash
+
+using namespace demotrash;
+
+// The bin of the double: listed per company, restored back into the objects list with a live
+// "OBJECTS_CHANGED", refused as the service refuses.
+class DemoObjectTrashTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<AlertsTestBed> m_bed;
+    QString m_token;
+
+    QUrl api(const QString& path) const { return m_bed->server().url("api/v1/" + path); }
+    ClientReply restore(const QByteArray& rawId)
+    {
+        return m_bed->client().send(
+            "POST",
+            QUrl(api("noda/objects/").toString() + QString::fromLatin1(rawId) + "/restore",
+                 QUrl::StrictMode),
+            {}, {{"Authorization", "Bearer " + m_token.toUtf8()}});
+    }
+    QStringList listed(const QString& search)
+    {
+        const QJsonObject body{{"filter", "ALL"}, {"search", search}, {"page", 0}, {"size", 50}};
+        QStringList ids;
+        const QJsonArray items = m_bed->client()
+                                     .sendJson("POST", api("hub/getObjects/unified"), body, m_token)
+                                     .json()[u"data"][u"items"]
+                                     .toArray();
+        for (const QJsonValue& item : items)
+            ids.append(item[u"object"][u"id"].toString());
+        return ids;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY2(DevPki::forTests().isValid(), qPrintable(DevPki::forTests().errorString()));
+        m_bed = std::make_unique<AlertsTestBed>();
+        QVERIFY(m_bed->isListening());
+        auto owner = *m_bed->demo().account(kOwner);
+        owner.login = kBinOwner;
+        owner.userId = "u-1191";
+        owner.secondFactorCode.clear();
+        m_bed->demo().addAccount(owner);
+        m_token = m_bed->accessTokenOf(kBinOwner);
+        QVERIFY(!m_token.isEmpty());
+    }
+
+    void listsTheCompanysBin()
+    {
+        const ClientReply reply = m_bed->client().get(api("noda/objects/trash"), m_token);
+        QCOMPARE(reply.status, 200);
+        const QJsonArray entries = reply.json()[u"data"].toArray();
+        QCOMPARE(devicesIn(entries),
+                 (QStringList{"n-501", "n-502", "n-503", "n-504", "n-505", "n-506"}));
+        // Restorable with a reason, not restorable, past its purge date, without one.
+        QCOMPARE(entries[0][u"restorable"], QJsonValue(true));
+        QVERIFY(!entries[0][u"reason"].toString().isEmpty());
+        QCOMPARE(entries[2][u"restorable"], QJsonValue(false));
+        QVERIFY(QDateTime::fromString(entries[3][u"purgeAfter"].toString(), Qt::ISODate) <
+                QDateTime::currentDateTimeUtc());
+        QVERIFY(entries[4][u"purgeAfter"].isNull());
+    }
+
+    void anOperatorIsRefused()
+    {
+        const QString token = m_bed->accessTokenOf(kOperator);
+        const ClientReply reply = m_bed->client().get(api("noda/objects/trash"), token);
+        QCOMPARE(reply.status, 403);
+        QCOMPARE(reply.json()[u"code"].toInt(), 403);
+    }
+
+    void aRestoreListsTheObjectAndTellsTheCompany()
+    {
+        AlertsClient client;
+        QVERIFY(m_bed->open(client, kBinOwner, "c-100") != 0);
+        QCOMPARE(listed("5001"), QStringList{});
+        QCOMPARE(restore("n-501").status, 200);
+        QVERIFY(
+            QTest::qWaitFor([&] { return !client.messagesOfType("OBJECTS_CHANGED").isEmpty(); }));
+        QCOMPARE(listed("5001"), QStringList{"n-501"});
+        QVERIFY(
+            !devicesIn(m_bed->demo().area<DemoObjectTrash>().entries("c-100")).contains("n-501"));
+        // Gone from the bin, it cannot be restored twice.
+        QCOMPARE(restore("n-501").status, 404);
+    }
+
+    void refusesAsTheServiceDoes_data()
+    {
+        QTest::addColumn<QByteArray>("rawId");
+        QTest::addColumn<int>("status");
+        QTest::newRow("unknown") << QByteArray("n-999") << 404;
+        QTest::newRow("not restorable") << QByteArray("n-503") << 409;
+        QTest::newRow("restorable only as a text") << QByteArray("n-506") << 409;
+        QTest::newRow("an id cut by a raw slash") << QByteArray("n-501/x") << 404;
+        QTest::newRow("an id cut by a raw query") << QByteArray("n-50?1") << 404;
+    }
+    void refusesAsTheServiceDoes()
+    {
+        QFETCH(QByteArray, rawId);
+        QFETCH(int, status);
+        const ClientReply reply = restore(rawId);
+        QCOMPARE(reply.status, status);
+        QCOMPARE(reply.json()[u"code"].toInt(), status);
+        QCOMPARE(m_bed->demo().area<DemoObjectTrash>().entries("c-100").size(), 6);
+    }
+
+    void anEncodedIdIsOneSegment()
+    {
+        m_bed->demo().area<DemoObjectTrash>().setEntries(
+            "c-100", {DemoObjectTrash::entry("a/b?c", "1", "Odd", "", QJsonValue::Null,
+                                             QJsonValue::Null, true)});
+        QCOMPARE(restore("a%2Fb%3Fc").status, 200);
+        QCOMPARE(m_bed->demo().area<DemoObjectTrash>().entries("c-100").size(), 0);
+    }
+
+    void aScriptedRefusalAnswersEveryCall()
+    {
+        m_bed->demo().area<DemoObjectTrash>().setRefusal(
+            CannedReply::envelope(QJsonValue::Undefined, 403, "Forbidden", 403));
+        QCOMPARE(m_bed->client().get(api("noda/objects/trash"), m_token).status, 403);
+        QCOMPARE(restore("n-501").status, 403);
+        m_bed->demo().area<DemoObjectTrash>().setRefusal(std::nullopt);
+        QCOMPARE(restore("n-501").status, 200);
+    }
+};
+
+ZT_TEST_MAIN(DemoObjectTrashTest)
+#include "DemoObjectTrashTest.moc"
