@@ -30,7 +30,12 @@ struct ObjectFilterGroup
 
 // Which filters an account is offered: everything for an ordinary account, no request
 // categories for a personal one, "ALL", "OFFLINE" and "HAS_FAULT" for an installer-only one.
-enum class ObjectsAccountKind { ordinary, personal, installerOnly };
+enum class ObjectsAccountKind
+{
+    ordinary,
+    personal,
+    installerOnly
+};
 ObjectsAccountKind objectsAccountKind(const AuthState& auth);
 
 QList<ObjectFilterGroup> objectFilterGroups(ObjectsAccountKind kind);

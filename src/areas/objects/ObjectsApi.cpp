@@ -2,8 +2,8 @@
 
 #include "api/ApiClients.h"
 #include "api/envelope/ResponseEnvelope.h"
-#include "api/http/SendAndRead.h"
 #include "api/http/HttpFailure.h"
+#include "api/http/SendAndRead.h"
 #include "areas/objects/MonitoringRequest.h"
 #include "areas/objects/ObjectListPage.h"
 
@@ -63,9 +63,8 @@ QFuture<ObjectListPage> ObjectsApi::requestUnifiedObjectsOrFail(const QString& f
                        });
 }
 
-QFuture<MonitoringRequestPage> ObjectsApi::fetchPendingMonitoringRequests(int page,
-                                                                          const QString& source,
-                                                                          const QString& type)
+QFuture<MonitoringRequestPage>
+ObjectsApi::fetchPendingMonitoringRequests(int page, const QString& source, const QString& type)
 {
     QJsonObject body{{QStringLiteral("status"), QStringLiteral("PENDING")}};
     if (!type.isEmpty())

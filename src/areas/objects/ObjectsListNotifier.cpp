@@ -139,8 +139,7 @@ QFuture<void> ObjectsListNotifier::loadMonitoringRequests()
     setState(std::move(busy));
     const QString category = state().filter;
     return whileInUse<MonitoringRequestPage>(
-        this,
-        requestOf<MonitoringRequestPage>([this, category] {
+        this, requestOf<MonitoringRequestPage>([this, category] {
             return ref().read(objectsRepositoryProvider).fetchRequestsForCategory(category, 0);
         }),
         [this](QFuture<MonitoringRequestPage>& done) {
@@ -167,8 +166,7 @@ QFuture<void> ObjectsListNotifier::loadMoreMonitoringRequests()
     const QString category = state().filter;
     const int nextPage = state().requestsPage + 1;
     return whileInUse<MonitoringRequestPage>(
-        this,
-        requestOf<MonitoringRequestPage>([this, category, nextPage] {
+        this, requestOf<MonitoringRequestPage>([this, category, nextPage] {
             return ref()
                 .read(objectsRepositoryProvider)
                 .fetchRequestsForCategory(category, nextPage);

@@ -25,7 +25,7 @@ QFuture<ObjectListPage> ObjectsRepository::fetchSleepingObjectsPage(const QStrin
 }
 
 QFuture<MonitoringRequestPage> ObjectsRepository::fetchRequestsForCategory(const QString& category,
-                                                                          int page)
+                                                                           int page)
 {
     const RequestCategoryQuery query = requestCategoryQuery(category);
     return m_api.fetchPendingMonitoringRequests(page, query.source, query.type);

@@ -18,8 +18,7 @@ struct ObjectListTexts
     static constexpr Text filterNoContract{"Без договора", "Шартсыз", "Without a contract"};
     static constexpr Text filterRequestInstallers{"От инженеров монтажа", "Монтаж инженерлерінен",
                                                   "From installation engineers"};
-    static constexpr Text filterRequestUsers{"От пользователей", "Пайдаланушылардан",
-                                             "From users"};
+    static constexpr Text filterRequestUsers{"От пользователей", "Пайдаланушылардан", "From users"};
     static constexpr Text filterRequestRemoval{"Запросы на снятие с мониторинга",
                                                "Мониторингтен алу сұраныстары",
                                                "Monitoring removal requests"};
@@ -35,8 +34,7 @@ struct ObjectListTexts
     static constexpr Text resetFilters{"СБРОСИТЬ ФИЛЬТРЫ", "СҮЗГІЛЕРДІ ТАЗАЛАУ", "RESET FILTERS"};
 
     static constexpr Text exportData{"Выгрузить данные", "Деректерді жүктеу", "Export data"};
-    static constexpr Text deviceQrCode{"QR-код устройства", "Құрылғының QR-коды",
-                                       "Device QR code"};
+    static constexpr Text deviceQrCode{"QR-код устройства", "Құрылғының QR-коды", "Device QR code"};
     static constexpr Text qrDialogTitle{"Сгенерировать QR-код для устройства",
                                         "Құрылғыға QR-код жасау",
                                         "Generate a QR code for a device"};
