@@ -1,0 +1,47 @@
+#include "areas/objects/widgets/list/ToolbarButton.h"
+
+#include "base/Palette.h"
+#include "kit/AlarmAccent.h"
+#include "kit/widgets/AppIcon.h"
+
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QGraphicsOpacityEffect>
+#include <QtWidgets/QLabel>
+
+namespace zt {
+
+ToolbarButton::ToolbarButton(const QString& label, const QString& iconName,
+                             std::function<void()> action, bool primary, QWidget* parent)
+    : Surface(parent), m_primary(primary)
+{
+    const QColor accent = colourAt(accentColour());
+    const QColor ink = primary ? colourAt(palette::white) : accent;
+    setFixedHeight(40);
+    setRadius(8);
+    setFill(primary ? accent : QColor(Qt::transparent));
+    auto* row = new QHBoxLayout(this);
+    const int inset = primary ? 16 : 8;
+    row->setContentsMargins(inset, 0, inset, 0);
+    row->setSpacing(8);
+    row->addWidget(new AppIcon(AppIconData{iconName}, 18, ink, this));
+    m_label = makeLabel(label, 14, QFont::Medium, ink, this);
+    row->addWidget(m_label);
+    setAccessibleName(label);
+    if (action) {
+        setOnPress(std::move(action));
+        setHoverOverlay(colourAt(palette::white, 0.06));
+        setKeyboardFocusRing(colourAt(palette::white));
+    } else {
+        setEnabled(false);
+        auto* faded = new QGraphicsOpacityEffect(this);
+        faded->setOpacity(0.4);
+        setGraphicsEffect(faded);
+    }
+}
+
+QString ToolbarButton::label() const
+{
+    return m_label->text();
+}
+
+} // namespace zt

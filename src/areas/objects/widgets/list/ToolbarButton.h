@@ -1,0 +1,32 @@
+#pragma once
+
+#include "kit/components/Surface.h"
+
+#include <QtCore/QString>
+
+#include <functional>
+
+class QLabel;
+
+namespace zt {
+
+class AppIcon;
+
+// A button of a list's toolbar: an 18 px icon and the label, 40 high. The primary one is white
+// on the accent colour, the others the accent colour on nothing. Without an action it is drawn
+// at 40 % and takes neither clicks nor the keyboard.
+class ToolbarButton : public Surface
+{
+public:
+    ToolbarButton(const QString& label, const QString& iconName, std::function<void()> action,
+                  bool primary = false, QWidget* parent = nullptr);
+
+    QString label() const;
+    bool isPrimary() const { return m_primary; }
+
+private:
+    bool m_primary;
+    QLabel* m_label;
+};
+
+} // namespace zt
