@@ -26,6 +26,14 @@
 
 namespace zt {
 
+namespace {
+
+constexpr int kActionSpacing = 20;
+// The search pill, the space after it and the toolbar's inset on both sides.
+constexpr int kToolbarFixedPart = 320 + 8 + 2 * 12;
+
+} // namespace
+
 ObjectsTablePanel::ObjectsTablePanel(ProviderScope& scope, QWidget* parent)
     : Screen(scope.read(timeSourceProvider), parent), m_scope(scope)
 {
@@ -130,6 +138,33 @@ void ObjectsTablePanel::render()
     }
     m_table->setObjects(state.items, state.hasNext);
     m_body->setCurrentWidget(m_table);
+}
+
+void ObjectsTablePanel::resizeEvent(QResizeEvent* event)
+{
+    Screen::resizeEvent(event);
+    fitToolbar();
+}
+
+void ObjectsTablePanel::fitToolbar()
+{
+    const QList<ToolbarButton*> buttons{m_refresh, m_qr, m_add};
+    int full = m_export ? m_export->fullWidth() : 0;
+    int count = m_export ? 1 : 0;
+    for (const ToolbarButton* button : buttons) {
+        if (button) {
+            full += button->fullWidth();
+            ++count;
+        }
+    }
+    full += kActionSpacing * (count - 1);
+    const bool compact = full > width() - kToolbarFixedPart;
+    if (m_export)
+        m_export->setCompact(compact);
+    for (ToolbarButton* button : buttons) {
+        if (button)
+            button->setCompact(compact);
+    }
 }
 
 QString ObjectsTablePanel::emptyText() const

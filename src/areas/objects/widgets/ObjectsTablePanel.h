@@ -45,9 +45,12 @@ public:
 
 protected:
     void start() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void render();
+    // Drops the buttons' labels while the row cannot hold them.
+    void fitToolbar();
     void openQrDialog();
 
     ProviderScope& m_scope;

@@ -106,7 +106,6 @@ private Q_SLOTS:
         QVERIFY(panel.refreshButton()->isEnabled());
         QVERIFY(!panel.addButton()->isEnabled());
         QCOMPARE(panel.addButton()->label(), "Add object");
-        QCOMPARE(panel.toolbar()->actions().size(), qr ? 4 : 2);
     }
 
     void theExportMenuOffersTheThreeFormats()

@@ -32,7 +32,9 @@ ExportMenuButton::ExportMenuButton(const QString& label, const QString& iconName
     row->setContentsMargins(16, 0, 16, 0);
     row->setSpacing(8);
     row->addWidget(new AppIcon(AppIconData{iconName}, 18, iconInk, this));
-    row->addWidget(makeLabel(label, 13, QFont::Normal, labelInk, this));
+    m_label = makeLabel(label, 13, QFont::Normal, labelInk, this);
+    m_label->setMinimumWidth(1);
+    row->addWidget(m_label);
     setAccessibleName(label);
     if (disabled) {
         // Kept enabled as a widget so that its tooltip shows; it only refuses to open.
@@ -42,6 +44,21 @@ ExportMenuButton::ExportMenuButton(const QString& label, const QString& iconName
     setHoverOverlay(colourAt(palette::white, 0.06));
     setKeyboardFocusRing(colourAt(palette::white));
     setOnPress([this] { openMenu(); });
+}
+
+void ExportMenuButton::setCompact(bool compact)
+{
+    m_label->setVisible(!compact);
+}
+
+bool ExportMenuButton::isCompact() const
+{
+    return m_label->isHidden();
+}
+
+int ExportMenuButton::fullWidth() const
+{
+    return 2 * 16 + 18 + 8 + m_label->fontMetrics().horizontalAdvance(m_label->text()) + 2;
 }
 
 void ExportMenuButton::openMenu()

@@ -25,11 +25,16 @@ public:
     // The menu while it is open; null otherwise.
     QMenu* menu() const { return m_menu; }
     void openMenu();
+    // Compact, only the icon shows; the tooltip stays what it is.
+    void setCompact(bool compact);
+    bool isCompact() const;
+    int fullWidth() const;
 
 private:
     bool m_disabled;
     std::function<void(ObjectExportFormat)> m_onChoose;
     QMenu* m_menu = nullptr;
+    QLabel* m_label = nullptr;
 };
 
 // One entry of the export menu: its 16 px icon in the accent colour and the white label.

@@ -21,8 +21,9 @@ ObjectFilterTab::ObjectFilterTab(const QString& label, const QString& code, bool
     row->setSpacing(0);
     m_label = makeLabel(label, 15, selected ? QFont::DemiBold : QFont::Normal,
                         colourAt(selected ? palette::white : palette::secondaryText), this);
-    m_label->setMinimumWidth(0);
-    m_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // A long label (Russian request categories) takes a second line rather than the count's place.
+    m_label->setWordWrap(true);
+    m_label->setMinimumWidth(1);
     row->addWidget(m_label, 1);
     if (count) {
         const quint32 colour = highlight  ? palette::accentRed

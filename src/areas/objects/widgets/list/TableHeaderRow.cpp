@@ -34,7 +34,7 @@ TableHeaderRow::TableHeaderRow(const QList<QString>& titles, const QList<TableCo
         if (column.width > 0)
             cell->setFixedWidth(column.width);
         else
-            cell->setMinimumWidth(0);
+            cell->setMinimumWidth(1);
         row->addWidget(cell, column.width > 0 ? 0 : qMax(1, column.stretch));
     }
 }

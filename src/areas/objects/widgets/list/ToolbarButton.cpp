@@ -12,7 +12,7 @@ namespace zt {
 
 ToolbarButton::ToolbarButton(const QString& label, const QString& iconName,
                              std::function<void()> action, bool primary, QWidget* parent)
-    : Surface(parent), m_primary(primary)
+    : Surface(parent), m_primary(primary), m_inset(primary ? 16 : 8)
 {
     const QColor accent = colourAt(accentColour());
     const QColor ink = primary ? colourAt(palette::white) : accent;
@@ -20,11 +20,12 @@ ToolbarButton::ToolbarButton(const QString& label, const QString& iconName,
     setRadius(8);
     setFill(primary ? accent : QColor(Qt::transparent));
     auto* row = new QHBoxLayout(this);
-    const int inset = primary ? 16 : 8;
-    row->setContentsMargins(inset, 0, inset, 0);
+    row->setContentsMargins(m_inset, 0, m_inset, 0);
     row->setSpacing(8);
     row->addWidget(new AppIcon(AppIconData{iconName}, 18, ink, this));
     m_label = makeLabel(label, 14, QFont::Medium, ink, this);
+    // A narrow toolbar may squeeze the label until the panel makes the button compact.
+    m_label->setMinimumWidth(1);
     row->addWidget(m_label);
     setAccessibleName(label);
     if (action) {
@@ -42,6 +43,22 @@ ToolbarButton::ToolbarButton(const QString& label, const QString& iconName,
 QString ToolbarButton::label() const
 {
     return m_label->text();
+}
+
+void ToolbarButton::setCompact(bool compact)
+{
+    m_label->setVisible(!compact);
+    setToolTip(compact ? m_label->text() : QString());
+}
+
+bool ToolbarButton::isCompact() const
+{
+    return m_label->isHidden();
+}
+
+int ToolbarButton::fullWidth() const
+{
+    return 2 * m_inset + 18 + 8 + m_label->fontMetrics().horizontalAdvance(m_label->text()) + 2;
 }
 
 } // namespace zt

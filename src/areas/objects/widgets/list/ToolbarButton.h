@@ -23,9 +23,16 @@ public:
 
     QString label() const;
     bool isPrimary() const { return m_primary; }
+    // Compact, only the icon shows, and the label becomes the tooltip: a narrow window keeps
+    // every button of the toolbar on screen.
+    void setCompact(bool compact);
+    bool isCompact() const;
+    // The width with its label shown.
+    int fullWidth() const;
 
 private:
     bool m_primary;
+    int m_inset;
     QLabel* m_label;
 };
 
