@@ -55,6 +55,20 @@ void ObjectsTable::setObjects(const QList<MonitoredObject>& objects, bool hasNex
 {
     m_model->setObjects(objects, hasNext);
     placeRing();
+    alignHeader();
+}
+
+void ObjectsTable::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    alignHeader();
+}
+
+void ObjectsTable::alignHeader()
+{
+    const int bar =
+        m_view->verticalScrollBar()->isVisible() ? m_view->verticalScrollBar()->width() : 0;
+    m_header->setContentsMargins(0, 0, bar, 0);
 }
 
 void ObjectsTable::placeRing()

@@ -37,8 +37,13 @@ public:
     SmallSpinner* loadMoreRing() const { return m_ring; }
     bool nextPageScheduled() const { return m_nextPageScheduled; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void onScrolled();
+    // The titles stand over the rows' columns, beside the scroll bar when it shows.
+    void alignHeader();
     void placeRing();
 
     TimeSource& m_time;

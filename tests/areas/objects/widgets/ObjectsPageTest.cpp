@@ -3,6 +3,7 @@
 #include "app/platform/PlatformProviders.h"
 #include "areas/objects/ObjectsListNotifier.h"
 #include "areas/objects/widgets/DeviceQrDialog.h"
+#include "areas/objects/widgets/ObjectsSectionPage.h"
 #include "areas/objects/widgets/ObjectsSidePanel.h"
 #include "areas/objects/widgets/ObjectsTable.h"
 #include "areas/objects/widgets/ObjectsTableDelegate.h"
@@ -294,6 +295,27 @@ private Q_SLOTS:
         panel.resetButton()->press();
         QCOMPARE(session.scope->read(objectsListProvider).filter, "ALL");
         QCOMPARE(session.scope->read(objectsListProvider).search, "");
+    }
+
+    void theListTakesLiveReloadsWhileThePageIsShown()
+    {
+        SignedIn session(pageOptions(kOperator, 10));
+        ObjectsListNotifier& list = session.scope->notifier(objectsListProvider);
+        auto* page = new ObjectsSectionPage(*session.scope, std::nullopt, std::nullopt);
+        QVERIFY(!list.liveUpdates());
+        page->show();
+        QVERIFY(list.liveUpdates());
+        QVERIFY(page->sidePanel());
+        QVERIFY(page->tablePanel());
+        QVERIFY(
+            awaitUntil([&] { return !session.scope->read(objectsListProvider).items.isEmpty(); }));
+        delete page;
+        QVERIFY(!list.liveUpdates());
+
+        // Opened at a hub, the page shows that object rather than the list.
+        ObjectsSectionPage atHub(*session.scope, QString("h-0001"), std::nullopt);
+        QVERIFY(!atHub.sidePanel());
+        QVERIFY(!atHub.tablePanel());
     }
 
     void aLinkOpensOnlyWhatTheOpenerAllows_data()
