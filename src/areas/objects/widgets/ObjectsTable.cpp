@@ -8,6 +8,7 @@
 #include "kit/components/Surface.h"
 #include "kit/widgets/SmallSpinner.h"
 
+#include <QtCore/QEvent>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtWidgets/QBoxLayout>
@@ -55,20 +56,13 @@ void ObjectsTable::setObjects(const QList<MonitoredObject>& objects, bool hasNex
 {
     m_model->setObjects(objects, hasNext);
     placeRing();
-    alignHeader();
 }
 
-void ObjectsTable::resizeEvent(QResizeEvent* event)
+void ObjectsTable::showEvent(QShowEvent* event)
 {
-    QWidget::resizeEvent(event);
-    alignHeader();
-}
-
-void ObjectsTable::alignHeader()
-{
-    const int bar =
-        m_view->verticalScrollBar()->isVisible() ? m_view->verticalScrollBar()->width() : 0;
-    m_header->setContentsMargins(0, 0, bar, 0);
+    QWidget::showEvent(event);
+    // Only a shown bar has taken the width its style gives it.
+    m_header->setTrailingSpace(m_view->verticalScrollBar()->sizeHint().width());
 }
 
 void ObjectsTable::placeRing()

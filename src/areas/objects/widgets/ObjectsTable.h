@@ -38,12 +38,10 @@ public:
     bool nextPageScheduled() const { return m_nextPageScheduled; }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void onScrolled();
-    // The titles stand over the rows' columns, beside the scroll bar when it shows.
-    void alignHeader();
     void placeRing();
 
     TimeSource& m_time;

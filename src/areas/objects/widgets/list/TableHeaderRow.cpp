@@ -25,7 +25,8 @@ TableHeaderRow::TableHeaderRow(const QList<QString>& titles, const QList<TableCo
                                QWidget* parent)
     : QWidget(parent)
 {
-    auto* row = new QHBoxLayout(this);
+    m_row = new QHBoxLayout(this);
+    QHBoxLayout* row = m_row;
     row->setContentsMargins(listlook::dataRowInset, 10, listlook::dataRowInset, 10);
     row->setSpacing(0);
     for (qsizetype i = 0; i < titles.size(); ++i) {
@@ -34,9 +35,15 @@ TableHeaderRow::TableHeaderRow(const QList<QString>& titles, const QList<TableCo
         if (column.width > 0)
             cell->setFixedWidth(column.width);
         else
-            cell->setMinimumWidth(1);
+            // Shared by stretch alone, as the rows share it, whatever each title's length.
+            cell->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         row->addWidget(cell, column.width > 0 ? 0 : qMax(1, column.stretch));
     }
+}
+
+void TableHeaderRow::setTrailingSpace(int px)
+{
+    m_row->setContentsMargins(listlook::dataRowInset, 10, listlook::dataRowInset + px, 10);
 }
 
 QStringList TableHeaderRow::titles() const

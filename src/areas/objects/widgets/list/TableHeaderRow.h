@@ -2,6 +2,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QWidget>
 
@@ -30,6 +31,12 @@ public:
                    QWidget* parent = nullptr);
 
     QStringList titles() const;
+    // Room kept free after the last title, over what the rows' view keeps beside them (a scroll
+    // bar), so that the titles stand over their columns.
+    void setTrailingSpace(int px);
+
+private:
+    QHBoxLayout* m_row;
 };
 
 } // namespace zt
