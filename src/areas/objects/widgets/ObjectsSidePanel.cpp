@@ -60,6 +60,12 @@ void ObjectsSidePanel::rebuild()
     const ObjectsAccountKind kind = objectsAccountKind(auth);
     m_shownCounts = mergedFilterCounts(state.counts, state.requestCounts);
     m_shownFilter = state.filter;
+    // The keyboard stays on the filter it chose, in the column built anew.
+    std::optional<QString> focusedCode;
+    for (const ObjectFilterTab* tab : filterTabs()) {
+        if (tab->hasFocus())
+            focusedCode = tab->code();
+    }
     // Later, not now: the rebuild may run inside a press of one of these widgets.
     while (QLayoutItem* item = m_column->takeAt(0)) {
         if (QWidget* widget = item->widget()) {
@@ -114,6 +120,12 @@ void ObjectsSidePanel::rebuild()
         m_column->addWidget(m_reset);
     }
     m_column->addStretch(1);
+    if (focusedCode) {
+        for (ObjectFilterTab* tab : filterTabs()) {
+            if (tab->code() == *focusedCode)
+                tab->setFocus(Qt::TabFocusReason);
+        }
+    }
 }
 
 void ObjectsSidePanel::choose(const QString& code, const std::optional<QString>& search)

@@ -23,6 +23,7 @@
 #include "support/FakeUrlOpener.h"
 #include "support/TestMain.h"
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QListView>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
@@ -316,6 +317,28 @@ private Q_SLOTS:
         ObjectsSectionPage atHub(*session.scope, QString("h-0001"), std::nullopt);
         QVERIFY(!atHub.sidePanel());
         QVERIFY(!atHub.tablePanel());
+    }
+
+    void theKeyboardChoosesAFilterAndStaysOnIt()
+    {
+        SignedIn session(pageOptions(kOperator, 10));
+        QVERIFY(await(session.scope->notifier(objectsListProvider).loadObjectsList()));
+        ObjectsSidePanel panel(*session.scope, false);
+        panel.resize(320, 900);
+        panel.show();
+        QApplication::setActiveWindow(&panel);
+        QVERIFY(QTest::qWaitForWindowActive(&panel));
+        ObjectFilterTab* offline = nullptr;
+        for (ObjectFilterTab* tab : panel.filterTabs())
+            offline = tab->code() == "NO_CONTRACT" ? tab : offline;
+        QVERIFY(offline);
+        offline->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(offline, Qt::Key_Space);
+        QCOMPARE(session.scope->read(objectsListProvider).filter, "NO_CONTRACT");
+        auto* focused = dynamic_cast<ObjectFilterTab*>(QApplication::focusWidget());
+        QVERIFY(focused);
+        QCOMPARE(focused->code(), "NO_CONTRACT");
+        QVERIFY(focused->isSelected());
     }
 
     void aLinkOpensOnlyWhatTheOpenerAllows_data()
