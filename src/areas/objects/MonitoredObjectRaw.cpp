@@ -10,7 +10,7 @@ namespace zt {
 namespace {
 
 // The list under listKey when it is one, else the single text alone when it is not empty.
-QStringList listOrSingle(const QJsonObject& raw, const char* listKey, const QString& single)
+QStringList rawListOrSingle(const QJsonObject& raw, const char* listKey, const QString& single)
 {
     const QJsonValue list = raw.value(QLatin1String(listKey));
     if (list.isArray())
@@ -57,12 +57,12 @@ QString MonitoredObject::phoneNumber() const
 
 QStringList MonitoredObject::phoneNumbers() const
 {
-    return listOrSingle(raw, "phoneNumbers", phoneNumber());
+    return rawListOrSingle(raw, "phoneNumbers", phoneNumber());
 }
 
 QStringList MonitoredObject::emails() const
 {
-    return listOrSingle(raw, "emails", json::text(raw, "email"));
+    return rawListOrSingle(raw, "emails", json::text(raw, "email"));
 }
 
 QString MonitoredObject::country() const

@@ -9,7 +9,7 @@ namespace {
 
 using T = ObjectListTexts;
 
-ObjectFilterEntry filterEntry(const Text& label, const char* code, bool highlight = false)
+ObjectFilterEntry objectFilterEntry(const Text& label, const char* code, bool highlight = false)
 {
     return ObjectFilterEntry{label, QLatin1String(code), highlight};
 }
@@ -29,25 +29,27 @@ QList<ObjectFilterGroup> objectFilterGroups(ObjectsAccountKind kind)
 {
     if (kind == ObjectsAccountKind::installerOnly)
         return {ObjectFilterGroup{std::nullopt,
-                                  {filterEntry(T::filterAll, "ALL"),
-                                   filterEntry(T::filterOffline, "OFFLINE"),
-                                   filterEntry(T::filterHasFault, "HAS_FAULT", true)}}};
+                                  {objectFilterEntry(T::filterAll, "ALL"),
+                                   objectFilterEntry(T::filterOffline, "OFFLINE"),
+                                   objectFilterEntry(T::filterHasFault, "HAS_FAULT", true)}}};
     QList<ObjectFilterGroup> groups{
-        {std::nullopt, {filterEntry(T::filterAll, "ALL")}},
+        {std::nullopt, {objectFilterEntry(T::filterAll, "ALL")}},
         {T::groupSecurity,
-         {filterEntry(T::filterArmed, "ARMED"), filterEntry(T::filterDisarmed, "DISARMED"),
-          filterEntry(T::filterHasAlarm, "HAS_ALARM"), filterEntry(T::filterSleep, "SLEEP")}},
+         {objectFilterEntry(T::filterArmed, "ARMED"),
+          objectFilterEntry(T::filterDisarmed, "DISARMED"),
+          objectFilterEntry(T::filterHasAlarm, "HAS_ALARM"),
+          objectFilterEntry(T::filterSleep, "SLEEP")}},
         {T::groupCategories,
-         {filterEntry(T::filterOffline, "OFFLINE"),
-          filterEntry(T::filterHasFault, "HAS_FAULT", true),
-          filterEntry(T::filterNoContract, "NO_CONTRACT")}},
+         {objectFilterEntry(T::filterOffline, "OFFLINE"),
+          objectFilterEntry(T::filterHasFault, "HAS_FAULT", true),
+          objectFilterEntry(T::filterNoContract, "NO_CONTRACT")}},
     };
     if (kind == ObjectsAccountKind::ordinary)
         groups.append({T::groupRequests,
-                       {filterEntry(T::filterRequestInstallers, "REQUEST_INSTALLERS"),
-                        filterEntry(T::filterRequestUsers, "REQUEST_USERS"),
-                        filterEntry(T::filterRequestRemoval, "REQUEST_REMOVAL"),
-                        filterEntry(T::filterRequestDeletion, "REQUEST_DELETION")}});
+                       {objectFilterEntry(T::filterRequestInstallers, "REQUEST_INSTALLERS"),
+                        objectFilterEntry(T::filterRequestUsers, "REQUEST_USERS"),
+                        objectFilterEntry(T::filterRequestRemoval, "REQUEST_REMOVAL"),
+                        objectFilterEntry(T::filterRequestDeletion, "REQUEST_DELETION")}});
     return groups;
 }
 

@@ -7,14 +7,14 @@ namespace zt {
 
 namespace {
 
-std::optional<QDateTime> formDate(const QString& text)
+std::optional<QDateTime> infoFormDate(const QString& text)
 {
     if (text.trimmed().isEmpty())
         return std::nullopt;
     return parseIsoDateTime(text.trimmed());
 }
 
-QString fingerprintDate(const std::optional<QDateTime>& date)
+QString infoFingerprintDate(const std::optional<QDateTime>& date)
 {
     return date ? date->toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) : QString();
 }
@@ -39,8 +39,8 @@ ObjectInfoForm seedObjectInfoForm(const MonitoredObject& object)
                           .alarmCancelWord = object.alarmCancelWord(),
                           .workSchedule = object.workSchedule(),
                           .contract = object.contract,
-                          .contractSignDate = formDate(object.contractSignDate()),
-                          .contractValidUntil = formDate(object.contractValidUntil()),
+                          .contractSignDate = infoFormDate(object.contractSignDate()),
+                          .contractValidUntil = infoFormDate(object.contractValidUntil()),
                           .counterparty = object.contractCounterparty(),
                           .contractNote = object.contractNote()};
 }
@@ -58,8 +58,8 @@ QString objectInfoFingerprint(const ObjectInfoForm& form)
                              form.alarmCancelWord,
                              form.workSchedule,
                              form.contract,
-                             fingerprintDate(form.contractSignDate),
-                             fingerprintDate(form.contractValidUntil),
+                             infoFingerprintDate(form.contractSignDate),
+                             infoFingerprintDate(form.contractValidUntil),
                              form.counterparty,
                              form.contractNote};
     return values.join(QChar(0x241F));

@@ -16,7 +16,7 @@ const NotifierProvider<ObjectsListNotifier> objectsListProvider{"objectsListProv
 namespace {
 
 template <class T>
-std::optional<T> answerOf(QFuture<T>& done, const QString& failure, bool quiet = false)
+std::optional<T> listAnswerOf(QFuture<T>& done, const QString& failure, bool quiet = false)
 {
     try {
         return done.result();
@@ -120,8 +120,8 @@ QFuture<void> ObjectsListNotifier::refreshObjectsListCounts()
     return whileInUse<ObjectListPage>(
         this, requestOf<ObjectListPage>([this] { return fetchObjectsPage(0, 1); }),
         [this](QFuture<ObjectListPage>& done) {
-            const std::optional<ObjectListPage> page =
-                answerOf(done, QStringLiteral("✗ The objects counters were not refreshed"), true);
+            const std::optional<ObjectListPage> page = listAnswerOf(
+                done, QStringLiteral("✗ The objects counters were not refreshed"), true);
             if (!page)
                 return;
             ObjectsListState next = state();
@@ -144,7 +144,7 @@ QFuture<void> ObjectsListNotifier::loadMonitoringRequests()
         }),
         [this](QFuture<MonitoringRequestPage>& done) {
             const std::optional<MonitoringRequestPage> page =
-                answerOf(done, QStringLiteral("✗ Could not load the monitoring requests"));
+                listAnswerOf(done, QStringLiteral("✗ Could not load the monitoring requests"));
             ObjectsListState next = state();
             next.loading = false;
             if (page) {
@@ -172,7 +172,7 @@ QFuture<void> ObjectsListNotifier::loadMoreMonitoringRequests()
                 .fetchRequestsForCategory(category, nextPage);
         }),
         [this, nextPage](QFuture<MonitoringRequestPage>& done) {
-            const std::optional<MonitoringRequestPage> page = answerOf(
+            const std::optional<MonitoringRequestPage> page = listAnswerOf(
                 done, QStringLiteral("✗ Could not load the next page of monitoring requests"));
             ObjectsListState next = state();
             next.loadingMore = false;
