@@ -6,8 +6,10 @@
 
 #include <QtCore/QJsonObject>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace zt {
 
@@ -32,6 +34,26 @@ struct MonitoredObject
     // Shared rather than copied so that equality sees identity: a link read from a new answer
     // always counts as a change. Null when the row has none.
     std::shared_ptr<const MonitoringLink> monitoring;
+
+    // The less common facts, read from raw each time by the list's text, list and number rules
+    // (MonitoredObjectRaw.cpp); of several keys the first that is present wins.
+    QString contractNote() const;
+    QString contractCounterparty() const;
+    QString contractValidUntil() const;
+    QString contractSignDate() const;
+    QString workSchedule() const;
+    QString alarmCancelWord() const;
+    QString phoneNumber() const;
+    // "phoneNumbers" when it is a list, else phoneNumber() alone when it is not empty.
+    QStringList phoneNumbers() const;
+    // "emails" when it is a list, else "email" alone when it is not empty.
+    QStringList emails() const;
+    QString country() const;
+    QString region() const;
+    QString city() const;
+    QString postalCode() const;
+    std::optional<double> latitude() const;
+    std::optional<double> longitude() const;
 
     ZT_VALUE(MonitoredObject, id, type, number, name, address, contract, techId, online, statusName,
              statusNameRus, onMonitoring, raw, monitoring);

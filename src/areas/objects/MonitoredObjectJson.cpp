@@ -3,6 +3,8 @@
 #include "api/envelope/JsonReaders.h"
 #include "api/envelope/JsonValues.h"
 
+#include <cmath>
+
 namespace zt {
 
 // Texts are read as sent (json::text): with several keys the first one that is not null wins,
@@ -106,6 +108,21 @@ std::shared_ptr<const MonitoringLink> parseObjectMonitoring(const QJsonObject& r
 int readLenientInt(const QJsonValue& value)
 {
     return looseInt(value).value_or(0);
+}
+
+std::optional<double> objectCoordinate(const QJsonValue& value)
+{
+    if (value.isDouble())
+        return value.toDouble();
+    if (value.isUndefined() || value.isNull() || value.isArray() || value.isObject())
+        return std::nullopt;
+    bool ok = false;
+    const QString text = jsonText(value).trimmed();
+    const double number = text.toDouble(&ok);
+    // An infinity or a NaN spelt out is no place on earth.
+    if (!ok || !std::isfinite(number))
+        return std::nullopt;
+    return number;
 }
 
 } // namespace zt

@@ -6,6 +6,7 @@
 #include <QtCore/QJsonValue>
 
 #include <memory>
+#include <optional>
 
 namespace zt {
 
@@ -30,5 +31,8 @@ std::shared_ptr<const MonitoringLink> parseObjectMonitoring(const QJsonObject& r
 
 // A number's integer part (towards zero), or a text holding a decimal integer; 0 otherwise.
 int readLenientInt(const QJsonValue& value);
+// A number as it is, or a text that spells a real number in the C locale (a decimal comma does
+// not); none otherwise.
+std::optional<double> objectCoordinate(const QJsonValue& value);
 
 } // namespace zt

@@ -2,7 +2,9 @@
 
 #include "api/ApiClients.h"
 #include "api/envelope/ResponseEnvelope.h"
+#include "api/http/HttpFailure.h"
 #include "api/http/SendAndRead.h"
+#include "areas/objects/MonitoringRequest.h"
 #include "areas/objects/ObjectListPage.h"
 
 #include <QtCore/QJsonObject>
@@ -26,8 +28,16 @@ HttpRequest unifiedObjectsRequest(const QString& filter, int page, const QString
     return HttpRequest::post(QStringLiteral("hub/getObjects/unified"), body);
 }
 
+// The client hands every answer below 500 back; a list must not read a refusal as empty.
+void refuseOutsideSuccess(const HttpResponse& response, const QString& message)
+{
+    if (response.status < 200 || response.status > 299)
+        throw HttpFailure(HttpFailureKind::unknown, message, response.request, response);
+}
+
 ObjectListPage readUnifiedObjects(const HttpResponse& response, int size)
 {
+    refuseOutsideSuccess(response, QStringLiteral("The objects list was refused"));
     const QJsonValue data = envelopeData(response);
     return data.isObject() ? parseObjectListPage(data.toObject(), size) : ObjectListPage{};
 }
@@ -51,6 +61,26 @@ QFuture<ObjectListPage> ObjectsApi::requestUnifiedObjectsOrFail(const QString& f
                            checkResponseEnvelope(response, message);
                            return readUnifiedObjects(response, size);
                        });
+}
+
+QFuture<MonitoringRequestPage>
+ObjectsApi::fetchPendingMonitoringRequests(int page, const QString& source, const QString& type)
+{
+    QJsonObject body{{QStringLiteral("status"), QStringLiteral("PENDING")}};
+    if (!type.isEmpty())
+        body.insert(QStringLiteral("type"), type);
+    if (!source.isEmpty())
+        body.insert(QStringLiteral("source"), source);
+    body.insert(QStringLiteral("page"), page);
+    body.insert(QStringLiteral("size"), requestsPageSize);
+    return sendAndRead(
+        m_client, HttpRequest::post(QStringLiteral("monitoring-request/filter"), body),
+        [page](const HttpResponse& response) {
+            refuseOutsideSuccess(response, QStringLiteral("The monitoring requests were refused"));
+            const QJsonValue data = envelopeData(response);
+            return data.isObject() ? parseMonitoringRequestPage(data.toObject(), page)
+                                   : MonitoringRequestPage{};
+        });
 }
 
 } // namespace zt

@@ -8,6 +8,7 @@
 namespace zt {
 
 class HttpClient;
+struct MonitoringRequestPage;
 struct ObjectListPage;
 
 // The object calls on the main client.
@@ -16,9 +17,11 @@ class ObjectsApi
 public:
     explicit ObjectsApi(HttpClient& client);
 
-    // POST "hub/getObjects/unified" with {"filter", "search", "page", "size"}. An answer whose
-    // "data" is not an object is the empty page, refusals below 500 included: the envelope's
-    // code is not looked at. Failures of the client go to the caller.
+    // POST "hub/getObjects/unified" with {"filter", "search", "page", "size"}. An answer outside
+    // 2xx fails with HttpFailure: a refused page read as an empty one would show the company
+    // without objects and let an export write a short file. In a 2xx answer the envelope's code
+    // is not looked at, and a "data" that is not an object is the empty page. Failures of the
+    // client go to the caller.
     QFuture<ObjectListPage> requestUnifiedObjects(const QString& filter, int page,
                                                   const QString& search, int size);
     // The same call for a list that must not pass a refusal off as empty: the objects in sleep
@@ -27,6 +30,14 @@ public:
     QFuture<ObjectListPage> requestUnifiedObjectsOrFail(const QString& filter, int page,
                                                         const QString& search, int size,
                                                         const QString& message);
+
+    // POST "monitoring-request/filter" with {"status": "PENDING", "type", "source", "page",
+    // "size": 20} ("type" and "source" only when not empty). Refused like the list: an answer
+    // outside 2xx fails; a 2xx answer without a "data" object is the empty page.
+    QFuture<MonitoringRequestPage> fetchPendingMonitoringRequests(int page, const QString& source,
+                                                                  const QString& type);
+
+    static constexpr int requestsPageSize = 20;
 
 private:
     HttpClient& m_client;

@@ -1,5 +1,10 @@
 #include "areas/objects/ObjectsListNotifier.h"
 
+#include "api/envelope/ErrorTextForm.h"
+#include "app/log/AppLogger.h"
+#include "app/time/TimeSource.h"
+#include "app/time/TimeSourceProvider.h"
+#include "areas/objects/MonitoringRequest.h"
 #include "areas/objects/ObjectRowsLiveStatus.h"
 #include "areas/objects/ObjectsRepository.h"
 
@@ -8,16 +13,36 @@ namespace zt {
 const NotifierProvider<ObjectsListNotifier> objectsListProvider{"objectsListProvider",
                                                                 SessionScope{110}};
 
-void ObjectsListNotifier::setActive(bool active)
+namespace {
+
+template <class T>
+std::optional<T> listAnswerOf(QFuture<T>& done, const QString& failure, bool quiet = false)
 {
-    m_active = active;
-    if (!active)
+    try {
+        return done.result();
+    } catch (...) {
+        const QString line =
+            failure + QStringLiteral(": ") + errorTextForm(std::current_exception());
+        if (quiet)
+            appLogger().debug(line);
+        else
+            appLogger().warning(line);
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void ObjectsListNotifier::setLiveUpdates(bool on)
+{
+    m_liveUpdates = on;
+    if (!on)
         m_reloadPending = false;
 }
 
 void ObjectsListNotifier::onObjectsChanged()
 {
-    if (!m_active)
+    if (!m_liveUpdates)
         return;
     if (refreshing() || state().busy()) {
         m_reloadPending = true;
@@ -61,15 +86,103 @@ void ObjectsListNotifier::takeFirstPage(const ObjectListPage& page, ObjectsListS
     next.totalElements = page.totalElements;
 }
 
+void ObjectsListNotifier::takeFurtherPage(const ObjectListPage& page, ObjectsListState& next)
+{
+    next.items += page.items;
+    next.counts = page.counts;
+    next.totalElements = page.totalElements;
+}
+
 QFuture<void> ObjectsListNotifier::loadObjectsList()
 {
-    return reloadPages(QStringLiteral("Could not load the objects list"));
+    if (state().showsRequests())
+        return loadMonitoringRequests();
+    return reloadPages(QStringLiteral("✗ Could not load the objects list"));
+}
+
+QFuture<void> ObjectsListNotifier::loadMoreObjects()
+{
+    if (state().showsRequests())
+        return readyFuture();
+    return loadMorePages(QStringLiteral("✗ Could not load the next page of objects"));
 }
 
 QFuture<void> ObjectsListNotifier::reloadObjectsList()
 {
+    if (state().showsRequests())
+        return loadMonitoringRequests();
     // A quiet refresh: the list stays as it was until the next one.
-    return refreshLoadedPages(QStringLiteral("The objects list was not reloaded"));
+    return refreshLoadedPages(QStringLiteral("✗ The objects list was not reloaded"));
+}
+
+QFuture<void> ObjectsListNotifier::refreshObjectsListCounts()
+{
+    return whileInUse<ObjectListPage>(
+        this, requestOf<ObjectListPage>([this] { return fetchObjectsPage(0, 1); }),
+        [this](QFuture<ObjectListPage>& done) {
+            const std::optional<ObjectListPage> page = listAnswerOf(
+                done, QStringLiteral("✗ The objects counters were not refreshed"), true);
+            if (!page)
+                return;
+            ObjectsListState next = state();
+            next.counts = page->counts;
+            next.requestCounts = page->requestCounts;
+            setState(std::move(next));
+        });
+}
+
+QFuture<void> ObjectsListNotifier::loadMonitoringRequests()
+{
+    refreshObjectsListCounts();
+    ObjectsListState busy = state();
+    busy.loading = true;
+    setState(std::move(busy));
+    const QString category = state().filter;
+    return whileInUse<MonitoringRequestPage>(
+        this, requestOf<MonitoringRequestPage>([this, category] {
+            return ref().read(objectsRepositoryProvider).fetchRequestsForCategory(category, 0);
+        }),
+        [this](QFuture<MonitoringRequestPage>& done) {
+            const std::optional<MonitoringRequestPage> page =
+                listAnswerOf(done, QStringLiteral("✗ Could not load the monitoring requests"));
+            ObjectsListState next = state();
+            next.loading = false;
+            if (page) {
+                next.requests = page->items;
+                next.requestsPage = 0;
+                next.requestsHasNext = page->hasNext;
+            }
+            setState(std::move(next));
+        });
+}
+
+QFuture<void> ObjectsListNotifier::loadMoreMonitoringRequests()
+{
+    if (!state().showsRequests() || !state().requestsHasNext || state().busy())
+        return readyFuture();
+    ObjectsListState busy = state();
+    busy.loadingMore = true;
+    setState(std::move(busy));
+    const QString category = state().filter;
+    const int nextPage = state().requestsPage + 1;
+    return whileInUse<MonitoringRequestPage>(
+        this, requestOf<MonitoringRequestPage>([this, category, nextPage] {
+            return ref()
+                .read(objectsRepositoryProvider)
+                .fetchRequestsForCategory(category, nextPage);
+        }),
+        [this, nextPage](QFuture<MonitoringRequestPage>& done) {
+            const std::optional<MonitoringRequestPage> page = listAnswerOf(
+                done, QStringLiteral("✗ Could not load the next page of monitoring requests"));
+            ObjectsListState next = state();
+            next.loadingMore = false;
+            if (page) {
+                next.requests += page->items;
+                next.requestsPage = nextPage;
+                next.requestsHasNext = page->hasNext;
+            }
+            setState(std::move(next));
+        });
 }
 
 void ObjectsListNotifier::firstPageEnded(bool)
@@ -79,7 +192,7 @@ void ObjectsListNotifier::firstPageEnded(bool)
 
 void ObjectsListNotifier::flushPendingObjectsReload()
 {
-    if (!m_reloadPending || !m_active)
+    if (!m_reloadPending || !m_liveUpdates)
         return;
     m_reloadPending = false;
     reloadObjectsList();
@@ -87,9 +200,29 @@ void ObjectsListNotifier::flushPendingObjectsReload()
 
 void ObjectsListNotifier::setObjectsSearch(const QString& search)
 {
+    if (search == state().search)
+        return;
     ObjectsListState next = state();
     next.search = search;
     setState(std::move(next));
+    // Replacing the handle cancels the load that was waiting.
+    m_searchTimer = ref().read(timeSourceProvider).startOneShot(searchDelayMs, [this] {
+        if (!isDisposed())
+            loadObjectsList();
+    });
+}
+
+QFuture<void> ObjectsListNotifier::setObjectsFilter(const QString& code,
+                                                    const std::optional<QString>& search)
+{
+    m_searchTimer.reset();
+    ObjectsListState next = state();
+    next.filter = code;
+    if (search)
+        next.search = *search;
+    next.selected.reset();
+    setState(std::move(next));
+    return loadObjectsList();
 }
 
 } // namespace zt

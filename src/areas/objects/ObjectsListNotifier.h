@@ -2,6 +2,7 @@
 
 #include "api/envelope/PagedListNotifier.h"
 #include "app/state/Provider.h"
+#include "app/time/PendingTimer.h"
 #include "areas/devices/DeviceStatusReport.h"
 #include "areas/objects/ObjectListPage.h"
 #include "areas/objects/ObjectsListState.h"
@@ -9,39 +10,64 @@
 #include <QtCore/QFuture>
 #include <QtCore/QJsonObject>
 
+#include <memory>
+#include <optional>
+
 namespace zt {
 
 // The objects list of the objects page, also fed by the alerts channel: "OBJECTS_CHANGED"
 // reloads what is loaded, and device-status messages patch the listed rows in place.
 //
-// Live reloads run only while the page is shown (setActive). One that arrives while a load is
-// running is owed rather than run alongside it, and any number of them make one reload when
-// the first-page load or reload that is running ends.
+// Live reloads run only while the page is shown (setLiveUpdates). One that arrives while a load
+// is running is owed rather than run alongside it, and any number of them make one reload when
+// the first-page load or reload of objects that is running ends (not a next page, not the
+// requests).
+//
+// A failed load keeps what was listed, with its counters and the selection, and is logged; the
+// service refusing a page (an answer outside 2xx) is such a failure.
 class ObjectsListNotifier : public PagedListNotifier<ObjectsListState, ObjectListPage>
 {
 public:
     static constexpr int pageSize = 50;
+    // Typing loads once, this long after the last change.
+    static constexpr int searchDelayMs = 350;
 
     ObjectsListNotifier() : PagedListNotifier(pageSize) {}
 
     // Set while the objects page is shown. Clearing it drops an owed live reload.
-    void setActive(bool active);
+    void setLiveUpdates(bool on);
+    bool liveUpdates() const { return m_liveUpdates; }
 
-    // "OBJECTS_CHANGED": nothing while inactive; otherwise a reload at once, or one owed while
-    // a load is running.
+    // "OBJECTS_CHANGED": nothing while the page is closed; otherwise a reload at once, or one
+    // owed while a load is running.
     void onObjectsChanged();
     // "NODA_DEVICE_STATE", "NODA_DEVICE_STATUS", "NODA_DEVICE_STATE_UPDATED": the rows of the
     // reported device take its status, and a selected row of it follows.
     void applyDeviceStatusToObjects(const DeviceStatusReport& report);
     void selectObject(const MonitoredObject& object);
-    // The search text the next load of the list asks for; it loads nothing itself.
+    // The search field's text: kept as typed at once, loaded 350 ms after the last change
+    // (sent trimmed). The same text again does nothing.
     void setObjectsSearch(const QString& search);
+    // A filter code (and a search, else the current one): the pending search load is dropped,
+    // the selection cleared and the list loaded at once.
+    QFuture<void> setObjectsFilter(const QString& code,
+                                   const std::optional<QString>& search = std::nullopt);
 
-    // Page 0 of the current filter and search. A failure keeps what was listed.
+    // Page 0 of the current filter and search, or the requests of a request category.
     QFuture<void> loadObjectsList();
-    // Every loaded page again in one request, quietly: page and selection stay and failures are
-    // ignored. Nothing happens while any load or another reload is running.
+    // The page after the last one: object filters only, while another page follows and
+    // nothing loads.
+    QFuture<void> loadMoreObjects();
+    // Every loaded page again in one request of page 0, quietly: page and selection stay and
+    // failures are only logged. Nothing happens while any load or another reload is running.
+    // For a request category, the requests again.
     QFuture<void> reloadObjectsList();
+    // The counters alone, from a page of one object; failures are ignored.
+    QFuture<void> refreshObjectsListCounts();
+    // Page 0 of the pending requests of the chosen category, with the counters.
+    QFuture<void> loadMonitoringRequests();
+    // The next page of requests, while another follows and nothing loads.
+    QFuture<void> loadMoreMonitoringRequests();
     // One page for the current filter and the search trimmed; it changes no state.
     QFuture<ObjectListPage> fetchObjectsPage(int page, int size = pageSize);
 
@@ -50,12 +76,15 @@ protected:
     QFuture<ObjectListPage> fetchPage(int page, int size) override;
     // The rows with the counters and the total that come with them.
     void takeFirstPage(const ObjectListPage& page, ObjectsListState& next) override;
+    // The rows after those listed, with the page's object counters and total.
+    void takeFurtherPage(const ObjectListPage& page, ObjectsListState& next) override;
     void firstPageEnded(bool taken) override;
 
 private:
     void flushPendingObjectsReload();
 
-    bool m_active = false;
+    std::unique_ptr<PendingTimer> m_searchTimer;
+    bool m_liveUpdates = false;
     bool m_reloadPending = false;
 };
 

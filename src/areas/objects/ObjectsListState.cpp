@@ -1,5 +1,6 @@
 #include "areas/objects/ObjectsListState.h"
 
+#include "areas/objects/ObjectFilters.h"
 #include "base/TextForm.h"
 
 namespace zt {
@@ -7,6 +8,11 @@ namespace zt {
 QString ObjectsListState::toString() const
 {
     return TextForm(*this).str();
+}
+
+bool ObjectsListState::showsRequests() const
+{
+    return isRequestCategory(filter);
 }
 
 } // namespace zt

@@ -1,5 +1,6 @@
 #include "areas/objects/ObjectsRepository.h"
 
+#include "areas/objects/MonitoringRequest.h"
 #include "areas/objects/ObjectListPage.h"
 #include "areas/objects/ObjectsApi.h"
 
@@ -21,6 +22,13 @@ QFuture<ObjectListPage> ObjectsRepository::fetchSleepingObjectsPage(const QStrin
 {
     return m_api.requestUnifiedObjectsOrFail(QStringLiteral("SLEEP"), 0, QString(),
                                              sleepingPageSize, failureMessage);
+}
+
+QFuture<MonitoringRequestPage> ObjectsRepository::fetchRequestsForCategory(const QString& category,
+                                                                           int page)
+{
+    const RequestCategoryQuery query = requestCategoryQuery(category);
+    return m_api.fetchPendingMonitoringRequests(page, query.source, query.type);
 }
 
 } // namespace zt

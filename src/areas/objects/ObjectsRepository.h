@@ -8,6 +8,7 @@
 namespace zt {
 
 class ObjectsApi;
+struct MonitoringRequestPage;
 struct ObjectListPage;
 
 // What the objects, device and company screens call for objects; it forwards to ObjectsApi.
@@ -22,6 +23,10 @@ public:
     // The first page of the objects in sleep mode, at most sleepingPageSize of them; a refused
     // answer fails rather than reads as an empty list.
     QFuture<ObjectListPage> fetchSleepingObjectsPage(const QString& failureMessage);
+
+    // One page of the pending requests of a request category of the objects filter
+    // (requestCategoryQuery), 20 a page.
+    QFuture<MonitoringRequestPage> fetchRequestsForCategory(const QString& category, int page);
 
     static constexpr int sleepingPageSize = 100;
 

@@ -64,9 +64,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("failure");
         QTest::newRow("the double's objects")
             << QVariant() << QStringList{"h-10", "n-20", "v-21", "h-30"} << "";
-        QTest::newRow("a refusal without data is the empty page")
+        QTest::newRow("a refusal fails rather than reads as no objects")
             << QVariant::fromValue(CannedReply::envelope(QJsonValue::Undefined, 403, "No", 403))
-            << QStringList{} << "";
+            << QStringList{} << "HttpFailure";
         QTest::newRow("data that is a list is the empty page")
             << QVariant::fromValue(CannedReply::envelope(QJsonArray{QJsonObject{}}))
             << QStringList{} << "";
@@ -143,7 +143,7 @@ private Q_SLOTS:
     {
         SignedInObjects session;
         session.objects().onObjectsChanged();
-        session.objects().setActive(true);
+        session.objects().setLiveUpdates(true);
         session.settle();
         QCOMPARE(session.listRequests(), 0);
 
@@ -165,7 +165,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, firstPage);
         SignedInObjects session;
-        session.objects().setActive(true);
+        session.objects().setLiveUpdates(true);
         const QFuture<void> running =
             firstPage ? session.objects().loadObjectsList() : session.objects().reloadObjectsList();
         for (int i = 0; i < 3; ++i)
@@ -185,16 +185,16 @@ private Q_SLOTS:
     void closingTheListDropsAnOwedReload()
     {
         SignedInObjects session;
-        session.objects().setActive(true);
+        session.objects().setLiveUpdates(true);
         const QFuture<void> running = session.objects().loadObjectsList();
         session.objects().onObjectsChanged();
-        session.objects().setActive(false);
+        session.objects().setLiveUpdates(false);
         QVERIFY(await(running));
         session.settle();
         QCOMPARE(session.listRequests(), 1);
 
         // Nor does opening it again run one for that change, not even after its next load.
-        session.objects().setActive(true);
+        session.objects().setLiveUpdates(true);
         QVERIFY(await(session.objects().loadObjectsList()));
         session.settle();
         QCOMPARE(session.listRequests(), 2);

@@ -14,7 +14,7 @@ private Q_SLOTS:
     void objectsChangedReloadsAnActiveObjectsList()
     {
         SignedIn f({.live = objectsLiveHandlers(), .stillTime = true});
-        f.scope->notifier(objectsListProvider).setActive(true);
+        f.scope->notifier(objectsListProvider).setLiveUpdates(true);
         f.deliver("{\"type\":\"OBJECTS_CHANGED\"}");
         QTRY_COMPARE(f.service.requestsTo("hub/getObjects/unified").size(), 1);
     }

@@ -2,6 +2,7 @@
 
 #include "areas/objects/export/ObjectExportFailure.h"
 
+#include <QtCore/QStringList>
 #include <QtGui/QFontDatabase>
 
 namespace zt {

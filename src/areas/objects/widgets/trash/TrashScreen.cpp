@@ -7,10 +7,10 @@
 #include "areas/objects/trash/TrashNotifier.h"
 #include "areas/objects/trash/TrashSearch.h"
 #include "areas/objects/trash/TrashTexts.h"
-#include "areas/objects/widgets/trash/ObjectsSidePanelSlot.h"
+#include "areas/objects/widgets/ObjectsSidePanel.h"
+#include "areas/objects/widgets/list/ToolbarButton.h"
 #include "areas/objects/widgets/trash/TrashColumns.h"
 #include "areas/objects/widgets/trash/TrashListModel.h"
-#include "areas/objects/widgets/trash/TrashRefreshButton.h"
 #include "areas/objects/widgets/trash/TrashRowDelegate.h"
 #include "areas/objects/widgets/trash/TrashTableHeader.h"
 #include "base/Palette.h"
@@ -19,6 +19,7 @@
 #include "kit/components/ListSearchToolbar.h"
 #include "kit/components/Surface.h"
 #include "kit/components/Toast.h"
+#include "l10n/texts/CommonTexts.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
@@ -38,14 +39,17 @@ TrashScreen::TrashScreen(ProviderScope& scope, QWidget* parent)
     auto* sides = new QHBoxLayout(this);
     sides->setContentsMargins(0, 0, 0, 0);
     sides->setSpacing(0);
-    m_side = new ObjectsSidePanelSlot(this);
+    m_side = new ObjectsSidePanel(scope, /*binShown=*/true, this);
     sides->addWidget(m_side);
 
     auto* bin = new QWidget(this);
     auto* column = new QVBoxLayout(bin);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(12);
-    m_refresh = new TrashRefreshButton([this] { m_scope.notifier(trashProvider).load(); }, bin);
+    m_refresh = new ToolbarButton(
+        CommonTexts::refresh(), QStringLiteral("refresh"),
+        [this] { m_scope.notifier(trashProvider).load(); }, false, bin);
+    m_refresh->setObjectName(QStringLiteral("trashRefresh"));
     m_toolbar = new ListSearchToolbar(
         [this](const QString& text) {
             m_query = text;
@@ -153,7 +157,7 @@ bool TrashScreen::eventFilter(QObject* watched, QEvent* event)
 void TrashScreen::render()
 {
     const TrashState& state = m_scope.read(trashProvider);
-    m_refresh->setEnabledLook(!state.loading);
+    m_refresh->setActive(!state.loading);
     const QList<TrashedObject> shown = filterTrashedObjects(state.items, m_query);
     if (shown.isEmpty()) {
         if (state.loading)

@@ -9,11 +9,11 @@ class QStackedLayout;
 namespace zt {
 
 class ListSearchToolbar;
-class ObjectsSidePanelSlot;
+class ObjectsSidePanel;
 class ProviderScope;
 class TimeSource;
 class TrashListModel;
-class TrashRefreshButton;
+class ToolbarButton;
 class TrashTableHeader;
 
 // The page of "/trash": the objects filter column at the left and the bin beside it, searched on
@@ -26,7 +26,7 @@ public:
     explicit TrashScreen(ProviderScope& scope, QWidget* parent = nullptr);
 
     ListSearchToolbar* toolbar() const { return m_toolbar; }
-    TrashRefreshButton* refreshButton() const { return m_refresh; }
+    ToolbarButton* refreshButton() const { return m_refresh; }
     QListView* list() const { return m_list; }
     TrashTableHeader* header() const { return m_header; }
     QWidget* sidePanel() const;
@@ -47,8 +47,8 @@ private:
     TimeSource& m_time;
     QString m_query;
     bool m_rowsShown = false;
-    ObjectsSidePanelSlot* m_side;
-    TrashRefreshButton* m_refresh;
+    ObjectsSidePanel* m_side;
+    ToolbarButton* m_refresh;
     ListSearchToolbar* m_toolbar;
     QStackedLayout* m_body;
     QLabel* m_placeholder;

@@ -11,6 +11,7 @@
 #include "kit/components/Surface.h"
 #include "l10n/AppTexts.h"
 #include "support/Await.h"
+#include "support/Screenshots.h"
 #include "support/SignedIn.h"
 #include "support/TestMain.h"
 
@@ -26,12 +27,6 @@ using namespace zt::testing;
 namespace trashshots {
 
 const QString kShotsOwner = QStringLiteral("shots-owner@zorvel.test");
-
-bool fitsIn(const QWidget& widget, const QWidget& window)
-{
-    const QRect placed(widget.mapTo(&window, QPoint()), widget.size());
-    return window.rect().contains(placed);
-}
 
 } // namespace trashshots
 

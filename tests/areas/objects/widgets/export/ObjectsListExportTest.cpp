@@ -262,29 +262,26 @@ private Q_SLOTS:
         QTest::addColumn<bool>("answered");
         QTest::addColumn<int>("dialogs");
         QTest::addColumn<QStringList>("toasts");
-        QTest::addColumn<bool>("pendingRefusedPageMend");
         const QVariant refused = QVariant::fromValue(
             CannedReply::envelope(QJsonValue::Undefined, 403, "Access denied", 403));
         QTest::newRow("a filter without objects")
-            << 0 << QVariantList{} << true << 0 << QStringList{"No data to export"} << false;
-        QTest::newRow("a cancelled dialog")
-            << 10 << QVariantList{} << false << 1 << QStringList{} << false;
+            << 0 << QVariantList{} << true << 0 << QStringList{"No data to export"};
+        QTest::newRow("a cancelled dialog") << 10 << QVariantList{} << false << 1 << QStringList{};
         QTest::newRow("an answer without data")
             << 10 << QVariantList{QVariant::fromValue(CannedReply::json(200, QJsonObject{}))}
-            << true << 0 << QStringList{"No data to export"} << false;
+            << true << 0 << QStringList{"No data to export"};
         QTest::newRow("a service failure on a later page")
             << 450
             << QVariantList{QVariant(), QVariant::fromValue(CannedReply::envelope(
                                             QJsonValue::Undefined, 500, "Boom", 500))}
-            << true << 0 << QStringList{"Could not export the data"} << false;
+            << true << 0 << QStringList{"Could not export the data"};
         QTest::newRow("a dropped connection")
             << 450 << QVariantList{QVariant::fromValue(CannedReply::drop())} << true << 0
-            << QStringList{"Could not export the data"} << false;
+            << QStringList{"Could not export the data"};
         QTest::newRow("a refused first page") << 450 << QVariantList{refused} << true << 0
-                                              << QStringList{"Could not export the data"} << true;
-        QTest::newRow("a refused later page")
-            << 450 << QVariantList{QVariant(), refused} << true << 0
-            << QStringList{"Could not export the data"} << true;
+                                              << QStringList{"Could not export the data"};
+        QTest::newRow("a refused later page") << 450 << QVariantList{QVariant(), refused} << true
+                                              << 0 << QStringList{"Could not export the data"};
     }
     void exportsThatWriteNothing()
     {
@@ -293,7 +290,6 @@ private Q_SLOTS:
         QFETCH(bool, answered);
         QFETCH(int, dialogs);
         QFETCH(QStringList, toasts);
-        QFETCH(bool, pendingRefusedPageMend);
         ExportFrame frame(objects);
         const QString path = frame.chosen("old.xml");
         {
@@ -321,10 +317,6 @@ private Q_SLOTS:
                 });
         }
         QVERIFY(frame.runExport(ObjectExportFormat::xml));
-        // Until the unified list's request fails on an answer outside 2xx, a refused page reads
-        // as an empty one; this marker goes when it does.
-        if (pendingRefusedPageMend)
-            QEXPECT_FAIL("", "a refused page still reads as empty", Abort);
         QCOMPARE(frame.toasts(), toasts);
         QCOMPARE(frame.saves->calls.size(), dialogs);
         QCOMPARE(fileBytes(path), QByteArray("the old file"));

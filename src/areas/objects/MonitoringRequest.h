@@ -1,0 +1,64 @@
+#pragma once
+
+#include "base/ValueType.h"
+
+#include <QtCore/QJsonObject>
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <optional>
+
+namespace zt {
+
+// One pending monitoring request: an installation engineer or a user asking the company to
+// take an object on monitoring, to take it off, or to let it go with its deletion. Texts are
+// the values' text forms, empty when absent or null.
+struct MonitoringRequest
+{
+    QString id;
+    // "hubId", else "hubId" then "id" of "hubResponse".
+    QString hubId;
+    QString nodaDeviceId;
+    QString objectTitle;
+    // The applicant.
+    QString name;
+    QString email;
+    // "REQUEST_MONITORING", "REMOVE_MONITORING" or "PENDING_DELETION".
+    QString type;
+    // ISO-8601, as sent.
+    QString dateOfRequest;
+    // The hub record of the object, when the service sent one.
+    std::optional<QJsonObject> hubResponse;
+
+    ZT_VALUE(MonitoringRequest, id, hubId, nodaDeviceId, objectTitle, name, email, type,
+             dateOfRequest, hubResponse);
+};
+
+// One page of pending requests; the default value is the empty page.
+struct MonitoringRequestPage
+{
+    QList<MonitoringRequest> items;
+    int page = 0;
+    bool hasNext = false;
+    int totalPage = 0;
+
+    ZT_VALUE(MonitoringRequestPage, items, page, hasNext, totalPage);
+};
+
+MonitoringRequest parseMonitoringRequest(const QJsonObject& map);
+// The "data" object of "monitoring-request/filter": its "data" list, "page" (the asked page
+// when absent), "hasNext" and "totalPage". Elements that are not objects are skipped.
+MonitoringRequestPage parseMonitoringRequestPage(const QJsonObject& data, int askedPage);
+
+// What the service is asked for a request category of the objects filter: the source (empty
+// for none) and the type.
+struct RequestCategoryQuery
+{
+    QString source;
+    QString type;
+
+    ZT_VALUE(RequestCategoryQuery, source, type);
+};
+RequestCategoryQuery requestCategoryQuery(const QString& category);
+
+} // namespace zt
