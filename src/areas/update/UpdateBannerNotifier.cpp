@@ -82,38 +82,39 @@ QFuture<void> UpdateBannerNotifier::checkForUpdate()
         return readyFuture();
     }
     return fetched
-        .then(this,
-              [this](QFuture<std::optional<ReleaseInfo>> done) {
-                  std::optional<ReleaseInfo> release;
-                  try {
-                      release = done.result();
-                  } catch (...) {
-                      appLogger().warning(QStringLiteral("Проверка обновления не удалась: ") +
-                                          loggedErrorText(std::current_exception()));
-                      return;
-                  }
-                  if (!release || isDisposed())
-                      return;
-                  const UpdateBannerState& now = state();
-                  // A download or an installer ready may have begun while the check ran.
-                  if (now.stage == UpdateStage::downloading || now.stage == UpdateStage::ready)
-                      return;
-                  if (now.dismissedVersion == release->version && now.dismissedAt) {
-                      const qint64 since =
-                          now.dismissedAt->msecsTo(ref().read(timeSourceProvider).now());
-                      if (since < kDismissWindowMs)
-                          return;
-                  }
-                  UpdateBannerState next = now;
-                  if (next.stage == UpdateStage::error &&
-                      (!next.release || next.release->version != release->version)) {
-                      next.stage = UpdateStage::idle;
-                      next.errorText.reset();
-                  }
-                  next.release = std::move(release);
-                  setState(std::move(next));
-              })
-        .onCanceled([] {});
+        .then(guarded(
+            this,
+            [this](QFuture<std::optional<ReleaseInfo>> done) {
+                std::optional<ReleaseInfo> release;
+                try {
+                    release = done.result();
+                } catch (...) {
+                    appLogger().warning(QStringLiteral("Проверка обновления не удалась: ") +
+                                        loggedErrorText(std::current_exception()));
+                    return;
+                }
+                if (!release || isDisposed())
+                    return;
+                const UpdateBannerState& now = state();
+                // A download or an installer ready may have begun while the check ran.
+                if (now.stage == UpdateStage::downloading || now.stage == UpdateStage::ready)
+                    return;
+                if (now.dismissedVersion == release->version && now.dismissedAt) {
+                    const qint64 since =
+                        now.dismissedAt->msecsTo(ref().read(timeSourceProvider).now());
+                    if (since < kDismissWindowMs)
+                        return;
+                }
+                UpdateBannerState next = now;
+                if (next.stage == UpdateStage::error &&
+                    (!next.release || next.release->version != release->version)) {
+                    next.stage = UpdateStage::idle;
+                    next.errorText.reset();
+                }
+                next.release = std::move(release);
+                setState(std::move(next));
+            }))
+        .onFailed([](const OwnerGone&) {});
 }
 
 void UpdateBannerNotifier::dismissUpdate()
@@ -206,34 +207,35 @@ QFuture<void> UpdateBannerNotifier::downloadAndInstallUpdate(UpdateDialogs dialo
         downloaded = failedFuture<QString>(std::current_exception());
     }
     return downloaded
-        .then(this,
-              [this, token](QFuture<QString> done) -> QFuture<void> {
-                  if (m_token == token)
-                      m_token.reset();
-                  QString file;
-                  try {
-                      file = done.result();
-                  } catch (...) {
-                      const std::exception_ptr error = std::current_exception();
-                      closeDownloadDialog();
-                      if (isCancellation(error)) {
+        .then(guarded(this,
+                      [this, token](QFuture<QString> done) -> QFuture<void> {
+                          if (m_token == token)
+                              m_token.reset();
+                          QString file;
+                          try {
+                              file = done.result();
+                          } catch (...) {
+                              const std::exception_ptr error = std::current_exception();
+                              closeDownloadDialog();
+                              if (isCancellation(error)) {
+                                  UpdateBannerState next = state();
+                                  next.stage = UpdateStage::idle;
+                                  setState(std::move(next));
+                              } else {
+                                  fail(QStringLiteral("Обновление не скачано: ") +
+                                       loggedErrorText(error));
+                              }
+                              return readyFuture();
+                          }
+                          closeDownloadDialog();
                           UpdateBannerState next = state();
-                          next.stage = UpdateStage::idle;
+                          next.installerFile = file;
+                          next.stage = UpdateStage::ready;
                           setState(std::move(next));
-                      } else {
-                          fail(QStringLiteral("Обновление не скачано: ") + loggedErrorText(error));
-                      }
-                      return readyFuture();
-                  }
-                  closeDownloadDialog();
-                  UpdateBannerState next = state();
-                  next.installerFile = file;
-                  next.stage = UpdateStage::ready;
-                  setState(std::move(next));
-                  return installUpdate(m_dialogs);
-              })
+                          return installUpdate(m_dialogs);
+                      }))
         .unwrap()
-        .onCanceled([] {});
+        .onFailed([](const OwnerGone&) {});
 }
 
 QFuture<void> UpdateBannerNotifier::installUpdate(UpdateDialogs dialogs)
@@ -250,64 +252,65 @@ QFuture<void> UpdateBannerNotifier::installUpdate(UpdateDialogs dialogs)
             : readyFuture(InstallAnswer::cancel);
     m_installing = true;
     return asked
-        .then(this,
-              [this](QFuture<InstallAnswer> done) -> QFuture<void> {
-                  m_installing = false;
-                  InstallAnswer answer = InstallAnswer::cancel;
-                  try {
-                      answer = done.result();
-                  } catch (...) {
-                      appLogger().warning(QStringLiteral("Подтверждение установки не получено: ") +
-                                          loggedErrorText(std::current_exception()));
-                  }
-                  if (answer == InstallAnswer::downloadManually)
-                      openInstallerDownloadPage();
-                  if (answer != InstallAnswer::install || isDisposed())
-                      return readyFuture();
-                  const UpdateBannerState& now = state();
-                  if (!now.installerFile || !now.release)
-                      return readyFuture();
-                  const QString file = *now.installerFile;
-                  // The file waited in the folder since its download: it is installed only if it
-                  // is still the one the manifest names.
-                  if (const auto changed =
-                          ref().read(releaseServiceProvider).verifyInstaller(file, *now.release)) {
-                      UpdateBannerState next = state();
-                      next.installerFile.reset();
-                      setState(std::move(next));
-                      fail(QStringLiteral("Инсталлятор не прошёл повторную проверку: ") +
-                           changed->toString());
-                      return readyFuture();
-                  }
-                  UpdateInstaller& installer = ref().read(updateInstallerProvider);
-                  InstallRequest request;
-                  request.installerPath = file;
-                  request.version = now.release->version;
-                  request.sha256 = now.release->sha256.value_or(QString()).toLower();
-                  request.folder = QFileInfo(file).absolutePath();
-                  request.executablePath = QCoreApplication::applicationFilePath();
-                  request.processId = QCoreApplication::applicationPid();
-                  if (const auto refused = installer.start(request)) {
-                      fail(QStringLiteral("Скрипт обновления не запущен: ") + refused->toString());
-                      return readyFuture();
-                  }
-                  appLogger().info(QStringLiteral("Скрипт обновления запущен для версии ") +
-                                   request.version);
-                  const QString folder = request.folder;
-                  const QByteArray lineEnd = installer.logLineEnd();
-                  QFuture<void> stopped =
-                      shutdownForUpdate(ref().read(updateShutdownStepsProvider),
-                                        [folder, lineEnd](const QString& line) {
-                                            appendUpdateLog(folder, line, lineEnd);
-                                        });
-                  return stopped.then(this, [this](QFuture<void>) {
-                      WindowManager& window = ref().read(windowManagerProvider);
-                      window.setPreventClose(false);
-                      window.close();
-                  });
-              })
+        .then(guarded(
+            this,
+            [this](QFuture<InstallAnswer> done) -> QFuture<void> {
+                m_installing = false;
+                InstallAnswer answer = InstallAnswer::cancel;
+                try {
+                    answer = done.result();
+                } catch (...) {
+                    appLogger().warning(QStringLiteral("Подтверждение установки не получено: ") +
+                                        loggedErrorText(std::current_exception()));
+                }
+                if (answer == InstallAnswer::downloadManually)
+                    openInstallerDownloadPage();
+                if (answer != InstallAnswer::install || isDisposed())
+                    return readyFuture();
+                const UpdateBannerState& now = state();
+                if (!now.installerFile || !now.release)
+                    return readyFuture();
+                const QString file = *now.installerFile;
+                // The file waited in the folder since its download: it is installed only if it
+                // is still the one the manifest names.
+                if (const auto changed =
+                        ref().read(releaseServiceProvider).verifyInstaller(file, *now.release)) {
+                    UpdateBannerState next = state();
+                    next.installerFile.reset();
+                    setState(std::move(next));
+                    fail(QStringLiteral("Инсталлятор не прошёл повторную проверку: ") +
+                         changed->toString());
+                    return readyFuture();
+                }
+                UpdateInstaller& installer = ref().read(updateInstallerProvider);
+                InstallRequest request;
+                request.installerPath = file;
+                request.version = now.release->version;
+                request.sha256 = now.release->sha256.value_or(QString()).toLower();
+                request.folder = QFileInfo(file).absolutePath();
+                request.executablePath = QCoreApplication::applicationFilePath();
+                request.processId = QCoreApplication::applicationPid();
+                if (const auto refused = installer.start(request)) {
+                    fail(QStringLiteral("Скрипт обновления не запущен: ") + refused->toString());
+                    return readyFuture();
+                }
+                appLogger().info(QStringLiteral("Скрипт обновления запущен для версии ") +
+                                 request.version);
+                const QString folder = request.folder;
+                const QByteArray lineEnd = installer.logLineEnd();
+                QFuture<void> stopped =
+                    shutdownForUpdate(ref().read(updateShutdownStepsProvider),
+                                      [folder, lineEnd](const QString& line) {
+                                          appendUpdateLog(folder, line, lineEnd);
+                                      });
+                return stopped.then(guarded(this, [this](QFuture<void>) {
+                    WindowManager& window = ref().read(windowManagerProvider);
+                    window.setPreventClose(false);
+                    window.close();
+                }));
+            }))
         .unwrap()
-        .onCanceled([] {});
+        .onFailed([](const OwnerGone&) {});
 }
 
 } // namespace zt
