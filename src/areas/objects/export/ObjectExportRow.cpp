@@ -2,6 +2,7 @@
 
 #include "areas/objects/MonitoredObject.h"
 #include "areas/objects/texts/ObjectExportTexts.h"
+#include "areas/objects/texts/ObjectListTexts.h"
 #include "base/TextForm.h"
 
 namespace zt {
@@ -65,11 +66,11 @@ QList<ObjectExportRow> buildObjectExportRows(const QList<MonitoredObject>& objec
     const QString online = ObjectExportTexts::online();
     const QString offline = ObjectExportTexts::offline();
     const QString type = ObjectExportTexts::type();
-    const QString number = ObjectExportTexts::number();
-    const QString name = ObjectExportTexts::objectName();
-    const QString address = ObjectExportTexts::address();
+    const QString number = ObjectListTexts::columnNumber();
+    const QString name = ObjectListTexts::columnName();
+    const QString address = ObjectListTexts::columnAddress();
     const QString contract = ObjectExportTexts::contract();
-    const QString hubId = ObjectExportTexts::hubId();
+    const QString hubId = ObjectListTexts::columnHubId();
     QList<ObjectExportRow> rows;
     rows.reserve(objects.size());
     for (const MonitoredObject& object : objects) {

@@ -4,7 +4,7 @@
 
 namespace zt {
 
-// The texts of the objects-list export: the column titles and values of its rows, its sheet and
+// The texts of the objects-list export beyond the list's own column titles: the values of its rows, its sheet and
 // document titles, its save dialog and what it tells the operator.
 struct ObjectExportTexts
 {
@@ -15,11 +15,7 @@ struct ObjectExportTexts
     static constexpr Text hub{"Хаб", "Хаб", "Hub"};
     static constexpr Text device{"Устройство", "Құрылғы", "Device"};
     static constexpr Text virtualObject{"Виртуальный объект", "Виртуалды нысан", "Virtual object"};
-    static constexpr Text number{"Номер", "Нөмірі", "Number"};
-    static constexpr Text objectName{"Имя объекта", "Нысан атауы", "Object name"};
-    static constexpr Text address{"Адрес", "Мекенжай", "Address"};
     static constexpr Text contract{"Договор", "Шарт", "Contract"};
-    static constexpr Text hubId{"ID хаба", "Хаб ID", "Hub ID"};
     // The name of the workbook's one sheet.
     static constexpr Text sheetName{"Объекты", "Нысандар", "Objects"};
     // The PDF's title and the start of its date line.

@@ -13,17 +13,11 @@ struct TrashTexts
         "Объекты в корзине скрыты со всех экранов, но их данные ещё целы.",
         "Себеттегі нысандар барлық экрандардан жасырылған, бірақ деректері әлі сақтаулы.",
         "Objects in the bin are hidden everywhere, but their data is still there."};
-    static constexpr Text number{"Номер", "Нөмірі", "Number"};
-    static constexpr Text objectName{"Имя объекта", "Нысан атауы", "Object name"};
     static constexpr Text deleted{"Удалён", "Жойылды", "Deleted"};
     static constexpr Text left{"Осталось", "Қалды", "Left"};
     static constexpr Text restore{"Восстановить", "Қалпына келтіру", "Restore"};
     static constexpr Text unnamed{"Без названия", "Атауы жоқ", "Unnamed"};
     static constexpr Text empty{"Корзина пуста.", "Себет бос.", "The bin is empty."};
-    static constexpr Text nothingForFilter{"Объекты по этому фильтру не загружены",
-                                           "Бұл сүзгі бойынша нысандар жүктелмеген",
-                                           "No objects loaded for this filter"};
-    static constexpr Text loading{"Загрузка…", "Жүктелуде…", "Loading…"};
     // Follows the number of days.
     static constexpr Text daysSuffix{" сут.", " тәулік", " d."};
     static constexpr Text restored{"Объект восстановлен.", "Нысан қалпына келтірілді.",

@@ -6,6 +6,7 @@
 #include "areas/objects/ObjectsListNotifier.h"
 #include "areas/objects/trash/TrashNotifier.h"
 #include "areas/objects/trash/TrashSearch.h"
+#include "areas/objects/texts/ObjectListTexts.h"
 #include "areas/objects/trash/TrashTexts.h"
 #include "areas/objects/widgets/ObjectsSidePanel.h"
 #include "areas/objects/widgets/list/ToolbarButton.h"
@@ -161,9 +162,9 @@ void TrashScreen::render()
     const QList<TrashedObject> shown = filterTrashedObjects(state.items, m_query);
     if (shown.isEmpty()) {
         if (state.loading)
-            m_placeholder->setText(TrashTexts::loading());
+            m_placeholder->setText(ObjectListTexts::loading());
         else if (!state.items.isEmpty())
-            m_placeholder->setText(TrashTexts::nothingForFilter());
+            m_placeholder->setText(ObjectListTexts::noObjects());
         else if (state.loadFailed)
             m_placeholder->setText(TrashTexts::loadFailed());
         else

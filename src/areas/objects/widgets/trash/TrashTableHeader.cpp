@@ -1,6 +1,7 @@
 #include "areas/objects/widgets/trash/TrashTableHeader.h"
 
 #include "areas/objects/texts/ObjectFactTexts.h"
+#include "areas/objects/texts/ObjectListTexts.h"
 #include "areas/objects/trash/TrashTexts.h"
 #include "areas/objects/widgets/trash/TrashColumns.h"
 #include "base/Palette.h"
@@ -11,7 +12,7 @@
 namespace zt {
 
 TrashTableHeader::TrashTableHeader(QWidget* parent)
-    : QWidget(parent), m_titles{TrashTexts::number().toUpper(), TrashTexts::objectName().toUpper(),
+    : QWidget(parent), m_titles{ObjectListTexts::columnNumber().toUpper(), ObjectListTexts::columnName().toUpper(),
                                 ObjectFactTexts::address().toUpper(),
                                 TrashTexts::deleted().toUpper(), TrashTexts::left().toUpper()}
 {
