@@ -1,10 +1,9 @@
 #pragma once
 
-#include "api/envelope/ErrorTextForm.h"
+#include "api/envelope/LoggedResult.h"
 #include "api/envelope/PagedList.h"
 #include "api/envelope/PagedResult.h"
 #include "app/async/Futures.h"
-#include "app/log/AppLogger.h"
 #include "app/state/Notifier.h"
 #include "app/state/NotifierSteps.h"
 
@@ -13,7 +12,6 @@
 #include <QtCore/QString>
 
 #include <concepts>
-#include <exception>
 #include <optional>
 
 namespace zt {
@@ -69,7 +67,7 @@ protected:
         busy.loading = true;
         this->setState(busy);
         return whenAnswered(0, m_pageSize, [this, failure](QFuture<Page>& done) {
-            const std::optional<Page> fetched = pageOf(done, failure, false);
+            const std::optional<Page> fetched = loggedResultOf(done, failure, false);
             State next = this->state();
             next.loading = false;
             if (fetched) {
@@ -91,7 +89,7 @@ protected:
         busy.loadingMore = true;
         this->setState(busy);
         return whenAnswered(noted + 1, m_pageSize, [this, noted, failure](QFuture<Page>& done) {
-            const std::optional<Page> fetched = pageOf(done, failure, false);
+            const std::optional<Page> fetched = loggedResultOf(done, failure, false);
             State next = this->state();
             next.loadingMore = false;
             if (fetched) {
@@ -111,7 +109,7 @@ protected:
         const int size = (this->state().page + 1) * m_pageSize;
         return whenAnswered(0, size, [this, failure](QFuture<Page>& done) {
             m_refreshing = false;
-            const std::optional<Page> fetched = pageOf(done, failure, true);
+            const std::optional<Page> fetched = loggedResultOf(done, failure, true);
             if (fetched) {
                 State next = this->state();
                 next.hasNext = fetched->hasNext;
@@ -140,21 +138,6 @@ private:
         return whileInUse<Page>(
             this, requestOf<Page>([this, page, size] { return fetchPage(page, size); }),
             std::function<void(QFuture<Page>&)>(std::move(step)));
-    }
-
-    static std::optional<Page> pageOf(QFuture<Page>& done, const QString& failure, bool quiet)
-    {
-        try {
-            return done.result();
-        } catch (...) {
-            const QString line =
-                failure + QStringLiteral(": ") + errorTextForm(std::current_exception());
-            if (quiet)
-                appLogger().debug(line);
-            else
-                appLogger().warning(line);
-            return std::nullopt;
-        }
     }
 
     const int m_pageSize;

@@ -1,7 +1,6 @@
 #include "areas/objects/ObjectsListNotifier.h"
 
-#include "api/envelope/ErrorTextForm.h"
-#include "app/log/AppLogger.h"
+#include "api/envelope/LoggedResult.h"
 #include "app/time/TimeSource.h"
 #include "app/time/TimeSourceProvider.h"
 #include "areas/objects/MonitoringRequest.h"
@@ -12,26 +11,6 @@ namespace zt {
 
 const NotifierProvider<ObjectsListNotifier> objectsListProvider{"objectsListProvider",
                                                                 SessionScope{110}};
-
-namespace {
-
-template <class T>
-std::optional<T> listAnswerOf(QFuture<T>& done, const QString& failure, bool quiet = false)
-{
-    try {
-        return done.result();
-    } catch (...) {
-        const QString line =
-            failure + QStringLiteral(": ") + errorTextForm(std::current_exception());
-        if (quiet)
-            appLogger().debug(line);
-        else
-            appLogger().warning(line);
-        return std::nullopt;
-    }
-}
-
-} // namespace
 
 void ObjectsListNotifier::setLiveUpdates(bool on)
 {
@@ -120,7 +99,7 @@ QFuture<void> ObjectsListNotifier::refreshObjectsListCounts()
     return whileInUse<ObjectListPage>(
         this, requestOf<ObjectListPage>([this] { return fetchObjectsPage(0, 1); }),
         [this](QFuture<ObjectListPage>& done) {
-            const std::optional<ObjectListPage> page = listAnswerOf(
+            const std::optional<ObjectListPage> page = loggedResultOf(
                 done, QStringLiteral("✗ The objects counters were not refreshed"), true);
             if (!page)
                 return;
@@ -144,7 +123,7 @@ QFuture<void> ObjectsListNotifier::loadMonitoringRequests()
         }),
         [this](QFuture<MonitoringRequestPage>& done) {
             const std::optional<MonitoringRequestPage> page =
-                listAnswerOf(done, QStringLiteral("✗ Could not load the monitoring requests"));
+                loggedResultOf(done, QStringLiteral("✗ Could not load the monitoring requests"));
             ObjectsListState next = state();
             next.loading = false;
             if (page) {
@@ -172,7 +151,7 @@ QFuture<void> ObjectsListNotifier::loadMoreMonitoringRequests()
                 .fetchRequestsForCategory(category, nextPage);
         }),
         [this, nextPage](QFuture<MonitoringRequestPage>& done) {
-            const std::optional<MonitoringRequestPage> page = listAnswerOf(
+            const std::optional<MonitoringRequestPage> page = loggedResultOf(
                 done, QStringLiteral("✗ Could not load the next page of monitoring requests"));
             ObjectsListState next = state();
             next.loadingMore = false;

@@ -4,8 +4,8 @@
 
 namespace zt {
 
-// The texts of the objects-list export beyond the list's own column titles: the values of its rows, its sheet and
-// document titles, its save dialog and what it tells the operator.
+// The texts of the objects-list export beyond the list's own column titles: the values of its rows,
+// its sheet and document titles, its save dialog and what it tells the operator.
 struct ObjectExportTexts
 {
     static constexpr Text status{"Статус", "Күй", "Status"};

@@ -97,14 +97,7 @@ private Q_SLOTS:
                 session.scope->notifier(objectsListProvider).setObjectsFilter("REQUEST_USERS")));
         }
         QWidget window;
-        QFont font(QStringLiteral("Roboto"));
-        font.setPixelSize(14);
-        QApplication::setFont(font);
-        QPalette colours = window.palette();
-        colours.setColor(QPalette::Window, colourAt(palette::pageBackground));
-        colours.setColor(QPalette::WindowText, Qt::white);
-        window.setPalette(colours);
-        window.setAutoFillBackground(true);
+        paintAsPage(window);
         auto* column = new QVBoxLayout(&window);
         column->setContentsMargins(0, 0, 0, 0);
         auto* page = new ObjectsSectionPage(*session.scope, std::nullopt, std::nullopt, &window);

@@ -54,14 +54,7 @@ private Q_SLOTS:
         setCurrentTexts(appTextsFor(AppLocale(locale)));
         SignedIn session(SignedInOptions{.login = QStringLiteral("head@zorvel.test")});
         QWidget window;
-        QFont font(QStringLiteral("Roboto"));
-        font.setPixelSize(14);
-        QApplication::setFont(font);
-        QPalette colours = window.palette();
-        colours.setColor(QPalette::Window, colourAt(palette::pageBackground));
-        colours.setColor(QPalette::WindowText, Qt::white);
-        window.setPalette(colours);
-        window.setAutoFillBackground(true);
+        paintAsPage(window);
         auto* column = new QVBoxLayout(&window);
         column->setContentsMargins(0, 0, 0, 0);
         auto* screen = new SupportTicketsScreen(*session.scope, &window);

@@ -25,24 +25,6 @@
 using namespace zt;
 using namespace zt::testing;
 
-namespace updateshots {
-
-void paintDark(QWidget& window)
-{
-    QFont font(QStringLiteral("Roboto"));
-    font.setPixelSize(14);
-    QApplication::setFont(font);
-    QPalette colours = window.palette();
-    colours.setColor(QPalette::Window, colourAt(palette::pageBackground));
-    colours.setColor(QPalette::WindowText, Qt::white);
-    window.setPalette(colours);
-    window.setAutoFillBackground(true);
-}
-
-} // namespace updateshots
-
-using namespace updateshots;
-
 class UpdateScreenshotsTest : public QObject
 {
     Q_OBJECT
@@ -69,7 +51,7 @@ private Q_SLOTS:
         setCurrentTexts(appTextsFor(AppLocale(locale)));
         UpdateRig rig;
         QWidget window;
-        paintDark(window);
+        paintAsPage(window);
         auto* column = new QVBoxLayout(&window);
         column->setContentsMargins(0, 0, 0, 0);
         auto* banner = new UpdateBanner(rig.scope, &window);
@@ -124,7 +106,7 @@ private Q_SLOTS:
         setCurrentTexts(appTextsFor(AppLocale(locale)));
         UpdateRig rig;
         QWidget window;
-        paintDark(window);
+        paintAsPage(window);
         window.resize(1366, 768);
         auto* overlay = new BannerOverlay(rig.scope, &window);
         window.show();

@@ -12,7 +12,8 @@
 namespace zt {
 
 TrashTableHeader::TrashTableHeader(QWidget* parent)
-    : QWidget(parent), m_titles{ObjectListTexts::columnNumber().toUpper(), ObjectListTexts::columnName().toUpper(),
+    : QWidget(parent), m_titles{ObjectListTexts::columnNumber().toUpper(),
+                                ObjectListTexts::columnName().toUpper(),
                                 ObjectFactTexts::address().toUpper(),
                                 TrashTexts::deleted().toUpper(), TrashTexts::left().toUpper()}
 {

@@ -82,11 +82,7 @@ private Q_SLOTS:
         };
         SignedIn session(options);
         QWidget window;
-        QPalette colours = window.palette();
-        colours.setColor(QPalette::Window, colourAt(palette::pageBackground));
-        colours.setColor(QPalette::WindowText, Qt::white);
-        window.setPalette(colours);
-        window.setAutoFillBackground(true);
+        paintAsPage(window);
         auto* column = new QVBoxLayout(&window);
         column->setContentsMargins(0, 0, 0, 0);
         auto* screen = new TrashScreen(*session.scope, &window);
