@@ -1,9 +1,9 @@
 // The objects page on a long list of the test's own objects, with the filter column: for an
-// operator (the export greyed, its tooltip drawn in), for the requests of a request category,
-// for an installer-only and for a personal account; in Russian, Kazakh and English, at
-// 1280×800 and in the smallest window the console allows. Each shot is checked to fit: the
-// filter column, the toolbar's buttons and the table lie inside the window. With SHOTS naming
-// a folder, each is also written there as objects-<variant>-<size>-<lang>.png:
+// operator (the export greyed, its tooltip drawn in), for an owner with the export menu open, for
+// the requests of a request category, for an installer-only and for a personal account; in Russian,
+// Kazakh and English, at 1280×800 and in the smallest window the console allows. Each shot is
+// checked to fit: the filter column, the toolbar's buttons and the table lie inside the window.
+// With SHOTS naming a folder, each is also written there as objects-<variant>-<size>-<lang>.png:
 //   SHOTS=docs/screenshots build/tests/areas/objects/tests_areas_objects_widgets
 //       ObjectsPageScreenshotsTest
 #include "ObjectsPageAccounts.h"
@@ -34,11 +34,11 @@ using namespace zt::testing::objectspage;
 
 namespace objectshots {
 
-// The tooltip is a window of its own; it is drawn into the shot where it shows.
-void drawToolTip(QPixmap& shot, const QWidget& window)
+// A tooltip or a menu is a window of its own; it is drawn into the shot where it shows.
+void drawPopup(QPixmap& shot, const QWidget& window, const char* className)
 {
     for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->inherits("QTipLabel") && top->isVisible()) {
+        if (top->inherits(className) && top->isVisible()) {
             QPainter painter(&shot);
             painter.drawPixmap(window.mapFromGlobal(top->pos()), top->grab());
         }
@@ -63,6 +63,7 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("sizeName");
         const std::pair<QString, QString> variants[] = {{"list", kOperator},
+                                                        {"export", kExporter},
                                                         {"requests", kOperator},
                                                         {"installer", kTestInstaller},
                                                         {"personal", kPersonal}};
@@ -121,8 +122,17 @@ private Q_SLOTS:
             QToolTip::showText(exporter->mapToGlobal(QPoint(0, exporter->height() + 4)),
                                exporter->toolTip(), exporter);
             QTest::qWait(50);
-            drawToolTip(shot, window);
+            drawPopup(shot, window, "QTipLabel");
             QToolTip::hideText();
+        }
+        if (variant == "export") {
+            ExportMenuButton* exporter = page->tablePanel()->exportButton();
+            QVERIFY(exporter && exporter->isEnabled());
+            exporter->openMenu();
+            QVERIFY(awaitUntil([&] { return exporter->menu()->isVisible(); }));
+            QVERIFY(window.geometry().contains(exporter->menu()->geometry()));
+            drawPopup(shot, window, "QMenu");
+            exporter->menu()->close();
         }
         setCurrentTexts(AppTextsRu);
         const QString folder = qEnvironmentVariable("SHOTS");

@@ -7,7 +7,10 @@
 #include "support/ExportedFiles.h"
 #include "support/TestMain.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
 #include <QtGui/QRawFont>
 
 using namespace zt;
@@ -202,6 +205,50 @@ private Q_SLOTS:
         QVERIFY(raw.isValid());
         for (const QChar letter : consoleAlphabets() + "—0123456789&<>\"'")
             QVERIFY2(raw.supportsCharacter(letter), qPrintable(QString(letter)));
+    }
+
+    // The second page drawn as Debian's pdftoppm draws it: a landscape picture with ink on it.
+    // With SHOTS naming a folder it is kept as objects-export-pdf-page2-<lang>.png, to look at
+    // the repeated header and the Kazakh letters.
+    void theSecondPageAsAPicture_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("ru") << "ru";
+        QTest::newRow("kk") << "kk";
+        QTest::newRow("en") << "en";
+    }
+    void theSecondPageAsAPicture()
+    {
+        QFETCH(QString, language);
+        PdfLanguage texts(language == "en"   ? AppTextsEn
+                          : language == "kk" ? AppTextsKk
+                                             : AppTextsRu);
+        const QByteArray pdf = buildObjectsPdf(
+            pdfRows(120, QStringLiteral("Қойма «Әуезов» — Ғылым, Ңөұүһі")), kExportedAt);
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("shown.pdf")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size());
+        file.close();
+        const QString prefix = folder.filePath(QStringLiteral("page"));
+        runPoppler(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"),
+                    QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
+                    QStringLiteral("2"), QStringLiteral("-singlefile"), file.fileName(), prefix});
+        QImage page(prefix + QStringLiteral(".png"));
+        QVERIFY(!page.isNull());
+        QVERIFY(page.width() > page.height());
+        int inked = 0;
+        for (int y = 0; y < page.height(); y += 4) {
+            for (int x = 0; x < page.width(); x += 4)
+                inked += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
+        }
+        QVERIFY2(inked > 100, qPrintable(QString::number(inked)));
+        const QString shots = qEnvironmentVariable("SHOTS");
+        if (!shots.isEmpty()) {
+            QDir().mkpath(shots);
+            QVERIFY(page.save(QDir(shots).filePath(
+                QStringLiteral("objects-export-pdf-page2-%1.png").arg(language))));
+        }
     }
 
     // Qt draws a variable font in its default instance whatever weight is asked for, so the
