@@ -4,20 +4,28 @@
 #include "base/TextForm.h"
 #include "base/TimeTexts.h"
 
+#include <cmath>
+
 namespace zt {
 
 namespace {
 
-// A number, or a text that reads as one.
+// A finite number, or a text that reads as one: a place that is not a number cannot be shown
+// on a map, so it is no place at all.
 std::optional<double> coordinate(const QJsonValue& value)
 {
-    if (value.isDouble())
-        return value.toDouble();
-    if (!value.isString())
+    double number = 0;
+    if (value.isDouble()) {
+        number = value.toDouble();
+    } else if (value.isString()) {
+        bool ok = false;
+        number = value.toString().toDouble(&ok);
+        if (!ok)
+            return std::nullopt;
+    } else {
         return std::nullopt;
-    bool ok = false;
-    const double number = value.toString().toDouble(&ok);
-    return ok ? std::optional<double>(number) : std::nullopt;
+    }
+    return std::isfinite(number) ? std::optional<double>(number) : std::nullopt;
 }
 
 } // namespace
@@ -58,6 +66,15 @@ std::optional<QDateTime> JournalEvent::createdAt() const
     return parseIsoDateTime(createDate);
 }
 
+std::optional<QDateTime> JournalEvent::eventAt() const
+{
+    if (eventDate) {
+        if (std::optional<QDateTime> at = parseIsoDateTime(*eventDate))
+            return at;
+    }
+    return createdAt();
+}
+
 QString JournalEvent::typeKey() const
 {
     return typeName.value_or(QString()).toUpper();
@@ -66,6 +83,17 @@ QString JournalEvent::typeKey() const
 QString JournalEvent::codeKey() const
 {
     return eventCode.value_or(QString()).toUpper();
+}
+
+QString JournalEvent::severityKey() const
+{
+    return severity.value_or(QString()).toUpper();
+}
+
+bool JournalEvent::hasKnownCode() const
+{
+    const QString key = codeKey();
+    return !key.isEmpty() && key != u"UNKNOWN";
 }
 
 QString JournalEvent::toString() const

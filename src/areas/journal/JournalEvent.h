@@ -26,6 +26,7 @@ struct JournalEvent
     std::optional<QString> typeName;
     std::optional<QString> typeDescription;
     std::optional<QString> alarmType;
+    // Finite only: a text such as "NaN", "inf" or "1e999" reads as absent.
     std::optional<double> latitude;
     std::optional<double> longitude;
     std::optional<QString> eventCode;
@@ -41,10 +42,17 @@ struct JournalEvent
 
     // createDate as an ISO-8601 date-time; absent when missing or malformed.
     std::optional<QDateTime> createdAt() const;
+    // When the event happened: eventDate as an ISO-8601 date-time, else createDate read so;
+    // absent when neither reads.
+    std::optional<QDateTime> eventAt() const;
     // typeName in upper case; empty when absent.
     QString typeKey() const;
     // eventCode in upper case; empty when absent.
     QString codeKey() const;
+    // severity in upper case; empty when absent.
+    QString severityKey() const;
+    // A code the dictionary and the icon rules can name: neither empty nor "UNKNOWN".
+    bool hasKnownCode() const;
 
     ZT_VALUE(JournalEvent, id, event, user, address, createDate, hubNumber, hubId, typeName,
              typeDescription, alarmType, latitude, longitude, eventCode, severity, objectName,

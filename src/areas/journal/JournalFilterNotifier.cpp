@@ -4,15 +4,22 @@
 #include "api/envelope/JsonShapeFailure.h"
 #include "api/envelope/JsonValues.h"
 #include "api/envelope/RequestErrorText.h"
+#include "app/log/AppLogger.h"
+#include "app/platform/ExportFileWriter.h"
+#include "app/platform/PlatformProviders.h"
 #include "app/state/NotifierSteps.h"
 #include "app/time/PendingTimer.h"
 #include "app/time/TimeSourceProvider.h"
 #include "app/time/UniqueMicros.h"
 #include "areas/journal/JournalEventsPage.h"
+#include "areas/journal/JournalExportFile.h"
+#include "areas/journal/JournalExportMessages.h"
 #include "areas/journal/JournalFilterRequest.h"
 #include "areas/journal/JournalRepository.h"
 #include "areas/journal/texts/JournalTexts.h"
 #include "base/TimeTexts.h"
+
+#include <QtCore/QPointer>
 
 #include <algorithm>
 
@@ -30,7 +37,7 @@ bool typeMatches(const JournalState& state, const JournalEvent& entry)
 {
     const auto type =
         std::find_if(state.eventTypes.cbegin(), state.eventTypes.cend(),
-                     [&](const JournalType& listed) { return listed.id == state.typeId; });
+                     [&](const JournalEventType& listed) { return listed.id == state.typeId; });
     // Without the dictionary nothing can be told to be of the type.
     if (type == state.eventTypes.cend())
         return false;
@@ -43,7 +50,7 @@ bool typeMatches(const JournalState& state, const JournalEvent& entry)
 
 QString journalFilterEndDate(const JournalState& state, const QDate& today)
 {
-    return state.rangeReachesToday ? today.toString(kDateFormat) : state.toDate;
+    return state.endFollowsToday ? today.toString(kDateFormat) : state.toDate;
 }
 
 bool journalEntryMatchesFilter(const JournalState& state, const JournalEvent& entry,
@@ -63,6 +70,15 @@ bool journalEntryMatchesFilter(const JournalState& state, const JournalEvent& en
     if (!state.typeId.isEmpty() && !typeMatches(state, entry))
         return false;
     return bounds.admitsCreateDate(entry.createDate);
+}
+
+QString eventTypeIdForName(const JournalState& state, const QString& code)
+{
+    for (const JournalEventType& type : state.eventTypes) {
+        if (type.name == code)
+            return type.id;
+    }
+    return {};
 }
 
 bool isRelayOnlyMessage(const QJsonObject& message)
@@ -90,7 +106,7 @@ void JournalFilterNotifier::setJournalTimeRange(const JournalTimeRange& range)
     next.fromTime = range.fromTime;
     next.toDate = range.toDate;
     next.toTime = range.toTime;
-    next.rangeReachesToday = range.reachesToday(today());
+    next.endFollowsToday = range.reachesToday(today());
     setState(std::move(next));
 }
 
@@ -112,26 +128,197 @@ void JournalFilterNotifier::reloadJournal()
     loading.error.reset();
     loading.page = 1;
     setState(std::move(loading));
-    const JournalFilterRequest request =
-        JournalFilterRequest::of(state(), journalFilterEndDate(), 0);
-    // A later reload makes this answer stale; the end of the session drops it.
-    whileInUse<JournalEventsPage>(this, ref().read(journalRepositoryProvider).filterEvents(request),
-                                  [this, current](QFuture<JournalEventsPage>& answered) {
-                                      if (current != m_lastReload)
-                                          return;
-                                      JournalState next = state();
-                                      next.loading = false;
-                                      try {
-                                          JournalEventsPage page = answered.result();
-                                          next.events = JournalEntries(page.events);
-                                          next.totalPages = page.totalPages;
-                                      } catch (...) {
-                                          next.error = describeRequestError(
-                                              std::current_exception(),
-                                              JournalTexts::eventsLoadFailed());
-                                      }
-                                      setState(std::move(next));
-                                  });
+    const JournalFilterRequest request = buildJournalFilter(0);
+    JournalRepository& journal = ref().read(journalRepositoryProvider);
+    whileInUse<JournalEventsPage>(
+        this, requestOf<JournalEventsPage>([&] { return journal.filterEvents(request); }),
+        [this, current](QFuture<JournalEventsPage>& answered) {
+            // A later reload asked for another list; its own answer settles loading.
+            if (current != m_lastReload)
+                return;
+            JournalState next = state();
+            next.loading = false;
+            try {
+                JournalEventsPage page = answered.result();
+                next.events = JournalEntries(page.events);
+                next.totalPages = page.totalPages;
+            } catch (...) {
+                next.error = describeRequestError(std::current_exception(),
+                                                  JournalTexts::eventsLoadFailed());
+            }
+            setState(std::move(next));
+        });
+}
+
+void JournalFilterNotifier::loadMoreJournal()
+{
+    if (state().loading || state().page >= state().totalPages)
+        return;
+    const int asked = state().page;
+    const quint64 current = m_lastReload;
+    JournalState loading = state();
+    loading.page = asked + 1;
+    loading.loading = true;
+    loading.error.reset();
+    setState(std::move(loading));
+    const JournalFilterRequest request = buildJournalFilter(asked);
+    JournalRepository& journal = ref().read(journalRepositoryProvider);
+    whileInUse<JournalEventsPage>(
+        this, requestOf<JournalEventsPage>([&] { return journal.filterEvents(request); }),
+        [this, current, asked](QFuture<JournalEventsPage>& answered) {
+            // A page of the filter before a reload belongs under no list shown now.
+            if (current != m_lastReload)
+                return;
+            JournalState next = state();
+            next.loading = false;
+            try {
+                const JournalEventsPage page = answered.result();
+                QList<JournalEvent> joined = next.events.toList();
+                joined.append(page.events);
+                next.events = JournalEntries(joined);
+                next.totalPages = page.totalPages;
+            } catch (...) {
+                next.page = asked;
+                next.error = describeRequestError(std::current_exception(),
+                                                  JournalTexts::eventsLoadFailed());
+            }
+            setState(std::move(next));
+        });
+}
+
+void JournalFilterNotifier::loadJournalEventTypes()
+{
+    JournalRepository& journal = ref().read(journalRepositoryProvider);
+    whileInUse<QList<JournalEventType>>(
+        this, requestOf<QList<JournalEventType>>([&] { return journal.fetchJournalEventTypes(); }),
+        [this](QFuture<QList<JournalEventType>>& answered) {
+            try {
+                QList<JournalEventType> types = answered.result();
+                JournalState next = state();
+                next.eventTypes = std::move(types);
+                setState(std::move(next));
+            } catch (...) {
+                // The types held stay; the panel simply offers what it has.
+            }
+        });
+}
+
+void JournalFilterNotifier::loadEventCodeDictionary()
+{
+    if (!state().codeDictionary.isEmpty())
+        return;
+    JournalRepository& journal = ref().read(journalRepositoryProvider);
+    whileInUse<QList<EventCodeInfo>>(
+        this, requestOf<QList<EventCodeInfo>>([&] { return journal.fetchEventCodeDictionary(); }),
+        [this](QFuture<QList<EventCodeInfo>>& answered) {
+            try {
+                QList<EventCodeInfo> codes = answered.result();
+                JournalState next = state();
+                next.codeDictionary = std::move(codes);
+                setState(std::move(next));
+            } catch (...) {
+                // Chips then show the codes themselves; the next panel set-up asks again.
+            }
+        });
+}
+
+JournalFilterRequest JournalFilterNotifier::buildJournalFilter(int page) const
+{
+    return JournalFilterRequest::of(state(), journalFilterEndDate(), page);
+}
+
+void JournalFilterNotifier::selectJournalEventType(const QString& typeId)
+{
+    JournalState next = state();
+    next.typeId = typeId;
+    setState(std::move(next));
+    scheduleJournalReload();
+}
+
+void JournalFilterNotifier::toggleJournalEventCode(const QString& code)
+{
+    const QString key = code.toUpper();
+    if (key.isEmpty() || key == u"UNKNOWN")
+        return;
+    JournalState next = state();
+    if (next.eventCodes.contains(key))
+        next.eventCodes.removeAll(key);
+    else
+        next.eventCodes.append(key);
+    setState(std::move(next));
+    scheduleJournalReload();
+}
+
+void JournalFilterNotifier::setJournalObjectNumber(const QString& number)
+{
+    JournalState next = state();
+    next.objectNumber = number;
+    setState(std::move(next));
+    scheduleJournalReload();
+}
+
+void JournalFilterNotifier::resetJournalFilter()
+{
+    const QDateTime now = ref().read(timeSourceProvider).now().toLocalTime();
+    JournalState next = state();
+    next.typeId.clear();
+    next.objectNumber.clear();
+    next.eventCodes.clear();
+    next.fromDate = now.addSecs(-kRangeDays * 24 * 3600).date().toString(kDateFormat);
+    next.fromTime = QStringLiteral("00:00");
+    next.toDate = now.date().toString(kDateFormat);
+    next.toTime = QStringLiteral("23:59");
+    next.endFollowsToday = true;
+    next.page = 1;
+    setState(std::move(next));
+    reloadJournal();
+}
+
+QFuture<std::optional<QString>> JournalFilterNotifier::saveJournalExport(JournalExportFormat format)
+{
+    JournalState busy = state();
+    busy.exporting = true;
+    setState(std::move(busy));
+    // The filter of this moment: changes made while the export runs do not reach it.
+    const JournalFilterRequest request = buildJournalFilter(0);
+    JournalRepository& journal = ref().read(journalRepositoryProvider);
+    FileSaveDialog* dialog = &ref().read(fileSaveDialogProvider);
+    const QString extension = journalExportExtension(format);
+    QFuture<JournalExportFile> fetched =
+        requestOf<JournalExportFile>([&] { return journal.requestJournalExport(request, format); });
+    QPointer<JournalFilterNotifier> self(this);
+    return fetched
+        .then([dialog, extension](const JournalExportFile& file) {
+            return dialog->chooseSavePath(JournalTexts::saveLog(), file.fileName, extension)
+                .then([bytes = file.bytes](
+                          const std::optional<QString>& path) -> std::optional<QString> {
+                    if (!path || path->isEmpty())
+                        return JournalTexts::exportCancelled();
+                    writeExportFile(*path, bytes);
+                    return std::nullopt;
+                });
+        })
+        .unwrap()
+        .then([self, extension](QFuture<std::optional<QString>> done) {
+            std::optional<QString> message;
+            try {
+                message = done.result();
+            } catch (const std::exception& error) {
+                appLogger().warning(QStringLiteral("✗ Journal export (") + extension +
+                                    QStringLiteral(") failed: ") + QString::fromUtf8(error.what()));
+                message = journalExportFailureText(std::current_exception());
+            } catch (...) {
+                appLogger().warning(QStringLiteral("✗ Journal export (") + extension +
+                                    QStringLiteral(") failed"));
+                message = journalExportFailureText(std::current_exception());
+            }
+            if (self && !self->isDisposed()) {
+                JournalState next = self->state();
+                next.exporting = false;
+                self->setState(std::move(next));
+            }
+            return message;
+        });
 }
 
 QDate JournalFilterNotifier::today() const

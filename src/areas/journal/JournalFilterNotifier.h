@@ -1,11 +1,14 @@
 #pragma once
 
 #include "app/state/Provider.h"
+#include "areas/journal/JournalExportFormat.h"
+#include "areas/journal/JournalFilterRequest.h"
 #include "areas/journal/JournalState.h"
 #include "areas/journal/JournalTimeBounds.h"
 #include "areas/journal/JournalTimeRange.h"
 
 #include <QtCore/QDate>
+#include <QtCore/QFuture>
 #include <QtCore/QJsonObject>
 
 #include <memory>
@@ -27,15 +30,44 @@ public:
     // The end date in effect: today's while the end follows today, else toDate.
     QString journalFilterEndDate() const;
 
-    // Puts the four texts in place; the range reaches today when its end date is empty or is
+    // The request for one page of the current filter, the end date being the one in effect.
+    JournalFilterRequest buildJournalFilter(int page = 0) const;
+
+    // Puts the four texts in place; the end follows today when its end date is empty or is
     // today's. Nothing is reloaded.
     void setJournalTimeRange(const JournalTimeRange& range);
+    // The filter setters of the panel: each changes its field and reloads 350 ms after the last
+    // change. Selecting the selected type keeps it.
+    void selectJournalEventType(const QString& typeId);
+    // In upper case: out of the codes when it is in, else added at the end; "" and "UNKNOWN"
+    // change nothing and reload nothing.
+    void toggleJournalEventCode(const QString& code);
+    // Kept as typed, blanks included.
+    void setJournalObjectNumber(const QString& number);
+    // "Reset all": no type, number or codes, the last seven days up to today's end, then a
+    // reload at once. The dictionaries stay.
+    void resetJournalFilter();
     // Reloads 350 ms after the last call, so that a run of quick changes asks once.
     void scheduleJournalReload();
     // Asks for the first page of the current filter at once, and cancels a waiting reload. The
     // entries shown stay until the answer replaces them; a failure keeps them and sets the error
-    // text. Only the latest reload's answer is taken.
+    // text. An answer to any page asked for before the latest reload is dropped, so that lists
+    // of two filters never mix, and loading stays set until the latest request answers.
     void reloadJournal();
+    // The next page, appended after the entries held when it answers (live ones included).
+    // Nothing while a page is loading or when every page is loaded; a failure puts page back,
+    // so that the next scroll to the end asks for it again.
+    void loadMoreJournal();
+    // The event-type dictionary; a failure keeps the one held and says nothing.
+    void loadJournalEventTypes();
+    // The event-code dictionary, only while none is held; a failure keeps it empty quietly.
+    void loadEventCodeDictionary();
+
+    // Asks the service for the journal of the current filter in that format and writes it where
+    // the user chooses in the save dialog, through a temporary file so that a failure leaves a
+    // file being replaced as it was. exporting is set throughout. The result is the message to
+    // show: "Export cancelled", a failure's text, or none when the file was saved.
+    QFuture<std::optional<QString>> saveJournalExport(JournalExportFormat format);
 
     static constexpr int reloadDelayMs = 350;
 
@@ -55,6 +87,7 @@ private:
     mutable qint64 m_todayFromMs = 0;
     mutable qint64 m_todayUntilMs = 0;
     std::unique_ptr<PendingTimer> m_pendingReload;
+    // Counts the reloads: an answer to a page asked for under an older count is stale.
     quint64 m_lastReload = 0;
 };
 
@@ -75,5 +108,8 @@ QString journalFilterEndDate(const JournalState& state, const QDate& today);
 // A message meant for the forwarding engine only: its "payload" is an object whose "relayOnly"
 // is the JSON value true (not a text, not a number).
 bool isRelayOnlyMessage(const QJsonObject& message);
+
+// The id of the first dictionary type named exactly code; "" when there is none.
+QString eventTypeIdForName(const JournalState& state, const QString& code);
 
 } // namespace zt

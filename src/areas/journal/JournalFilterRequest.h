@@ -2,7 +2,10 @@
 
 #include "base/ValueType.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QJsonObject>
+#include <QtCore/QList>
+#include <QtCore/QPair>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -33,8 +36,23 @@ struct JournalFilterRequest
 
     // The filter of the state; endDate is the end date in effect (journalFilterEndDate).
     static JournalFilterRequest of(const JournalState& state, const QString& endDate, int page);
+    // Whether a body carries "page" and "size": the export asks for the whole filtered journal.
+    enum class Paging
+    {
+        included,
+        leftOut
+    };
+
     // "user" and "hubIds" always go empty; "eventCodes" only when there are some.
-    QJsonObject toJson() const;
+    QJsonObject toJson(Paging paging = Paging::included) const;
+    // The same object as sent, its keys in the service's documented order ("from", "to",
+    // "typeId", "user", "hubIds", "hubNumber", "eventCodes", "page", "size") rather than a JSON
+    // object's sorted one.
+    QByteArray toJsonBytes(Paging paging) const;
+
+private:
+    // The body's members in the order they are sent.
+    QList<QPair<QString, QJsonValue>> members(Paging paging) const;
 };
 
 } // namespace zt

@@ -3,7 +3,7 @@
 #include "areas/journal/EventCodeInfo.h"
 #include "areas/journal/JournalEntries.h"
 #include "areas/journal/JournalEvent.h"
-#include "areas/journal/JournalType.h"
+#include "areas/journal/JournalEventType.h"
 #include "base/ValueType.h"
 
 #include <QtCore/QList>
@@ -21,14 +21,14 @@ struct JournalState
     // Newest first; a live entry shares the entries of the state before it.
     JournalEntries events;
     // The event-type dictionary.
-    QList<JournalType> eventTypes;
+    QList<JournalEventType> eventTypes;
     // How many pages are loaded, which is also the 0-based index of the next page to ask for.
     int page = 1;
     // The page count of the last answer.
     int totalPages = 1;
+    // A page is being asked for: the first one of a reload or the next one.
     bool loading = false;
-    // A further page is being asked for.
-    bool loadingMore = false;
+    // An export is running.
     bool exporting = false;
     // The text of the last failed load.
     std::optional<QString> error;
@@ -36,15 +36,13 @@ struct JournalState
     QString fromDate;
     // "HH:mm".
     QString fromTime = QStringLiteral("00:00");
-    // "yyyy-MM-dd"; only used while rangeReachesToday is clear.
+    // "yyyy-MM-dd"; only used while endFollowsToday is clear.
     QString toDate;
     // "HH:mm"; the whole minute counts, so "23:59" reaches 23:59:59.
     QString toTime = QStringLiteral("23:59");
     // The end date is always the current day, also after midnight has passed: set when the end
     // date was left empty or chosen as the day it was chosen on.
-    bool rangeReachesToday = true;
-    // The selected event category; empty for all.
-    QString category;
+    bool endFollowsToday = true;
     // The selected event type's id; empty for all types.
     QString typeId;
     // Empty for all objects; kept as typed.
@@ -53,9 +51,9 @@ struct JournalState
     QStringList eventCodes;
     QList<EventCodeInfo> codeDictionary;
 
-    ZT_VALUE(JournalState, events, eventTypes, page, totalPages, loading, loadingMore, exporting,
-             error, fromDate, fromTime, toDate, toTime, rangeReachesToday, category, typeId,
-             objectNumber, eventCodes, codeDictionary);
+    ZT_VALUE(JournalState, events, eventTypes, page, totalPages, loading, exporting, error,
+             fromDate, fromTime, toDate, toTime, endFollowsToday, typeId, objectNumber, eventCodes,
+             codeDictionary);
 };
 
 } // namespace zt

@@ -46,6 +46,16 @@ struct MessageTexts
         "Сервер жауабы тым үлкен — сұраныс үзілді.",
         "The server's answer is too large — the request was aborted."};
 
+    // The journal export refused by the service: for want of the right, or with another status
+    // (%1, in decimal).
+    static constexpr Text journalExportDenied{
+        "Нет доступа: выгрузка журнала событий запрещена.",
+        "Рұқсат жоқ: оқиғалар журналын жүктеуге тыйым салынған.",
+        "Access denied: exporting the event log is not permitted."};
+    static constexpr Text journalExportRefusedWithCode{"Не удалось выгрузить журнал (код %1).",
+                                                       "Журналды жүктеу мүмкін болмады (код %1).",
+                                                       "Could not export the log (code %1)."};
+
     // A failed save of an editor, by the status digits in the error's text.
     static constexpr Text saveSessionInvalid{"Сессия истекла или токен недействителен.",
                                              "Сеанс мерзімі бітті немесе токен жарамсыз.",

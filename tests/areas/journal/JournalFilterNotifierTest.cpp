@@ -34,7 +34,7 @@ JournalState filterWith(const std::function<void(JournalState&)>& edit = {})
     JournalState state;
     state.fromDate = QStringLiteral("2024-05-01");
     state.toDate = QStringLiteral("2024-05-10");
-    state.rangeReachesToday = false;
+    state.endFollowsToday = false;
     state.eventTypes = {{"t-alarm", "ALARM", QStringLiteral("Тревога")}, {"svc", "SERVICE", ""}};
     if (edit)
         edit(state);
@@ -83,7 +83,7 @@ private Q_SLOTS:
         QCOMPARE(first.fromTime, "00:00");
         QCOMPARE(first.toDate, "2024-05-10");
         QCOMPARE(first.toTime, "23:59");
-        QVERIFY(first.rangeReachesToday);
+        QVERIFY(first.endFollowsToday);
         QCOMPARE(first.page, 1);
         QCOMPARE(first.totalPages, 1);
         QVERIFY(!first.loading);
@@ -147,7 +147,7 @@ private Q_SLOTS:
         QTest::newRow("an unreadable date passes") << filterWith() << at("yesterday") << true;
         QTest::newRow("the end follows today") << filterWith([](JournalState& s) {
             s.toDate = "2024-05-02";
-            s.rangeReachesToday = true;
+            s.endFollowsToday = true;
         }) << at("2024-05-10T20:00:00") << true;
         QTest::newRow("an earlier end") << filterWith([](JournalState& s) { s.toTime = "12:00"; })
                                         << at("2024-05-10T12:01:00") << false;

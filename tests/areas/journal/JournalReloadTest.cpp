@@ -51,7 +51,7 @@ private Q_SLOTS:
         StillJournal j;
         const QString end = toDate == u"today" ? j.today() : toDate;
         j.journal().setJournalTimeRange({"2020-01-01", "07:30", end, "18:00"});
-        QCOMPARE(j.state().rangeReachesToday, reaches);
+        QCOMPARE(j.state().endFollowsToday, reaches);
         QCOMPARE(JournalTimeRange::of(j.state()),
                  JournalTimeRange({"2020-01-01", "07:30", end, "18:00"}));
         // Putting a range in place reloads nothing by itself.

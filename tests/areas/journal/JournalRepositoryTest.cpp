@@ -49,11 +49,16 @@ private Q_SLOTS:
                        {"code", "ALARM_FIRE"}, {"label", "Пожар"}, {"severity", "CRITICAL"}}}))
             << QStringList{"ZONE_FAULT|Неисправность зоны|WARNING", "ALARM_FIRE|Пожар|CRITICAL"}
             << -1;
-        QTest::newRow("missing members are empty, a number is its text, other elements skipped")
+        QTest::newRow("missing members are empty, a number is its text")
             << QVariant::fromValue(CannedReply::envelope(
-                   QJsonArray{QJsonObject{{"code", 130}}, "ARMED", QJsonValue::Null,
+                   QJsonArray{QJsonObject{{"code", 130}},
                               QJsonObject{{"label", "Без кода"}, {"severity", QJsonValue::Null}}}))
             << QStringList{"130||", "|Без кода|"} << -1;
+        // Every element must be an entry: half a dictionary would stand in for the whole one.
+        QTest::newRow("an element that is no object")
+            << QVariant::fromValue(CannedReply::envelope(
+                   QJsonArray{QJsonObject{{"code", 130}}, "ARMED", QJsonValue::Null}))
+            << QStringList{} << 200;
         QTest::newRow("no data: none")
             << QVariant::fromValue(CannedReply::envelope(QJsonValue::Undefined)) << QStringList{}
             << -1;

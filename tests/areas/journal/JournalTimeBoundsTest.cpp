@@ -86,7 +86,7 @@ private Q_SLOTS:
         state.fromTime = fromTime;
         state.toDate = toDate;
         state.toTime = toTime;
-        state.rangeReachesToday = false;
+        state.endFollowsToday = false;
         const JournalTimeBounds bounds = JournalTimeBounds::read(state, QDate(2024, 12, 1));
         QCOMPARE(bounds.admits(parseIsoDateTime(created)), admitted);
         QCOMPARE(bounds.admitsCreateDate(created), admitted);

@@ -1,6 +1,6 @@
 #include "areas/journal/JournalColumnWidthsNotifier.h"
 #include "areas/journal/JournalEvent.h"
-#include "areas/journal/JournalType.h"
+#include "areas/journal/JournalEventType.h"
 #include "support/TestMain.h"
 #include "support/ValueTesting.h"
 
@@ -56,9 +56,10 @@ private Q_SLOTS:
                "typeName: null, typeDescription: null, alarmType: null, latitude: null, "
                "longitude: null, eventCode: null, severity: null, objectName: null, incidentId: "
                "null, eventDate: null)";
-        QTest::newRow("JournalType")
-            << JournalType{QStringLiteral("t-1"), QStringLiteral("ALARM"), QString()}.toString()
-            << "JournalType(id: t-1, name: ALARM, description: )";
+        QTest::newRow("JournalEventType")
+            << JournalEventType{QStringLiteral("t-1"), QStringLiteral("ALARM"), QString()}
+                   .toString()
+            << "JournalEventType(id: t-1, name: ALARM, description: )";
         QTest::newRow("JournalColumnWidths in column order")
             << JournalColumnWidths{{{JournalColumn::event, 420.5},
                                     {JournalColumn::notifiedAt, 120}}}
@@ -89,10 +90,10 @@ private Q_SLOTS:
         JournalEvent noCode = alarmEntry();
         noCode.eventCode.reset();
         addPair("JournalEvent, empty code against none", emptyCode, noCode, false);
-        addPair("JournalType, same fields", JournalType{"t", "n", "d"}, JournalType{"t", "n", "d"},
-                true);
-        addPair("JournalType, description differs", JournalType{"t", "n", "d"},
-                JournalType{"t", "n", ""}, false);
+        addPair("JournalEventType, same fields", JournalEventType{"t", "n", "d"},
+                JournalEventType{"t", "n", "d"}, true);
+        addPair("JournalEventType, description differs", JournalEventType{"t", "n", "d"},
+                JournalEventType{"t", "n", ""}, false);
     }
     void equality() { checkPair(); }
 };

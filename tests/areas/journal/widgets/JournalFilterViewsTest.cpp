@@ -159,7 +159,7 @@ private Q_SLOTS:
         // First an end in the past, so that choosing today again has something to set.
         f.pickers->nextDate = QDate(2001, 1, 1);
         f.press(Box::toDate);
-        QVERIFY(!f.state().rangeReachesToday);
+        QVERIFY(!f.state().endFollowsToday);
         const bool today = shown == u"today";
         f.pickers->nextDate = today ? f.today() : date;
         f.pickers->nextTime = time;
@@ -169,7 +169,7 @@ private Q_SLOTS:
         f.press(box);
         const QString expected = today ? f.today().toString(Qt::ISODate) : shown;
         QCOMPARE(f.filter->boxText(box), expected);
-        QCOMPARE(f.state().rangeReachesToday, reachesToday);
+        QCOMPARE(f.state().endFollowsToday, reachesToday);
 
         const JournalTimeRange before = JournalTimeRange::of(f.state());
         f.pickers->nextDate.reset();

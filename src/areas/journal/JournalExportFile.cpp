@@ -1,10 +1,10 @@
-#include "areas/journal/JournalType.h"
+#include "areas/journal/JournalExportFile.h"
 
 #include "base/TextForm.h"
 
 namespace zt {
 
-QString JournalType::toString() const
+QString JournalExportFile::toString() const
 {
     return TextForm(*this).str();
 }
