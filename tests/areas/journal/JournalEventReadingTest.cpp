@@ -73,6 +73,16 @@ private Q_SLOTS:
         QTest::newRow("coordinates from numbers and texts")
             << R"({"latitude":"43.25","longitude":"east"})"
             << entryWith([](JournalEvent& e) { e.latitude = 43.25; });
+        // Not finite: no place at all, so no map is offered for it.
+        QTest::newRow("coordinates that are no finite number")
+            << R"({"latitude":"NaN","longitude":"inf"})" << JournalEvent{};
+        QTest::newRow("a coordinate past the double's range")
+            << R"({"latitude":"1e999","longitude":"-1e999"})" << JournalEvent{};
+        QTest::newRow("coordinates beyond the globe stay for the map to bound")
+            << R"({"latitude":95.5,"longitude":"-200"})" << entryWith([](JournalEvent& e) {
+                   e.latitude = 95.5;
+                   e.longitude = -200;
+               });
         QTest::newRow("the event date falls back past nulls")
             << R"({"eventDate":null,"eventTime":" 2024-05-01T10:00:00 "})"
             << entryWith([](JournalEvent& e) { e.eventDate = "2024-05-01T10:00:00"; });
@@ -103,6 +113,40 @@ private Q_SLOTS:
         } catch (const JsonShapeFailure& failure) {
             QCOMPARE(failure.key(), key);
         }
+    }
+
+    void derivedValues_data()
+    {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<QString>("severityKey");
+        QTest::addColumn<bool>("knownCode");
+        // As "yyyy-MM-ddTHH:mm:ss", or empty for none.
+        QTest::addColumn<QString>("eventAt");
+        QTest::newRow("the event date first")
+            << R"({"severity":"warning","eventCode":"ARMED","eventDate":"2024-05-02T08:00:00",)"
+               R"("createDate":"2024-05-01T10:15:00"})"
+            << "WARNING" << true << "2024-05-02T08:00:00";
+        QTest::newRow("an unreadable event date falls back to the creation")
+            << R"({"eventDate":"soon","createDate":"2024-05-01T10:15:00"})"
+            << "" << false << "2024-05-01T10:15:00";
+        QTest::newRow("neither reads") << R"({"eventTime":"x","createDate":"y"})"
+                                       << "" << false << "";
+        QTest::newRow("unknown in lower case is no known code") << R"({"eventCode":"unknown"})"
+                                                                << "" << false << "";
+        QTest::newRow("a blank code") << R"({"eventCode":"  "})"
+                                      << "" << false << "";
+    }
+    void derivedValues()
+    {
+        QFETCH(QString, json);
+        QFETCH(QString, severityKey);
+        QFETCH(bool, knownCode);
+        QFETCH(QString, eventAt);
+        const JournalEvent entry = readEntry(json);
+        QCOMPARE(entry.severityKey(), severityKey);
+        QCOMPARE(entry.hasKnownCode(), knownCode);
+        const std::optional<QDateTime> at = entry.eventAt();
+        QCOMPARE(at ? at->toString(Qt::ISODate) : QString(), eventAt);
     }
 
     void derivedKeys()
