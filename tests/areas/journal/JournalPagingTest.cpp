@@ -181,6 +181,26 @@ private Q_SLOTS:
         QVERIFY(!j.state().error);
     }
 
+    // An older reload that answers first changes nothing: the rows stay and loading stays set
+    // until the latest reload answers.
+    void loadingFollowsTheLatestReload()
+    {
+        PagedJournal j;
+        j.answer = [&j](int page, const QString& number) {
+            const CannedReply reply = j.pageOf(page, number);
+            return reply.delayed(number == u"new" ? 500 : 100);
+        };
+        j.journal().reloadJournal();
+        j.journal().setJournalObjectNumber("new");
+        j.journal().reloadJournal();
+        QVERIFY(awaitUntil([&j] { return j.asked().size() == 2; }));
+        QTest::qWait(300);
+        QVERIFY(j.state().loading);
+        QVERIFY(j.ids().isEmpty());
+        QVERIFY(j.settle());
+        QCOMPARE(j.ids(), QStringList({"new-0a", "new-0b"}));
+    }
+
     // The panel's setters: each changes its field and reloads once, 350 ms after the last change.
     void codeTogglesFollowTheirRules_data()
     {
