@@ -129,9 +129,10 @@ void JournalFilterNotifier::reloadJournal()
     loading.page = 1;
     setState(std::move(loading));
     const JournalFilterRequest request = buildJournalFilter(0);
-    JournalRepository& journal = ref().read(journalRepositoryProvider);
     whileInUse<JournalEventsPage>(
-        this, requestOf<JournalEventsPage>([&] { return journal.filterEvents(request); }),
+        this, requestOf<JournalEventsPage>([&] {
+            return ref().read(journalRepositoryProvider).filterEvents(request);
+        }),
         [this, current](QFuture<JournalEventsPage>& answered) {
             // A later reload asked for another list; its own answer settles loading.
             if (current != m_lastReload)
@@ -162,9 +163,10 @@ void JournalFilterNotifier::loadMoreJournal()
     loading.error.reset();
     setState(std::move(loading));
     const JournalFilterRequest request = buildJournalFilter(asked);
-    JournalRepository& journal = ref().read(journalRepositoryProvider);
     whileInUse<JournalEventsPage>(
-        this, requestOf<JournalEventsPage>([&] { return journal.filterEvents(request); }),
+        this, requestOf<JournalEventsPage>([&] {
+            return ref().read(journalRepositoryProvider).filterEvents(request);
+        }),
         [this, current, asked](QFuture<JournalEventsPage>& answered) {
             // A page of the filter before a reload belongs under no list shown now.
             if (current != m_lastReload)
@@ -188,9 +190,10 @@ void JournalFilterNotifier::loadMoreJournal()
 
 void JournalFilterNotifier::loadJournalEventTypes()
 {
-    JournalRepository& journal = ref().read(journalRepositoryProvider);
     whileInUse<QList<JournalEventType>>(
-        this, requestOf<QList<JournalEventType>>([&] { return journal.fetchJournalEventTypes(); }),
+        this, requestOf<QList<JournalEventType>>([&] {
+            return ref().read(journalRepositoryProvider).fetchJournalEventTypes();
+        }),
         [this](QFuture<QList<JournalEventType>>& answered) {
             try {
                 QList<JournalEventType> types = answered.result();
@@ -207,9 +210,10 @@ void JournalFilterNotifier::loadEventCodeDictionary()
 {
     if (!state().codeDictionary.isEmpty())
         return;
-    JournalRepository& journal = ref().read(journalRepositoryProvider);
     whileInUse<QList<EventCodeInfo>>(
-        this, requestOf<QList<EventCodeInfo>>([&] { return journal.fetchEventCodeDictionary(); }),
+        this, requestOf<QList<EventCodeInfo>>([&] {
+            return ref().read(journalRepositoryProvider).fetchEventCodeDictionary();
+        }),
         [this](QFuture<QList<EventCodeInfo>>& answered) {
             try {
                 QList<EventCodeInfo> codes = answered.result();
@@ -276,16 +280,24 @@ void JournalFilterNotifier::resetJournalFilter()
 
 QFuture<std::optional<QString>> JournalFilterNotifier::saveJournalExport(JournalExportFormat format)
 {
+    const QString extension = journalExportExtension(format);
+    FileSaveDialog* dialog = nullptr;
+    try {
+        dialog = &ref().read(fileSaveDialogProvider);
+    } catch (const std::exception& error) {
+        // Without a desktop to ask there is nowhere to save; said before anything is asked.
+        appLogger().warning(QStringLiteral("✗ Journal export (") + extension +
+                            QStringLiteral(") failed: ") + QString::fromUtf8(error.what()));
+        return readyFuture<std::optional<QString>>(JournalTexts::exportFailed());
+    }
     JournalState busy = state();
     busy.exporting = true;
     setState(std::move(busy));
     // The filter of this moment: changes made while the export runs do not reach it.
     const JournalFilterRequest request = buildJournalFilter(0);
-    JournalRepository& journal = ref().read(journalRepositoryProvider);
-    FileSaveDialog* dialog = &ref().read(fileSaveDialogProvider);
-    const QString extension = journalExportExtension(format);
-    QFuture<JournalExportFile> fetched =
-        requestOf<JournalExportFile>([&] { return journal.requestJournalExport(request, format); });
+    QFuture<JournalExportFile> fetched = requestOf<JournalExportFile>([&] {
+        return ref().read(journalRepositoryProvider).requestJournalExport(request, format);
+    });
     QPointer<JournalFilterNotifier> self(this);
     return fetched
         .then([dialog, extension](const JournalExportFile& file) {
