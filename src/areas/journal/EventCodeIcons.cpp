@@ -89,7 +89,7 @@ constexpr IconNameRow kCategoryIcons[] = {
 };
 
 // Every journal row asks for its icon on each paint, so the rows are hashed once.
-QHash<QString, QString> hashOf(std::span<const IconNameRow> rows)
+QHash<QString, QString> iconHashOf(std::span<const IconNameRow> rows)
 {
     QHash<QString, QString> hash;
     hash.reserve(qsizetype(rows.size()));
@@ -98,7 +98,7 @@ QHash<QString, QString> hashOf(std::span<const IconNameRow> rows)
     return hash;
 }
 
-std::optional<QString> lookUp(const QHash<QString, QString>& hash, const QString& key)
+std::optional<QString> iconLookUp(const QHash<QString, QString>& hash, const QString& key)
 {
     const auto found = hash.constFind(key);
     if (found == hash.constEnd())
@@ -108,13 +108,13 @@ std::optional<QString> lookUp(const QHash<QString, QString>& hash, const QString
 
 const QHash<QString, QString>& eventCodeIcons()
 {
-    static const QHash<QString, QString> hash = hashOf(eventCodeIconRows());
+    static const QHash<QString, QString> hash = iconHashOf(eventCodeIconRows());
     return hash;
 }
 
 const QHash<QString, QString>& categoryIcons()
 {
-    static const QHash<QString, QString> hash = hashOf(categoryIconRows());
+    static const QHash<QString, QString> hash = iconHashOf(categoryIconRows());
     return hash;
 }
 
@@ -132,14 +132,15 @@ std::span<const IconNameRow> categoryIconRows()
 
 QString eventCodeIconName(const QString& code)
 {
-    return lookUp(eventCodeIcons(), code.toUpper()).value_or(QString::fromUtf16(kDefaultEventIcon));
+    return iconLookUp(eventCodeIcons(), code.toUpper())
+        .value_or(QString::fromUtf16(kDefaultEventIcon));
 }
 
 QString iconName(const JournalEvent& event)
 {
-    if (auto icon = lookUp(eventCodeIcons(), event.codeKey()))
+    if (auto icon = iconLookUp(eventCodeIcons(), event.codeKey()))
         return *icon;
-    if (auto icon = lookUp(categoryIcons(), event.typeKey()))
+    if (auto icon = iconLookUp(categoryIcons(), event.typeKey()))
         return *icon;
     return QString::fromUtf16(kDefaultEventIcon);
 }

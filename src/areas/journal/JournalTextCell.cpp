@@ -10,14 +10,14 @@ namespace zt {
 namespace {
 
 // The strip in the row colour before the first cell, and the actions cell after the last.
-constexpr double kLeadWidth = 4;
-constexpr double kActionsWidth = 44;
+constexpr double kTableLeadWidth = 4;
+constexpr double kTableActionsWidth = 44;
 
 // Two lines of the widest column hold far fewer characters than this, even of the narrowest
 // glyphs; the rest of a longer text could only ever fall behind the ellipsis.
 constexpr qsizetype kCellTextLimit = 1024;
 
-bool breaksTheCell(QChar c)
+bool breaksTheTextCell(QChar c)
 {
     switch (c.category()) {
     case QChar::Other_Control:
@@ -43,7 +43,7 @@ double journalCellWidth(const JournalColumnWidths& widths, JournalColumn column)
 
 double journalTableWidth(const JournalColumnWidths& widths)
 {
-    double total = kLeadWidth + kActionsWidth;
+    double total = kTableLeadWidth + kTableActionsWidth;
     for (JournalColumn column : enumValues<JournalColumn>())
         total += journalCellWidth(widths, column);
     return total;
@@ -56,7 +56,7 @@ QString journalCellText(const QString& text)
         --length;
     QString cell = text.left(length);
     for (QChar& c : cell) {
-        if (breaksTheCell(c))
+        if (breaksTheTextCell(c))
             c = u' ';
     }
     return cell;

@@ -9,16 +9,16 @@ using namespace zt;
 namespace {
 
 // A null text stands for a key the entry does not have.
-std::optional<QString> present(const QString& text)
+std::optional<QString> iconTestText(const QString& text)
 {
     return text.isNull() ? std::nullopt : std::optional<QString>(text);
 }
 
-JournalEvent entryOf(const QString& code, const QString& category)
+JournalEvent iconTestEntry(const QString& code, const QString& category)
 {
     JournalEvent event;
-    event.eventCode = present(code);
-    event.typeName = present(category);
+    event.eventCode = iconTestText(code);
+    event.typeName = iconTestText(category);
     return event;
 }
 
@@ -160,7 +160,7 @@ private Q_SLOTS:
         // The server's codes come in either case.
         QCOMPARE(eventCodeIconName(code.toLower()), icon);
         // The code speaks before the category.
-        QCOMPARE(iconName(entryOf(code.toLower(), QStringLiteral("VIDEO"))), icon);
+        QCOMPARE(iconName(iconTestEntry(code.toLower(), QStringLiteral("VIDEO"))), icon);
     }
 
     void everyCategoryHasItsIcon_data()
@@ -196,8 +196,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, category);
         QFETCH(QString, icon);
-        QCOMPARE(iconName(entryOf(QString(), category)), icon);
-        QCOMPARE(iconName(entryOf(QStringLiteral("SOMETHING_NEW"), category.toLower())), icon);
+        QCOMPARE(iconName(iconTestEntry(QString(), category)), icon);
+        QCOMPARE(iconName(iconTestEntry(QStringLiteral("SOMETHING_NEW"), category.toLower())),
+                 icon);
     }
 
     void anythingElseHasTheDefaultIcon_data()
@@ -218,12 +219,12 @@ private Q_SLOTS:
     {
         QFETCH(QString, code);
         QFETCH(QString, category);
-        QCOMPARE(iconName(entryOf(code, category)), QStringLiteral("Notifications-M"));
+        QCOMPARE(iconName(iconTestEntry(code, category)), QStringLiteral("Notifications-M"));
     }
 
     void anUnknownCodeFallsBackToTheCategory()
     {
-        QCOMPARE(iconName(entryOf(QStringLiteral("UNKNOWN"), QStringLiteral("defect"))),
+        QCOMPARE(iconName(iconTestEntry(QStringLiteral("UNKNOWN"), QStringLiteral("defect"))),
                  QStringLiteral("Malfunction-M"));
         QCOMPARE(eventCodeIconName(QStringLiteral("UNKNOWN")), QStringLiteral("Notifications-M"));
     }

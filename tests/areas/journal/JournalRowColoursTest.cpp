@@ -12,19 +12,19 @@ using namespace zt::journalColours;
 namespace {
 
 // A null text stands for a key the entry does not have.
-std::optional<QString> presentText(const QString& text)
+std::optional<QString> colourTestText(const QString& text)
 {
     return text.isNull() ? std::nullopt : std::optional<QString>(text);
 }
 
-JournalEvent rowEntry(const QString& severity, const QString& category, const QString& level,
-                      const QString& code = {})
+JournalEvent colourTestEntry(const QString& severity, const QString& category, const QString& level,
+                             const QString& code = {})
 {
     JournalEvent event;
-    event.severity = presentText(severity);
-    event.typeName = presentText(category);
-    event.alarmType = presentText(level);
-    event.eventCode = presentText(code);
+    event.severity = colourTestText(severity);
+    event.typeName = colourTestText(category);
+    event.alarmType = colourTestText(level);
+    event.eventCode = colourTestText(code);
     return event;
 }
 
@@ -107,7 +107,7 @@ private Q_SLOTS:
         QFETCH(QString, category);
         QFETCH(QString, level);
         QFETCH(quint32, colour);
-        QCOMPARE(rowColour(rowEntry(severity, category, level)), colour);
+        QCOMPARE(rowColour(colourTestEntry(severity, category, level)), colour);
     }
 
     void badgesTakeTheRowColourUnlessTheirCodeKeepsItsOwn_data()
@@ -137,7 +137,8 @@ private Q_SLOTS:
         QFETCH(quint32, row);
         QFETCH(QString, icon);
         QFETCH(quint32, colour);
-        const JournalEvent event = rowEntry(QString(), QStringLiteral("SERVICE"), QString(), code);
+        const JournalEvent event =
+            colourTestEntry(QString(), QStringLiteral("SERVICE"), QString(), code);
         QCOMPARE(badgeForEvent(event, row), (EventBadge{icon, 20, colour}));
     }
 

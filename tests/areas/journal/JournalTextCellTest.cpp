@@ -6,7 +6,7 @@ using namespace zt;
 
 namespace {
 
-JournalColumnWidths defaultWidths()
+JournalColumnWidths cellTestWidths()
 {
     JournalColumnWidths widths;
     for (JournalColumn column : enumValues<JournalColumn>())
@@ -38,7 +38,7 @@ private Q_SLOTS:
         QFETCH(JournalColumn, column);
         QFETCH(double, width);
         const JournalTextCell cell =
-            buildJournalTextCell(QStringLiteral("12:00:00"), defaultWidths(), column);
+            buildJournalTextCell(QStringLiteral("12:00:00"), cellTestWidths(), column);
         QCOMPARE(cell.width, width);
         QCOMPARE(cell.monospace, false);
         QCOMPARE(cell.colour, palette::white);
@@ -46,7 +46,7 @@ private Q_SLOTS:
 
     void aResizedColumnWidensItsCellAndTheTable()
     {
-        JournalColumnWidths widths = defaultWidths();
+        JournalColumnWidths widths = cellTestWidths();
         // 4 lead + (1140 of columns + 7 × 6) + 44 actions.
         QCOMPARE(journalTableWidth(widths), 1230.0);
         widths.widths[JournalColumn::event] = 900;

@@ -11,7 +11,7 @@ namespace zt::journalTextCellPainter {
 
 namespace {
 
-qreal innerWidthOf(qreal cellWidth)
+qreal cellInnerWidthOf(qreal cellWidth)
 {
     return std::max<qreal>(1, cellWidth - 2 * JournalTextCell::kHorizontalMargin);
 }
@@ -61,7 +61,7 @@ qreal height(const JournalTextCell& cell)
 {
     const QFont cellFont = font(cell.monospace);
     const qsizetype count =
-        std::max<qsizetype>(1, lines(cellFont, cell.text, innerWidthOf(cell.width)).size());
+        std::max<qsizetype>(1, lines(cellFont, cell.text, cellInnerWidthOf(cell.width)).size());
     return 2 * JournalTextCell::kVerticalMargin + count * QFontMetricsF(cellFont).lineSpacing();
 }
 

@@ -20,7 +20,7 @@ namespace {
 
 // Every icon the journal's tables can name: the codes', the categories', both text rule
 // tables' and the default.
-QStringList everyTableIcon()
+QStringList everyJournalTableIcon()
 {
     QStringList names{QString::fromUtf16(kDefaultEventIcon)};
     for (const IconNameRow& row : eventCodeIconRows())
@@ -46,7 +46,7 @@ private Q_SLOTS:
     void everyIconOfTheTablesHasItsDrawing()
     {
         QStringList missing;
-        for (const QString& name : everyTableIcon()) {
+        for (const QString& name : everyJournalTableIcon()) {
             EventTypeBadge badge(EventBadge{name, 24, palette::white});
             const QString file =
                 QStringLiteral("assets/svg/journal/") + name + QStringLiteral(".svg");

@@ -15,7 +15,7 @@ using namespace zt::testing;
 
 namespace {
 
-QWidget* badgeWithCaption(EventTypeBadge* badge, const QString& caption, QWidget* parent)
+QWidget* shotBadgeWithCaption(EventTypeBadge* badge, const QString& caption, QWidget* parent)
 {
     auto* cell = new QWidget(parent);
     auto* row = new QHBoxLayout(cell);
@@ -56,7 +56,7 @@ private Q_SLOTS:
         for (const IconNameRow& row : eventCodeIconRows()) {
             const QString code = QString::fromUtf16(row.key);
             auto* badge = new EventTypeBadge(code, EventBadge::kRowSize, palette::white);
-            codes->addWidget(badgeWithCaption(badge, code, &window), index / kColumns,
+            codes->addWidget(shotBadgeWithCaption(badge, code, &window), index / kColumns,
                              index % kColumns);
             ++index;
         }
@@ -74,8 +74,8 @@ private Q_SLOTS:
             for (int c = 0; c < 4; ++c) {
                 auto* badge = new EventTypeBadge(event, rowColours[c]);
                 categories->addWidget(
-                    badgeWithCaption(badge, c == 0 ? QString::fromUtf16(row.key) : QString(),
-                                     &window),
+                    shotBadgeWithCaption(badge, c == 0 ? QString::fromUtf16(row.key) : QString(),
+                                         &window),
                     index / 2, (index % 2) * 4 + c);
             }
             ++index;

@@ -11,7 +11,7 @@ using namespace zt::testing;
 
 namespace {
 
-JournalColumnWidths columnsAtDefault()
+JournalColumnWidths painterTestWidths()
 {
     JournalColumnWidths widths;
     for (JournalColumn column : enumValues<JournalColumn>())
@@ -19,7 +19,7 @@ JournalColumnWidths columnsAtDefault()
     return widths;
 }
 
-constexpr QChar kEllipsis(0x2026);
+constexpr QChar kPainterTestEllipsis(0x2026);
 
 } // namespace
 
@@ -54,13 +54,13 @@ private Q_SLOTS:
         QFETCH(int, lines);
         QFETCH(bool, cut);
         const JournalTextCell cell =
-            buildJournalTextCell(text, columnsAtDefault(), JournalColumn::event);
+            buildJournalTextCell(text, painterTestWidths(), JournalColumn::event);
         const QFont font = journalTextCellPainter::font(false);
         const qreal inner = cell.width - 2 * JournalTextCell::kHorizontalMargin;
         const QStringList shown = journalTextCellPainter::lines(font, cell.text, inner);
         QCOMPARE(shown.size(), lines);
         if (lines > 0)
-            QCOMPARE(shown.last().endsWith(kEllipsis), cut);
+            QCOMPARE(shown.last().endsWith(kPainterTestEllipsis), cut);
         const QFontMetricsF metrics(font);
         for (const QString& line : shown) {
             QVERIFY2(metrics.horizontalAdvance(line) <= inner + 1, qPrintable(line));
@@ -72,7 +72,7 @@ private Q_SLOTS:
     void aCellIsAsHighAsItsLines()
     {
         const QFontMetricsF metrics(journalTextCellPainter::font(false));
-        const JournalColumnWidths widths = columnsAtDefault();
+        const JournalColumnWidths widths = painterTestWidths();
         QCOMPARE(journalTextCellPainter::height(
                      buildJournalTextCell(QString(), widths, JournalColumn::address)),
                  24 + metrics.lineSpacing());
@@ -87,7 +87,7 @@ private Q_SLOTS:
     void theTextIsDrawnInsideTheMarginsInItsColour()
     {
         const JournalTextCell cell =
-            buildJournalTextCell(QStringLiteral("ab12 ").repeated(40), columnsAtDefault(),
+            buildJournalTextCell(QStringLiteral("ab12 ").repeated(40), painterTestWidths(),
                                  JournalColumn::hubId, true, 0xFF6E6E73);
         const QSize size(int(cell.width), int(journalTextCellPainter::height(cell)));
         QImage image(size, QImage::Format_ARGB32);
