@@ -1,5 +1,6 @@
 #include "areas/journal/EventTextIcon.h"
 
+#include "areas/journal/EventCodeIcons.h"
 #include "areas/journal/EventTextIconRules.h"
 #include "base/TextForm.h"
 
@@ -14,7 +15,7 @@ EventTextIcon textIconForEvent(const QString& text)
 {
     if (auto found = EventTextIconRules::shared().firstMatch(text))
         return *found;
-    return EventTextIcon{QStringLiteral("Notifications-M"), LogTone::muted};
+    return EventTextIcon{QString::fromUtf16(kDefaultEventIcon), LogTone::muted};
 }
 
 } // namespace zt

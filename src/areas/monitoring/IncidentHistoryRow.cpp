@@ -1,5 +1,6 @@
 #include "areas/monitoring/IncidentHistoryRow.h"
 
+#include "areas/journal/JournalRowColours.h"
 #include "areas/monitoring/ShownDateTime.h"
 #include "base/TextForm.h"
 
@@ -12,13 +13,8 @@ QString IncidentHistoryRow::toString() const
 
 quint32 incidentHistorySeverityColour(const QString& severity)
 {
-    if (severity == u"CRITICAL" || severity == u"ERROR")
-        return 0xFFE76A57;
-    if (severity == u"WARNING")
-        return 0xFFF8DF52;
-    if (severity == u"SUCCESS")
-        return 0xFFA6EB5B;
-    return 0xFFADADAD;
+    // The dots take the journal's own severity colours, so an entry reads alike in both.
+    return severityColour(severity);
 }
 
 QList<IncidentHistoryRow> incidentHistoryRows(const QList<IncidentHistoryEntry>& entries)

@@ -105,6 +105,17 @@ private Q_SLOTS:
         QTest::newRow("вход inside a word") << "Входящий звонок" << QStringList{};
         QTest::newRow("дд as a word") << "ДД сработал" << QStringList{kDoor};
         QTest::newRow("alarm") << "Тревога!" << QStringList{kAlarm};
+        QTest::newRow("зоне is not зона, and зон alone is no rule")
+            << "Пожар в зоне 3" << QStringList{kFire};
+        QTest::newRow("motion before alarm, in rule order")
+            << "Тревога: движение" << QStringList{kMotion, kAlarm};
+        QTest::newRow("low battery") << "Low battery" << QStringList{kBattery};
+        QTest::newRow("\\bзаряд after a blank") << "Разряд АКБ" << QStringList{kBattery};
+        QTest::newRow("control characters are no word letters")
+            << QString::fromUtf16(u"\u0001зона\u0007\u001Bпожар") << QStringList{kFire, kZone};
+        QTest::newRow("a megabyte of text, found at its end")
+            << QStringLiteral("обычный текст ").repeated(75'000) + QStringLiteral("пожар")
+            << QStringList{kFire};
         QTest::newRow("four rules in one Russian text")
             << "Тревога: пропало питание, потеря связи, открыта дверь"
             << QStringList{kPower, kConnection, kDoor, kAlarm};

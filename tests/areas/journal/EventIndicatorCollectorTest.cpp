@@ -82,10 +82,77 @@ private Q_SLOTS:
         QTest::addColumn<AppLocale>("locale");
         QTest::addColumn<IncidentEventKind>("kind");
         QTest::addColumn<QString>("label");
+        QTest::newRow("ru panicButton") << AppLocale::ru << Kind::panicButton << "Тревожная кнопка";
+        QTest::newRow("kk panicButton") << AppLocale::kk << Kind::panicButton << "Дабыл түймесі";
+        QTest::newRow("en panicButton") << AppLocale::en << Kind::panicButton << "Panic button";
+        QTest::newRow("ru fire") << AppLocale::ru << Kind::fire << "Пожар";
+        QTest::newRow("kk fire") << AppLocale::kk << Kind::fire << "Өрт";
+        QTest::newRow("en fire") << AppLocale::en << Kind::fire << "Fire";
+        QTest::newRow("ru smoke") << AppLocale::ru << Kind::smoke << "Задымление";
+        QTest::newRow("kk smoke") << AppLocale::kk << Kind::smoke << "Түтіндеу";
+        QTest::newRow("en smoke") << AppLocale::en << Kind::smoke << "Smoke";
+        QTest::newRow("ru gas") << AppLocale::ru << Kind::gas << "Загазованность";
+        QTest::newRow("kk gas") << AppLocale::kk << Kind::gas << "Газдану";
+        QTest::newRow("en gas") << AppLocale::en << Kind::gas << "Gas";
+        QTest::newRow("ru temperature") << AppLocale::ru << Kind::temperature << "Температура";
+        QTest::newRow("kk temperature") << AppLocale::kk << Kind::temperature << "Температура";
+        QTest::newRow("en temperature") << AppLocale::en << Kind::temperature << "Temperature";
+        QTest::newRow("ru leak") << AppLocale::ru << Kind::leak << "Протечка";
+        QTest::newRow("kk leak") << AppLocale::kk << Kind::leak << "Су ағуы";
+        QTest::newRow("en leak") << AppLocale::en << Kind::leak << "Water leak";
         QTest::newRow("ru battery") << AppLocale::ru << Kind::battery << "АКБ / батарея";
-        QTest::newRow("kk network fault")
-            << AppLocale::kk << Kind::networkFault << "Кедергі / байланыс арнасы";
+        QTest::newRow("kk battery") << AppLocale::kk << Kind::battery << "Аккумулятор / батарея";
+        QTest::newRow("en battery") << AppLocale::en << Kind::battery << "Battery";
+        QTest::newRow("ru power") << AppLocale::ru << Kind::power << "Питание";
+        QTest::newRow("kk power") << AppLocale::kk << Kind::power << "Қоректену";
+        QTest::newRow("en power") << AppLocale::en << Kind::power << "Power";
+        QTest::newRow("ru connection") << AppLocale::ru << Kind::connection << "Связь";
+        QTest::newRow("kk connection") << AppLocale::kk << Kind::connection << "Байланыс";
+        QTest::newRow("en connection") << AppLocale::en << Kind::connection << "Connection";
+        QTest::newRow("ru tamper") << AppLocale::ru << Kind::tamper << "Вскрытие";
+        QTest::newRow("kk tamper") << AppLocale::kk << Kind::tamper << "Корпусты ашу";
+        QTest::newRow("en tamper") << AppLocale::en << Kind::tamper << "Tamper";
+        QTest::newRow("ru motion") << AppLocale::ru << Kind::motion << "Движение";
+        QTest::newRow("kk motion") << AppLocale::kk << Kind::motion << "Қозғалыс";
+        QTest::newRow("en motion") << AppLocale::en << Kind::motion << "Motion";
+        QTest::newRow("ru securityZone") << AppLocale::ru << Kind::securityZone << "Охранная зона";
+        QTest::newRow("kk securityZone") << AppLocale::kk << Kind::securityZone << "Күзет аймағы";
+        QTest::newRow("en securityZone") << AppLocale::en << Kind::securityZone << "Security zone";
+        QTest::newRow("ru door") << AppLocale::ru << Kind::door << "Дверь / вход";
+        QTest::newRow("kk door") << AppLocale::kk << Kind::door << "Есік / кіреберіс";
+        QTest::newRow("en door") << AppLocale::en << Kind::door << "Door / entry";
+        QTest::newRow("ru alarm") << AppLocale::ru << Kind::alarm << "Тревога";
+        QTest::newRow("kk alarm") << AppLocale::kk << Kind::alarm << "Дабыл";
+        QTest::newRow("en alarm") << AppLocale::en << Kind::alarm << "Alarm";
+        QTest::newRow("ru duress") << AppLocale::ru << Kind::duress << "Снятие под принуждением";
+        QTest::newRow("kk duress") << AppLocale::kk << Kind::duress << "Мәжбүрлеп күзеттен алу";
         QTest::newRow("en duress") << AppLocale::en << Kind::duress << "Duress disarm";
+        QTest::newRow("ru intrusion") << AppLocale::ru << Kind::intrusion << "Проникновение";
+        QTest::newRow("kk intrusion") << AppLocale::kk << Kind::intrusion << "Ену";
+        QTest::newRow("en intrusion") << AppLocale::en << Kind::intrusion << "Intrusion";
+        QTest::newRow("ru hubOffline") << AppLocale::ru << Kind::hubOffline << "Хаб не в сети";
+        QTest::newRow("kk hubOffline") << AppLocale::kk << Kind::hubOffline << "Хаб желіде емес";
+        QTest::newRow("en hubOffline") << AppLocale::en << Kind::hubOffline << "Hub offline";
+        QTest::newRow("ru powerFault")
+            << AppLocale::ru << Kind::powerFault << "Неисправность питания";
+        QTest::newRow("kk powerFault") << AppLocale::kk << Kind::powerFault << "Қоректену ақауы";
+        QTest::newRow("en powerFault") << AppLocale::en << Kind::powerFault << "Power fault";
+        QTest::newRow("ru networkFault")
+            << AppLocale::ru << Kind::networkFault << "Помеха / канал связи";
+        QTest::newRow("kk networkFault")
+            << AppLocale::kk << Kind::networkFault << "Кедергі / байланыс арнасы";
+        QTest::newRow("en networkFault")
+            << AppLocale::en << Kind::networkFault << "Interference / link fault";
+        QTest::newRow("ru deviceFault")
+            << AppLocale::ru << Kind::deviceFault << "Неисправность устройства";
+        QTest::newRow("kk deviceFault") << AppLocale::kk << Kind::deviceFault << "Құрылғы ақауы";
+        QTest::newRow("en deviceFault") << AppLocale::en << Kind::deviceFault << "Device fault";
+        QTest::newRow("ru unknownCode") << AppLocale::ru << Kind::unknownCode << "Событие без кода";
+        QTest::newRow("kk unknownCode") << AppLocale::kk << Kind::unknownCode << "Кодсыз оқиға";
+        QTest::newRow("en unknownCode")
+            << AppLocale::en << Kind::unknownCode << "Event without a code";
+        QTest::newRow("ru generic") << AppLocale::ru << Kind::generic << "Событие";
+        QTest::newRow("kk generic") << AppLocale::kk << Kind::generic << "Оқиға";
         QTest::newRow("en generic") << AppLocale::en << Kind::generic << "Event";
     }
     void labelInTheCurrentLanguage()

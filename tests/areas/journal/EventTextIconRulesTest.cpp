@@ -43,6 +43,24 @@ private Q_SLOTS:
                                              << "Armed-M" << LogTone::ok;
         QTest::newRow("arm inside a word is no arm") << "Farm gate"
                                                      << "Notifications-M" << LogTone::muted;
+        QTest::newRow("снова на связ") << "Хаб снова на связи"
+                                       << "ConnectionOnline-M" << LogTone::ok;
+        QTest::newRow("потер.*связ") << "Потеря связи"
+                                     << "ConnectionOffline-M" << LogTone::warn;
+        QTest::newRow("fire comes before alarm") << "Пожарная тревога"
+                                                 << "Fire-M" << LogTone::alarm;
+        QTest::newRow("armed") << "Armed"
+                               << "Armed-M" << LogTone::ok;
+        QTest::newRow("снят с охраны") << "Снят с охраны"
+                                       << "Disarmed-M" << LogTone::muted;
+        QTest::newRow("a megabyte of text, found at its end")
+            << QStringLiteral("восстановление ").repeated(70'000) + QStringLiteral("канала")
+            << "ConnectionOnline-M" << LogTone::ok;
+        QTest::newRow("a megabyte that matches nothing")
+            << QStringLiteral("восстановление ").repeated(70'000) << "Notifications-M"
+            << LogTone::muted;
+        QTest::newRow("control characters around a word")
+            << QString::fromUtf16(u"\u0001\u001Bснят\u0007") << "Disarmed-M" << LogTone::muted;
         QTest::newRow("nothing matches") << "Тест канала"
                                          << "Notifications-M" << LogTone::muted;
         QTest::newRow("empty") << ""

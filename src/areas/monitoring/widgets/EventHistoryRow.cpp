@@ -1,6 +1,6 @@
 #include "areas/monitoring/widgets/EventHistoryRow.h"
 
-#include "areas/monitoring/widgets/JournalIconPixmap.h"
+#include "areas/journal/widgets/JournalIconPixmap.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
 #include "kit/components/Surface.h"

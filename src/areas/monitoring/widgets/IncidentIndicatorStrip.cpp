@@ -1,6 +1,6 @@
 #include "areas/monitoring/widgets/IncidentIndicatorStrip.h"
 
-#include "areas/monitoring/widgets/JournalIconPixmap.h"
+#include "areas/journal/widgets/JournalIconPixmap.h"
 #include "kit/components/Surface.h"
 #include "kit/widgets/PaintRatio.h"
 

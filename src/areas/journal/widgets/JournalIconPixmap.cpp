@@ -1,4 +1,4 @@
-#include "areas/monitoring/widgets/JournalIconPixmap.h"
+#include "areas/journal/widgets/JournalIconPixmap.h"
 
 #include "kit/BoxFit.h"
 #include "kit/widgets/SvgDrawing.h"
