@@ -18,7 +18,7 @@ quint32 severityColour(const QString& severity)
 
 quint32 rowColour(const JournalEvent& event)
 {
-    const QString severity = event.severity.value_or(QString()).toUpper();
+    const QString severity = event.severityKey();
     if (!severity.isEmpty())
         return severityColour(severity);
     const QString category = event.typeKey();
