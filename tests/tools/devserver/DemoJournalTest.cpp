@@ -1,5 +1,6 @@
 #include "devserver/DemoJournal.h"
 #include "AlertsTestBed.h"
+#include "areas/journal/JournalEventsPage.h"
 #include "devserver/DemoEventCodes.h"
 #include "devserver/DemoJournalEntries.h"
 #include "devserver/DevPki.h"
@@ -203,6 +204,34 @@ private Q_SLOTS:
                 m_bed->accessTokenOf(kOperator));
             QCOMPARE(history.status, 200);
         }
+    }
+
+    // The console's own page reader takes every page the double sends.
+    void theConsoleReadsEveryPage()
+    {
+        int read = 0;
+        int dateless = 0;
+        int placed = 0;
+        for (int number = 0; number < 3; ++number) {
+            const ClientReply reply = post("journal/filter", {{"page", number}, {"size", 1000}});
+            QCOMPARE(reply.status, 200);
+            zt::JournalEventsPage page;
+            try {
+                page = zt::JournalEventsPage::fromBody(reply.json());
+            } catch (const std::exception& failure) {
+                QFAIL(failure.what());
+            }
+            QCOMPARE(page.totalPages, 3);
+            for (const zt::JournalEvent& entry : page.events) {
+                ++read;
+                dateless += !entry.createdAt().has_value();
+                placed += entry.latitude.has_value() && entry.longitude.has_value();
+                QVERIFY(!entry.typeKey().isEmpty());
+            }
+        }
+        QCOMPARE(read, DemoJournalEntries::demoCount);
+        QVERIFY(dateless > 0 && dateless < 20);
+        QVERIFY(placed > read / 4);
     }
 
     void eachCompanySeesItsOwnJournal()
