@@ -73,9 +73,10 @@ bool DemoJournalQuery::matches(const QJsonObject& entry, const QString& typeName
         !eventCodes.contains(entry.value(QStringLiteral("eventCode")).toString().toUpper()))
         return false;
     if (from || to) {
-        // An entry without a time cannot be said to lie within a range.
+        // The service bounds by the time it stored, which an entry that lost its dates on the
+        // way no longer shows: such entries pass any range, and the console lists them last.
         const std::optional<QDateTime> at = demoJournalEntryTime(entry);
-        if (!at || (from && *at < *from) || (to && *at > *to))
+        if (at && ((from && *at < *from) || (to && *at > *to)))
             return false;
     }
     return true;

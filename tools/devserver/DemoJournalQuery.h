@@ -12,7 +12,8 @@ namespace zt::dev {
 // What a "journal/filter" body (or the export's) asks for, read as the service reads it: "from"
 // and "to" as local "yyyy-MM-ddTHH:mm" (the minute of "to" included), "typeId" of the type
 // dictionary, "hubNumber" as the object's number, "eventCodes" as codes in any case; empty
-// values ask for everything. "page" from 0 and "size" (20 when missing) cut the result.
+// values ask for everything. An entry without a readable time passes any time range. "page"
+// from 0 and "size" (20 when missing) cut the result.
 struct DemoJournalQuery
 {
     std::optional<QDateTime> from;

@@ -163,6 +163,24 @@ private Q_SLOTS:
         QVERIFY(page({{"page", pages}, {"size", 50}})[u"data"].toArray().isEmpty());
     }
 
+    // The service bounds by its own stored time, which entries that lost their dates do not
+    // show: they pass any range and come last.
+    void datelessEntriesPassAnyRangeAndComeLast()
+    {
+        const QDateTime now = QDateTime::currentDateTime();
+        const QJsonArray entries = page({{"from", now.addDays(-1).toString("yyyy-MM-ddTHH:mm")},
+                                         {"to", now.toString("yyyy-MM-ddTHH:mm")},
+                                         {"size", 1000}})[u"data"]
+                                       .toArray();
+        qsizetype firstDateless = entries.size();
+        for (qsizetype i = entries.size();
+             i > 0 && !entryTime(entries.at(i - 1).toObject()).isValid(); --i)
+            firstDateless = i - 1;
+        QVERIFY(firstDateless > 0 && firstDateless < entries.size());
+        for (qsizetype i = 0; i < firstDateless; ++i)
+            QVERIFY(entryTime(entries.at(i).toObject()) >= now.addDays(-1).addSecs(-60));
+    }
+
     void theGeneratedJournalShowsEveryKind()
     {
         const QJsonArray all = m_bed->demo().area<DemoJournal>().entries("c-100");
