@@ -67,7 +67,9 @@ bool DemoJournalQuery::matches(const QJsonObject& entry, const QString& typeName
 {
     if (!typeId.isEmpty() && (typeName.isEmpty() || demoJournalEntryType(entry) != typeName))
         return false;
-    if (!hubNumber.isEmpty() && entry.value(QStringLiteral("hubNumber")).toString() != hubNumber)
+    // As the console's own test of live entries: a part of the number finds it.
+    if (!hubNumber.isEmpty() &&
+        !entry.value(QStringLiteral("hubNumber")).toString().contains(hubNumber))
         return false;
     if (!eventCodes.isEmpty() &&
         !eventCodes.contains(entry.value(QStringLiteral("eventCode")).toString().toUpper()))
@@ -75,8 +77,9 @@ bool DemoJournalQuery::matches(const QJsonObject& entry, const QString& typeName
     if (from || to) {
         // The service bounds by the time it stored, which an entry that lost its dates on the
         // way no longer shows: such entries pass any range, and the console lists them last.
-        const std::optional<QDateTime> at = demoJournalEntryTime(entry);
-        if (at && ((from && *at < *from) || (to && *at > *to)))
+        const QDateTime at = QDateTime::fromString(
+            entry.value(QStringLiteral("createDate")).toString(), Qt::ISODateWithMs);
+        if (at.isValid() && ((from && at < *from) || (to && at > *to)))
             return false;
     }
     return true;

@@ -9,11 +9,12 @@
 
 namespace zt::dev {
 
-// What a "journal/filter" body (or the export's) asks for, read as the service reads it: "from"
-// and "to" as local "yyyy-MM-ddTHH:mm" (the minute of "to" included), "typeId" of the type
-// dictionary, "hubNumber" as the object's number, "eventCodes" as codes in any case; empty
-// values ask for everything. An entry without a readable time passes any time range. "page"
-// from 0 and "size" (20 when missing) cut the result.
+// What a "journal/filter" body (or the export's) asks for, read as the service reads it and as
+// the console tests its live entries: "from" and "to" as local "yyyy-MM-ddTHH:mm" against the
+// entry's "createDate" (the minute of "to" included; an entry without a readable one passes),
+// "typeId" of the type dictionary, "hubNumber" as a part of the object's number, "eventCodes" as
+// codes in any case; empty values ask for everything. "page" from 0 and "size" (20 when
+// missing) cut the result.
 struct DemoJournalQuery
 {
     std::optional<QDateTime> from;

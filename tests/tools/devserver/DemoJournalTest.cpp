@@ -100,6 +100,8 @@ private Q_SLOTS:
             << with({{"typeId", DemoJournalEntries::typeIdOf("ALARM")}, {"hubNumber", "1001"}})
             << "ALARM"
             << "1001" << QStringList{} << 0;
+        QTest::newRow("a part of the number") << with({{"hubNumber", "40"}}) << ""
+                                              << "40" << QStringList{} << 0;
         QTest::newRow("codes in any case")
             << with({{"eventCodes", QJsonArray{"alarm_fire", "GAS_LEAK"}}}) << ""
             << "" << QStringList{"ALARM_FIRE", "GAS_LEAK"} << 0;
@@ -131,7 +133,7 @@ private Q_SLOTS:
             if (!type.isEmpty())
                 QCOMPARE(typeOf(entry), type);
             if (!hubNumber.isEmpty())
-                QCOMPARE(entry[u"hubNumber"].toString(), hubNumber);
+                QVERIFY(entry[u"hubNumber"].toString().contains(hubNumber));
             if (!codes.isEmpty())
                 QVERIFY(codes.contains(entry[u"eventCode"].toString()));
             const QDateTime at = entryTime(entry);
