@@ -4,6 +4,7 @@
 #include "devserver/ReceivedRequest.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <functional>
 #include <optional>
@@ -20,6 +21,8 @@ struct DemoCaller
     // The account's role ("OWNER", "HEAD_OF_OPERATORS", ...); empty when not signed in.
     QString role;
     std::optional<CannedReply> refusal;
+    // The privileges of the account's role ("EXPORT_EVENT_LOG_RECORDS", ...).
+    QStringList privileges;
 };
 
 // What the account calls lend the calls of every area when they are installed: where the calls

@@ -4,6 +4,7 @@
 #include "devserver/DemoDeviceCommands.h"
 #include "devserver/DemoEventCodes.h"
 #include "devserver/DemoIncidents.h"
+#include "devserver/DemoJournal.h"
 #include "devserver/DemoMapTiles.h"
 #include "devserver/DemoObjectContacts.h"
 #include "devserver/DemoObjectEvents.h"
@@ -29,6 +30,7 @@ using DemoAreas = std::tuple<DemoIncidents,       // monitoring: the incident qu
                              DemoObjectContacts,  // monitoring: an object's contacts and teams
                              DemoEventCodes,      // journal: the event-code dictionary
                              DemoObjectEvents,    // monitoring: an object's latest events
+                             DemoJournal,         // journal: entries, types and the export
                              DemoRelay,           // relay: event forwarding
                              DemoMapTiles,        // the maps' tiles
                              DemoDeviceCommands,  // devices: the commands of a device

@@ -7,9 +7,32 @@
 
 namespace zt::dev {
 
+namespace {
+
+bool namesTheApplication(const QByteArray& userAgent)
+{
+    const QByteArray id(DemoMapTiles::kApplicationId);
+    return userAgent == id || userAgent.startsWith(id + '/');
+}
+
+} // namespace
+
 void DemoMapTiles::install(DevServer& server, const DemoAccess&)
 {
-    server.routePrefix("GET", QLatin1String(kPath), &DemoMapTiles::tile);
+    server.routePrefix("GET", QLatin1String(kPath),
+                       [this](const ReceivedRequest& request) { return answer(request); });
+}
+
+CannedReply DemoMapTiles::answer(const ReceivedRequest& request)
+{
+    ++m_requests;
+    if (!namesTheApplication(request.header("User-Agent"))) {
+        ++m_refused;
+        return CannedReply::text(403, "Tile requests must name the application in User-Agent");
+    }
+    if (m_override)
+        return *m_override;
+    return tile(request);
 }
 
 CannedReply DemoMapTiles::tile(const ReceivedRequest& request)

@@ -136,8 +136,6 @@ void DemoObjectEvents::install(DevServer& server, const DemoAccess& access)
     m_server = &server;
     m_prefix = access.prefix;
     m_gate = access.gate();
-    server.route("POST", m_prefix + QStringLiteral("journal/filter"),
-                 guarded([this](const ReceivedRequest& r) { return hubEvents(r); }));
     for (auto it = m_deviceEvents.cbegin(); it != m_deviceEvents.cend(); ++it)
         installDevice(it.key());
     for (auto it = m_partitionEvents.cbegin(); it != m_partitionEvents.cend(); ++it) {
@@ -176,9 +174,8 @@ void DemoObjectEvents::installPartition(const QString& deviceId, int partition)
                     }));
 }
 
-CannedReply DemoObjectEvents::hubEvents(const ReceivedRequest& request) const
+CannedReply DemoObjectEvents::hubEvents(const QJsonObject& asked) const
 {
-    const QJsonValue asked = request.json();
     QJsonArray events;
     for (const QJsonValue& hubId : asked[QStringLiteral("hubIds")].toArray()) {
         for (const QJsonValue& event : m_hubEvents.value(hubId.toString()))

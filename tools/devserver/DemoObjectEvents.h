@@ -19,9 +19,9 @@ class DevServer;
 
 // The latest events of the objects behind the demo incidents, newest first, as pages:
 // GET "noda/<device>/commands/logs", GET "noda/virtual-objects/<device>/partition/<n>/
-// commands/logs" and POST "journal/filter" with the hub's id in "hubIds". A page of the "size"
-// asked (in the query, or in the body of the journal's call) holds at most that many; without a
-// size the page holds them all.
+// commands/logs", and the hub's events that "journal/filter" answers (DemoJournal) when its
+// body names the hub in "hubIds". A page of the "size" asked (in the query, or in the body of
+// the journal's call) holds at most that many; without a size the page holds them all.
 class DemoObjectEvents
 {
     Q_DISABLE_COPY_MOVE(DemoObjectEvents)
@@ -47,13 +47,15 @@ public:
 
     void install(DevServer& server, const DemoAccess& access);
 
+    // The page of the events of the hubs in the body's "hubIds" that its "page" and "size" ask.
+    CannedReply hubEvents(const QJsonObject& body) const;
+
 private:
     using Handler = std::function<CannedReply(const ReceivedRequest&)>;
 
     Handler guarded(Handler handler) const;
     void installDevice(const QString& deviceId);
     void installPartition(const QString& deviceId, int partition);
-    CannedReply hubEvents(const ReceivedRequest& request) const;
 
     QHash<QString, QJsonArray> m_deviceEvents;
     QHash<QString, QHash<int, QJsonArray>> m_partitionEvents;

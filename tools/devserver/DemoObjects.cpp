@@ -144,10 +144,14 @@ CannedReply DemoObjects::sleepCall(const ReceivedRequest& request, const DemoAcc
         return sleepRefusal(404, QStringLiteral("Not found"));
     const QString device = rest.chopped(kSleepTail.size());
     QStringList objectIds;
+    QJsonObject first;
     for (const Row& row : m_rows) {
         const QJsonObject object = row.element.value(QStringLiteral("object")).toObject();
-        if (deviceOf(object) == device)
+        if (deviceOf(object) == device) {
             objectIds.append(object.value(QStringLiteral("id")).toString());
+            if (first.isEmpty())
+                first = object;
+        }
     }
     if (objectIds.isEmpty())
         return sleepRefusal(404, QStringLiteral("Device not found"));
@@ -166,13 +170,32 @@ CannedReply DemoObjects::sleepCall(const ReceivedRequest& request, const DemoAcc
         for (const QString& id : objectIds)
             m_sleep.wake(caller.companyId, id);
     }
+    const QString at =
+        QDateTime::fromMSecsSinceEpoch(m_sleep.nowMs(), Qt::UTC).toString(Qt::ISODate);
+    QString number;
+    for (const char* key : {"hubNumber", "nodaNumber", "objectNumber"})
+        number = number.isEmpty() ? first.value(QLatin1String(key)).toString() : number;
+    // With the journal's keys, so that the journal lists it as it lists any other entry.
     const QJsonObject entry{
         {QStringLiteral("id"), QStringLiteral("jr-sleep-") + QString::number(++m_lastJournal)},
         {QStringLiteral("eventCode"),
          wake ? QStringLiteral("SLEEP_MODE_OFF") : QStringLiteral("SLEEP_MODE_ON")},
+        {QStringLiteral("event"),
+         wake ? QStringLiteral("Режим сна снят") : QStringLiteral("Объект переведён в режим сна")},
+        {QStringLiteral("type"),
+         QJsonObject{{QStringLiteral("name"), QStringLiteral("SERVICE")},
+                     {QStringLiteral("description"), QStringLiteral("Сервисные события")}}},
+        {QStringLiteral("severity"), QStringLiteral("INFO")},
+        {QStringLiteral("user"), QStringLiteral("Operator")},
         {QStringLiteral("objectId"), objectIds.first()},
-        {QStringLiteral("createdAt"),
-         QDateTime::fromMSecsSinceEpoch(m_sleep.nowMs(), Qt::UTC).toString(Qt::ISODate)}};
+        {QStringLiteral("hubId"), objectIds.first()},
+        {QStringLiteral("hubNumber"), number},
+        {QStringLiteral("objectName"),
+         first.value(QStringLiteral("facilityName"))
+             .toString(first.value(QStringLiteral("title")).toString())},
+        {QStringLiteral("address"), first.value(QStringLiteral("address")).toString()},
+        {QStringLiteral("createdAt"), at},
+        {QStringLiteral("createDate"), at}};
     access.alerts.pushToCompany(
         caller.companyId,
         QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("type"),

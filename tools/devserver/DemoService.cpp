@@ -342,14 +342,16 @@ void DemoService::install(DevServer& server)
                             [this](const ReceivedRequest& request) {
                                 const Caller caller = authenticate(request);
                                 const Session session = m_sessions.value(caller.sessionId);
-                                return DemoCaller{session.companyId,
-                                                  m_accounts.value(session.login).role,
-                                                  caller.refusal};
+                                const Account account = m_accounts.value(session.login);
+                                return DemoCaller{session.companyId, account.role, caller.refusal,
+                                                  privilegesOf(account)};
                             },
                             m_alerts};
     std::apply([&](auto&... areas) { (areas.install(server, access), ...); }, m_areas);
     // A restore from the bin lists its object again.
     area<DemoObjectTrash>().setObjects(area<DemoObjects>());
+    // The object card's hub events come through the journal's own call.
+    area<DemoJournal>().setHubEvents(area<DemoObjectEvents>());
     m_alerts.setAdmission([this](const ReceivedRequest& request) {
         const QString token =
             request.query.queryItemValue(QStringLiteral("token"), QUrl::FullyDecoded);

@@ -51,8 +51,9 @@ QList<TrafficIncidentKind> trafficIncidentKinds()
 {
     const QString alarm = QStringLiteral("ALARM");
     const QString alarmName = QStringLiteral("Тревога");
-    const QString fault = QStringLiteral("TECHNICAL");
-    const QString faultName = QStringLiteral("Техническое событие");
+    // The journal's own service category, so that the journal's filter finds live faults too.
+    const QString fault = QStringLiteral("SERVICE");
+    const QString faultName = QStringLiteral("Сервисные события");
     const QString high = QStringLiteral("HIGH");
     const QString medium = QStringLiteral("MEDIUM");
     const QString critical = QStringLiteral("CRITICAL");
@@ -228,12 +229,17 @@ IncidentObjectFields objectFieldsOf(const QJsonObject& incident)
         const QJsonObject source = incident.value(QLatin1String(keys.source)).toObject();
         if (source.isEmpty())
             continue;
+        // Devices of the own line name their place "lat" and "lng".
+        const auto place = [&source](const char* key, const char* shortKey) {
+            const QJsonValue value = source.value(QLatin1String(key));
+            return value.isUndefined() ? source.value(QLatin1String(shortKey)) : value;
+        };
         return {source.value(QLatin1String(keys.id)).toString(),
                 source.value(QLatin1String(keys.number)).toString(),
                 source.value(QLatin1String(keys.name)).toString(),
                 source.value(QStringLiteral("address")).toString(),
-                source.value(QStringLiteral("latitude")),
-                source.value(QStringLiteral("longitude"))};
+                place("latitude", "lat"),
+                place("longitude", "lng")};
     }
     return {};
 }
@@ -479,6 +485,9 @@ void DemoTraffic::pushIncident(const QString& type, const QJsonObject& incident,
         m_settings.companyId,
         QString::fromUtf8(jsonBytes(
             QJsonObject{{QStringLiteral("type"), type}, {QStringLiteral("payload"), incident}})));
+    // Written down before it is announced, so that a reload on the announcement finds it.
+    if (m_journalEntryWritten)
+        m_journalEntryWritten(m_settings.companyId, journalEntry);
     m_alerts.pushToCompany(m_settings.companyId,
                            QString::fromUtf8(jsonBytes(QJsonObject{
                                {QStringLiteral("type"), QStringLiteral("JOURNAL_ENTRY_CREATED")},

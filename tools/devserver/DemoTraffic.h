@@ -50,6 +50,13 @@ public:
     // The time incidents and journal entries are stamped with; the wall clock until set.
     void setClock(std::function<QDateTime()> clock);
 
+    // Runs with each journal entry the traffic writes (the company's id, the entry), before it
+    // is pushed: the demo keeps them in the journal (DemoJournal::addEntry).
+    void setJournalEntryWritten(std::function<void(const QString&, const QJsonObject&)> written)
+    {
+        m_journalEntryWritten = std::move(written);
+    }
+
     // A step every interval from now on.
     void start();
 
@@ -72,6 +79,7 @@ private:
     DemoLiveState& m_live;
     DemoTrafficSettings m_settings;
     std::function<QDateTime()> m_clock;
+    std::function<void(const QString&, const QJsonObject&)> m_journalEntryWritten;
     QTimer m_timer;
     int m_step = 0;
     int m_lastIncident = 0;

@@ -4,6 +4,7 @@
 
 #include "devserver/DemoConsolePreferences.h"
 #include "devserver/DemoEventCodes.h"
+#include "devserver/DemoJournal.h"
 #include "devserver/DemoLiveState.h"
 #include "devserver/DemoObjectsLive.h"
 #include "devserver/DemoReceiver.h"
@@ -181,6 +182,11 @@ int main(int argc, char** argv)
     if (trafficSeconds > 0) {
         traffic = std::make_unique<zt::dev::DemoTraffic>(demo.incidents(), demo.alerts(), live,
                                                          trafficSettings);
+        // Live entries stay in the journal, as the service keeps what it announced.
+        traffic->setJournalEntryWritten(
+            [&demo](const QString& companyId, const QJsonObject& entry) {
+                demo.area<zt::dev::DemoJournal>().addEntry(companyId, entry);
+            });
         traffic->start();
     }
     // With the traffic, a hub of the objects list goes offline and back now and then.

@@ -60,18 +60,67 @@ private Q_SLOTS:
         QCOMPARE(tilePng(5, 10, 11), tilePng(5, 10, 11));
     }
 
-    void theDoubleServesTilesToAnyone()
+    void theDoubleServesTilesToTheApplication_data()
     {
+        QTest::addColumn<QByteArray>("userAgent");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("status");
+        QTest::newRow("the application")
+            << QByteArray("kz.zorvel.travik/1.4.0") << "tiles/4/11/5.png" << 200;
+        QTest::newRow("the application, no version")
+            << QByteArray("kz.zorvel.travik") << "tiles/0/0/0.png" << 200;
+        QTest::newRow("the application, beyond 19")
+            << QByteArray("kz.zorvel.travik/1.4.0") << "tiles/20/0/0.png" << 404;
+        QTest::newRow("a browser") << QByteArray("Mozilla/5.0") << "tiles/4/11/5.png" << 403;
+        QTest::newRow("a look-alike")
+            << QByteArray("kz.zorvel.travikx/1.0") << "tiles/4/11/5.png" << 403;
+    }
+    void theDoubleServesTilesToTheApplication()
+    {
+        QFETCH(QByteArray, userAgent);
+        QFETCH(QString, path);
+        QFETCH(int, status);
         DevServer server;
         DemoService demo("tile-test-key");
         demo.install(server);
         QVERIFY(server.listen());
         TestClient client({});
-        const ClientReply answer = client.get(server.url("tiles/4/11/5.png"));
-        QCOMPARE(answer.status, 200);
+        const ClientReply answer =
+            client.send("GET", server.url(path), {}, {{"User-Agent", userAgent}});
+        QCOMPARE(answer.status, status);
+        QCOMPARE(demo.area<DemoMapTiles>().requestCount(), 1);
+        QCOMPARE(demo.area<DemoMapTiles>().refusedCount(), status == 403 ? 1 : 0);
+        if (status != 200)
+            return;
         QCOMPARE(answer.header("Content-Type"), QByteArray("image/png"));
         QVERIFY(answer.header("Cache-Control").contains("max-age"));
         QCOMPARE(QImage::fromData(answer.body, "PNG").size(), QSize(256, 256));
+    }
+
+    // A test makes the tiles fail, or stop answering, and then come back.
+    void testsMakeTheTilesFailOrStop()
+    {
+        DevServer server;
+        DemoService demo("tile-test-key");
+        demo.install(server);
+        QVERIFY(server.listen());
+        auto& tiles = demo.area<DemoMapTiles>();
+        const HttpHeaders application{{"User-Agent", "kz.zorvel.travik/1.4.0"}};
+        const QUrl url = server.url("tiles/3/4/2.png");
+        {
+            TestClient client({});
+            tiles.fail();
+            QCOMPARE(client.send("GET", url, {}, application).status, 503);
+            tiles.stop();
+            const ClientReply silent =
+                client.send("GET", url, {}, application, std::chrono::milliseconds(300));
+            QVERIFY(silent.timedOut);
+        }
+        // A fresh connection: the silent one answers nothing more.
+        TestClient client({});
+        tiles.resume();
+        QCOMPARE(client.send("GET", url, {}, application).status, 200);
+        QCOMPARE(tiles.requestCount(), 3);
     }
 };
 

@@ -1,10 +1,13 @@
 #include "devserver/DemoTraffic.h"
 #include "AlertsTestBed.h"
+#include "areas/journal/JournalEvent.h"
 #include "areas/monitoring/Incident.h"
 #include "areas/monitoring/IncidentObject.h"
 #include "areas/relay/model/RegisteredObjects.h"
 #include "areas/relay/translation/EventTranslator.h"
 #include "devserver/AlertsChannel.h"
+#include "devserver/DemoJournal.h"
+#include "devserver/DemoJournalEntries.h"
 #include "devserver/DemoLiveState.h"
 #include "devserver/DemoRelay.h"
 #include "devserver/DevPki.h"
@@ -12,6 +15,7 @@
 #include "support/TestMain.h"
 
 #include <QtCore/QJsonArray>
+#include <QtCore/QSet>
 
 #include <memory>
 
@@ -185,6 +189,49 @@ private Q_SLOTS:
             forwarded += result.event ? 1 : 0;
         }
         QVERIFY(forwarded * 2 >= int(entries.size()));
+    }
+
+    // The live entries carry what the journal shows (category, code, severity, place, incident)
+    // and, kept by the journal, lead its first page from then on.
+    void liveJournalEntriesReadAsJournalEntriesAndStayInTheJournal()
+    {
+        auto& journal = m_bed->demo().area<DemoJournal>();
+        m_traffic->setJournalEntryWritten(
+            [&journal](const QString& companyId, const QJsonObject& entry) {
+                journal.addEntry(companyId, entry);
+            });
+        AlertsClient own;
+        const int ownStream = m_bed->open(own, kOperator, QStringLiteral("c-100"));
+        QVERIFY(ownStream);
+        QSet<QString> categories;
+        for (const QJsonValue& type : DemoJournalEntries::types())
+            categories.insert(type[u"name"].toString());
+        for (int step = 0; step < 6; ++step)
+            m_traffic->tick();
+        QVERIFY(settle(own, ownStream));
+        const QList<QJsonObject> live = own.messagesOfType(QStringLiteral("JOURNAL_ENTRY_CREATED"));
+        QVERIFY(live.size() >= 6);
+        for (const QJsonObject& message : live) {
+            const zt::JournalEvent entry =
+                zt::JournalEvent::fromJson(message[u"payload"].toObject());
+            QVERIFY2(categories.contains(entry.typeName.value_or(QString())),
+                     qPrintable(entry.toString()));
+            QVERIFY(entry.typeDescription.has_value());
+            QVERIFY(entry.eventCode.has_value() && entry.severity.has_value());
+            QVERIFY(entry.latitude.has_value() && entry.longitude.has_value());
+            QVERIFY(entry.incidentId.has_value());
+            QVERIFY(!entry.event.isEmpty() && !entry.hubNumber.isEmpty());
+            QVERIFY(QDateTime::fromString(entry.createDate, Qt::ISODate).isValid());
+        }
+        const QJsonArray first =
+            m_bed->client()
+                .sendJson("POST", m_bed->server().url(QStringLiteral("api/v1/journal/filter")),
+                          QJsonObject{{QStringLiteral("page"), 0}, {QStringLiteral("size"), 1}},
+                          m_token)
+                .json()[u"data"][u"data"]
+                .toArray();
+        QCOMPARE(first.size(), 1);
+        QCOMPARE(first.first()[u"id"].toString(), live.last()[u"payload"][u"id"].toString());
     }
 
     void everyThirdStepAddsAnEventToAWaitingIncident()
