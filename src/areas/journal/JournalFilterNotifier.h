@@ -1,11 +1,13 @@
 #pragma once
 
 #include "app/state/Provider.h"
+#include "areas/journal/JournalExportFormat.h"
 #include "areas/journal/JournalState.h"
 #include "areas/journal/JournalTimeBounds.h"
 #include "areas/journal/JournalTimeRange.h"
 
 #include <QtCore/QDate>
+#include <QtCore/QFuture>
 #include <QtCore/QJsonObject>
 
 #include <memory>
@@ -39,6 +41,19 @@ public:
 
     static constexpr int reloadDelayMs = 350;
 
+    // STAND-IN (filter panel branch): the filter operations the panel calls, declared here
+    // with their bodies in JournalFilterNotifierStandIns.cpp until the notifier's own land;
+    // at the join this block and that file give way to them.
+    void selectJournalEventType(const QString& typeId);
+    void toggleJournalEventCode(const QString& code);
+    void setJournalObjectNumber(const QString& text);
+    void resetJournalFilter();
+    void loadJournalEventTypes();
+    void loadEventCodeDictionary();
+    // The message to show, none on success.
+    QFuture<std::optional<QString>> saveJournalExport(JournalExportFormat format);
+    // END STAND-IN
+
 protected:
     // From seven days before today at 00:00 to today at 23:59, nothing else chosen.
     JournalState build() override;
@@ -71,6 +86,10 @@ bool journalEntryMatchesFilter(const JournalState& state, const JournalEvent& en
 bool journalEntryMatchesFilter(const JournalState& state, const JournalEvent& entry,
                                const JournalTimeBounds& bounds);
 QString journalFilterEndDate(const JournalState& state, const QDate& today);
+
+// STAND-IN (filter panel branch): the id of the first dictionary type named exactly code, else
+// "". END STAND-IN
+QString eventTypeIdForName(const JournalState& state, const QString& code);
 
 // A message meant for the forwarding engine only: its "payload" is an object whose "relayOnly"
 // is the JSON value true (not a text, not a number).
