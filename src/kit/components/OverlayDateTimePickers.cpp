@@ -6,6 +6,7 @@
 #include "kit/components/OverlayDialog.h"
 #include "kit/components/Surface.h"
 #include "kit/components/TimeDial.h"
+#include "l10n/AppTexts.h"
 #include "l10n/texts/CommonTexts.h"
 
 #include <QtWidgets/QBoxLayout>
@@ -74,6 +75,9 @@ QFuture<std::optional<QDate>> OverlayDateTimePickers::pickDate(QWidget* context,
     calendar->setDateRange(first, last);
     calendar->setSelectedDate(initial);
     calendar->setGridVisible(false);
+    // Month and day names, and the first day of the week, of the console's language rather
+    // than the system's.
+    calendar->setLocale(qtLocaleOf(currentTexts().locale()));
     auto* dialog =
         new PickerDialog<QDate>(host, calendar, [calendar] { return calendar->selectedDate(); });
     // Enter or a double click on a day takes it, as "Confirm" does.

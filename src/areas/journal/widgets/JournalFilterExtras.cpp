@@ -74,6 +74,8 @@ void JournalFilterExtras::showTypes(const JournalState& state)
             [this, id] { m_scope.notifier(journalFilterProvider).selectJournalEventType(id); },
             this));
     }
+    if (m_changed)
+        m_changed();
 }
 
 } // namespace zt

@@ -4,6 +4,8 @@
 
 #include <QtCore/QList>
 
+#include <functional>
+
 namespace zt {
 
 class JournalTypeChip;
@@ -20,6 +22,8 @@ public:
     explicit JournalFilterExtras(ProviderScope& scope, QWidget* parent = nullptr);
 
     QList<JournalTypeChip*> chips() const;
+    // Called after the chips were made anew, so that the owner can put them in its tab order.
+    void setOnChipsChanged(std::function<void()> changed) { m_changed = std::move(changed); }
 
     // The names that get a chip, exactly as the dictionary spells them.
     static bool isCategoryName(const QString& name);
@@ -32,6 +36,7 @@ private:
 
     ProviderScope& m_scope;
     WrapLayout* m_chips;
+    std::function<void()> m_changed;
 };
 
 } // namespace zt

@@ -16,6 +16,7 @@
 #include "kit/AlarmAccent.h"
 #include "kit/components/DarkScrollBar.h"
 #include "kit/components/Surface.h"
+#include "kit/components/ToggleSwitch.h"
 #include "kit/components/WrapLayout.h"
 #include "kit/widgets/AppIcon.h"
 #include "kit/widgets/SmallSpinner.h"
@@ -25,6 +26,7 @@
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollArea>
 
 namespace zt {
@@ -146,6 +148,7 @@ JournalFilterPanel::JournalFilterPanel(ProviderScope& scope, QWidget* parent)
     inner->addSpacing(14);
 
     m_extras = new JournalFilterExtras(scope, body);
+    m_extras->setOnChipsChanged([this] { orderTabs(); });
     inner->addWidget(m_extras);
     inner->addStretch(1);
     m_scroll->setWidget(body);
@@ -232,6 +235,7 @@ void JournalFilterPanel::showChips(const JournalState& state)
             m_chipsBox));
     }
     m_chipsBox->setVisible(m_chips->count() > 0);
+    orderTabs();
 }
 
 JournalFilterSwitch* JournalFilterPanel::makeSwitch(const QString& label, const QString& typeName,
@@ -264,9 +268,33 @@ void JournalFilterPanel::showSwitches(const JournalState& state)
         makeSwitch(JournalPanelTexts::operatorAvailability(), operatorAvailabilityName, state);
     switches->addWidget(m_hubSwitch);
     switches->addWidget(m_operatorSwitch);
+    orderTabs();
     // The keyboard stays on the toggle it just switched.
     if (hadFocus)
         (hubHadFocus ? m_hubSwitch : m_operatorSwitch)->setFocus(Qt::TabFocusReason);
+}
+
+void JournalFilterPanel::orderTabs()
+{
+    using Box = JournalTimeRangeFilter::Box;
+    QList<QWidget*> order{m_reset, m_refresh};
+    for (JournalActiveChip* chip : activeChips())
+        order << chip->closeButton();
+    order << m_hubSwitch << m_operatorSwitch << m_timeSection->toggle();
+    for (const Box box : {Box::fromDate, Box::fromTime, Box::toDate, Box::toTime})
+        order << m_timeRange->box(box);
+    order << m_timeRange->applyButton() << m_objectSection->toggle() << m_objectField->field();
+    for (JournalTypeChip* chip : m_extras->chips())
+        order << chip;
+    order << m_export->button();
+    QWidget* previous = nullptr;
+    for (QWidget* control : order) {
+        if (!control)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
 }
 
 void JournalFilterPanel::showLoading(bool loading)

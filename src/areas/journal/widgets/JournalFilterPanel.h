@@ -62,6 +62,9 @@ private:
     void showChips(const JournalState& state);
     void showSwitches(const JournalState& state);
     void showLoading(bool loading);
+    // Chips and toggles made anew go to the end of the window's focus chain; this puts every
+    // control back in the order the column shows them.
+    void orderTabs();
     void setTimeRangeExpanded(bool expanded);
     void setObjectNumberExpanded(bool expanded);
     JournalFilterSwitch* makeSwitch(const QString& label, const QString& typeName,

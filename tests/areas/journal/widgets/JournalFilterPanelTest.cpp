@@ -279,6 +279,71 @@ private Q_SLOTS:
         QVERIFY(awaitUntil([&f] { return f.asked() == 2; }));
     }
 
+    // With both sections open and chips of long labels, nothing reaches past the column, in
+    // any language.
+    void everythingFitsTheColumn_data()
+    {
+        QTest::addColumn<AppLocale>("locale");
+        QTest::newRow("ru") << AppLocale::ru;
+        QTest::newRow("kk") << AppLocale::kk;
+        QTest::newRow("en") << AppLocale::en;
+    }
+    void everythingFitsTheColumn()
+    {
+        QFETCH(AppLocale, locale);
+        setCurrentTexts(appTextsFor(locale));
+        PanelFrame f;
+        f.journal().setJournalObjectNumber(QString(80, u'8'));
+        for (const char* code : {"ALARM_FIRE", "POWER_LOST", "HUB_LINK_OK", "A_VERY_LONG_CODE_X"})
+            f.journal().toggleJournalEventCode(code);
+        QTest::keyClick(f.panel->timeRangeSection()->toggle(), Qt::Key_Space);
+        f.window.resize(JournalFilterPanel::columnWidth, 538);
+        f.panel->resize(JournalFilterPanel::columnWidth, 538);
+        QApplication::processEvents();
+        QCOMPARE(f.panel->width(), JournalFilterPanel::columnWidth);
+        for (QWidget* child : f.panel->findChildren<QWidget*>()) {
+            if (!child->isVisibleTo(f.panel) || child->inherits("QScrollBar"))
+                continue;
+            const QRect inPanel(child->mapTo(f.panel, QPoint(0, 0)), child->size());
+            QVERIFY2(
+                inPanel.left() >= 0 && inPanel.right() < JournalFilterPanel::columnWidth,
+                qPrintable(child->metaObject()->className() + QString(" ") + child->objectName()));
+        }
+    }
+
+    // Tab walks the controls in their order, the scrolled column with it.
+    void theKeyboardReachesEveryControl()
+    {
+        PanelFrame f;
+        f.journal().setJournalObjectNumber("5");
+        QApplication::setActiveWindow(&f.window);
+        f.panel->resetButton()->setFocus(Qt::TabFocusReason);
+        // One round, back to where it began.
+        QList<QWidget*> reached;
+        for (int step = 0; step < 60; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (QApplication::focusWidget() == f.panel->resetButton())
+                break;
+            reached << QApplication::focusWidget();
+        }
+        const QList<QWidget*> expected{f.panel->refreshButton(),
+                                       f.panel->activeChips().at(0)->closeButton(),
+                                       f.panel->hubAvailabilitySwitch(),
+                                       f.panel->operatorAvailabilitySwitch(),
+                                       f.panel->timeRangeSection()->toggle(),
+                                       f.panel->objectNumberSection()->toggle(),
+                                       f.panel->objectNumberField()->field(),
+                                       f.panel->categories()->chips().at(0),
+                                       f.panel->categories()->chips().at(5),
+                                       f.panel->exportBlock()->button()};
+        qsizetype at = -1;
+        for (QWidget* control : expected) {
+            const qsizetype found = reached.indexOf(control, at + 1);
+            QVERIFY2(found > at, qPrintable(control->objectName()));
+            at = found;
+        }
+    }
+
     // While a load runs "Refresh" waits with its ring; "Reset all" reloads at once with the
     // week before today and nothing else chosen.
     void refreshAndResetAll()
