@@ -22,28 +22,53 @@ QWidget* eventCodeChipBadge(const QString&, int size, const QColor& colour, QWid
     return makeIcon(QStringLiteral("bell"), size, colour, parent);
 }
 
+QColor chipFill(bool selected)
+{
+    return selected ? colourAt(accentColour()) : colourAt(palette::dialogSurface);
+}
+
 } // namespace
 
 JournalTypeChip::JournalTypeChip(const QString& label, bool selected, std::function<void()> onTap,
                                  QWidget* parent)
-    : Surface(parent), m_selected(selected)
+    : Surface(parent), m_selected(selected),
+      m_label(makeLabel(label, 14, QFont::Medium, colourAt(palette::secondaryText), this)),
+      m_transition(this, 200)
 {
     setObjectName(QStringLiteral("journalTypeChip"));
     setRadius(10);
-    setFill(selected ? colourAt(accentColour()) : colourAt(palette::dialogSurface));
     setHoverOverlay(colourAt(palette::white, 0.06));
     setKeyboardFocusRing(colourAt(palette::white));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 8, 12, 8);
-    m_label =
-        makeLabel(label, 14, selected ? QFont::DemiBold : QFont::Medium,
-                  colourAt(selected ? palette::pageBackground : palette::secondaryText), this);
     row->addWidget(m_label);
     setAccessibleName(label);
+    m_transition.jumpTo(chipFill(selected));
+    showSelection();
     setOnPress([onTap = std::move(onTap)] {
         if (onTap)
             onTap();
     });
+}
+
+void JournalTypeChip::setSelected(bool selected)
+{
+    if (selected == m_selected)
+        return;
+    m_selected = selected;
+    showSelection();
+    m_transition.moveTo(chipFill(selected));
+}
+
+void JournalTypeChip::showSelection()
+{
+    QFont font = m_label->font();
+    font.setWeight(m_selected ? QFont::DemiBold : QFont::Medium);
+    m_label->setFont(font);
+    QPalette ink = m_label->palette();
+    ink.setColor(QPalette::WindowText,
+                 colourAt(m_selected ? palette::pageBackground : palette::secondaryText));
+    m_label->setPalette(ink);
 }
 
 JournalActiveChip::JournalActiveChip(QWidget* mark, const QString& text,

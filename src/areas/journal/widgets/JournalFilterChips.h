@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/components/FillTransition.h"
 #include "kit/components/Surface.h"
 
 #include <functional>
@@ -9,7 +10,8 @@ class QLabel;
 namespace zt {
 
 // One event category of the panel's chips: filled with the accent and near-black text while
-// selected, dark with grey text otherwise. A press (or Space/Enter) reports the tap.
+// selected, dark with grey text otherwise, the ground moving over 200 ms. A press (or
+// Space/Enter) reports the tap.
 class JournalTypeChip : public Surface
 {
 public:
@@ -17,11 +19,17 @@ public:
                     QWidget* parent = nullptr);
 
     bool isSelected() const { return m_selected; }
+    void setSelected(bool selected);
     QLabel* label() const { return m_label; }
+    // The ground it shows once its move is over.
+    QColor targetFill() const { return m_transition.target(); }
 
 private:
+    void showSelection();
+
     bool m_selected;
     QLabel* m_label;
+    FillTransition m_transition;
 };
 
 // An active filter shown as a chip: a leading mark, the text on one line cut with an ellipsis

@@ -35,11 +35,15 @@ JournalFilterExtras::JournalFilterExtras(ProviderScope& scope, QWidget* parent)
     setObjectName(QStringLiteral("journalFilterExtras"));
     m_chips = new WrapLayout(10, 10, this);
     showTypes(scope.read(journalFilterProvider));
-    keep(m_scope.listen(
-        journalFilterProvider, [this](const JournalState& before, const JournalState& next) {
-            if (before.eventTypes != next.eventTypes || before.typeId != next.typeId)
-                showTypes(next);
-        }));
+    keep(m_scope.listen(journalFilterProvider,
+                        [this](const JournalState& before, const JournalState& next) {
+                            // Chips made anew only for another dictionary, so that the keyboard and
+                            // a running colour change stay on them.
+                            if (next.eventTypes != m_shownTypes)
+                                showTypes(next);
+                            else if (before.typeId != next.typeId)
+                                showSelection(next.typeId);
+                        }));
 }
 
 bool JournalFilterExtras::isCategoryName(const QString& name)
@@ -62,13 +66,23 @@ void JournalFilterExtras::start()
                        [this] { m_scope.notifier(journalFilterProvider).loadJournalEventTypes(); });
 }
 
+void JournalFilterExtras::showSelection(const QString& typeId)
+{
+    const QList<JournalTypeChip*> shown = chips();
+    for (qsizetype at = 0; at < shown.size(); ++at)
+        shown.at(at)->setSelected(m_ids.at(at) == typeId);
+}
+
 void JournalFilterExtras::showTypes(const JournalState& state)
 {
+    m_shownTypes = state.eventTypes;
     m_chips->clearWidgets();
+    m_ids.clear();
     for (const JournalType& type : state.eventTypes) {
         if (!isCategoryName(type.name))
             continue;
         const QString id = type.id;
+        m_ids.append(id);
         m_chips->addWidget(new JournalTypeChip(
             chipLabel(type), type.id == state.typeId,
             [this, id] { m_scope.notifier(journalFilterProvider).selectJournalEventType(id); },

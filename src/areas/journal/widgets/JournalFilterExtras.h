@@ -1,8 +1,10 @@
 #pragma once
 
+#include "areas/journal/JournalType.h"
 #include "kit/screen/Screen.h"
 
 #include <QtCore/QList>
+#include <QtCore/QStringList>
 
 #include <functional>
 
@@ -33,9 +35,13 @@ protected:
 
 private:
     void showTypes(const JournalState& state);
+    void showSelection(const QString& typeId);
 
     ProviderScope& m_scope;
     WrapLayout* m_chips;
+    QList<JournalType> m_shownTypes;
+    // The type id of each chip, in the chips' order.
+    QStringList m_ids;
     std::function<void()> m_changed;
 };
 

@@ -124,6 +124,11 @@ JournalFilterPanel::JournalFilterPanel(ProviderScope& scope, QWidget* parent)
     auto* switches = new QVBoxLayout(m_switchesBox);
     switches->setContentsMargins(0, 0, 0, 0);
     switches->setSpacing(14);
+    m_hubSwitch = makeSwitch(JournalPanelTexts::hubAvailability(), hubAvailabilityName, state);
+    m_operatorSwitch =
+        makeSwitch(JournalPanelTexts::operatorAvailability(), operatorAvailabilityName, state);
+    switches->addWidget(m_hubSwitch);
+    switches->addWidget(m_operatorSwitch);
     inner->addWidget(m_switchesBox);
     inner->addSpacing(14);
     inner->addWidget(panelDivider(body));
@@ -241,37 +246,29 @@ void JournalFilterPanel::showChips(const JournalState& state)
 JournalFilterSwitch* JournalFilterPanel::makeSwitch(const QString& label, const QString& typeName,
                                                     const JournalState& state)
 {
-    const QString id = eventTypeIdForName(state, typeName);
     auto* toggle = new JournalFilterSwitch(
-        label, !id.isEmpty() && id == state.typeId,
-        [this, id](bool on) { setJournalAvailabilityFilter(id, on); }, m_switchesBox);
+        label, isAvailabilityOn(state, typeName),
+        [this, typeName](bool on) {
+            // The id as the dictionary has it now; none when the type is missing.
+            setJournalAvailabilityFilter(
+                eventTypeIdForName(m_scope.read(journalFilterProvider), typeName), on);
+        },
+        m_switchesBox);
     toggle->setKeyboardFocusRing(colourAt(palette::white));
     toggle->setAccessibleName(label);
     return toggle;
 }
 
+bool JournalFilterPanel::isAvailabilityOn(const JournalState& state, const QString& typeName)
+{
+    const QString id = eventTypeIdForName(state, typeName);
+    return !id.isEmpty() && id == state.typeId;
+}
+
 void JournalFilterPanel::showSwitches(const JournalState& state)
 {
-    auto* switches = static_cast<QVBoxLayout*>(m_switchesBox->layout());
-    const bool hadFocus = m_switchesBox->isAncestorOf(focusWidget());
-    const bool hubHadFocus = m_hubSwitch && m_hubSwitch->hasFocus();
-    for (JournalFilterSwitch* old : {m_hubSwitch, m_operatorSwitch}) {
-        if (!old)
-            continue;
-        switches->removeWidget(old);
-        // Later, not now: the switch may be the one whose press is being handled.
-        old->hide();
-        old->deleteLater();
-    }
-    m_hubSwitch = makeSwitch(JournalPanelTexts::hubAvailability(), hubAvailabilityName, state);
-    m_operatorSwitch =
-        makeSwitch(JournalPanelTexts::operatorAvailability(), operatorAvailabilityName, state);
-    switches->addWidget(m_hubSwitch);
-    switches->addWidget(m_operatorSwitch);
-    orderTabs();
-    // The keyboard stays on the toggle it just switched.
-    if (hadFocus)
-        (hubHadFocus ? m_hubSwitch : m_operatorSwitch)->setFocus(Qt::TabFocusReason);
+    m_hubSwitch->setValue(isAvailabilityOn(state, hubAvailabilityName));
+    m_operatorSwitch->setValue(isAvailabilityOn(state, operatorAvailabilityName));
 }
 
 void JournalFilterPanel::orderTabs()

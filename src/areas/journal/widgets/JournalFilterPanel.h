@@ -67,6 +67,7 @@ private:
     void orderTabs();
     void setTimeRangeExpanded(bool expanded);
     void setObjectNumberExpanded(bool expanded);
+    static bool isAvailabilityOn(const JournalState& state, const QString& typeName);
     JournalFilterSwitch* makeSwitch(const QString& label, const QString& typeName,
                                     const JournalState& state);
 

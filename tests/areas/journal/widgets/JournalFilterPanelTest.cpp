@@ -167,6 +167,27 @@ private Q_SLOTS:
         QVERIFY(f.panel->categories()->chips().at(1)->isSelected());
     }
 
+    // A toggle's and a chip's ground move to their new colour rather than jump, and arrive.
+    void colourChangesMoveOver200Ms()
+    {
+        PanelFrame f;
+        JournalFilterSwitch* toggle = f.panel->hubAvailabilitySwitch();
+        JournalTypeChip* chip = f.panel->categories()->chips().at(0);
+        const QColor toggleBefore = toggle->fill();
+        const QColor chipBefore = chip->fill();
+        QTest::keyClick(toggle, Qt::Key_Space);
+        QCOMPARE(toggle->targetFill(), QColor(0x01, 0x01, 0x01));
+        QCOMPARE(toggle->fill(), toggleBefore);
+        QTRY_COMPARE_WITH_TIMEOUT(toggle->fill(), toggle->targetFill(), 1000);
+
+        QTest::keyClick(chip, Qt::Key_Space);
+        QVERIFY(chip->isSelected());
+        QVERIFY(chip->targetFill() != chipBefore);
+        QCOMPARE(chip->fill(), chipBefore);
+        QTRY_COMPARE_WITH_TIMEOUT(chip->fill(), chip->targetFill(), 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(toggle->fill(), QColor(0x1A, 0x28, 0x38), 1000);
+    }
+
     void withoutTheDictionaryNothingIsOffered()
     {
         PanelFrame f(QJsonArray{});
