@@ -75,6 +75,17 @@ QFuture<std::optional<QDate>> OverlayDateTimePickers::pickDate(QWidget* context,
     calendar->setDateRange(first, last);
     calendar->setSelectedDate(initial);
     calendar->setGridVisible(false);
+    // The card's dark ground throughout, the chosen day in the accent.
+    calendar->setStyleSheet(
+        QStringLiteral("QCalendarWidget QWidget#qt_calendar_navigationbar { background: #14202E; }"
+                       " QCalendarWidget QToolButton { color: white; background: transparent;"
+                       " font-size: 14px; padding: 4px 8px; }"
+                       " QCalendarWidget QToolButton:hover { background: #1A2C3E; }"
+                       " QCalendarWidget QAbstractItemView { background: #19242E; color: white;"
+                       " selection-background-color: %1; selection-color: white;"
+                       " alternate-background-color: #19242E; }"
+                       " QCalendarWidget QAbstractItemView:disabled { color: #6E6E73; }")
+            .arg(colourAt(accentColour()).name()));
     // Month and day names, and the first day of the week, of the console's language rather
     // than the system's.
     calendar->setLocale(qtLocaleOf(currentTexts().locale()));
