@@ -1,14 +1,16 @@
 #include "kit/components/OverlayDateTimePickers.h"
 
 #include "base/Palette.h"
+#include "kit/AlarmAccent.h"
 #include "kit/components/DialogActionButton.h"
 #include "kit/components/OverlayDialog.h"
 #include "kit/components/Surface.h"
+#include "kit/components/TimeDial.h"
+#include "l10n/AppTexts.h"
 #include "l10n/texts/CommonTexts.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QCalendarWidget>
-#include <QtWidgets/QTimeEdit>
 
 namespace zt {
 
@@ -73,8 +75,25 @@ QFuture<std::optional<QDate>> OverlayDateTimePickers::pickDate(QWidget* context,
     calendar->setDateRange(first, last);
     calendar->setSelectedDate(initial);
     calendar->setGridVisible(false);
+    // The card's dark ground throughout, the chosen day in the accent.
+    calendar->setStyleSheet(
+        QStringLiteral("QCalendarWidget QWidget#qt_calendar_navigationbar { background: #14202E; }"
+                       " QCalendarWidget QToolButton { color: white; background: transparent;"
+                       " font-size: 14px; padding: 4px 8px; }"
+                       " QCalendarWidget QToolButton:hover { background: #1A2C3E; }"
+                       " QCalendarWidget QAbstractItemView { background: #19242E; color: white;"
+                       " selection-background-color: %1; selection-color: white;"
+                       " alternate-background-color: #19242E; }"
+                       " QCalendarWidget QAbstractItemView:disabled { color: #6E6E73; }")
+            .arg(colourAt(accentColour()).name()));
+    // Month and day names, and the first day of the week, of the console's language rather
+    // than the system's.
+    calendar->setLocale(qtLocaleOf(currentTexts().locale()));
     auto* dialog =
         new PickerDialog<QDate>(host, calendar, [calendar] { return calendar->selectedDate(); });
+    // Enter or a double click on a day takes it, as "Confirm" does.
+    QObject::connect(calendar, &QCalendarWidget::activated, dialog,
+                     [dialog, calendar] { dialog->choose(calendar->selectedDate()); });
     QFuture<std::optional<QDate>> answer = dialog->answer();
     dialog->presentWith(calendar);
     return answer;
@@ -86,13 +105,11 @@ QFuture<std::optional<QTime>> OverlayDateTimePickers::pickTime(QWidget* context,
     QWidget* host = context ? context->window() : nullptr;
     if (!host)
         return QtFuture::makeReadyFuture(std::optional<QTime>());
-    auto* field = new QTimeEdit(initial);
-    // Two-digit hours to 23, never an AM/PM section.
-    field->setDisplayFormat(QStringLiteral("HH:mm"));
-    field->setFixedHeight(44);
-    auto* dialog = new PickerDialog<QTime>(host, field, [field] { return field->time(); });
+    // Our own dial: the toolkit's time field follows the system's 12-hour habit where it has one.
+    auto* dial = new TimeDial(initial, colourAt(accentColour()));
+    auto* dialog = new PickerDialog<QTime>(host, dial, [dial] { return dial->time(); });
     QFuture<std::optional<QTime>> answer = dialog->answer();
-    dialog->presentWith(field);
+    dialog->presentWith(dial);
     return answer;
 }
 

@@ -102,8 +102,9 @@ JournalTimeRangeFilter::JournalTimeRangeFilter(ProviderScope& scope, QWidget* pa
     m_apply->setKeyboardFocusRing(colourAt(palette::white));
     auto* applyRow = new QHBoxLayout(m_apply);
     applyRow->setContentsMargins(12, 12, 12, 12);
-    QLabel* applyLabel = makeLabel(CommonTexts::apply(), 12, QFont::DemiBold,
-                                   colourAt(palette::pageBackground), m_apply);
+    // White: near-black on the blue accent could hardly be read.
+    QLabel* applyLabel =
+        makeLabel(CommonTexts::apply(), 12, QFont::DemiBold, colourAt(palette::white), m_apply);
     applyLabel->setAlignment(Qt::AlignCenter);
     applyRow->addWidget(applyLabel);
     m_apply->setOnPress([this] { m_scope.notifier(journalFilterProvider).reloadJournal(); });
