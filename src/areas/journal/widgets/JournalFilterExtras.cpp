@@ -20,7 +20,7 @@ const QStringList kCategoryNames{QStringLiteral("ALARM"),
                                  QStringLiteral("SECURITY_ACTIVATE"),
                                  QStringLiteral("SECURITY_DEACTIVATE")};
 
-QString chipLabel(const JournalType& type)
+QString chipLabel(const JournalEventType& type)
 {
     if (const auto label = eventCategoryLabel(type.name.toUpper()))
         return *label;
@@ -78,7 +78,7 @@ void JournalFilterExtras::showTypes(const JournalState& state)
     m_shownTypes = state.eventTypes;
     m_chips->clearWidgets();
     m_ids.clear();
-    for (const JournalType& type : state.eventTypes) {
+    for (const JournalEventType& type : state.eventTypes) {
         if (!isCategoryName(type.name))
             continue;
         const QString id = type.id;

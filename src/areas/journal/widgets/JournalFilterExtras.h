@@ -1,6 +1,6 @@
 #pragma once
 
-#include "areas/journal/JournalType.h"
+#include "areas/journal/JournalEventType.h"
 #include "kit/screen/Screen.h"
 
 #include <QtCore/QList>
@@ -39,7 +39,7 @@ private:
 
     ProviderScope& m_scope;
     WrapLayout* m_chips;
-    QList<JournalType> m_shownTypes;
+    QList<JournalEventType> m_shownTypes;
     // The type id of each chip, in the chips' order.
     QStringList m_ids;
     std::function<void()> m_changed;

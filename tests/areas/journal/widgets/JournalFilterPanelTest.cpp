@@ -389,7 +389,7 @@ private Q_SLOTS:
                  (JournalTimeRange{today.addDays(-7).toString(Qt::ISODate), "00:00",
                                    today.toString(Qt::ISODate), "23:59"}));
         QVERIFY(f.state().objectNumber.isEmpty() && f.state().eventCodes.isEmpty());
-        QVERIFY(f.state().rangeReachesToday);
+        QVERIFY(f.state().endFollowsToday);
         QVERIFY(f.panel->activeChips().isEmpty());
     }
 
