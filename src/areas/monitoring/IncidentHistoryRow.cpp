@@ -1,5 +1,6 @@
 #include "areas/monitoring/IncidentHistoryRow.h"
 
+#include "areas/journal/JournalRowLook.h"
 #include "areas/monitoring/ShownDateTime.h"
 #include "base/TextForm.h"
 
@@ -12,13 +13,8 @@ QString IncidentHistoryRow::toString() const
 
 quint32 incidentHistorySeverityColour(const QString& severity)
 {
-    if (severity == u"CRITICAL" || severity == u"ERROR")
-        return 0xFFE76A57;
-    if (severity == u"WARNING")
-        return 0xFFF8DF52;
-    if (severity == u"SUCCESS")
-        return 0xFFA6EB5B;
-    return 0xFFADADAD;
+    // The journal's rows and the history's dots share one colour per severity.
+    return 0xFF000000 | journalSeverityColour(severity);
 }
 
 QList<IncidentHistoryRow> incidentHistoryRows(const QList<IncidentHistoryEntry>& entries)
