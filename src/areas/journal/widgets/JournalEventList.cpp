@@ -22,8 +22,10 @@
 namespace zt {
 
 JournalEventList::JournalEventList(ProviderScope& scope, QWidget* parent)
-    : JournalEventList(scope, journalListActions(scope, this), parent)
+    : JournalEventList(scope, JournalListActions{}, parent)
 {
+    m_actions = journalListActions(scope, this);
+    m_followsScope = true;
 }
 
 JournalEventList::JournalEventList(ProviderScope& scope, JournalListActions actions,
@@ -116,6 +118,8 @@ void JournalEventList::build()
 
 void JournalEventList::start()
 {
+    if (!m_followsScope)
+        return;
     m_state = m_scope.read(journalFilterProvider);
     m_widths = m_scope.read(journalColumnWidthsProvider);
     m_locale = m_scope.read(localeProvider);

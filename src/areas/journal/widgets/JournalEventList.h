@@ -29,10 +29,10 @@ public:
     static constexpr int kLoadMoreDistance = 200;
 
     JournalEventList(ProviderScope& scope, QWidget* parent = nullptr);
-    // With actions of the caller's, for tests and the bench.
+    // With actions of the caller's, and shown only what show() gives it, not the journal's
+    // notifiers: for tests and the bench.
     JournalEventList(ProviderScope& scope, JournalListActions actions, QWidget* parent = nullptr);
 
-    // Without a scope's notifiers: the caller sets what is shown (the bench).
     void show(const JournalState& state, const JournalColumnWidths& widths, AppLocale locale);
 
     JournalEventListModel& model() const { return *m_model; }
@@ -57,6 +57,7 @@ private:
 
     ProviderScope& m_scope;
     JournalListActions m_actions;
+    bool m_followsScope = false;
     JournalState m_state;
     JournalColumnWidths m_widths;
     AppLocale m_locale = AppLocale::ru;
