@@ -157,10 +157,13 @@ void JournalEventDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     if (m_model.isFooter(row)) {
         paintFooter(*painter, line, option.font);
     } else if (row < m_model.items().size() && m_model.items().at(row).isHeader()) {
-        painter->fillRect(line, colourAt(0x0AFFFFFF));
+        painter->fillRect(line, colourAt(palette::white, 10.0 / 255));
         painter->setFont(sized(option.font, kTextSize, QFont::DemiBold));
         painter->setPen(colourAt(palette::secondaryText));
-        const QRect text = line.adjusted(12, 0, -12, 0);
+        QRect shown = line;
+        if (m_shownWidth > 0)
+            shown = line.intersected(QRect(m_shownLeft, line.top(), m_shownWidth, line.height()));
+        const QRect text = shown.adjusted(12, 0, -12, 0);
         painter->drawText(text, Qt::AlignCenter | Qt::TextSingleLine,
                           painter->fontMetrics().elidedText(m_model.items().at(row).dayHeader,
                                                             Qt::ElideRight, text.width()));
@@ -210,7 +213,8 @@ void JournalEventDelegate::paintRow(QPainter& painter, const QRect& line, int ro
     const JournalRowLook& look = m_model.lookAt(row);
     const JournalState& state = m_model.state();
     painter.fillRect(line, colourAt(kRowFill));
-    painter.fillRect(QRect(line.left(), line.bottom(), line.width(), 1), colourAt(0x0AFFFFFF));
+    painter.fillRect(QRect(line.left(), line.bottom(), line.width(), 1),
+                     colourAt(palette::white, 10.0 / 255));
     painter.fillRect(QRect(line.left(), line.top(), JournalTableGeometry::kLead, line.height() - 1),
                      rgb(look.rowColour));
 

@@ -24,6 +24,13 @@ public:
 
     void setGeometry(const JournalTableGeometry& geometry) { m_geometry = geometry; }
     const JournalTableGeometry& geometry() const { return m_geometry; }
+    // The part of the table's width in sight, so that a day band's text stays readable while
+    // the table is scrolled sideways.
+    void setShownSpan(int left, int width)
+    {
+        m_shownLeft = left;
+        m_shownWidth = width;
+    }
     // The angle of the footer's progress ring, turned by the list while it loads.
     void setSpinnerTurn(int degrees) { m_turn = degrees; }
 
@@ -45,6 +52,8 @@ private:
     const JournalEventListModel& m_model;
     JournalTableGeometry m_geometry;
     int m_turn = 0;
+    int m_shownLeft = 0;
+    int m_shownWidth = 0;
 };
 
 } // namespace zt

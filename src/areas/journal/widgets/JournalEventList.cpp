@@ -8,6 +8,7 @@
 #include "areas/journal/widgets/JournalEventListModel.h"
 #include "areas/journal/widgets/JournalTableHeader.h"
 #include "base/Palette.h"
+#include "kit/components/DarkScrollBar.h"
 #include "kit/components/Surface.h"
 
 #include <QtCore/QTimer>
@@ -101,9 +102,16 @@ void JournalEventList::build()
     m_rows->installEventFilter(this);
     column->addWidget(m_rows, 1);
     m_sideways->setWidget(m_table);
+    // The scroll area gives what it holds a background of its own; the table shows the box
+    // it lies in.
+    m_table->setAutoFillBackground(false);
 
     connect(m_rows->verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this] { checkLoadMore(); });
+    m_sideways->setStyleSheet(m_sideways->styleSheet() + darkScrollBarStyle());
+    m_sideways->viewport()->installEventFilter(this);
+    connect(m_sideways->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { followSideways(); });
 
     m_spinner = new QTimer(this);
     m_spinner->setInterval(60);
@@ -170,6 +178,13 @@ void JournalEventList::apply()
         m_spinner->stop();
 }
 
+void JournalEventList::followSideways()
+{
+    m_delegate->setShownSpan(m_sideways->horizontalScrollBar()->value(),
+                             m_sideways->viewport()->width());
+    m_rows->viewport()->update();
+}
+
 void JournalEventList::checkLoadMore()
 {
     const QScrollBar* bar = m_rows->verticalScrollBar();
@@ -218,6 +233,8 @@ void JournalEventList::pressAt(const QPoint& point)
 
 bool JournalEventList::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_sideways->viewport() && event->type() == QEvent::Resize)
+        followSideways();
     if (watched == m_rows->viewport()) {
         if (event->type() == QEvent::MouseButtonRelease) {
             auto* mouse = static_cast<QMouseEvent*>(event);

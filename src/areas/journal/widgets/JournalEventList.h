@@ -53,6 +53,7 @@ private:
     void build();
     void apply();
     void checkLoadMore();
+    void followSideways();
     void activate(int row, int target);
 
     ProviderScope& m_scope;

@@ -23,12 +23,53 @@ void JournalEventListModel::setState(const JournalState& state, AppLocale locale
             Q_EMIT dataChanged(index(int(m_items.size())), index(int(m_items.size())));
         return;
     }
+    if (locale == m_locale && putNewestOnTop(state))
+        return;
     beginResetModel();
     m_state = state;
     m_locale = locale;
     m_items = groupJournalEventsByDay(m_state.events, locale);
+    const qsizetype last = m_state.events.size() - 1;
+    m_firstDay = QDate();
+    for (JournalListItem& item : m_items) {
+        if (!item.isHeader())
+            item.event = last - item.event;
+    }
+    if (!m_items.isEmpty() && m_items.first().isHeader())
+        m_firstDay = m_state.events.at(indexOf(1)).createdAt()->date();
     m_looks.clear();
     endResetModel();
+}
+
+bool JournalEventListModel::putNewestOnTop(const JournalState& state)
+{
+    if (state.events.size() != m_state.events.size() + 1 ||
+        !state.events.sharesStoreWith(m_state.events) || !m_firstDay.isValid())
+        return false;
+    const std::optional<QDateTime> when = state.events.first().createdAt();
+    const std::optional<QDateTime> newest = m_state.events.at(indexOf(1)).createdAt();
+    if (!when || !newest || *when < *newest)
+        return false;
+    const qsizetype place = state.events.size() - 1;
+    const QDate day = when->date();
+    if (day == m_firstDay) {
+        beginInsertRows({}, 1, 1);
+        m_state = state;
+        m_items.insert(1, {QString(), place});
+    } else {
+        beginInsertRows({}, 0, 1);
+        m_state = state;
+        m_items.insert(0, {journalDayHeaderLabel(day, m_locale), -1});
+        m_items.insert(1, {QString(), place});
+        m_firstDay = day;
+    }
+    endInsertRows();
+    return true;
+}
+
+qsizetype JournalEventListModel::indexOf(int row) const
+{
+    return m_state.events.size() - 1 - m_items.at(row).event;
 }
 
 JournalFooterState JournalEventListModel::footerState() const
@@ -44,7 +85,7 @@ const JournalEvent* JournalEventListModel::eventAt(int row) const
 {
     if (row < 0 || row >= m_items.size() || m_items.at(row).isHeader())
         return nullptr;
-    return &m_state.events.at(m_items.at(row).event);
+    return &m_state.events.at(indexOf(row));
 }
 
 const JournalRowLook& JournalEventListModel::lookAt(int row) const

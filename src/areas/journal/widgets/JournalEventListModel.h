@@ -12,8 +12,9 @@ namespace zt {
 ZT_ENUM(JournalFooterState, loading, gap, allLoaded)
 
 // The journal's lines: day headers and entries as the state lists them, and a footer line
-// after them. The lines are grouped once per change of the entries; an entry's look is read
-// when its line is first painted and kept until the entries change.
+// after them. The lines are grouped once per change of the entries, except that a live entry
+// newer than every listed one is put at the top without grouping the others again. An entry's
+// look is read when its line is first painted and kept until the entries are replaced.
 class JournalEventListModel : public QAbstractListModel
 {
 public:
@@ -21,6 +22,8 @@ public:
 
     void setState(const JournalState& state, AppLocale locale);
     const JournalState& state() const { return m_state; }
+    // An entry's item holds its place counted from the oldest entry, which a live entry put
+    // before the newest does not move; eventAt() reads it.
     const QList<JournalListItem>& items() const { return m_items; }
 
     // The footer is the last line; the others are items().
@@ -35,7 +38,12 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
+    bool putNewestOnTop(const JournalState& state);
+    qsizetype indexOf(int row) const;
+
     JournalState m_state;
+    // The day of the first header, while the list starts with one.
+    QDate m_firstDay;
     AppLocale m_locale = AppLocale::ru;
     QList<JournalListItem> m_items;
     mutable QHash<qsizetype, JournalRowLook> m_looks;

@@ -4,6 +4,7 @@
 #include "areas/journal/JournalFilterNotifier.h"
 #include "areas/journal/widgets/JournalEventList.h"
 #include "areas/journal/widgets/JournalFilterPanelStandIn.h"
+#include "base/Palette.h"
 #include "kit/components/Surface.h"
 
 #include <QtCore/QTimer>
@@ -17,7 +18,7 @@ namespace {
 Surface* faintBox(QWidget* parent)
 {
     auto* box = new Surface(parent);
-    box->setFill(colourAt(0x0AFFFFFF));
+    box->setFill(colourAt(palette::white, 10.0 / 255));
     box->setRadius(12);
     box->setPressable(false);
     return box;

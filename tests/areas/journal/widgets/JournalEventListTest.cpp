@@ -277,6 +277,42 @@ private Q_SLOTS:
         QCOMPARE(frame.recorded.resizes.first().second, 25.0);
     }
 
+    void aLiveEntryGoesOnTopUnderItsDay_data()
+    {
+        QTest::addColumn<QString>("live");
+        QTest::addColumn<QString>("shape");
+        QTest::newRow("same day") << "2026-01-05T12:00:00"
+                                  << "H live 2 1 H 0";
+        QTest::newRow("a new day") << "2026-01-06T00:10:00"
+                                   << "H live H 2 1 H 0";
+        QTest::newRow("older than the newest is grouped again") << "2026-01-05T10:30:00"
+                                                                << "H 2 live 1 H 0";
+        QTest::newRow("dateless goes last") << ""
+                                            << "H 2 1 H 0 live";
+    }
+    void aLiveEntryGoesOnTopUnderItsDay()
+    {
+        QFETCH(QString, live);
+        QFETCH(QString, shape);
+        JournalEventListModel model;
+        JournalState state;
+        state.events =
+            JournalEntries({entry("2", "2026-01-05T11:00:00"), entry("1", "2026-01-05T10:00:00"),
+                            entry("0", "2026-01-04T10:00:00")});
+        model.setState(state, AppLocale::en);
+        JournalState next = state;
+        next.events = state.events.prepended(entry("live", live));
+        model.setState(next, AppLocale::en);
+        QStringList parts;
+        for (int row = 0; row < model.items().size(); ++row)
+            parts << (model.eventAt(row) ? model.eventAt(row)->id : QStringLiteral("H"));
+        QCOMPARE(parts.join(u' '), shape);
+        // As a fresh grouping of the same entries lists them.
+        JournalEventListModel fresh;
+        fresh.setState(next, AppLocale::en);
+        QCOMPARE(fresh.rowCount(), model.rowCount());
+    }
+
     void tableIsAsWideAsItsColumns()
     {
         JournalTableGeometry geometry{defaultWidths()};
