@@ -117,8 +117,10 @@ int main(int argc, char** argv)
         QElapsedTimer timer;
         timer.start();
         list.show(state, widths(), AppLocale::ru);
-        list.rows()->doItemsLayout();
-        QApplication::processEvents();
+        // The rows are laid out in batches between events: until the last one has its place.
+        const QModelIndex last = list.model().index(list.model().rowCount() - 1);
+        while (list.rows()->visualRect(last).isEmpty())
+            QApplication::processEvents();
         paintFrame(list, frame);
         layout.push_back(msSince(timer));
     }

@@ -1,5 +1,6 @@
 #include "areas/journal/JournalDayGroups.h"
 
+#include "base/IsoDateTimeFields.h"
 #include "base/TextForm.h"
 
 #include <QtCore/QLocale>
@@ -56,11 +57,20 @@ QList<JournalListItem> groupJournalEventsByDay(const JournalEntries& events, App
 {
     std::vector<DatedEntry> dated;
     dated.reserve(size_t(events.size()));
+    // Read from the text's fields: building a date-time of the console's zone for each of
+    // 100,000 entries costs more than the rest of the grouping. A time without a zone is the
+    // console's local time, whose offset the journal's two weeks share.
+    const qint64 localOffsetMs = qint64(QDateTime::currentDateTime().offsetFromUtc()) * 1000;
     for (qsizetype i = 0; i < events.size(); ++i) {
-        const std::optional<QDateTime> when = events.at(i).createdAt();
-        if (when) {
+        const std::optional<IsoDateTimeFields> fields =
+            readIsoDateTimeFields(events.at(i).createDate);
+        if (fields && (!fields->offsetSeconds || isKnownUtcOffset(*fields->offsetSeconds))) {
+            const qint64 wallMs =
+                fields->date.toJulianDay() * 86'400'000LL + fields->time.msecsSinceStartOfDay();
+            const qint64 offsetMs =
+                fields->offsetSeconds ? qint64(*fields->offsetSeconds) * 1000 : localOffsetMs;
             // The day is the one written, in the zone written, not the console's.
-            dated.push_back({i, when->toMSecsSinceEpoch(), when->date()});
+            dated.push_back({i, wallMs - offsetMs, fields->date});
         } else {
             dated.push_back({i, std::numeric_limits<qint64>::min(), QDate()});
         }
