@@ -153,7 +153,12 @@ void JournalEventDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     const int row = index.row();
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    const QRect line = option.rect;
+    // Every line spans the whole view: a resized column moves the cells without laying out
+    // 100,000 lines again.
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    const int width =
+        view ? std::max(view->viewport()->width(), m_geometry.width()) : option.rect.width();
+    const QRect line(option.rect.left(), option.rect.top(), width, option.rect.height());
     if (m_model.isFooter(row)) {
         paintFooter(*painter, line, option.font);
     } else if (row < m_model.items().size() && m_model.items().at(row).isHeader()) {

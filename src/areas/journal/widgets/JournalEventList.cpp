@@ -108,7 +108,8 @@ void JournalEventList::build()
 
     connect(m_rows->verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this] { checkLoadMore(); });
-    m_sideways->setStyleSheet(m_sideways->styleSheet() + darkScrollBarStyle());
+    m_sideways->horizontalScrollBar()->setStyleSheet(darkHorizontalScrollBarStyle());
+    m_rows->verticalScrollBar()->setStyleSheet(darkScrollBarStyle());
     m_sideways->viewport()->installEventFilter(this);
     connect(m_sideways->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             [this] { followSideways(); });
@@ -160,8 +161,6 @@ void JournalEventList::apply()
         m_delegate->setGeometry(geometry);
         m_header->setGeometryOf(geometry);
         m_table->setMinimumWidth(geometry.width());
-        // Every line's width follows the columns.
-        m_rows->doItemsLayout();
         m_rows->viewport()->update();
     }
     m_model->setState(m_state, m_locale);

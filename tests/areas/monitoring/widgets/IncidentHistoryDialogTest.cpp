@@ -1,6 +1,8 @@
 #include "areas/monitoring/widgets/IncidentHistoryDialog.h"
+#include "areas/journal/widgets/IncidentHistoryOpener.h"
 #include "areas/monitoring/widgets/IncidentHistoryModel.h"
 #include "areas/monitoring/widgets/IncidentHistoryTimeline.h"
+#include "areas/monitoring/widgets/MonitoringArea.h"
 #include "areas/monitoring/widgets/MonitoringFrame.h"
 #include "devserver/CannedReply.h"
 #include "kit/widgets/SmallSpinner.h"
@@ -88,6 +90,21 @@ private Q_SLOTS:
         QVERIFY(dialog->timeline()->isVisibleTo(dialog));
         QVERIFY(!dialog->spinner()->isVisibleTo(dialog));
         QCOMPARE(dialog->message(), QString());
+    }
+
+    // The journal's rows reach this dialog through the opener the console puts in place.
+    void theJournalsRowsOpenThisDialog()
+    {
+        HistoryFrame f;
+        ProviderScope console({incidentHistoryOpenerOverride()});
+        const IncidentHistoryOpener& opener = console.read(incidentHistoryOpenerProvider);
+        QVERIFY(opener.open);
+        opener.open(&f.window, *f.scope, "inc-1");
+        auto* dialog = static_cast<IncidentHistoryDialog*>(
+            f.window.window()->findChild<QWidget*>("incidentHistoryDialog"));
+        QVERIFY(dialog);
+        QCOMPARE(dialog->incidentId(), QString("inc-1"));
+        QVERIFY(awaitUntil([dialog] { return dialog->shown() == IncidentHistoryShown::entries; }));
     }
 
     void eachAnswerShowsItsState_data()
