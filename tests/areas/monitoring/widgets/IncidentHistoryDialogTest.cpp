@@ -6,7 +6,9 @@
 #include "areas/monitoring/widgets/MonitoringFrame.h"
 #include "devserver/CannedReply.h"
 #include "kit/widgets/SmallSpinner.h"
+#include "l10n/AppTexts.h"
 #include "support/JsonTesting.h"
+#include "support/Screenshots.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QJsonArray>
@@ -105,6 +107,51 @@ private Q_SLOTS:
         QVERIFY(dialog);
         QCOMPARE(dialog->incidentId(), QString("inc-1"));
         QVERIFY(awaitUntil([dialog] { return dialog->shown() == IncidentHistoryShown::entries; }));
+    }
+
+    // The dialog with a history of two days, in each language; with SHOTS naming a folder it
+    // is written there as incident-history-<lang>.png.
+    void theTimelineAsShown_data()
+    {
+        QTest::addColumn<int>("locale");
+        QTest::addColumn<QString>("lang");
+        QTest::newRow("ru") << int(AppLocale::ru) << "ru";
+        QTest::newRow("kk") << int(AppLocale::kk) << "kk";
+        QTest::newRow("en") << int(AppLocale::en) << "en";
+    }
+    void theTimelineAsShown()
+    {
+        QFETCH(int, locale);
+        QFETCH(QString, lang);
+        HistoryFrame f;
+        setCurrentTexts(appTextsFor(AppLocale(locale)));
+        paintAsPage(f.window);
+        f.window.resize(1280, 800);
+        const QJsonArray history{
+            QJsonObject{{"createDate", "2026-12-01T08:15:00Z"},
+                        {"label", "Инцидент создан"},
+                        {"severity", "critical"}},
+            QJsonObject{{"createDate", "2026-12-01T08:16:30Z"},
+                        {"label", "Взят в работу"},
+                        {"severity", "warning"},
+                        {"employee", QJsonObject{{"name", "Айгерім Нұрланқызы"}}}},
+            QJsonObject{{"createDate", "2026-12-01T08:40:02Z"},
+                        {"label", "Группа прибыла"},
+                        {"comment", "Дверь закрыта, следов проникновения нет"},
+                        {"employee", QJsonObject{{"name", "Дмитрий Ковалёв"}}}},
+            QJsonObject{{"createDate", "2026-12-02T07:05:00Z"},
+                        {"label", "Инцидент закрыт"},
+                        {"severity", "success"},
+                        {"comment", "Ложная тревога"}},
+        };
+        f.answerCanned([history] { return dev::CannedReply::envelope(history); });
+        IncidentHistoryDialog* dialog = f.openLoaded(kCanned);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->shown(), IncidentHistoryShown::entries);
+        QTest::qWait(50);
+        QVERIFY(fitsIn(*dialog->card(), f.window));
+        QVERIFY(saveShot(f.window, "incident-history-" + lang));
+        setCurrentTexts(AppTextsRu);
     }
 
     void eachAnswerShowsItsState_data()
