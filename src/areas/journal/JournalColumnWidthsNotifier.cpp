@@ -8,6 +8,7 @@
 #include <QtCore/QJsonObject>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zt {
 
@@ -35,6 +36,33 @@ JournalColumnWidths JournalColumnWidthsNotifier::build()
             column, std::clamp(width, JournalColumnWidths::minimum, JournalColumnWidths::maximum));
     }
     return state;
+}
+
+void JournalColumnWidthsNotifier::resizeJournalColumn(JournalColumn column, double dx)
+{
+    const double current = state().widths.value(column, defaultColumnWidth(column));
+    // A drag that reports no number leaves the width as it is.
+    if (!std::isfinite(dx))
+        return;
+    const double next =
+        std::clamp(current + dx, JournalColumnWidths::minimum, JournalColumnWidths::maximum);
+    if (next == current)
+        return;
+    JournalColumnWidths changed = state();
+    changed.widths.insert(column, next);
+    setState(std::move(changed));
+    saveJournalColumnWidths();
+}
+
+void JournalColumnWidthsNotifier::saveJournalColumnWidths()
+{
+    QJsonObject saved;
+    for (auto it = state().widths.cbegin(); it != state().widths.cend(); ++it)
+        saved.insert(enumName(it.key()), it.value());
+    ref()
+        .read(preferenceStoreProvider)
+        .setString(prefkeys::journalColumnWidths,
+                   QString::fromUtf8(QJsonDocument(saved).toJson(QJsonDocument::Compact)));
 }
 
 } // namespace zt

@@ -24,6 +24,13 @@ struct JournalColumnWidths
 // name to width); whatever is missing or unreadable takes the column's default width.
 class JournalColumnWidthsNotifier : public Notifier<JournalColumnWidths>
 {
+public:
+    // Widens (or narrows, dx below 0) the column within the bounds and saves the widths; a
+    // change that the bounds swallow neither changes nor saves anything.
+    void resizeJournalColumn(JournalColumn column, double dx);
+    // Writes all seven widths under "journal.column_widths".
+    void saveJournalColumnWidths();
+
 protected:
     JournalColumnWidths build() override;
 };

@@ -31,6 +31,11 @@ const AreaCatalogue& consoleAreas()
     return areas;
 }
 
+QList<ProviderOverride> consoleAreaServices()
+{
+    return {incidentHistoryOpenerOverride()};
+}
+
 const AlertsDispatch& consoleAlertsDispatch()
 {
     static const AlertsDispatch table(consoleLiveContributions(consoleAreas().liveHandlers()));

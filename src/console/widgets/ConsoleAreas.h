@@ -13,4 +13,8 @@ const AreaCatalogue& consoleAreas();
 // handlers; built on first use, which start-up makes before the channel can open.
 const AlertsDispatch& consoleAlertsDispatch();
 
+// What one area shows for another that it cannot reach itself (the journal's rows open
+// monitoring's incident history); the root scope takes these with the routes.
+QList<ProviderOverride> consoleAreaServices();
+
 } // namespace zt

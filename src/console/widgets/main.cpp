@@ -50,7 +50,7 @@ int main(int argc, char** argv)
                                  : QString();
         auto notifier =
             std::make_shared<DBusDesktopNotifier>(started.registration, desktopId, icon);
-        root = std::make_unique<ProviderScope>(QList<ProviderOverride>{
+        QList<ProviderOverride> overrides{
             preferenceStoreProvider.overrideWithValue(started.preferences),
             windowManagerProvider.overrideWithValue(windowManager),
             appLifecycleProvider.overrideWithValue(std::make_shared<QtAppLifecycle>()),
@@ -62,8 +62,11 @@ int main(int argc, char** argv)
             keyboardHookProvider.overrideWithValue(std::make_shared<QtKeyboardHook>()),
             trayServiceProvider.overrideWith(
                 [](Ref&) { return std::make_shared<TrayService>(std::make_shared<QtTrayIcon>()); }),
-            consoleAreas().routesOverride(), consoleAlertsHooksOverride(consoleAlertsDispatch()),
-            consoleUpdateShutdownOverride()});
+            consoleAreas().routesOverride(),
+            consoleAlertsHooksOverride(consoleAlertsDispatch()),
+            consoleUpdateShutdownOverride()};
+        overrides << consoleAreaServices();
+        root = std::make_unique<ProviderScope>(overrides);
         showConsoleWhenReady(*root, window);
     });
 

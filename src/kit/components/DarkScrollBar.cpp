@@ -16,4 +16,16 @@ QString darkScrollBarStyle()
         .arg(colourAt(palette::border).name());
 }
 
+QString darkHorizontalScrollBarStyle()
+{
+    return QStringLiteral(
+               "QScrollBar:horizontal { background: transparent; height: 8px; margin: 0; }"
+               "QScrollBar::handle:horizontal { background: %1; border-radius: 4px; "
+               "min-width: 24px; }"
+               "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { width: 0; }"
+               "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal "
+               "{ background: none; }")
+        .arg(colourAt(palette::border).name());
+}
+
 } // namespace zt

@@ -8,5 +8,7 @@ namespace zt {
 // rounded handle in the border colour, no arrows. Style sheet rules for QScrollBar, to be set
 // on the bar itself or added to its scroll area's sheet.
 QString darkScrollBarStyle();
+// The same for a bar that scrolls sideways.
+QString darkHorizontalScrollBarStyle();
 
 } // namespace zt

@@ -92,6 +92,10 @@ void MapView::removeMarker(QWidget* marker)
 
 void MapView::setCamera(MapCamera camera)
 {
+    // A place that is no number (NaN, infinity) leaves the camera where it is.
+    if (!std::isfinite(camera.zoom) || !std::isfinite(camera.centre.latitude) ||
+        !std::isfinite(camera.centre.longitude))
+        return;
     camera.zoom = std::clamp(camera.zoom, kMinZoom, kMaxZoom);
     camera.centre.latitude =
         std::clamp(camera.centre.latitude, -webMercator::kMaxLatitude, webMercator::kMaxLatitude);

@@ -101,6 +101,10 @@ void TileLoader::fetch(const TileKey& key)
     QNetworkReply* reply = m_network->get(request);
     ++m_requestsStarted;
     m_loading.insert(key, reply);
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+        if (received > kMaxTileBytes)
+            reply->abort();
+    });
     connect(reply, &QNetworkReply::finished, this, [this, reply, key] { finished(reply, key); });
 }
 
@@ -132,6 +136,8 @@ void TileLoader::finished(QNetworkReply* reply, const TileKey& key)
 
 bool TileLoader::keep(const TileKey& key, const QByteArray& bytes)
 {
+    if (bytes.size() > kMaxTileBytes)
+        return false;
     QImage image = QImage::fromData(bytes);
     if (image.isNull())
         return false;

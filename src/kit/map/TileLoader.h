@@ -36,6 +36,10 @@ public:
         failed,
     };
 
+    // A tile answer larger than this is not decoded: its download is stopped and the tile
+    // counts as failed, so that a broken or hostile server cannot stall the map.
+    static constexpr qint64 kMaxTileBytes = 1024 * 1024;
+
     TileLoader(MapTileSource source, const Clock& clock, QObject* parent = nullptr);
     ~TileLoader() override;
 

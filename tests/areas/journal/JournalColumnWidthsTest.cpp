@@ -25,6 +25,8 @@ private Q_SLOTS:
             << QVariant(R"({"event": 420.5, "address": "wide"})") << 420.5 << 110.0 << 200.0;
         QTest::newRow("bounded") << QVariant(R"({"event": 5000, "eventAt": 10})") << 900.0 << 80.0
                                  << 200.0;
+        QTest::newRow("huge number and numeric text")
+            << QVariant(R"({"event": 1e308, "eventAt": "150"})") << 900.0 << 110.0 << 200.0;
     }
     void firstStateComesFromTheStoredWidths()
     {
@@ -45,6 +47,42 @@ private Q_SLOTS:
         QCOMPARE(widths.value(JournalColumn::eventAt), eventAt);
         QCOMPARE(widths.value(JournalColumn::address), address);
         QCOMPARE(widths.value(JournalColumn::hubId), 130.0);
+    }
+
+    void resizingKeepsTheBoundsAndSavesOnlyChanges_data()
+    {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("dx");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("wider") << 300.0 << 25.5 << 325.5 << true;
+        QTest::newRow("narrower") << 300.0 << -40.0 << 260.0 << true;
+        QTest::newRow("stops at 80") << 100.0 << -50.0 << 80.0 << true;
+        QTest::newRow("at 80 nothing more") << 80.0 << -10.0 << 80.0 << false;
+        QTest::newRow("stops at 900") << 880.0 << 100.0 << 900.0 << true;
+        QTest::newRow("no movement") << 300.0 << 0.0 << 300.0 << false;
+        QTest::newRow("not a number") << 300.0 << qQNaN() << 300.0 << false;
+    }
+    void resizingKeepsTheBoundsAndSavesOnlyChanges()
+    {
+        QFETCH(double, start);
+        QFETCH(double, dx);
+        QFETCH(double, width);
+        QFETCH(bool, saved);
+        PreferenceMap entries;
+        const QString stored = QStringLiteral(R"({"event": %1})").arg(start);
+        entries.insert(prefkeys::journalColumnWidths, stored);
+        auto store = PreferenceStore::inMemory(entries);
+        ProviderScope scope({preferenceStoreProvider.overrideWithValue(store)});
+        scope.notifier(journalColumnWidthsProvider).resizeJournalColumn(JournalColumn::event, dx);
+        QCOMPARE(scope.read(journalColumnWidthsProvider).widths.value(JournalColumn::event), width);
+        const QString after = store->getString(prefkeys::journalColumnWidths).value_or(QString());
+        QCOMPARE(after != stored, saved);
+
+        // What was saved is what the next start of the console reads.
+        ProviderScope restarted({preferenceStoreProvider.overrideWithValue(store)});
+        QCOMPARE(restarted.read(journalColumnWidthsProvider),
+                 scope.read(journalColumnWidthsProvider));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "devserver/DevServer.h"
 #include "kit/map/MapTileSource.h"
 #include "kit/map/TileLoader.h"
+#include "kit/map/WebMercator.h"
 #include "support/Await.h"
 #include "support/FakeTime.h"
 #include "support/TestMain.h"
@@ -321,6 +322,37 @@ private Q_SLOTS:
         QTest::newRow("no picture") << CannedReply::text(200, "<html>busy</html>", "image/png");
         QTest::newRow("never answers") << CannedReply::hang();
         QTest::newRow("server error") << CannedReply::text(503, solidPng(), "image/png");
+        QTest::newRow("cut short") << CannedReply::text(200, solidPng().left(60), "image/png");
+        // A good picture followed by more than the loader decodes.
+        QTest::newRow("above 1 MB") << CannedReply::text(
+            200, solidPng() + QByteArray(TileLoader::kMaxTileBytes, '\0'), "image/png");
+    }
+
+    void placesOffTheMapKeepTheCameraOnIt_data()
+    {
+        QTest::addColumn<double>("latitude");
+        QTest::addColumn<double>("longitude");
+        QTest::addColumn<double>("shownLatitude");
+        QTest::addColumn<double>("shownLongitude");
+        QTest::newRow("beyond the north") << 95.0 << 10.0 << webMercator::kMaxLatitude << 10.0;
+        QTest::newRow("beyond the south") << -1e9 << 10.0 << -webMercator::kMaxLatitude << 10.0;
+        QTest::newRow("a turn and a half east") << 10.0 << 550.0 << 10.0 << -170.0;
+        QTest::newRow("not a number stays")
+            << qQNaN() << 10.0 << almaty.latitude << almaty.longitude;
+        QTest::newRow("infinity stays") << 10.0 << qInf() << almaty.latitude << almaty.longitude;
+    }
+    void placesOffTheMapKeepTheCameraOnIt()
+    {
+        QFETCH(double, latitude);
+        QFETCH(double, longitude);
+        QFETCH(double, shownLatitude);
+        QFETCH(double, shownLongitude);
+        auto scope = scopeFor(QString(), QString());
+        auto view = shownMap(*scope);
+        view->moveMapCamera({latitude, longitude}, 16);
+        QCOMPARE(view->camera().centre.latitude, shownLatitude);
+        QCOMPARE(view->camera().centre.longitude, shownLongitude);
+        view->repaint();
     }
     void aTileThatFailsStaysEmptyAndIsAskedForAgainOnlyLater()
     {

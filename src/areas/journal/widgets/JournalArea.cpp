@@ -10,10 +10,11 @@ namespace zt {
 
 AreaRegistration journalArea()
 {
-    AreaRoute journal{
-        .pattern = routes::journal,
-        .area = AppArea::journal,
-        .screen = [](ProviderScope&, const RouterState&) -> QWidget* { return new JournalScreen; }};
+    AreaRoute journal{.pattern = routes::journal,
+                      .area = AppArea::journal,
+                      .screen = [](ProviderScope& scope, const RouterState&) -> QWidget* {
+                          return new JournalScreen(scope);
+                      }};
     return {.name = QStringLiteral("journal"),
             .routes = {journal},
             .link = SectionLink{AppArea::journal, &ShellTexts::areaJournal,

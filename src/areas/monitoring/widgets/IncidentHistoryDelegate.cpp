@@ -46,13 +46,22 @@ IncidentHistoryDelegate::IncidentHistoryDelegate(const IncidentHistoryModel& mod
 {
 }
 
+int IncidentHistoryDelegate::heightOf(const IncidentHistoryModel& model, int row)
+{
+    if (row < 0 || row >= model.rows().size())
+        return 0;
+    const IncidentHistoryRow& line = model.rows().at(row);
+    if (line.kind == IncidentHistoryRow::Kind::dayCaption)
+        return (row == 0 ? 0 : kCaptionAbove) + kCaptionText + kCaptionBelow;
+    const IncidentHistoryEntry& entry = model.entries().at(line.entry);
+    return 2 * kEntryPadding + kEntryLine + (entry.comment ? kEntryExtraLine : 0) +
+           (entry.employeeName ? kEntryExtraLine : 0);
+}
+
 QSize IncidentHistoryDelegate::sizeHint(const QStyleOptionViewItem& option,
                                         const QModelIndex& index) const
 {
-    const bool caption =
-        index.row() < m_model.rows().size() &&
-        m_model.rows().at(index.row()).kind == IncidentHistoryRow::Kind::dayCaption;
-    return {option.rect.width(), caption ? kCaptionHeight : kEntryHeight};
+    return {option.rect.width(), heightOf(m_model, index.row())};
 }
 
 void IncidentHistoryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -65,24 +74,36 @@ void IncidentHistoryDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     painter->setRenderHint(QPainter::Antialiasing);
     const QRect line = option.rect;
     if (row.kind == IncidentHistoryRow::Kind::dayCaption) {
-        drawPart(*painter, line.adjusted(0, 6, 0, 0), line.left(), row.caption,
-                 fontOf(option.font, 13, QFont::DemiBold), colourAt(palette::secondaryText));
+        const int above = index.row() == 0 ? 0 : kCaptionAbove;
+        drawPart(*painter, QRect(line.left(), line.top() + above, line.width(), kCaptionText),
+                 line.left(), row.caption, fontOf(option.font, 13, QFont::DemiBold),
+                 colourAt(palette::secondaryText));
         painter->restore();
         return;
     }
     const IncidentHistoryEntry& entry = m_model.entries().at(row.entry);
-    const QColor severity = colourAt(row.colour);
+    const int top = line.top() + kEntryPadding;
     painter->setPen(Qt::NoPen);
-    painter->setBrush(severity);
-    painter->drawEllipse(QRect(line.left(), line.center().y() - kDot / 2, kDot, kDot));
-    int x = line.left() + kDot + kGap;
+    painter->setBrush(colourAt(row.colour));
+    painter->drawEllipse(QRect(line.left(), top + 5, kDot, kDot));
     const QFont small = fontOf(option.font, 12, QFont::Normal);
-    x = drawPart(*painter, line, x, row.time, small, colourAt(palette::secondaryText));
-    x = drawPart(*painter, line, x, entry.label, small, colourAt(palette::white));
-    if (entry.comment)
-        x = drawPart(*painter, line, x, u'«' + *entry.comment + u'»', small, severity);
+    const int timeRight =
+        drawPart(*painter, QRect(line.left(), top, line.width(), kEntryLine),
+                 line.left() + kDot + 10, row.time, small, colourAt(palette::secondaryText));
+    // The texts' column starts after the time, 10 to its right.
+    const int x = timeRight - kGap + 10;
+    int y = top;
+    drawPart(*painter, QRect(line.left(), y, line.width(), kEntryLine), x, entry.label, small,
+             colourAt(palette::white));
+    y += kEntryLine;
+    if (entry.comment) {
+        drawPart(*painter, QRect(line.left(), y + 2, line.width(), kEntryLine), x,
+                 u'«' + *entry.comment + u'»', small, colourAt(palette::white));
+        y += kEntryExtraLine;
+    }
     if (entry.employeeName)
-        drawPart(*painter, line, x, *entry.employeeName, fontOf(option.font, 11, QFont::Normal),
+        drawPart(*painter, QRect(line.left(), y + 2, line.width(), kEntryLine), x,
+                 *entry.employeeName, fontOf(option.font, 11, QFont::Normal),
                  colourAt(palette::mutedText));
     painter->restore();
 }

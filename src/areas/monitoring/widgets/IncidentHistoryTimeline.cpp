@@ -43,10 +43,8 @@ void IncidentHistoryTimeline::setEntries(QList<IncidentHistoryEntry> entries)
 QSize IncidentHistoryTimeline::sizeHint() const
 {
     qint64 lines = 0;
-    for (const IncidentHistoryRow& row : m_model->rows())
-        lines += row.kind == IncidentHistoryRow::Kind::dayCaption
-                     ? IncidentHistoryDelegate::kCaptionHeight
-                     : IncidentHistoryDelegate::kEntryHeight;
+    for (int row = 0; row < m_model->rows().size(); ++row)
+        lines += IncidentHistoryDelegate::heightOf(*m_model, row);
     const qint64 height = lines + 2 * kEndInset;
     return {QListView::sizeHint().width(), int(std::min<qint64>(height, m_maxHeight))};
 }

@@ -1,10 +1,14 @@
 #include "areas/monitoring/widgets/IncidentHistoryDialog.h"
+#include "areas/journal/widgets/IncidentHistoryOpener.h"
 #include "areas/monitoring/widgets/IncidentHistoryModel.h"
 #include "areas/monitoring/widgets/IncidentHistoryTimeline.h"
+#include "areas/monitoring/widgets/MonitoringArea.h"
 #include "areas/monitoring/widgets/MonitoringFrame.h"
 #include "devserver/CannedReply.h"
 #include "kit/widgets/SmallSpinner.h"
+#include "l10n/AppTexts.h"
 #include "support/JsonTesting.h"
+#include "support/Screenshots.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QJsonArray>
@@ -88,6 +92,66 @@ private Q_SLOTS:
         QVERIFY(dialog->timeline()->isVisibleTo(dialog));
         QVERIFY(!dialog->spinner()->isVisibleTo(dialog));
         QCOMPARE(dialog->message(), QString());
+    }
+
+    // The journal's rows reach this dialog through the opener the console puts in place.
+    void theJournalsRowsOpenThisDialog()
+    {
+        HistoryFrame f;
+        ProviderScope console({incidentHistoryOpenerOverride()});
+        const IncidentHistoryOpener& opener = console.read(incidentHistoryOpenerProvider);
+        QVERIFY(opener.open);
+        opener.open(&f.window, *f.scope, "inc-1");
+        auto* dialog = static_cast<IncidentHistoryDialog*>(
+            f.window.window()->findChild<QWidget*>("incidentHistoryDialog"));
+        QVERIFY(dialog);
+        QCOMPARE(dialog->incidentId(), QString("inc-1"));
+        QVERIFY(awaitUntil([dialog] { return dialog->shown() == IncidentHistoryShown::entries; }));
+    }
+
+    // The dialog with a history of two days, in each language; with SHOTS naming a folder it
+    // is written there as incident-history-<lang>.png.
+    void theTimelineAsShown_data()
+    {
+        QTest::addColumn<int>("locale");
+        QTest::addColumn<QString>("lang");
+        QTest::newRow("ru") << int(AppLocale::ru) << "ru";
+        QTest::newRow("kk") << int(AppLocale::kk) << "kk";
+        QTest::newRow("en") << int(AppLocale::en) << "en";
+    }
+    void theTimelineAsShown()
+    {
+        QFETCH(int, locale);
+        QFETCH(QString, lang);
+        HistoryFrame f;
+        setCurrentTexts(appTextsFor(AppLocale(locale)));
+        paintAsPage(f.window);
+        f.window.resize(1280, 800);
+        const QJsonArray history{
+            QJsonObject{{"createDate", "2026-12-01T08:15:00Z"},
+                        {"label", "Инцидент создан"},
+                        {"severity", "critical"}},
+            QJsonObject{{"createDate", "2026-12-01T08:16:30Z"},
+                        {"label", "Взят в работу"},
+                        {"severity", "warning"},
+                        {"employee", QJsonObject{{"name", "Айгерім Нұрланқызы"}}}},
+            QJsonObject{{"createDate", "2026-12-01T08:40:02Z"},
+                        {"label", "Группа прибыла"},
+                        {"comment", "Дверь закрыта, следов проникновения нет"},
+                        {"employee", QJsonObject{{"name", "Дмитрий Ковалёв"}}}},
+            QJsonObject{{"createDate", "2026-12-02T07:05:00Z"},
+                        {"label", "Инцидент закрыт"},
+                        {"severity", "success"},
+                        {"comment", "Ложная тревога"}},
+        };
+        f.answerCanned([history] { return dev::CannedReply::envelope(history); });
+        IncidentHistoryDialog* dialog = f.openLoaded(kCanned);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->shown(), IncidentHistoryShown::entries);
+        QTest::qWait(50);
+        QVERIFY(fitsIn(*dialog->card(), f.window));
+        QVERIFY(saveShot(f.window, "incident-history-" + lang));
+        setCurrentTexts(AppTextsRu);
     }
 
     void eachAnswerShowsItsState_data()
