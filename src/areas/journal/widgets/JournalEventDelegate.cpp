@@ -117,7 +117,7 @@ QString shownTime(const std::optional<QDateTime>& when, const QString& otherwise
     return when ? when->toString(QStringLiteral("HH:mm:ss")) : otherwise;
 }
 
-QString orDash(const QString& text)
+QString cellOrDash(const QString& text)
 {
     return text.isEmpty() ? QStringLiteral("—") : text;
 }
@@ -233,12 +233,12 @@ void JournalEventDelegate::paintRow(QPainter& painter, const QRect& line, int ro
 
     drawTwoLines(painter, cellOf(JournalColumn::notifiedAt),
                  shownTime(event->createdAt(), event->createDate), plain, text80);
-    drawTwoLines(painter, cellOf(JournalColumn::hubId), orDash(event->hubId),
+    drawTwoLines(painter, cellOf(JournalColumn::hubId), cellOrDash(event->hubId),
                  sized(base, kTextSize, QFont::Normal, true), colourAt(palette::mutedText));
 
     const QRect number = cellOf(JournalColumn::objectNumber);
     if (event->hubNumber.isEmpty()) {
-        drawTwoLines(painter, number, orDash(QString()), plain, text80);
+        drawTwoLines(painter, number, cellOrDash(QString()), plain, text80);
     } else {
         const bool chosen = event->hubNumber == state.objectNumber;
         const QFont font = sized(base, kTextSize, chosen ? QFont::DemiBold : QFont::Normal);
@@ -253,7 +253,7 @@ void JournalEventDelegate::paintRow(QPainter& painter, const QRect& line, int ro
                          colourAt(accentColour(), 0.5));
     }
     drawTwoLines(painter, cellOf(JournalColumn::objectName),
-                 orDash(event->objectName.value_or(QString())), plain, text80);
+                 cellOrDash(event->objectName.value_or(QString())), plain, text80);
 
     // The event cell: badge, text, and the map button at its end.
     const QRect eventCell = cellOf(JournalColumn::event);
@@ -278,7 +278,8 @@ void JournalEventDelegate::paintRow(QPainter& painter, const QRect& line, int ro
     drawTwoLines(painter, eventText, look.text, sized(base, kTextSize, QFont::Medium),
                  colourAt(palette::white));
 
-    drawTwoLines(painter, cellOf(JournalColumn::address), orDash(event->address), plain, text80);
+    drawTwoLines(painter, cellOf(JournalColumn::address), cellOrDash(event->address), plain,
+                 text80);
     drawTwoLines(painter, cellOf(JournalColumn::eventAt),
                  shownTime(journalEventTime(*event), QStringLiteral("—")), plain, text80);
     if (!event->incidentId.value_or(QString()).isEmpty())

@@ -4,6 +4,7 @@
 #include "areas/journal/JournalState.h"
 #include "areas/journal/widgets/JournalListActions.h"
 #include "kit/screen/Screen.h"
+#include "l10n/AppLocale.h"
 
 class QLabel;
 class QListView;

@@ -8,6 +8,7 @@
 #include "kit/AlarmAccent.h"
 #include "kit/components/DateTimePickers.h"
 #include "kit/components/Surface.h"
+#include "kit/widgets/AppIcon.h"
 #include "l10n/texts/CommonTexts.h"
 
 #include <QtWidgets/QBoxLayout>
