@@ -37,8 +37,9 @@ JournalScreen::JournalScreen(ProviderScope& scope, QWidget* parent)
     Surface* panelBox = faintBox(this);
     panelBox->setObjectName(QStringLiteral("journalPanelBox"));
     panelBox->setFixedWidth(kPanelWidth);
+    // The panel is the whole column, with its own ground; the box only rounds its corners.
     auto* panelLayout = new QVBoxLayout(panelBox);
-    panelLayout->setContentsMargins(16, 16, 16, 16);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
     m_panel = new JournalFilterPanel(scope, panelBox);
     panelLayout->addWidget(m_panel);
     row->addWidget(panelBox);
