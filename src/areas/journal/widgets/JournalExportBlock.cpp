@@ -1,17 +1,15 @@
 #include "areas/journal/widgets/JournalExportBlock.h"
+#include "areas/journal/widgets/JournalExportRun.h"
 
 #include "api/access/Privileges.h"
 #include "app/state/ProviderScope.h"
 #include "app/time/TimeSourceProvider.h"
-#include "areas/journal/JournalExportMessages.h"
 #include "areas/journal/JournalFilterNotifier.h"
 #include "areas/journal/texts/JournalPanelTexts.h"
-#include "areas/journal/texts/JournalTexts.h"
 #include "base/Enumeration.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
 #include "kit/components/Surface.h"
-#include "kit/components/Toast.h"
 #include "kit/widgets/AppIcon.h"
 #include "kit/widgets/SmallSpinner.h"
 
@@ -144,14 +142,8 @@ void JournalExportBlock::runJournalExport(JournalExportFormat format)
 {
     if (!m_save)
         return;
-    m_save(format)
-        .then(whileShown([this](std::optional<QString> message) {
-            const QString shown = message.value_or(JournalTexts::logSaved());
-            showToast(this, shown, m_scope.read(timeSourceProvider));
-            if (message && isJournalExportDenial(*message))
-                m_scope.notifier(privilegesProvider).reloadPrivileges().onFailed([] {});
-        }))
-        .onFailed([] {});
+    // Told as the menu's own handler tells it, so both follow one rule.
+    tellJournalExport(m_scope, m_save(format), this);
 }
 
 } // namespace zt

@@ -15,11 +15,17 @@ namespace zt {
 
 QFuture<void> runJournalExport(ProviderScope& scope, JournalExportFormat format, QWidget* panel)
 {
+    return tellJournalExport(scope, scope.notifier(journalFilterProvider).saveJournalExport(format),
+                             panel);
+}
+
+QFuture<void> tellJournalExport(ProviderScope& scope, QFuture<std::optional<QString>> saved,
+                                QWidget* panel)
+{
     QPointer<QWidget> shown(panel);
     ProviderScope* root = &scope;
     TimeSource* time = &scope.read(timeSourceProvider);
-    return scope.notifier(journalFilterProvider)
-        .saveJournalExport(format)
+    return saved
         .then([shown, root, time](const std::optional<QString>& message) {
             if (!shown || !shown->isVisible())
                 return;

@@ -3,6 +3,9 @@
 #include "areas/journal/JournalExportFormat.h"
 
 #include <QtCore/QFuture>
+#include <QtCore/QString>
+
+#include <optional>
 
 class QWidget;
 
@@ -15,5 +18,9 @@ class ProviderScope;
 // says the user lacks the right reloads the privileges, so that the export control follows the
 // user's current rights. Completes when all of it is done; never fails.
 QFuture<void> runJournalExport(ProviderScope& scope, JournalExportFormat format, QWidget* panel);
+
+// The same telling for an export already started: its message, none when it was saved.
+QFuture<void> tellJournalExport(ProviderScope& scope, QFuture<std::optional<QString>> saved,
+                                QWidget* panel);
 
 } // namespace zt
