@@ -149,6 +149,7 @@ private Q_SLOTS:
         for (const auto& [code, locale] :
              {std::pair{"ru", AppLocale::ru}, {"kk", AppLocale::kk}, {"en", AppLocale::en}}) {
             QTest::addRow("%s 1280", code) << int(locale) << code << "1280" << QSize(1280, 800);
+            QTest::addRow("%s 1366", code) << int(locale) << code << "1366" << QSize(1366, 768);
             QTest::addRow("%s smallest", code)
                 << int(locale) << code << "smallest" << QSize(956, 538);
             QTest::addRow("%s narrow", code) << int(locale) << code << "narrow" << QSize(720, 538);
