@@ -1,9 +1,10 @@
-// What the journal table costs with 100,000 entries, offscreen; a measurement, not a test:
-//   build/bench/journal-list-bench [entries]
-// It prints, as medians of a few rounds: the time to group the entries by day, to lay out the
+// What the journal costs with 100,000 entries, offscreen; a measurement, not a test:
+//   build/bench/journal-list-bench [entries] [rule rounds]
+// First the row rules (JournalRulesBench.cpp). Then, as medians of a few rounds: the time to group the entries by day, to lay out the
 // table from a new state, one scrolled frame of the table at 1280×800, and one live entry
 // arriving at the top (from the new state to the painted frame), with entries per second for
 // the grouping.
+#include "JournalRulesBench.h"
 #include "Median.h"
 #include "areas/journal/JournalDayGroups.h"
 #include "areas/journal/widgets/JournalEventList.h"
@@ -85,6 +86,10 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100000;
+    const int ruleRounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    bench::journalRulesSection(count, ruleRounds);
+
+    std::printf("the table over %d entries\n", count);
     const JournalEntries entries = generated(count);
 
     std::vector<double> grouping;

@@ -1,10 +1,9 @@
-// What the journal's row rules cost over 100,000 event texts; a measurement, not a test:
-//   build/bench/journal-rules-bench [entries] [rounds]
-// (default 100,000 entries, 5 rounds). For each rule it prints the median of the rounds in
-// entries per second: the row's icon (code table, then category table), its colour and badge,
+// The rules section of journal-list-bench: what the journal's row rules cost over the bench's
+// entries. For each rule it prints the median of the rounds in entries per second: the row's icon (code table, then category table), its colour and badge,
 // the cleaned text, the text cut for a two-line cell, the timeline's text icon (first of ten
 // patterns), the incident card's indicators (all fourteen patterns into a collector), and a
 // whole row's rules together. Then one text of 1 MB through the text rules, once each.
+#include "JournalRulesBench.h"
 #include "Median.h"
 #include "areas/journal/CleanEventText.h"
 #include "areas/journal/EventBadge.h"
@@ -15,7 +14,6 @@
 #include "areas/journal/JournalRowColours.h"
 #include "areas/journal/JournalTextCell.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -112,12 +110,8 @@ double milliseconds(const std::function<qsizetype()>& work)
 
 } // namespace
 
-int main(int argc, char** argv)
+void bench::journalRulesSection(int count, int rounds)
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    const int count = args.size() > 1 ? std::max(1, args.at(1).toInt()) : 100'000;
-    const int rounds = args.size() > 2 ? std::max(1, args.at(2).toInt()) : 5;
     const QList<JournalEvent> events = entries(count);
     // The shared tables are built on first use; build them before timing.
     textIconForEvent(QStringLiteral("warm-up"));
@@ -126,7 +120,7 @@ int main(int argc, char** argv)
         addIndicatorsFromText(warm, QStringLiteral("warm-up"));
     }
 
-    std::printf("journal-rules-bench: %d entries, median of %d rounds, entries per second\n", count,
+    std::printf("row rules over %d entries, median of %d rounds, entries per second\n", count,
                 rounds);
     const auto row = [&](const char* name,
                          const std::function<qsizetype(const JournalEvent&)>& rule) {
@@ -166,5 +160,4 @@ int main(int argc, char** argv)
                     addIndicatorsFromText(collector, huge);
                     return collector.size();
                 }));
-    return 0;
 }
