@@ -1,9 +1,9 @@
 // What the journal costs with 100,000 entries, offscreen; a measurement, not a test:
 //   build/bench/journal-list-bench [entries] [rule rounds]
-// First the row rules (JournalRulesBench.cpp). Then, as medians of a few rounds: the time to group the entries by day, to lay out the
-// table from a new state, one scrolled frame of the table at 1280×800, and one live entry
-// arriving at the top (from the new state to the painted frame), with entries per second for
-// the grouping.
+// First the row rules (JournalRulesBench.cpp). Then, as medians of a few rounds: the time to group
+// the entries by day, to lay out the table from a new state, one scrolled frame of the table at
+// 1280×800, and one live entry arriving at the top (from the new state to the painted frame), with
+// entries per second for the grouping.
 #include "JournalRulesBench.h"
 #include "Median.h"
 #include "areas/journal/JournalDayGroups.h"

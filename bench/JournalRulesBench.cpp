@@ -1,8 +1,9 @@
 // The rules section of journal-list-bench: what the journal's row rules cost over the bench's
-// entries. For each rule it prints the median of the rounds in entries per second: the row's icon (code table, then category table), its colour and badge,
-// the cleaned text, the text cut for a two-line cell, the timeline's text icon (first of ten
-// patterns), the incident card's indicators (all fourteen patterns into a collector), and a
-// whole row's rules together. Then one text of 1 MB through the text rules, once each.
+// entries. For each rule it prints the median of the rounds in entries per second: the row's icon
+// (code table, then category table), its colour and badge, the cleaned text, the text cut for a
+// two-line cell, the timeline's text icon (first of ten patterns), the incident card's indicators
+// (all fourteen patterns into a collector), and a whole row's rules together. Then one text of 1 MB
+// through the text rules, once each.
 #include "JournalRulesBench.h"
 #include "Median.h"
 #include "areas/journal/CleanEventText.h"
