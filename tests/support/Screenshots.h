@@ -4,6 +4,8 @@
 #include "kit/components/Surface.h"
 
 #include <QtCore/QDir>
+#include <QtGui/QPainter>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
@@ -29,15 +31,32 @@ inline bool fitsIn(const QWidget& widget, const QWidget& window)
     return window.rect().contains(placed);
 }
 
-// With SHOTS naming a folder, writes the window there as name + ".png"; without, does nothing.
+// A tooltip or a menu is a window of its own: the shown ones of the class are drawn into the shot
+// of the window where they show.
+inline void drawPopups(QPixmap& shot, const QWidget& window, const char* className)
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->inherits(className) && top->isVisible()) {
+            QPainter painter(&shot);
+            painter.drawPixmap(window.mapFromGlobal(top->pos()), top->grab());
+        }
+    }
+}
+
+// With SHOTS naming a folder, writes the shot there as name + ".png"; without, does nothing.
 // False only when the picture could not be written.
-inline bool saveShot(QWidget& window, const QString& name)
+inline bool saveShot(const QPixmap& shot, const QString& name)
 {
     const QString folder = qEnvironmentVariable("SHOTS");
     if (folder.isEmpty())
         return true;
     QDir().mkpath(folder);
-    return window.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+    return shot.save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+inline bool saveShot(QWidget& window, const QString& name)
+{
+    return saveShot(window.grab(), name);
 }
 
 } // namespace zt::testing

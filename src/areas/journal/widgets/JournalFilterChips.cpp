@@ -17,10 +17,10 @@ namespace {
 
 constexpr int kChipTextPx = 12;
 
-// The event code's own badge, tinted as the chip asks.
+// The event code's own badge, tinted as the chip asks (the badge's colour is ARGB: opaque).
 QWidget* eventCodeChipBadge(const QString& code, int size, const QColor& colour, QWidget* parent)
 {
-    return new EventTypeBadge(code, size, colour.rgb() & 0xFFFFFF, parent);
+    return new EventTypeBadge(code, size, colour.rgba(), parent);
 }
 
 QColor chipFill(bool selected)

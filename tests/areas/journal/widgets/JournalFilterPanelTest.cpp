@@ -2,6 +2,7 @@
 #include "api/access/Privileges.h"
 #include "areas/journal/JournalFilterNotifier.h"
 #include "areas/journal/texts/JournalPanelTexts.h"
+#include "areas/journal/widgets/EventTypeBadge.h"
 #include "areas/journal/widgets/JournalExportBlock.h"
 #include "areas/journal/widgets/JournalFilterChips.h"
 #include "areas/journal/widgets/JournalFilterExtras.h"
@@ -262,6 +263,23 @@ private Q_SLOTS:
         QVERIFY(f.panel->objectNumberField()->field()->text().isEmpty());
         QCOMPARE(f.activeChipTexts(), QStringList{"NOT_IN_DICTIONARY"});
         QVERIFY(f.reloadedOnceAfterDebounce());
+    }
+
+    // A code's chip carries the code's drawing in the accent colour, visibly.
+    void aCodeChipShowsItsBadge()
+    {
+        PanelFrame f;
+        f.journal().toggleJournalEventCode("ALARM_INTRUSION");
+        QCOMPARE(f.panel->activeChips().size(), 1);
+        auto* badge = f.panel->activeChips().at(0)->findChild<EventTypeBadge*>();
+        QVERIFY(badge);
+        const QImage look = badge->grab().toImage();
+        int painted = 0;
+        for (int y = 0; y < look.height(); ++y) {
+            for (int x = 0; x < look.width(); ++x)
+                painted += qAlpha(look.pixel(x, y)) > 128;
+        }
+        QVERIFY2(painted > 10, qPrintable(QString::number(painted)));
     }
 
     void aLongObjectNumberIsCutInItsChip()

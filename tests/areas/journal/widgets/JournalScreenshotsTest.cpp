@@ -1,6 +1,7 @@
 // The journal screen over the double's journal, in Russian, Kazakh and English: at 1280×800,
 // at the smallest window (956×538), narrow enough that the table scrolls sideways, with the
-// error band, and the event location dialog over tiles the double draws. Each shot is checked
+// error band, the filter panel with both sections open, active chips and the export menu, and
+// the event location dialog over tiles the double draws. Each shot is checked
 // to fit its window. With SHOTS naming a folder, each is also written there as
 // journal-<variant>-<lang>.png:
 //   SHOTS=docs/screenshots build/tests/areas/journal/tests_areas_journal_widgets
@@ -12,7 +13,11 @@
 #include "areas/journal/widgets/EventLocationDialog.h"
 #include "areas/journal/widgets/JournalEventList.h"
 #include "areas/journal/widgets/JournalEventListModel.h"
+#include "areas/journal/widgets/JournalExportBlock.h"
+#include "areas/journal/widgets/JournalFilterPanel.h"
+#include "areas/journal/widgets/JournalFilterSection.h"
 #include "areas/journal/widgets/JournalScreen.h"
+#include "kit/components/ToggleSwitch.h"
 #include "kit/map/MapTileSource.h"
 #include "kit/map/MapView.h"
 #include "kit/map/TileLoader.h"
@@ -27,6 +32,7 @@
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListView>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 
@@ -101,12 +107,14 @@ dev::CannedReply shotJournal(const dev::ReceivedRequest&)
 
 struct ShotFrame
 {
-    ShotFrame(QSize size, AppLocale locale)
-        : console(SignedInOptions{
-              .overrides = {tilesOfTheDouble()}, .prepare = [](ServiceDouble& service) {
-                  service.server().route("POST", QStringLiteral("/api/v1/journal/filter"),
-                                         &shotJournal);
-              }})
+    ShotFrame(QSize size, AppLocale locale, const QString& login = kOperator)
+        : console(SignedInOptions{.login = login,
+                                  .overrides = {tilesOfTheDouble()},
+                                  .prepare = [](ServiceDouble& service) {
+                                      service.server().route(
+                                          "POST", QStringLiteral("/api/v1/journal/filter"),
+                                          &shotJournal);
+                                  }})
     {
         console.scope->notifier(localeProvider).setLocale(locale);
         paintAsPage(window);
@@ -177,6 +185,69 @@ private Q_SLOTS:
             sideways->setValue(sideways->maximum() / 3);
         }
         QVERIFY(saveShot(frame.window, "journal-" + variant + "-" + lang));
+    }
+
+    // The filter panel of someone who may export, with both sections open, a type, two codes
+    // and an object number chosen, and the export menu open over it.
+    void thePanelInUse_data()
+    {
+        QTest::addColumn<int>("locale");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QSize>("size");
+        for (const auto& [code, locale] :
+             {std::pair{"ru", AppLocale::ru}, {"kk", AppLocale::kk}, {"en", AppLocale::en}}) {
+            QTest::addRow("%s 1280", code) << int(locale) << code << "1280" << QSize(1280, 800);
+            QTest::addRow("%s smallest", code)
+                << int(locale) << code << "smallest" << QSize(956, 538);
+        }
+    }
+    void thePanelInUse()
+    {
+        QFETCH(int, locale);
+        QFETCH(QString, lang);
+        QFETCH(QString, variant);
+        QFETCH(QSize, size);
+        ShotFrame frame(size, AppLocale(locale), kHeadOfOperators);
+        QTRY_VERIFY_WITH_TIMEOUT(frame.loaded(), 10000);
+        JournalFilterPanel* panel = frame.screen->panel();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !frame.console.scope->read(journalFilterProvider).eventTypes.isEmpty(), 10000);
+        JournalFilterNotifier& journal = frame.console.scope->notifier(journalFilterProvider);
+        const QList<JournalEventType> types =
+            frame.console.scope->read(journalFilterProvider).eventTypes;
+        const auto alarm =
+            std::find_if(types.cbegin(), types.cend(),
+                         [](const JournalEventType& t) { return t.name == u"ALARM"; });
+        QVERIFY(alarm != types.cend());
+        journal.selectJournalEventType(alarm->id);
+        journal.toggleJournalEventCode(QStringLiteral("ALARM_INTRUSION"));
+        journal.toggleJournalEventCode(QStringLiteral("ALARM_FIRE"));
+        journal.setJournalObjectNumber(QStringLiteral("1001"));
+        // Choosing a filter may have opened its section already.
+        if (!panel->isTimeRangeExpanded())
+            QTest::keyClick(panel->timeRangeSection()->toggle(), Qt::Key_Space);
+        if (!panel->isObjectNumberExpanded())
+            QTest::keyClick(panel->objectNumberSection()->toggle(), Qt::Key_Space);
+        QVERIFY(panel->isTimeRangeExpanded() && panel->isObjectNumberExpanded());
+        // The object, then the two codes; the type shows as its category chip.
+        QTRY_COMPARE_WITH_TIMEOUT(panel->activeChips().size(), 3, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(frame.loaded(), 10000);
+        QTest::qWait(50);
+        QVERIFY(fitsIn(*panel, frame.window));
+
+        JournalExportBlock* block = panel->exportBlock();
+        QTRY_VERIFY_WITH_TIMEOUT(block->isExportEnabled(), 5000);
+        QPixmap shot = frame.window.grab();
+        // A menu may reach past a small window, as on a desktop; the large one shows it whole.
+        if (variant == "1280") {
+            block->openMenu();
+            QTRY_VERIFY_WITH_TIMEOUT(block->menu() && block->menu()->isVisible(), 5000);
+            QVERIFY(frame.window.geometry().contains(block->menu()->geometry()));
+            drawPopups(shot, frame.window, "QMenu");
+            block->menu()->close();
+        }
+        QVERIFY(saveShot(shot, "journal-panel-" + variant + "-" + lang));
     }
 
     void theErrorBandAndTheMap_data()

@@ -32,23 +32,6 @@ using namespace zt;
 using namespace zt::testing;
 using namespace zt::testing::objectspage;
 
-namespace objectshots {
-
-// A tooltip or a menu is a window of its own; it is drawn into the shot where it shows.
-void drawPopup(QPixmap& shot, const QWidget& window, const char* className)
-{
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->inherits(className) && top->isVisible()) {
-            QPainter painter(&shot);
-            painter.drawPixmap(window.mapFromGlobal(top->pos()), top->grab());
-        }
-    }
-}
-
-} // namespace objectshots
-
-using namespace objectshots;
-
 class ObjectsPageScreenshotsTest : public QObject
 {
     Q_OBJECT
@@ -122,7 +105,7 @@ private Q_SLOTS:
             QToolTip::showText(exporter->mapToGlobal(QPoint(0, exporter->height() + 4)),
                                exporter->toolTip(), exporter);
             QTest::qWait(50);
-            drawPopup(shot, window, "QTipLabel");
+            drawPopups(shot, window, "QTipLabel");
             QToolTip::hideText();
         }
         if (variant == "export") {
@@ -131,16 +114,11 @@ private Q_SLOTS:
             exporter->openMenu();
             QVERIFY(awaitUntil([&] { return exporter->menu()->isVisible(); }));
             QVERIFY(window.geometry().contains(exporter->menu()->geometry()));
-            drawPopup(shot, window, "QMenu");
+            drawPopups(shot, window, "QMenu");
             exporter->menu()->close();
         }
         setCurrentTexts(AppTextsRu);
-        const QString folder = qEnvironmentVariable("SHOTS");
-        if (folder.isEmpty())
-            return;
-        QDir().mkpath(folder);
-        QVERIFY(shot.save(QDir(folder).filePath(
-            QStringLiteral("objects-%1-%2-%3.png").arg(variant, sizeName, lang))));
+        QVERIFY(saveShot(shot, QStringLiteral("objects-%1-%2-%3").arg(variant, sizeName, lang)));
     }
 };
 
