@@ -57,8 +57,7 @@ private Q_SLOTS:
         };
         QVERIFY(awaitUntil(loaded));
         // The alarms, which come with their incidents.
-        for (const JournalEventType& type :
-             console.scope->read(journalFilterProvider).eventTypes) {
+        for (const JournalEventType& type : console.scope->read(journalFilterProvider).eventTypes) {
             if (type.name == u"ALARM")
                 console.scope->notifier(journalFilterProvider).selectJournalEventType(type.id);
         }
