@@ -27,14 +27,19 @@ DemoJournal::DemoJournal()
 
 void DemoJournal::addDemoData()
 {
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    setEntries(DemoIncidents::defaultCompanyId,
-               DemoJournalEntries::generate(DemoJournalEntries::demoObjects(), now,
-                                            DemoJournalEntries::demoCount,
-                                            DemoJournalEntries::demoDays, QStringLiteral("jr-")));
-    setEntries(kSecondCompanyId,
-               DemoJournalEntries::generate(DemoJournalEntries::secondCompanyObjects(), now, 300,
-                                            DemoJournalEntries::demoDays, QStringLiteral("jr2-")));
+    // Generated once for every double of a run, from the first one's start: the tests start
+    // hundreds, and a journal of thousands of entries was most of what each start cost.
+    static const std::pair<QJsonArray, QJsonArray> generated = [] {
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        return std::pair{
+            DemoJournalEntries::generate(DemoJournalEntries::demoObjects(), now,
+                                         DemoJournalEntries::demoCount,
+                                         DemoJournalEntries::demoDays, QStringLiteral("jr-")),
+            DemoJournalEntries::generate(DemoJournalEntries::secondCompanyObjects(), now, 300,
+                                         DemoJournalEntries::demoDays, QStringLiteral("jr2-"))};
+    }();
+    setEntries(DemoIncidents::defaultCompanyId, generated.first);
+    setEntries(kSecondCompanyId, generated.second);
 }
 
 void DemoJournal::setEntries(const QString& companyId, QJsonArray entries)

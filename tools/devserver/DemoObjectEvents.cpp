@@ -99,17 +99,28 @@ QJsonArray DemoObjectEvents::steadyEvents(const QString& prefix, const QDateTime
 
 void DemoObjectEvents::addDemoData()
 {
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    QJsonArray bank = demoEvents(QStringLiteral("h10-"), now);
-    // The journal entry of the bank's panic incident: older than the timeline's two weeks, so
-    // only the incident keeps it there.
-    bank.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("j-1")},
-                            {QStringLiteral("createDate"), now.addDays(-19).toString(Qt::ISODate)},
-                            {QStringLiteral("type"), QStringLiteral("Тревога")},
-                            {QStringLiteral("message"), QStringLiteral("Тревожная кнопка")}});
-    setHubEvents(QStringLiteral("h-10"), bank);
-    setDeviceEvents(QStringLiteral("n-20"), demoEvents(QStringLiteral("n20-"), now));
-    setPartitionEvents(QStringLiteral("n-20"), 2, demoEvents(QStringLiteral("vo31-"), now));
+    // Generated once for every double of a run, from the first one's start: the tests start
+    // hundreds of doubles.
+    struct Generated
+    {
+        QJsonArray bank, device, partition;
+    };
+    static const Generated generated = [] {
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        QJsonArray bank = demoEvents(QStringLiteral("h10-"), now);
+        // The journal entry of the bank's panic incident: older than the timeline's two weeks,
+        // so only the incident keeps it there.
+        bank.append(
+            QJsonObject{{QStringLiteral("id"), QStringLiteral("j-1")},
+                        {QStringLiteral("createDate"), now.addDays(-19).toString(Qt::ISODate)},
+                        {QStringLiteral("type"), QStringLiteral("Тревога")},
+                        {QStringLiteral("message"), QStringLiteral("Тревожная кнопка")}});
+        return Generated{bank, demoEvents(QStringLiteral("n20-"), now),
+                         demoEvents(QStringLiteral("vo31-"), now)};
+    }();
+    setHubEvents(QStringLiteral("h-10"), generated.bank);
+    setDeviceEvents(QStringLiteral("n-20"), generated.device);
+    setPartitionEvents(QStringLiteral("n-20"), 2, generated.partition);
 }
 
 void DemoObjectEvents::setDeviceEvents(const QString& deviceId, QJsonArray events)

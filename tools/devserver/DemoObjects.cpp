@@ -53,7 +53,9 @@ const QStringList& DemoObjects::requestCategories()
 
 void DemoObjects::addDemoData()
 {
-    m_rows.append(DemoObjectsCatalog::rows());
+    // The same catalogue for every double of a run.
+    static const QList<DemoObjectRow> catalogue = DemoObjectsCatalog::rows();
+    m_rows.append(catalogue);
     m_sleep.addDemoData();
     const qint64 now = m_sleep.nowMs();
     int hours = 0;

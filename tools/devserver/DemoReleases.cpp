@@ -30,7 +30,8 @@ void DemoReleases::addDemoData()
     // Made once for every double of a run: the tests start many.
     static const QByteArray package = demoPackage(kDemoPackageBytes);
     m_package = package;
-    m_digest = packageSha256();
+    static const QString digest = packageSha256();
+    m_digest = digest;
     m_manifestReply.reset();
     m_packageReply.reset();
 }
