@@ -47,11 +47,15 @@ public:
         auto promise = std::make_shared<QPromise<DeviceLocation>>();
         promise->start();
         QFuture<DeviceLocation> future = promise->future();
-        m_open.append(promise);
-        if (fix)
-            answerPosition(*fix);
-        else if (failure)
-            failPosition(*failure);
+        if (fix) {
+            promise->addResult(*fix);
+            promise->finish();
+        } else if (failure) {
+            promise->setException(std::make_exception_ptr(*failure));
+            promise->finish();
+        } else {
+            m_open.append(promise);
+        }
         return future;
     }
 
