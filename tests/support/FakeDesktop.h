@@ -7,6 +7,7 @@
 #include "support/FakeDesktopNotifier.h"
 #include "support/FakeFileOpenDialog.h"
 #include "support/FakeFileSaveDialog.h"
+#include "support/FakeGeolocation.h"
 #include "support/FakeKeyboardHook.h"
 #include "support/FakeSoundEngine.h"
 #include "support/FakeTime.h"
@@ -18,7 +19,7 @@ namespace zt::testing {
 
 // The desktop around a root scope, recorded: the window, the tray, the application's lifecycle,
 // the sound, the notifications, time, the addresses handed to the desktop, its file dialogs and
-// the keyboard hook.
+// the keyboard hook and the location service.
 // overrides() puts them in place.
 struct FakeDesktop
 {
@@ -32,6 +33,7 @@ struct FakeDesktop
     std::shared_ptr<FakeFileOpenDialog> files = std::make_shared<FakeFileOpenDialog>();
     std::shared_ptr<FakeFileSaveDialog> saves = std::make_shared<FakeFileSaveDialog>();
     std::shared_ptr<FakeKeyboardHook> keyboard = std::make_shared<FakeKeyboardHook>();
+    std::shared_ptr<FakeGeolocation> location = std::make_shared<FakeGeolocation>();
 
     QList<ProviderOverride> overrides() const
     {
@@ -45,6 +47,7 @@ struct FakeDesktop
             fileOpenDialogProvider.overrideWithValue(files),
             fileSaveDialogProvider.overrideWithValue(saves),
             keyboardHookProvider.overrideWithValue(keyboard),
+            geolocationProvider.overrideWithValue(location),
             trayServiceProvider.overrideWith(
                 [icon = tray](Ref&) { return std::make_shared<TrayService>(icon); }),
         };

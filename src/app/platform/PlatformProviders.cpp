@@ -36,5 +36,9 @@ const Provider<KeyboardHook> keyboardHookProvider{
     "keyboardHookProvider", [](Ref&) -> std::shared_ptr<KeyboardHook> {
         throw ProviderNotInitialised("keyboardHookProvider");
     }};
+const Provider<Geolocation> geolocationProvider{
+    "geolocationProvider", [](Ref&) -> std::shared_ptr<Geolocation> {
+        throw ProviderNotInitialised("geolocationProvider");
+    }};
 
 } // namespace zt

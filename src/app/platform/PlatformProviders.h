@@ -5,6 +5,7 @@
 #include "app/platform/DesktopNotifier.h"
 #include "app/platform/FileOpenDialog.h"
 #include "app/platform/FileSaveDialog.h"
+#include "app/platform/Geolocation.h"
 #include "app/platform/KeyboardHook.h"
 #include "app/platform/UrlOpener.h"
 #include "app/platform/WindowManager.h"
@@ -27,5 +28,7 @@ extern const Provider<FileOpenDialog> fileOpenDialogProvider;
 extern const Provider<FileSaveDialog> fileSaveDialogProvider;
 // Read by the UI-scale host, which holds its zoom keys there while it exists.
 extern const Provider<KeyboardHook> keyboardHookProvider;
+// Asked only through the maps' location service, which keeps the time limit and the log.
+extern const Provider<Geolocation> geolocationProvider;
 
 } // namespace zt

@@ -14,6 +14,7 @@
 #include "console/widgets/QtAudioEngine.h"
 #include "console/widgets/QtFileOpenDialog.h"
 #include "console/widgets/QtFileSaveDialog.h"
+#include "console/widgets/QtGeolocation.h"
 #include "console/widgets/QtKeyboardHook.h"
 #include "console/widgets/QtTrayIcon.h"
 #include "console/widgets/QtUrlOpener.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv)
             fileOpenDialogProvider.overrideWithValue(std::make_shared<QtFileOpenDialog>(&window)),
             fileSaveDialogProvider.overrideWithValue(std::make_shared<QtFileSaveDialog>(&window)),
             keyboardHookProvider.overrideWithValue(std::make_shared<QtKeyboardHook>()),
+            geolocationProvider.overrideWithValue(std::make_shared<QtGeolocation>()),
             trayServiceProvider.overrideWith(
                 [](Ref&) { return std::make_shared<TrayService>(std::make_shared<QtTrayIcon>()); }),
             consoleAreas().routesOverride(),

@@ -54,7 +54,8 @@ QString inLines(const QString& text, const QFont& font, int width, int lines)
 } // namespace
 
 AlarmOriginCard::AlarmOriginCard(ProviderScope& scope, const Incident& incident, QWidget* parent)
-    : Surface(parent), m_scope(scope), m_position(alarmOrigin(incident).value_or(GeoPosition{}))
+    : Surface(parent), m_scope(scope), m_incidentId(incident.id),
+      m_position(alarmOrigin(incident).value_or(GeoPosition{}))
 {
     setRadius(8);
     setBorder(QColor(0x1A, 0x2C, 0x3E), 1);
@@ -119,6 +120,11 @@ AlarmOriginCard::AlarmOriginCard(ProviderScope& scope, const Incident& incident,
 
 void AlarmOriginCard::setIncident(const Incident& incident)
 {
+    if (incident.id != m_incidentId) {
+        m_incidentId = incident.id;
+        m_zoom = kStartZoom;
+        showZoom();
+    }
     m_position = alarmOrigin(incident).value_or(GeoPosition{});
     m_map->moveMarker(m_pin, m_position);
     m_map->moveMapCamera(m_position, m_zoom);

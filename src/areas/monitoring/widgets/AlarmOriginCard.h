@@ -27,8 +27,10 @@ public:
     // The scope outlives the card.
     AlarmOriginCard(ProviderScope& scope, const Incident& incident, QWidget* parent = nullptr);
 
-    // Another incident: the pin, the caption and the link follow it, and the map centres on it
-    // at the zoom it shows.
+    // The pin, the caption and the link follow the incident. Another incident than the one
+    // shown centres the map on its place at the start zoom, so that the pin and the map agree
+    // whatever the operator did with the last one; the same incident with a new place keeps the
+    // zoom the map shows.
     void setIncident(const Incident& incident);
 
     const GeoPosition& position() const { return m_position; }
@@ -54,6 +56,7 @@ private:
     void showCaption();
 
     ProviderScope& m_scope;
+    QString m_incidentId;
     GeoPosition m_position;
     double m_zoom = kStartZoom;
     QString m_captionText;

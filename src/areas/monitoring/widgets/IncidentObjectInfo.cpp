@@ -86,9 +86,10 @@ QLabel* IncidentObjectInfo::addRow(QVBoxLayout* column, const QString& label)
 
 void IncidentObjectInfo::setIncident(const Incident& incident)
 {
-    // The card's map follows only a change of the place or of the address it names, not every
-    // message about the incident: the operator may have moved it.
-    const bool originChanged = readLatitude(incident) != readLatitude(m_incident) ||
+    // The card's map follows another incident, or a change of the place or of the address it
+    // names, but not every message about the same incident: the operator may have moved it.
+    const bool originChanged = incident.id != m_incident.id ||
+                               readLatitude(incident) != readLatitude(m_incident) ||
                                readLongitude(incident) != readLongitude(m_incident) ||
                                incident.address != m_incident.address;
     m_incident = incident;
