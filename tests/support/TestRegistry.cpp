@@ -1,5 +1,7 @@
 #include "support/TestRegistry.h"
 
+#include "l10n/AppTexts.h"
+
 #include <QtCore/QStandardPaths>
 #include <QtTest/QTest>
 
@@ -33,6 +35,8 @@ int runOne(const std::string& name, const RegisteredTest& test, bool hasWidgets,
                      name.c_str());
         return 1;
     }
+    // Each class starts in the console's default language, whatever the one before it left.
+    setCurrentTexts(AppTextsRu);
     const auto object = test.factory();
     return QTest::qExec(object.get(), int(args.size()), args.data());
 }

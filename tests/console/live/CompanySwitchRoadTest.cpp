@@ -191,10 +191,16 @@ private Q_SLOTS:
         QVERIFY(c.accessToken() != oldToken);
         // The old stream closed before the new one opened for the new company and token.
         // The double counts a stream as open a moment before it says so.
-        QVERIFY(awaitUntil([&c] {
-            return c.channel().handshakes().size() == 2 && c.channel().openCount() == 1 &&
-                   c.closedStreams.size() == 1 && c.streamEvents.last().startsWith(u"opened");
-        }));
+        QVERIFY2(awaitUntil([&c] {
+                     return c.channel().handshakes().size() == 2 && c.channel().openCount() == 1 &&
+                            c.closedStreams.size() == 1 &&
+                            c.streamEvents.last().startsWith(u"opened");
+                 }),
+                 qPrintable(QStringLiteral("handshakes %1, open %2, closed %3: %4")
+                                .arg(c.channel().handshakes().size())
+                                .arg(c.channel().openCount())
+                                .arg(c.closedStreams.size())
+                                .arg(c.streamEvents.join(u','))));
         QCOMPARE(c.closedStreams.size(), 1);
         const int first = c.closedStreams.first();
         QCOMPARE(c.streamEvents.mid(c.streamEvents.indexOf(QStringLiteral("closed %1").arg(first)))
