@@ -2,14 +2,46 @@
 
 #include "base/Palette.h"
 #include "kit/components/Surface.h"
+#include "l10n/AppLocale.h"
 
 #include <QtCore/QDir>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
+#include <initializer_list>
+
 namespace zt::testing {
+
+// A window size a shot is taken at, named in the shot's file name.
+struct ShotSize
+{
+    const char* name;
+    QSize size;
+};
+
+inline constexpr ShotSize shotAt1280{"1280", {1280, 800}};
+inline constexpr ShotSize shotAt1366{"1366", {1366, 768}};
+// The smallest window the console allows on a 1366×768 display: 70 % of it.
+inline constexpr ShotSize shotAtSmallest{"smallest", {956, 538}};
+
+// The data of a shot test: the columns locale (int), lang, variant (the size's name) and size,
+// and one row per language in Russian, Kazakh, English order and per size ("kk 1366").
+inline void addShotRows(std::initializer_list<ShotSize> sizes)
+{
+    QTest::addColumn<int>("locale");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<QSize>("size");
+    for (const auto& [code, locale] :
+         {std::pair{"ru", AppLocale::ru}, {"kk", AppLocale::kk}, {"en", AppLocale::en}}) {
+        for (const ShotSize& shot : sizes)
+            QTest::addRow("%s %s", code, shot.name) << int(locale) << QString::fromLatin1(code)
+                                                    << QString::fromLatin1(shot.name) << shot.size;
+    }
+}
 
 // Gives a shot's window the console's font and dark page, as the shell paints behind a screen.
 inline void paintAsPage(QWidget& window)

@@ -22,6 +22,7 @@
 #include "kit/map/MapView.h"
 #include "kit/map/TileLoader.h"
 #include "l10n/AppTexts.h"
+#include "support/DoubleTiles.h"
 #include "support/Screenshots.h"
 #include "support/SignedIn.h"
 #include "support/TestMain.h"
@@ -40,20 +41,6 @@ using namespace zt;
 using namespace zt::testing;
 
 namespace journalshots {
-
-// The maps of the shots draw the double's own tiles.
-ProviderOverride tilesOfTheDouble()
-{
-    return mapTileSourceProvider.overrideWith([](Ref& ref) {
-        const ServiceConfig& service = ref.read(serviceConfigProvider);
-        auto source = std::make_shared<MapTileSource>(
-            buildMapTileSource(serviceTransportOptions(service).extraCaCertificates));
-        source->urlTemplate =
-            service.serviceUrl.adjusted(QUrl::RemovePath | QUrl::RemoveQuery).toString() +
-            QStringLiteral("/tiles/{z}/{x}/{y}.png");
-        return source;
-    });
-}
 
 // A journal page of three days with every kind of row: categories, codes, severities, places
 // and incidents, in the texts the service sends.
@@ -150,18 +137,7 @@ private Q_SLOTS:
 
     void theScreen_data()
     {
-        QTest::addColumn<int>("locale");
-        QTest::addColumn<QString>("lang");
-        QTest::addColumn<QString>("variant");
-        QTest::addColumn<QSize>("size");
-        for (const auto& [code, locale] :
-             {std::pair{"ru", AppLocale::ru}, {"kk", AppLocale::kk}, {"en", AppLocale::en}}) {
-            QTest::addRow("%s 1280", code) << int(locale) << code << "1280" << QSize(1280, 800);
-            QTest::addRow("%s 1366", code) << int(locale) << code << "1366" << QSize(1366, 768);
-            QTest::addRow("%s smallest", code)
-                << int(locale) << code << "smallest" << QSize(956, 538);
-            QTest::addRow("%s narrow", code) << int(locale) << code << "narrow" << QSize(720, 538);
-        }
+        addShotRows({shotAt1280, shotAt1366, shotAtSmallest, {"narrow", {720, 538}}});
     }
     void theScreen()
     {
@@ -189,19 +165,7 @@ private Q_SLOTS:
 
     // The filter panel of someone who may export, with both sections open, a type, two codes
     // and an object number chosen, and the export menu open over it.
-    void thePanelInUse_data()
-    {
-        QTest::addColumn<int>("locale");
-        QTest::addColumn<QString>("lang");
-        QTest::addColumn<QString>("variant");
-        QTest::addColumn<QSize>("size");
-        for (const auto& [code, locale] :
-             {std::pair{"ru", AppLocale::ru}, {"kk", AppLocale::kk}, {"en", AppLocale::en}}) {
-            QTest::addRow("%s 1280", code) << int(locale) << code << "1280" << QSize(1280, 800);
-            QTest::addRow("%s smallest", code)
-                << int(locale) << code << "smallest" << QSize(956, 538);
-        }
-    }
+    void thePanelInUse_data() { addShotRows({shotAt1280, shotAtSmallest}); }
     void thePanelInUse()
     {
         QFETCH(int, locale);

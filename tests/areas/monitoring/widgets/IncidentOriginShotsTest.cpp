@@ -52,17 +52,7 @@ class IncidentOriginShotsTest : public QObject
 private Q_SLOTS:
     void theIncidentPanelWithItsOrigin_data()
     {
-        QTest::addColumn<int>("locale");
-        QTest::addColumn<QString>("lang");
-        QTest::addColumn<QString>("variant");
-        QTest::addColumn<QSize>("size");
-        for (const auto& [code, locale] :
-             {std::pair{"ru", AppLocale::ru}, {"kk", AppLocale::kk}, {"en", AppLocale::en}}) {
-            QTest::addRow("%s 1280", code) << int(locale) << code << "1280" << QSize(1280, 800);
-            QTest::addRow("%s 1366", code) << int(locale) << code << "1366" << QSize(1366, 768);
-            QTest::addRow("%s smallest", code)
-                << int(locale) << code << "smallest" << QSize(956, 538);
-        }
+        addShotRows({shotAt1280, shotAt1366, shotAtSmallest});
     }
     void theIncidentPanelWithItsOrigin()
     {
