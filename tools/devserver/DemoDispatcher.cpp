@@ -29,21 +29,6 @@ QJsonArray arrayOf(const QList<QJsonObject>& records)
     return array;
 }
 
-QString taskTeam(const QJsonObject& task)
-{
-    const QJsonValue team = task.value(QStringLiteral("gbrUserId"));
-    return demo_dispatcher::idText(team.isNull() || team.isUndefined()
-                                       ? task.value(QStringLiteral("assignedGbrUserId"))
-                                       : team);
-}
-
-QString taskAlarm(const QJsonObject& task)
-{
-    const QJsonValue alarm = task.value(QStringLiteral("alarmId"));
-    return demo_dispatcher::idText(
-        alarm.isNull() || alarm.isUndefined() ? task.value(QStringLiteral("id")) : alarm);
-}
-
 QString teamOfRecord(const QJsonValue& record)
 {
     const QJsonValue id = record[QStringLiteral("userId")];
@@ -106,7 +91,7 @@ bool DemoDispatcher::setTaskStatus(const QString& companyId, const QString& alar
                                    const QString& status, std::optional<int> etaSeconds)
 {
     for (QJsonObject& task : m_tasks[companyId]) {
-        if (taskAlarm(task) != alarmId)
+        if (demo_dispatcher::taskAlarm(task) != alarmId)
             continue;
         task.insert(QStringLiteral("status"), status);
         if (etaSeconds)
@@ -121,7 +106,7 @@ bool DemoDispatcher::completeTask(const QString& companyId, const QString& alarm
 {
     QList<QJsonObject>& active = m_tasks[companyId];
     for (qsizetype i = 0; i < active.size(); ++i) {
-        if (taskAlarm(active.at(i)) != alarmId)
+        if (demo_dispatcher::taskAlarm(active.at(i)) != alarmId)
             continue;
         QJsonObject done = active.takeAt(i);
         done.insert(QStringLiteral("status"), QStringLiteral("COMPLETED"));
@@ -269,7 +254,7 @@ CannedReply DemoDispatcher::autoAssign(const ReceivedRequest& request, const Dem
     }
     if (at < 0) {
         for (const QJsonObject& task : m_tasks.value(companyId)) {
-            if (taskAlarm(task) == alarmId)
+            if (demo_dispatcher::taskAlarm(task) == alarmId)
                 return dispatcherRefusal(409, QStringLiteral("Alarm already assigned"));
         }
         return dispatcherRefusal(404, QStringLiteral("Alarm not found"));
@@ -321,9 +306,9 @@ QString DemoDispatcher::freeTeamFor(const QString& companyId,
         const QString team = teamOfRecord(record);
         if (team.isEmpty() || silent.contains(team))
             continue;
-        const bool busy =
-            std::any_of(m_tasks.value(companyId).cbegin(), m_tasks.value(companyId).cend(),
-                        [&team](const QJsonObject& task) { return taskTeam(task) == team; });
+        const bool busy = std::any_of(
+            m_tasks.value(companyId).cbegin(), m_tasks.value(companyId).cend(),
+            [&team](const QJsonObject& task) { return demo_dispatcher::taskTeam(task) == team; });
         if (busy)
             continue;
         const auto at = m_locations ? m_locations->placeOf(companyId, team) : std::nullopt;

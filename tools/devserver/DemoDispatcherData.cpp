@@ -216,6 +216,20 @@ QList<QJsonObject> finishedTasks(const QString& companyId)
             QJsonObject{{"gbrUserId", "u-3001"}, {"alarmId", "a-082"}, {"status", "assigned"}}};
 }
 
+QString taskTeam(const QJsonObject& task)
+{
+    const QJsonValue team = task.value(QStringLiteral("gbrUserId"));
+    return idText(team.isNull() || team.isUndefined()
+                      ? task.value(QStringLiteral("assignedGbrUserId"))
+                      : team);
+}
+
+QString taskAlarm(const QJsonObject& task)
+{
+    const QJsonValue alarm = task.value(QStringLiteral("alarmId"));
+    return idText(alarm.isNull() || alarm.isUndefined() ? task.value(QStringLiteral("id")) : alarm);
+}
+
 QJsonObject generatedAlarm(int n)
 {
     static const GeneratedAlarm table[] = {

@@ -66,6 +66,11 @@ QList<QJsonObject> tasks(const QString& companyId);
 // the console does not count as active.
 QList<QJsonObject> finishedTasks(const QString& companyId);
 
+// The team of a task ("gbrUserId", else "assignedGbrUserId") and its alarm ("alarmId", else
+// "id"), as texts.
+QString taskTeam(const QJsonObject& task);
+QString taskAlarm(const QJsonObject& task);
+
 // The n-th alarm the live demo raises (n from 1), on a handful of places near the teams.
 QJsonObject generatedAlarm(int n);
 
