@@ -206,7 +206,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("company");
         QTest::addColumn<int>("status");
         QTest::newRow("not signed in") << QString() << "c-100" << 401;
-        QTest::newRow("another company") << kDispatcher << "c-200" << 403;
+        QTest::newRow("another company") << kOperator << "c-200" << 403;
         QTest::newRow("an empty company") << kDispatcher << "" << 404;
         QTest::newRow("second company's operator")
             << AlertsTestBed::secondCompanyOperator << "c-200" << 200;

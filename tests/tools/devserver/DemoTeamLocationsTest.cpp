@@ -199,6 +199,24 @@ private Q_SLOTS:
         QTRY_COMPARE(scripted.messages, QStringList{"{\"type\":\"PING\"}"});
     }
 
+    void aTokenWithEveryReservedCharacterTravelsUnchanged()
+    {
+        const QString odd = QStringLiteral("to ken!\"#$%&'()*+,/:;<=>?@[\\]^`{|}~end");
+        m_bed->demo().setNextAccessToken(odd);
+        QCOMPARE(m_bed->accessTokenOf(kDispatcher), odd);
+        const ClientReply queue = m_bed->client().send(
+            "GET", m_bed->server().url("api/v1/dispatcher/alarms/unassigned/c-100"), {},
+            {{"Authorization", "Bearer " + odd.toLatin1()}});
+        QCOMPARE(queue.status, 200);
+
+        AlertsClient client;
+        client.socket.open(address(odd));
+        QTRY_COMPARE(client.messagesOfType(DemoTeamLocations::snapshotType).size(), 1);
+        QCOMPARE(locations().channel().handshakes().last().query.queryItemValue("token",
+                                                                                QUrl::FullyDecoded),
+                 odd);
+    }
+
     void theAlertsChannelIsNotTheTeamChannel()
     {
         AlertsClient alerts;
