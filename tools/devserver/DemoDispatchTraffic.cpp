@@ -3,22 +3,14 @@
 #include "devserver/DemoDispatcher.h"
 #include "devserver/DemoTeamLocations.h"
 
-#include <QtCore/QtMath>
-
 #include <cmath>
 
 namespace zt::dev {
 
 namespace {
 
-constexpr double kMetresPerDegree = 111'320.0;
 // Closer than this a crew is where it drives to.
 constexpr double kThereMetres = 1.0;
-
-double metresPerDegreeEast(double latitude)
-{
-    return kMetresPerDegree * std::cos(qDegreesToRadians(latitude));
-}
 
 } // namespace
 
@@ -39,19 +31,21 @@ void DemoDispatchTraffic::start()
 DemoPlace DemoDispatchTraffic::driven(const DemoPlace& from, const DemoPlace& to, double metres)
 {
     DemoPlace at = from;
-    const double east = (to.longitude - at.longitude) * metresPerDegreeEast(at.latitude);
+    const double east =
+        (to.longitude - at.longitude) * demo_dispatcher::metresPerDegreeEast(at.latitude);
     if (std::abs(east) <= metres) {
         at.longitude = to.longitude;
         metres -= std::abs(east);
     } else {
-        at.longitude += std::copysign(metres, east) / metresPerDegreeEast(at.latitude);
+        at.longitude +=
+            std::copysign(metres, east) / demo_dispatcher::metresPerDegreeEast(at.latitude);
         return at;
     }
-    const double north = (to.latitude - at.latitude) * kMetresPerDegree;
+    const double north = (to.latitude - at.latitude) * demo_dispatcher::metresPerDegreeNorth;
     if (std::abs(north) <= metres)
         at.latitude = to.latitude;
     else
-        at.latitude += std::copysign(metres, north) / kMetresPerDegree;
+        at.latitude += std::copysign(metres, north) / demo_dispatcher::metresPerDegreeNorth;
     return at;
 }
 
@@ -68,10 +62,7 @@ void DemoDispatchTraffic::step()
 
 int DemoDispatchTraffic::secondsToDrive(const DemoPlace& from, const DemoPlace& to) const
 {
-    // Along the streets: the east-west stretch and then the north-south one.
-    const double metres =
-        std::abs(to.longitude - from.longitude) * metresPerDegreeEast(from.latitude) +
-        std::abs(to.latitude - from.latitude) * kMetresPerDegree;
+    const double metres = demo_dispatcher::streetMetres(from, to);
     const double seconds = std::chrono::duration<double>(m_settings.interval).count();
     return int(std::ceil(metres / m_settings.metresPerStep * seconds));
 }

@@ -19,8 +19,8 @@ struct DemoDispatchTrafficSettings
     // The company whose crews move.
     QString companyId = demo_dispatcher::companyId;
     std::chrono::milliseconds interval = std::chrono::seconds(3);
-    // About 70 km/h at the default interval: a marker visibly moves at street zoom.
-    double metresPerStep = 60;
+    // The crews' speed at the default interval: a marker visibly moves at street zoom.
+    double metresPerStep = demo_dispatcher::crewMetresPerSecond * 3;
     // Steps a crew stays on the scene of its alarm before the task is done.
     int stepsOnScene = 10;
     // A new alarm joins the queue every so many steps (0: none), while fewer than the cap wait.

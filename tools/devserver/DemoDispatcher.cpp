@@ -13,8 +13,6 @@ namespace zt::dev {
 namespace {
 
 const QString kDispatcherBase = QStringLiteral("dispatcher/alarms/");
-// Metres a second of a crew on its way through the city, for the answer's arrival time.
-constexpr double kCrewSpeed = 11.0;
 
 CannedReply dispatcherRefusal(int status, const QString& message)
 {
@@ -187,7 +185,6 @@ CannedReply DemoDispatcher::list(const ReceivedRequest& request, const DemoAcces
     const QByteArray below = request.rawPath.mid((m_prefix + kDispatcherBase).toUtf8().size());
     const QList<QByteArray> segments = below.split('/');
     std::optional<Call> call;
-    QByteArray company;
     if (segments.size() == 2 && segments[0] == "unassigned")
         call = Call::queue;
     else if (segments.size() == 3 && segments[0] == "gbrs" && segments[2] == "active")
@@ -283,7 +280,8 @@ CannedReply DemoDispatcher::autoAssign(const ReceivedRequest& request, const Dem
     const auto from = m_locations ? m_locations->placeOf(companyId, team) : std::nullopt;
     if (place && from)
         task.insert(QStringLiteral("etaSeconds"),
-                    int(std::ceil(demo_dispatcher::metresBetween(*from, *place) / kCrewSpeed)));
+                    int(std::ceil(demo_dispatcher::streetMetres(*from, *place) /
+                                  demo_dispatcher::crewMetresPerSecond)));
     m_tasks[companyId].append(task);
     tellTasksChanged(companyId);
     // The task at the top level beside "code", as the service answers it.
@@ -300,15 +298,17 @@ QString DemoDispatcher::freeTeamFor(const QString& companyId,
         if (team.silent)
             silent.append(team.userIdText());
     }
+    const QList<QJsonObject> active = m_tasks.value(companyId);
     QString best;
     double bestMetres = std::numeric_limits<double>::infinity();
     for (const QJsonValue& record : m_teams.value(companyId)) {
         const QString team = teamOfRecord(record);
         if (team.isEmpty() || silent.contains(team))
             continue;
-        const bool busy = std::any_of(
-            m_tasks.value(companyId).cbegin(), m_tasks.value(companyId).cend(),
-            [&team](const QJsonObject& task) { return demo_dispatcher::taskTeam(task) == team; });
+        const bool busy =
+            std::any_of(active.cbegin(), active.cend(), [&team](const QJsonObject& task) {
+                return demo_dispatcher::taskTeam(task) == team;
+            });
         if (busy)
             continue;
         const auto at = m_locations ? m_locations->placeOf(companyId, team) : std::nullopt;

@@ -267,11 +267,21 @@ QString idText(const QJsonValue& value)
 
 double metresBetween(const DemoPlace& from, const DemoPlace& to)
 {
-    constexpr double metresPerDegree = 111'320.0;
-    const double north = (to.latitude - from.latitude) * metresPerDegree;
-    const double east = (to.longitude - from.longitude) * metresPerDegree *
-                        std::cos(qDegreesToRadians((from.latitude + to.latitude) / 2));
+    const double north = (to.latitude - from.latitude) * metresPerDegreeNorth;
+    const double east =
+        (to.longitude - from.longitude) * metresPerDegreeEast((from.latitude + to.latitude) / 2);
     return std::hypot(north, east);
+}
+
+double streetMetres(const DemoPlace& from, const DemoPlace& to)
+{
+    return std::abs(to.longitude - from.longitude) * metresPerDegreeEast(from.latitude) +
+           std::abs(to.latitude - from.latitude) * metresPerDegreeNorth;
+}
+
+double metresPerDegreeEast(double latitude)
+{
+    return metresPerDegreeNorth * std::cos(qDegreesToRadians(latitude));
 }
 
 } // namespace demo_dispatcher

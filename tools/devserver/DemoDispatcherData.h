@@ -80,6 +80,14 @@ std::optional<DemoPlace> alarmPlace(const QJsonObject& alarm);
 QString idText(const QJsonValue& value);
 // Metres between two places (a flat projection: plenty inside one city).
 double metresBetween(const DemoPlace& from, const DemoPlace& to);
+// Metres a crew drives from one place to another through a grid of streets: the east-west
+// stretch and then the north-south one.
+double streetMetres(const DemoPlace& from, const DemoPlace& to);
+// The flat projection's scale: metres of a degree northwards, and eastwards at a latitude.
+inline constexpr double metresPerDegreeNorth = 111'320.0;
+double metresPerDegreeEast(double latitude);
+// How fast a crew drives through the city (about 70 km/h), for the arrival times and the moves.
+inline constexpr double crewMetresPerSecond = 20.0;
 
 } // namespace demo_dispatcher
 
