@@ -203,29 +203,32 @@ CannedReply DemoDispatcher::list(const ReceivedRequest& request, const DemoAcces
         return *refused;
     if (*call == Call::active && !m_activeListOn)
         return dispatcherRefusal(404, QStringLiteral("Not found"));
-    return answerList(*call, companyId);
+    QJsonArray listed = listOf(*call, companyId);
+    // The history is paged: its first "size" tasks, the active ones before the finished.
+    bool sized = false;
+    const int size = request.query.queryItemValue(QStringLiteral("size")).toInt(&sized);
+    if (*call == Call::history && sized && size >= 0) {
+        while (listed.size() > size)
+            listed.removeLast();
+    }
+    return CannedReply::json(200, shaped(listed, shape(*call)));
 }
 
-CannedReply DemoDispatcher::answerList(Call call, const QString& companyId) const
+QJsonArray DemoDispatcher::listOf(Call call, const QString& companyId) const
 {
-    QJsonArray list;
     switch (call) {
     case Call::queue:
-        list = arrayOf(queue(companyId));
-        break;
+        return arrayOf(queue(companyId));
     case Call::teams:
-        list = teams(companyId);
-        break;
+        return teams(companyId);
     case Call::active:
-        list = arrayOf(tasks(companyId));
-        break;
+        return arrayOf(tasks(companyId));
     case Call::history:
-        list = arrayOf(history(companyId));
-        break;
+        return arrayOf(history(companyId));
     case Call::autoAssign:
         break;
     }
-    return CannedReply::json(200, shaped(list, shape(call)));
+    return {};
 }
 
 // POST prefix + "dispatcher/alarms/<alarm>/auto-assign".

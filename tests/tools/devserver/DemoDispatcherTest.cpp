@@ -272,6 +272,10 @@ private Q_SLOTS:
         QCOMPARE(active.status, 404);
         QCOMPARE(active.json()[u"code"].toInt(), 404);
         QCOMPARE(listOf(Call::history).size(), 7);
+        // Paged by "size", the active tasks first.
+        const auto page = consoleList(bodyOf(get("dispatcher/alarms/history/c-100?size=2")));
+        QCOMPARE(textsOf(page.value_or(QJsonArray{}), "alarmId", "id"),
+                 (QStringList{"a-090", "a-091"}));
         dispatcher().setActiveListOn(true);
         QCOMPARE(listOf(Call::active).size(), 4);
     }
