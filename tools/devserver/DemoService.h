@@ -3,6 +3,7 @@
 #include "devserver/AlertsChannel.h"
 #include "devserver/CannedReply.h"
 #include "devserver/DemoAreas.h"
+#include "devserver/DemoTeamLocations.h"
 #include "devserver/ReceivedRequest.h"
 
 #include <QtCore/QByteArray>
@@ -86,6 +87,11 @@ public:
     // The time tokens are issued and checked by; a test sets its own to step past an expiry.
     void setClock(std::function<QDateTime()> clock);
 
+    // The access token of the next pair issued (sign-in, refresh or switch), once, in place of
+    // a made one: a test gives one with every character that needs percent-encoding and follows
+    // it to the calls and the websockets.
+    void setNextAccessToken(const QString& token) { m_nextAccessToken = token; }
+
     // An administrator's block: every call with that account's tokens, and its sign-in, answer
     // 401 with "X-Auth-Error: ACCOUNT_BLOCKED" until it is unblocked.
     void blockAccount(const QString& login);
@@ -118,6 +124,11 @@ public:
     DemoDeviceCommands& deviceCommands() { return area<DemoDeviceCommands>(); }
     // The live alerts websocket on "/alerts", open to the same access tokens as the calls.
     AlertsChannel& alerts() { return m_alerts; }
+    // The dispatcher's calls: the queue, the teams, their tasks and the auto-assignment.
+    DemoDispatcher& dispatcher() { return area<DemoDispatcher>(); }
+    // The team-locations websocket on "/ws/dispatcher/gbr-locations", open to the same access
+    // tokens as the calls, each stream for its token's company; its channel() holds the hooks.
+    DemoTeamLocations& teamLocations() { return m_teamLocations; }
 
     void install(DevServer& server);
 
@@ -166,14 +177,16 @@ private:
     void sessionsChanged() const;
     QStringList privilegesOf(const Account& account) const;
 
-    // Before the areas, which keep it for their pushes.
+    // Before the areas, which keep them for their pushes.
     AlertsChannel m_alerts;
+    DemoTeamLocations m_teamLocations;
     DemoAreas m_areas;
     QByteArray m_signingKey;
     QString m_prefix;
     std::chrono::milliseconds m_accessLifetime = std::chrono::minutes(15);
     std::function<QDateTime()> m_clock;
     std::function<void()> m_sessionRecordChanged;
+    QString m_nextAccessToken;
 
     QHash<QString, Company> m_companies;
     QHash<QString, Account> m_accounts;
