@@ -20,7 +20,8 @@ const GeoPosition kPaintedCentre{43.2389, 76.8897};
 class SquareMarker : public MapMarker
 {
 public:
-    SquareMarker(QColor colour, QPointF anchor) : MapMarker(QSizeF(20, 10), anchor), m_colour(colour)
+    SquareMarker(QColor colour, QPointF anchor)
+        : MapMarker(QSizeF(20, 10), anchor), m_colour(colour)
     {
     }
     void recolour(QColor colour)

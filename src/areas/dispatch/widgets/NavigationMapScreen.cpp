@@ -40,8 +40,10 @@ NavigationMapScreen::NavigationMapScreen(ProviderScope& scope, QWidget* parent)
     DispatcherPanelActions actions{
         .refresh = [this] { m_scope.notifier(dispatcherProvider).refreshDispatcherData(); },
         .showAll = [this] { showAll(); },
-        .setMapTab = [this](DispatcherMapTab tab) { m_scope.notifier(dispatcherProvider).setMapTab(tab); },
-        .setGbrTab = [this](DispatcherGbrTab tab) { m_scope.notifier(dispatcherProvider).setGbrTab(tab); },
+        .setMapTab =
+            [this](DispatcherMapTab tab) { m_scope.notifier(dispatcherProvider).setMapTab(tab); },
+        .setGbrTab =
+            [this](DispatcherGbrTab tab) { m_scope.notifier(dispatcherProvider).setGbrTab(tab); },
         .selectTeam = [this](const DispatcherTeam& team) { selectTeam(team); },
         .selectAlarm = [this](const DispatcherAlarm& alarm) { selectAlarm(alarm); },
         .refreshQueue = [this] { m_scope.notifier(dispatcherProvider).loadAlarmQueue(); },
@@ -106,8 +108,7 @@ void NavigationMapScreen::apply(const DispatcherState& state)
         m_teamPositions.append({location.latitude, location.longitude});
     m_link->setLink(DispatcherMapTexts::dispatcherMap(), true, state.linkStatus,
                     countOnlineLocations(state.locations, now));
-    m_panel->showState(state, now,
-                       {m_scope.read(localeProvider), desktopUsesTwentyFourHours()});
+    m_panel->showState(state, now, {m_scope.read(localeProvider), desktopUsesTwentyFourHours()});
     placeOverlays();
 }
 

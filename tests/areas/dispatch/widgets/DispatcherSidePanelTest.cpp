@@ -1,7 +1,7 @@
+#include "areas/dispatch/widgets/DispatcherSidePanel.h"
 #include "areas/dispatch/widgets/AlarmQueuePanel.h"
 #include "areas/dispatch/widgets/DispatcherPanelHeader.h"
 #include "areas/dispatch/widgets/DispatcherPill.h"
-#include "areas/dispatch/widgets/DispatcherSidePanel.h"
 #include "areas/dispatch/widgets/DispatcherTabButton.h"
 #include "areas/dispatch/widgets/TeamListRow.h"
 #include "base/Palette.h"
@@ -30,28 +30,36 @@ struct PanelCalls
 
     DispatcherPanelActions actions()
     {
-        return {.refresh = [this] { calls << "refresh"; },
-                .showAll = [this] { calls << "showAll"; },
-                .setMapTab = [this](DispatcherMapTab tab) { calls << "mapTab " + enumName(tab); },
-                .setGbrTab = [this](DispatcherGbrTab tab) { calls << "gbrTab " + enumName(tab); },
-                .selectTeam = [this](const DispatcherTeam& team) {
+        return {
+            .refresh = [this] { calls << "refresh"; },
+            .showAll = [this] { calls << "showAll"; },
+            .setMapTab = [this](DispatcherMapTab tab) { calls << "mapTab " + enumName(tab); },
+            .setGbrTab = [this](DispatcherGbrTab tab) { calls << "gbrTab " + enumName(tab); },
+            .selectTeam =
+                [this](const DispatcherTeam& team) {
                     calls << "team " + team.userId + " " + team.callSign;
                 },
-                .selectAlarm = [this](const DispatcherAlarm& alarm) { calls << "alarm " + alarm.id; },
-                .refreshQueue = [this] { calls << "refreshQueue"; },
-                .autoAssign = [this] { calls << "autoAssign"; }};
+            .selectAlarm = [this](const DispatcherAlarm& alarm) { calls << "alarm " + alarm.id; },
+            .refreshQueue = [this] { calls << "refreshQueue"; },
+            .autoAssign = [this] { calls << "autoAssign"; }};
     }
+};
+
+// The texts of a panel are those of the moment it is built, as the console builds its pages
+// anew for another language.
+struct EnglishTexts
+{
+    EnglishTexts() { setCurrentTexts(AppTextsEn); }
+    ~EnglishTexts() { setCurrentTexts(AppTextsRu); }
 };
 
 struct PanelFrame
 {
     PanelFrame() : panel(time, calls.actions())
     {
-        setCurrentTexts(AppTextsEn);
         panel.resize(DispatcherSidePanel::kWidth, 700);
         panel.show();
     }
-    ~PanelFrame() { setCurrentTexts(AppTextsRu); }
 
     void put(const DispatcherState& state)
     {
@@ -59,6 +67,7 @@ struct PanelFrame
         QCoreApplication::processEvents();
     }
 
+    EnglishTexts english;
     FakeTime time;
     PanelCalls calls;
     DispatcherSidePanel panel;
@@ -136,7 +145,8 @@ private Q_SLOTS:
         // A team that never sent a position is not online.
         QVERIFY(!f.panel.teamList()->isVisible());
         QVERIFY(f.panel.noTeamsText()->isVisible());
-        QCOMPARE(f.panel.noTeamsText()->text(), QStringLiteral("No teams with the selected status"));
+        QCOMPARE(f.panel.noTeamsText()->text(),
+                 QStringLiteral("No teams with the selected status"));
 
         state.gbrTab = DispatcherGbrTab::offline;
         f.put(state);
@@ -161,8 +171,7 @@ private Q_SLOTS:
         f.panel.header()->showAllButton()->press();
         f.panel.queueTab()->press();
         f.panel.teamsTab()->press();
-        QCOMPARE(f.calls.calls,
-                 (QStringList{"refresh", "showAll", "mapTab alarms", "mapTab gbr"}));
+        QCOMPARE(f.calls.calls, (QStringList{"refresh", "showAll", "mapTab alarms", "mapTab gbr"}));
         QCOMPARE(f.panel.header()->refreshButton()->toolTip(), QStringLiteral("Refresh"));
         QCOMPARE(f.panel.header()->showAllButton()->toolTip(), QStringLiteral("Show all"));
         QCOMPARE(f.panel.header()->badge()->look().text, QStringLiteral("OFFLINE"));
@@ -224,9 +233,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::newRow("5,000 characters") << QString(5000, u'W');
-        QTest::newRow("5,000 characters in words")
-            << QStringLiteral("Patrol ").repeated(700);
-        QTest::newRow("right to left") << QString::fromUtf8("دورية الاستجابة السريعة ").repeated(40);
+        QTest::newRow("5,000 characters in words") << QStringLiteral("Patrol ").repeated(700);
+        QTest::newRow("right to left")
+            << QString::fromUtf8("دورية الاستجابة السريعة ").repeated(40);
     }
     void longNamesTakeTwoLines()
     {
@@ -235,8 +244,8 @@ private Q_SLOTS:
         TeamRowLook look;
         look.badge = QStringLiteral("ONLINE");
         look.name = QStringLiteral("A");
-        const qreal one = TeamListRowDelegate::teamListRow(nullptr, look, QRectF(0, 0, 300, 0), base,
-                                                           palette::accentBlue, false);
+        const qreal one = TeamListRowDelegate::teamListRow(nullptr, look, QRectF(0, 0, 300, 0),
+                                                           base, palette::accentBlue, false);
         look.name = name;
         const qreal many = TeamListRowDelegate::teamListRow(nullptr, look, QRectF(0, 0, 300, 0),
                                                             base, palette::accentBlue, false);
