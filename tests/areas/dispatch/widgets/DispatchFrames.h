@@ -12,6 +12,8 @@
 #include "areas/dispatch/TeamLocationsSocket.h"
 #include "areas/dispatch/widgets/DispatchArea.h"
 #include "areas/dispatch/widgets/NavigationMapScreen.h"
+#include "devserver/DemoService.h"
+#include "devserver/DemoTeamLocations.h"
 #include "kit/map/MapTileSource.h"
 #include "kit/screen/AreaCatalogue.h"
 #include "l10n/AppTexts.h"
@@ -119,6 +121,48 @@ struct PlacedMapFrame
     std::shared_ptr<CountingOpener> opener = std::make_shared<CountingOpener>();
     ServiceDouble double_;
     std::unique_ptr<ProviderScope> scope;
+    QWidget window;
+};
+
+} // namespace zt::testing
+
+namespace zt::testing {
+
+// The map section over the service double with a demo account signed in, the console's clock
+// standing still until the test moves it, in English, in a window of the size.
+struct LiveMapFrame
+{
+    explicit LiveMapFrame(const QString& login, QSize size = {1280, 800},
+                          AppLocale locale = AppLocale::en)
+        : console(SignedInOptions{.login = login,
+                                  .overrides = {dispatchTilesOfTheDouble(),
+                                                AreaCatalogue({dispatchArea()}).routesOverride()},
+                                  .stillTime = true})
+    {
+        console.scope->notifier(localeProvider).setLocale(locale);
+        window.resize(size);
+        new QVBoxLayout(&window);
+        window.layout()->setContentsMargins(0, 0, 0, 0);
+    }
+    ~LiveMapFrame()
+    {
+        qDeleteAll(window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        setCurrentTexts(AppTextsRu);
+    }
+
+    const DispatcherState& state() { return console.scope->read(dispatcherProvider); }
+    dev::DemoTeamLocations& channel() { return console.service.service().teamLocations(); }
+
+    // The lists loaded and the snapshot heard.
+    bool loaded()
+    {
+        const DispatcherState& now = state();
+        return !now.teams.isEmpty() && !now.queue.isEmpty() && !now.assignments.isEmpty() &&
+               !now.locations.isEmpty() && now.linkStatus == WsStatus::connected;
+    }
+
+    SignedIn console;
     QWidget window;
 };
 

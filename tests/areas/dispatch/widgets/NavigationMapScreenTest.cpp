@@ -289,7 +289,6 @@ private Q_SLOTS:
         QFETCH(QStringList, roles);
         QFETCH(bool, dispatcher);
         PlacedMapFrame f(roles);
-        f.scope->read(routerProvider).go(QStringLiteral("/monitoring"));
         NavigationMapScreen* screen = openNavigationMap(*f.scope, f.window);
         QVERIFY(screen);
         QCOMPARE(f.scope->read(routerProvider).state().location.path, routes::navigationMap);
