@@ -18,7 +18,7 @@ constexpr int kLinkDot = 8;
 DispatcherLinkStatus::DispatcherLinkStatus(QWidget* parent) : Surface(parent)
 {
     setObjectName(QStringLiteral("dispatcherLinkStatus"));
-    setFill(colourAt(0xFF0B1524, 0.92));
+    setFill(colourAt(0xFF0B1524, 0.96));
     setBorder(colourAt(palette::border), 1);
     setRadius(12);
     setPressable(false);
@@ -49,7 +49,7 @@ DispatcherLinkStatus::DispatcherLinkStatus(QWidget* parent) : Surface(parent)
 }
 
 void DispatcherLinkStatus::setLink(const QString& title, bool dispatcher, WsStatus status,
-                                int onlineCount)
+                                   int onlineCount)
 {
     m_icon->setColor(colourAt(accentColour()));
     m_title->setText(title);

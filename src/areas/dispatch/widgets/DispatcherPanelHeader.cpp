@@ -25,14 +25,16 @@ DispatcherPanelHeader::DispatcherPanelHeader(std::function<void()> refresh,
     row->addWidget(m_icon);
     QLabel* title = makeLabel(DispatcherPanelTexts::title(), 11, 700,
                               colourAt(palette::secondaryText), this, 1);
-    // The title gives way to the badge and the buttons in a narrow panel.
+    // The title takes what the badge and the buttons leave, on two lines where one is too
+    // short (the English title is longer than the panel's room).
+    title->setWordWrap(true);
     title->setMinimumWidth(0);
     title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(title, 1);
     m_badge = new DispatcherPill(this);
     row->addWidget(m_badge, 0, Qt::AlignVCenter);
-    m_refresh = new TooltipIconButton(AppIconData{QStringLiteral("refresh")}, CommonTexts::refresh(),
-                                      std::move(refresh), this);
+    m_refresh = new TooltipIconButton(AppIconData{QStringLiteral("refresh")},
+                                      CommonTexts::refresh(), std::move(refresh), this);
     m_refresh->setKeyboardFocusRing(colourAt(palette::white));
     row->addWidget(m_refresh);
     m_showAll = new TooltipIconButton(AppIconData{QStringLiteral("maximizeSquare")},

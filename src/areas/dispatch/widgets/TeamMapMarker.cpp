@@ -45,8 +45,8 @@ void TeamMapMarker::draw(QPainter& painter) const
     const QFontMetricsF metrics(font);
     const QStringList lines =
         elidedLines(m_callSign, font, kWidth - 2 * kTeamLabelPadding, kTeamLabelLines);
-    // Two lines share the room under the circle: the step is the font's size, not its leading.
-    const qreal step = std::min<qreal>(metrics.height(), (kHeight - kCircle - 3) / 2.0);
+    // The lines share the room under the circle: two lines step closer than the font's leading.
+    const qreal step = std::min<qreal>(metrics.height(), (kHeight - kCircle - 2.0) / lines.size());
     qreal widest = 0;
     for (const QString& line : lines)
         widest = std::max(widest, metrics.horizontalAdvance(line));
