@@ -6,6 +6,7 @@
 #include <QtCore/QSet>
 
 #include <algorithm>
+#include <vector>
 
 namespace zt {
 
@@ -64,30 +65,41 @@ bool isTeamOnline(const DispatcherTeam& row, qint64 nowMs)
 
 QList<DispatcherTeam> buildTeamRows(const DispatcherState& state, qint64 nowMs)
 {
-    QList<DispatcherTeam> rows;
-    rows.reserve(state.teams.size() + state.locations.size());
+    // Built again at every position update: each row is made once, only when the tab's filter
+    // keeps it, and each name is taken once for the sort.
+    const bool wantOnline = state.gbrTab == DispatcherGbrTab::online;
+    const auto kept = [&](const std::optional<TeamLocation>& location) {
+        return (location && isLocationOnline(*location, nowMs)) == wantOnline;
+    };
+    std::vector<DispatcherTeam> rows;
+    rows.reserve(size_t(state.teams.size() + state.locations.size()));
     QSet<QString> listed;
+    listed.reserve(state.teams.size());
     for (const DispatcherTeam& team : state.teams) {
         listed.insert(team.userId);
         const auto found = state.locations.constFind(team.userId);
-        rows.append(joinedRow(team, found == state.locations.cend()
-                                        ? std::nullopt
-                                        : std::optional<TeamLocation>(*found)));
+        const std::optional<TeamLocation> location =
+            found == state.locations.cend() ? std::nullopt : std::optional<TeamLocation>(*found);
+        if (kept(location))
+            rows.push_back(joinedRow(team, location));
     }
     for (const TeamLocation& location : state.locations) {
-        if (!listed.contains(location.userId))
-            rows.append(positionOnlyRow(location));
+        if (!listed.contains(location.userId) && kept(location))
+            rows.push_back(positionOnlyRow(location));
     }
+    std::vector<std::pair<QString, size_t>> order;
+    order.reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        order.emplace_back(teamDisplayName(rows[i]), i);
     // QString's own order compares UTF-16 code units: upper case before lower, Latin before
     // Cyrillic, with no regard for the language.
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const DispatcherTeam& a, const DispatcherTeam& b) {
-                         return teamDisplayName(a) < teamDisplayName(b);
-                     });
-    const bool wantOnline = state.gbrTab == DispatcherGbrTab::online;
-    rows.removeIf(
-        [&](const DispatcherTeam& row) { return isTeamOnline(row, nowMs) != wantOnline; });
-    return rows;
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<DispatcherTeam> sorted;
+    sorted.reserve(qsizetype(rows.size()));
+    for (const auto& entry : order)
+        sorted.append(std::move(rows[entry.second]));
+    return sorted;
 }
 
 } // namespace zt
