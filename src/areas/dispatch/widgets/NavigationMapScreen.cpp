@@ -88,13 +88,14 @@ void NavigationMapScreen::applyRoles()
                                 if (m_dispatcher)
                                     apply(next);
                             }));
-        // Never inside the build: the notifier starts once the screen has had its first frame.
-        // Opening the map again starts it again, which does nothing while its socket is open.
-        QTimer::singleShot(0, this, whileShown([this] {
-                               if (m_dispatcher)
-                                   m_scope.notifier(dispatcherProvider).startDispatcher();
-                           }));
     }
+    // Never inside the build: the notifier starts once the screen has had its first frame, and
+    // again when another user becomes a dispatcher here. Opening the map again starts it again,
+    // which does nothing while its socket is open.
+    QTimer::singleShot(0, this, whileShown([this] {
+                           if (m_dispatcher)
+                               m_scope.notifier(dispatcherProvider).startDispatcher();
+                       }));
     apply(m_scope.read(dispatcherProvider));
 }
 
