@@ -12,5 +12,9 @@ inline const QString kHeadOfOperators = QStringLiteral("head@zorvel.test");
 inline const QString kInstaller = QStringLiteral("installer@zorvel.test");
 // Every right of the monitoring station but "EXPORT_OBJECT_DATA".
 inline const QString kWithoutObjectExport = QStringLiteral("senior@zorvel.test");
+// An owner of the first company without the second factor: the dispatcher's map.
+inline const QString kDispatcher = QStringLiteral("dispatcher@zorvel.test");
+// The response team «Беркут-1» (role "GBR", user id "u-3001"): only the map.
+inline const QString kResponseTeam = QStringLiteral("gbr@zorvel.test");
 
 } // namespace zt::testing

@@ -40,6 +40,11 @@ void AlertsChannel::setAdmission(Admission admission)
     m_admission = std::move(admission);
 }
 
+void AlertsChannel::setStreamCompany(StreamCompany company)
+{
+    m_streamCompany = std::move(company);
+}
+
 void AlertsChannel::setRefusing(bool refusing)
 {
     m_refusing = refusing;
@@ -149,11 +154,13 @@ void AlertsChannel::acceptStreams()
         // The socket keeps the URL of its own handshake, so the company cannot be mixed up with
         // that of another upgrade still in progress.
         const int id = ++m_lastStreamId;
-        m_streams.append(
-            Stream{id,
-                   QUrlQuery(socket->requestUrl())
-                       .queryItemValue(QStringLiteral("companyId"), QUrl::FullyDecoded),
-                   socket});
+        const QUrl address = socket->requestUrl();
+        m_streams.append(Stream{id,
+                                m_streamCompany
+                                    ? m_streamCompany(address)
+                                    : QUrlQuery(address).queryItemValue(QStringLiteral("companyId"),
+                                                                        QUrl::FullyDecoded),
+                                socket});
         connect(socket, &QWebSocket::textMessageReceived, this,
                 [this, socket, id](const QString& text) {
                     m_received.append(text);

@@ -6,6 +6,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QUrl>
 
 #include <functional>
 #include <memory>
@@ -34,6 +35,9 @@ public:
     // "?companyId=".
     using Admission = std::function<bool(const ReceivedRequest& request)>;
 
+    // The company a new stream belongs to, read from its handshake's address.
+    using StreamCompany = std::function<QString(const QUrl& requestUrl)>;
+
     explicit AlertsChannel(QObject* parent = nullptr);
     ~AlertsChannel() override;
 
@@ -41,6 +45,9 @@ public:
     void install(DevServer& server, const QString& path = QStringLiteral("/alerts"));
     // Every token is admitted until this is set.
     void setAdmission(Admission admission);
+    // "?companyId=" of the handshake until this is set; a channel whose address names no
+    // company reads it from the token instead.
+    void setStreamCompany(StreamCompany company);
 
     // Refused handshakes answer 401 and close, whatever the token.
     void setRefusing(bool refusing);
@@ -87,6 +94,7 @@ private:
 
     std::unique_ptr<QWebSocketServer> m_server;
     Admission m_admission;
+    StreamCompany m_streamCompany;
     QList<Stream> m_streams;
     QStringList m_received;
     QList<ReceivedRequest> m_handshakes;

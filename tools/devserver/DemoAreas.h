@@ -2,6 +2,7 @@
 
 #include "devserver/DemoCompanyProfiles.h"
 #include "devserver/DemoDeviceCommands.h"
+#include "devserver/DemoDispatcher.h"
 #include "devserver/DemoEventCodes.h"
 #include "devserver/DemoIncidents.h"
 #include "devserver/DemoJournal.h"
@@ -38,6 +39,7 @@ using DemoAreas = std::tuple<DemoIncidents,       // monitoring: the incident qu
                              DemoObjectNotes,     // objects: the notes of an object
                              DemoSupportTickets,  // support: the clients' tickets
                              DemoReleases,        // update: the release host
-                             DemoObjectTrash>;    // objects: the bin of deleted objects
+                             DemoObjectTrash,     // objects: the bin of deleted objects
+                             DemoDispatcher>;     // dispatch: queue, teams, tasks, auto-assign
 
 } // namespace zt::dev

@@ -141,7 +141,33 @@ QList<DemoService::Account> DemoService::demoAccounts()
                    {QStringLiteral("c-100")},
                    {},
                    false};
-    return {operatorAccount, owner, head, installer, senior};
+    // The dispatcher's workstation, the map, opens to an owner: one of "Zorvel Security" only,
+    // without the second factor, so that the map is a sign-in away.
+    Account dispatcher{QStringLiteral("dispatcher@zorvel.test"),
+                       QStringLiteral("dispatcher"),
+                       QStringLiteral("u-1006"),
+                       QStringLiteral("Данияр"),
+                       QStringLiteral("Исмаилов"),
+                       QStringLiteral("910606300333"),
+                       QStringLiteral("+77010000006"),
+                       QStringLiteral("OWNER"),
+                       {QStringLiteral("c-100")},
+                       {},
+                       false};
+    // A crew of the response team «Беркут-1»: its own user id is the team's, so the map knows
+    // it; the response-team role opens only the map.
+    Account crew{QStringLiteral("gbr@zorvel.test"),
+                 QStringLiteral("gbr"),
+                 QStringLiteral("u-3001"),
+                 QStringLiteral("Арман"),
+                 QStringLiteral("Беркутов"),
+                 QStringLiteral("930707300444"),
+                 QStringLiteral("+77010000007"),
+                 QStringLiteral("GBR"),
+                 {QStringLiteral("c-100")},
+                 {},
+                 false};
+    return {operatorAccount, owner, head, installer, senior, dispatcher, crew};
 }
 
 QHash<QString, QStringList> DemoService::demoRolePrivileges()
@@ -167,6 +193,7 @@ DemoService& DemoService::withDemoData()
     for (auto it = privileges.cbegin(); it != privileges.cend(); ++it)
         setRolePrivileges(it.key(), it.value());
     std::apply([](auto&... areas) { (addDemoDataTo(areas), ...); }, m_areas);
+    m_teamLocations.addDemoData();
     return *this;
 }
 
@@ -364,6 +391,16 @@ void DemoService::install(DevServer& server)
                m_sessions.value(caller.sessionId).companyId;
     });
     m_alerts.install(server);
+    // Its address names no company: the stream is that of the token's own session.
+    dispatcher().setTeamLocations(m_teamLocations);
+    m_teamLocations.install(server, [this](const QString& token) -> std::optional<QString> {
+        const Caller caller = authenticateToken(token);
+        const QString companyId = m_sessions.value(caller.sessionId).companyId;
+        // The personal account has no crews to follow.
+        if (caller.refusal || companyId.isEmpty())
+            return std::nullopt;
+        return companyId;
+    });
 }
 
 CannedReply DemoService::signIn(const ReceivedRequest& request)

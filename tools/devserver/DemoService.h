@@ -3,6 +3,7 @@
 #include "devserver/AlertsChannel.h"
 #include "devserver/CannedReply.h"
 #include "devserver/DemoAreas.h"
+#include "devserver/DemoTeamLocations.h"
 #include "devserver/ReceivedRequest.h"
 
 #include <QtCore/QByteArray>
@@ -118,6 +119,11 @@ public:
     DemoDeviceCommands& deviceCommands() { return area<DemoDeviceCommands>(); }
     // The live alerts websocket on "/alerts", open to the same access tokens as the calls.
     AlertsChannel& alerts() { return m_alerts; }
+    // The dispatcher's calls: the queue, the teams, their tasks and the auto-assignment.
+    DemoDispatcher& dispatcher() { return area<DemoDispatcher>(); }
+    // The team-locations websocket on "/ws/dispatcher/gbr-locations", open to the same access
+    // tokens as the calls, each stream for its token's company; its channel() holds the hooks.
+    DemoTeamLocations& teamLocations() { return m_teamLocations; }
 
     void install(DevServer& server);
 
@@ -166,8 +172,9 @@ private:
     void sessionsChanged() const;
     QStringList privilegesOf(const Account& account) const;
 
-    // Before the areas, which keep it for their pushes.
+    // Before the areas, which keep them for their pushes.
     AlertsChannel m_alerts;
+    DemoTeamLocations m_teamLocations;
     DemoAreas m_areas;
     QByteArray m_signingKey;
     QString m_prefix;
