@@ -66,7 +66,21 @@ protected:
     DispatcherState build() override;
 
 private:
+    // Which step's failure the error tells of.
+    enum class ErrorOf
+    {
+        none,
+        queue,
+        teams,
+        tasks,
+        assignment,
+    };
+
     void change(const DispatcherState::Changes& changes);
+    void fail(ErrorOf step, const QString& text, DispatcherState::Changes changes = {});
+    // The step loaded: an error of its own is over. Another step's error stays, or the refresh's
+    // three overlapping loads would hide a failed one behind the two that succeed.
+    DispatcherState::Changes clearingErrorOf(ErrorOf step, DispatcherState::Changes changes);
     bool gone() const;
     DispatcherApi& api();
     TimeSource& time();
@@ -81,6 +95,7 @@ private:
     // Set once, when a sign-out or a company switch discards the notifier: any step still on
     // its way then does nothing.
     bool m_disposed = false;
+    ErrorOf m_errorOf = ErrorOf::none;
 };
 
 // In the root scope; a sign-out and a company switch discard it. When the link was in use at a

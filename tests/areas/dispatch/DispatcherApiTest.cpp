@@ -1,8 +1,9 @@
+#include "areas/dispatch/DispatcherApi.h"
+#include "DispatcherTesting.h"
 #include "api/envelope/JsonShapeFailure.h"
 #include "api/http/HttpFailure.h"
 #include "areas/dispatch/AlarmAssignment.h"
 #include "areas/dispatch/DispatcherAlarm.h"
-#include "areas/dispatch/DispatcherApi.h"
 #include "areas/dispatch/DispatcherTeam.h"
 #include "support/Await.h"
 #include "support/DemoAccounts.h"
@@ -20,33 +21,25 @@ using dev::DemoDispatcher;
 
 namespace dispatcher_api_test {
 
-const QString kCompany = QStringLiteral("c-100");
 const QString kApi = QStringLiteral("/api/v1/dispatcher/alarms/");
-
-QList<QJsonObject> objects(const char* json)
-{
-    QList<QJsonObject> out;
-    for (const QJsonValue& value : jsonList(json))
-        out.append(value.toObject());
-    return out;
-}
 
 // The dispatcher of the demo company signed in, with the lists the test gives.
 struct DispatcherDesk : SignedIn
 {
     DispatcherDesk() : SignedIn({.login = kDispatcher})
     {
-        desk().setQueue(kCompany, objects(R"({"id": "a-1", "level": "HIGH"},
+        desk().setQueue(kDispatchCompany, jsonObjects(R"({"id": "a-1", "level": "HIGH"},
                                              {"id": 2, "hubAddress": "Абая, 1"})"));
-        desk().setTeams(kCompany, jsonList(R"({"userId": "u-1", "fullName": "Беркут"},
+        desk().setTeams(kDispatchCompany, jsonList(R"({"userId": "u-1", "fullName": "Беркут"},
                                               {"id": "u-2", "userName": "Сокол"},
                                               {"fullName": "no id"})"));
-        desk().setTasks(kCompany, objects(R"({"gbrUserId": "u-1", "alarmId": "a-9",
+        desk().setTasks(kDispatchCompany, jsonObjects(R"({"gbrUserId": "u-1", "alarmId": "a-9",
                                               "status": "IN_PROGRESS"},
                                              {"alarmId": "a-8", "status": "ASSIGNED"},
                                              {"assignedGbrUserId": "u-2", "id": "a-7",
                                               "status": "DONE"})"));
-        desk().setFinishedTasks(kCompany, objects(R"({"gbrUserId": "u-3", "alarmId": "a-6",
+        desk().setFinishedTasks(kDispatchCompany,
+                                jsonObjects(R"({"gbrUserId": "u-3", "alarmId": "a-6",
                                                       "status": "COMPLETED"},
                                                      {"gbrUserId": "u-4", "alarmId": "a-5",
                                                       "status": "assigned"},
@@ -108,9 +101,6 @@ QStringList taskIds(const QList<AlarmAssignment>& tasks)
 
 using namespace dispatcher_api_test;
 
-Q_DECLARE_METATYPE(DemoDispatcher::Shape)
-Q_DECLARE_METATYPE(DemoDispatcher::Call)
-
 class DispatcherApiTest : public QObject
 {
     Q_OBJECT
@@ -135,12 +125,12 @@ private Q_SLOTS:
                                           DemoDispatcher::Call::active})
             desk.desk().setShape(call, shape);
         // Every alarm stays; teams without a user id and tasks without a team or alarm go.
-        QCOMPARE(alarmIds(*resultOf(desk.api().fetchUnassignedAlarms(kCompany))),
+        QCOMPARE(alarmIds(*resultOf(desk.api().fetchUnassignedAlarms(kDispatchCompany))),
                  (QStringList{"a-1|", "2|Абая, 1"}));
-        QCOMPARE(teamIds(*resultOf(desk.api().fetchActiveTeams(kCompany))),
+        QCOMPARE(teamIds(*resultOf(desk.api().fetchActiveTeams(kDispatchCompany))),
                  (QStringList{"u-1|Беркут", "u-2|Сокол"}));
         // The active list keeps any status.
-        QCOMPARE(taskIds(*resultOf(desk.api().fetchActiveAlarms(kCompany))),
+        QCOMPARE(taskIds(*resultOf(desk.api().fetchActiveAlarms(kDispatchCompany))),
                  (QStringList{"u-1|a-9|IN_PROGRESS", "u-2|a-7|DONE"}));
     }
 
@@ -162,7 +152,7 @@ private Q_SLOTS:
         else
             desk.desk().setActiveListOn(false);
         // Only the four task codes, compared exactly, in the service's order.
-        QCOMPARE(taskIds(*resultOf(desk.api().fetchActiveAlarms(kCompany))),
+        QCOMPARE(taskIds(*resultOf(desk.api().fetchActiveAlarms(kDispatchCompany))),
                  (QStringList{"u-1|a-9|IN_PROGRESS", "u-5|a-4|RECOMMENDED"}));
         const auto history = desk.lastTo(kApi + QStringLiteral("history/c-100"));
         QVERIFY(history);
@@ -180,9 +170,8 @@ private Q_SLOTS:
         QTest::newRow("queue 404 with a list") << DemoDispatcher::Call::queue << gone;
         QTest::newRow("teams 403") << DemoDispatcher::Call::teams << forbidden;
         QTest::newRow("history 403") << DemoDispatcher::Call::history << forbidden;
-        QTest::newRow("queue 500")
-            << DemoDispatcher::Call::queue
-            << QVariant::fromValue(CannedReply::json(500, QJsonObject{}));
+        QTest::newRow("queue 500") << DemoDispatcher::Call::queue
+                                   << QVariant::fromValue(CannedReply::json(500, QJsonObject{}));
     }
     void aRefusedListFailsRatherThanReadingEmpty()
     {
@@ -194,13 +183,13 @@ private Q_SLOTS:
         QFuture<void> done;
         switch (call) {
         case DemoDispatcher::Call::queue:
-            done = desk.api().fetchUnassignedAlarms(kCompany).then([](auto) {});
+            done = desk.api().fetchUnassignedAlarms(kDispatchCompany).then([](auto) {});
             break;
         case DemoDispatcher::Call::teams:
-            done = desk.api().fetchActiveTeams(kCompany).then([](auto) {});
+            done = desk.api().fetchActiveTeams(kDispatchCompany).then([](auto) {});
             break;
         default:
-            done = desk.api().fetchActiveAlarms(kCompany).then([](auto) {});
+            done = desk.api().fetchActiveAlarms(kDispatchCompany).then([](auto) {});
         }
         QVERIFY(await(done));
         QVERIFY(failureOf<HttpFailure>(done));
@@ -224,11 +213,11 @@ private Q_SLOTS:
                                                           "a-2"]})")));
         QFuture<void> done;
         if (path.startsWith(u"unassigned"))
-            done = desk.api().fetchUnassignedAlarms(kCompany).then([](auto) {});
+            done = desk.api().fetchUnassignedAlarms(kDispatchCompany).then([](auto) {});
         else if (path.startsWith(u"gbrs"))
-            done = desk.api().fetchActiveTeams(kCompany).then([](auto) {});
+            done = desk.api().fetchActiveTeams(kDispatchCompany).then([](auto) {});
         else
-            done = desk.api().fetchActiveAlarms(kCompany).then([](auto) {});
+            done = desk.api().fetchActiveAlarms(kDispatchCompany).then([](auto) {});
         QVERIFY(await(done));
         QVERIFY(failureOf<JsonShapeFailure>(done));
     }
@@ -251,21 +240,19 @@ private Q_SLOTS:
                                   << "none";
         QTest::newRow("a text") << QVariant::fromValue(CannedReply::json(200, QStringLiteral("ok")))
                                 << "none";
-        QTest::newRow("an HTML page")
-            << QVariant::fromValue(
-                   CannedReply::text(200, "<html><body>OK</body></html>", "text/html"))
-            << "none";
-        QTest::newRow("403")
-            << QVariant::fromValue(CannedReply::envelope(QJsonValue::Undefined, 403,
-                                                         QStringLiteral("Forbidden"), 403))
-            << "fails";
+        QTest::newRow("an HTML page") << QVariant::fromValue(CannedReply::text(
+                                             200, "<html><body>OK</body></html>", "text/html"))
+                                      << "none";
+        QTest::newRow("403") << QVariant::fromValue(CannedReply::envelope(
+                                    QJsonValue::Undefined, 403, QStringLiteral("Forbidden"), 403))
+                             << "fails";
         QTest::newRow("an error code in a 200")
             << QVariant::fromValue(
                    CannedReply::envelope(QJsonValue::Undefined, 5, QStringLiteral("Refused"), 200))
             << "fails";
         QTest::newRow("409 already assigned")
-            << QVariant::fromValue(CannedReply::json(
-                   409, jsonValue(R"({"gbrUserId": "u-1", "alarmId": "a-1"})")))
+            << QVariant::fromValue(
+                   CannedReply::json(409, jsonValue(R"({"gbrUserId": "u-1", "alarmId": "a-1"})")))
             << "fails";
     }
     void anAutomaticAssignmentIsATaskOnlyWhenTheServiceGaveOne()
@@ -301,10 +288,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("rawPath");
-        QTest::newRow("a slash") << "c/100" << "/api/v1/dispatcher/alarms/unassigned/c%2F100";
+        QTest::newRow("a slash") << "c/100"
+                                 << "/api/v1/dispatcher/alarms/unassigned/c%2F100";
         QTest::newRow("a question mark and a hash")
-            << "c?1#2" << "/api/v1/dispatcher/alarms/unassigned/c%3F1%232";
-        QTest::newRow("a climb inside") << "../x" << "/api/v1/dispatcher/alarms/unassigned/..%2Fx";
+            << "c?1#2"
+            << "/api/v1/dispatcher/alarms/unassigned/c%3F1%232";
+        QTest::newRow("a climb inside") << "../x"
+                                        << "/api/v1/dispatcher/alarms/unassigned/..%2Fx";
     }
     void anIdTravelsAsOnePathSegment()
     {
