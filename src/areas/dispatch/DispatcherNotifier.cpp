@@ -20,6 +20,7 @@
 #include "areas/dispatch/texts/DispatcherTexts.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QPromise>
 
 #include <algorithm>
 
@@ -124,17 +125,35 @@ QFuture<void> DispatcherNotifier::ensureDispatcherCompany()
 {
     if (gone())
         return readyFuture();
-    CompanyNotifier& company = ref().notifier(companyProvider);
-    const QString known = company.currentCompanyId();
+    const QString known = ref().notifier(companyProvider).currentCompanyId();
     if (!known.isEmpty())
         return adoptCompany(known);
-    return company.loadCompany()
+    return companyLoaded()
         .then([self = QPointer<DispatcherNotifier>(this)]() -> QFuture<void> {
             if (!self || self->gone())
                 return readyFuture();
             return self->adoptCompany(self->ref().notifier(companyProvider).currentCompanyId());
         })
         .unwrap();
+}
+
+QFuture<void> DispatcherNotifier::companyLoaded()
+{
+    if (!ref().read(companyProvider).isLoading)
+        return ref().notifier(companyProvider).loadCompany();
+    // The company's own load is on its way (its first one begins on the next turn): a second
+    // request would only fetch the same profile again.
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    auto waiting = std::make_shared<Subscription>();
+    *waiting = ref().scope().listen(
+        companyProvider, [promise, waiting](const CompanyState&, const CompanyState& after) {
+            if (after.isLoading)
+                return;
+            promise->finish();
+            waiting->cancel();
+        });
+    return promise->future();
 }
 
 QFuture<void> DispatcherNotifier::adoptCompany(const QString& companyId)

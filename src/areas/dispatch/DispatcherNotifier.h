@@ -32,8 +32,8 @@ public:
     // Ensures the company, connects the socket and starts the refresh, whose first tick comes
     // one period after the start. Does nothing while a socket is open.
     QFuture<void> startDispatcher();
-    // Takes the current company's id (loading the company when none is loaded yet) and, when
-    // there is one, refreshes the lists for it.
+    // Takes the current company's id (loading the company when none is loaded yet, or waiting
+    // for the load already on its way) and, when there is one, refreshes the lists for it.
     QFuture<void> ensureDispatcherCompany();
     // The three loads at once, finished when all three are; nothing without a company.
     QFuture<void> refreshDispatcherData();
@@ -84,6 +84,8 @@ private:
     bool gone() const;
     DispatcherApi& api();
     TimeSource& time();
+    // The company's load in flight, else a new one.
+    QFuture<void> companyLoaded();
     QFuture<void> adoptCompany(const QString& companyId);
     void startRefreshTimer();
     // Cancels the listener, closes the socket's sending side and lets the socket go.
