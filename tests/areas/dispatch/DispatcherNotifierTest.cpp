@@ -144,6 +144,8 @@ private Q_SLOTS:
                  QStringList{desk.console.scope->read(authProvider).session->accessToken});
         QVERIFY(!desk.sockets->tokens.first().startsWith(u"Bearer"));
         QCOMPARE(desk.requestsTo(kQueuePath), 1);
+        // The start waited for the company's own load rather than ask for it again.
+        QCOMPARE(desk.requestsTo(QStringLiteral("/api/v1/company/public-profile")), 1);
 
         // The first tick comes a whole period after the start.
         desk.time().advanceMs(DispatcherNotifier::refreshPeriodMs - 1);

@@ -1,4 +1,6 @@
 #include "DispatcherTesting.h"
+#include "api/live/AlertsProviders.h"
+#include "api/live/AlertsSocketFactory.h"
 #include "api/session/AuthNotifier.h"
 #include "areas/dispatch/DispatcherNotifier.h"
 #include "areas/dispatch/TeamLocationsSocket.h"
@@ -134,11 +136,32 @@ private Q_SLOTS:
     void aRefusedHandshakeIsTriedAgainEveryFiveSeconds()
     {
         Road road;
+        LogRecorder log;
         road.channel().setRefusing(true);
         QVERIFY(await(road.dispatcher().startDispatcher()));
         QVERIFY(awaitUntil([&] { return road.channel().refusedCount() == 1; }));
         QVERIFY(awaitUntil([&] { return road.state().linkStatus == WsStatus::disconnected; }));
         road.channel().setRefusing(false);
+        road.time().advanceMs(DispatcherNotifier::reconnectDelayMs);
+        QVERIFY(road.linked(1));
+        for (const QString& line : log.lines)
+            QVERIFY2(!line.contains(road.token()), qPrintable(line));
+    }
+
+    void aHandshakeThatNeverEndsCountsAsLostAtTheOpenDeadline()
+    {
+        Road road;
+        road.channel().setHoldingUpgrades(true);
+        QVERIFY(await(road.dispatcher().startDispatcher()));
+        QVERIFY(awaitUntil([&] { return road.channel().heldCount() == 1; }));
+        const int deadline =
+            road.console.scope->read(alertsSocketFactoryProvider).options().openTimeoutMs;
+        road.time().advanceMs(deadline - 1);
+        QTest::qWait(50);
+        QCOMPARE(road.state().linkStatus, WsStatus::connected);
+        road.time().advanceMs(1);
+        QCOMPARE(road.state().linkStatus, WsStatus::disconnected);
+        road.channel().setHoldingUpgrades(false);
         road.time().advanceMs(DispatcherNotifier::reconnectDelayMs);
         QVERIFY(road.linked(1));
     }
