@@ -20,6 +20,7 @@
 #include "areas/dispatch/texts/DispatcherTexts.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QPromise>
 
 #include <algorithm>
 
@@ -65,7 +66,24 @@ DispatcherState DispatcherNotifier::build()
 
 void DispatcherNotifier::change(const DispatcherState::Changes& changes)
 {
+    if (changes.clearError)
+        m_errorOf = ErrorOf::none;
     setState(state().copyWith(changes));
+}
+
+void DispatcherNotifier::fail(ErrorOf step, const QString& text, DispatcherState::Changes changes)
+{
+    changes.error = text;
+    changes.clearError = false;
+    m_errorOf = step;
+    setState(state().copyWith(changes));
+}
+
+DispatcherState::Changes DispatcherNotifier::clearingErrorOf(ErrorOf step,
+                                                             DispatcherState::Changes changes)
+{
+    changes.clearError = m_errorOf == step || m_errorOf == ErrorOf::none;
+    return changes;
 }
 
 bool DispatcherNotifier::gone() const
@@ -107,17 +125,35 @@ QFuture<void> DispatcherNotifier::ensureDispatcherCompany()
 {
     if (gone())
         return readyFuture();
-    CompanyNotifier& company = ref().notifier(companyProvider);
-    const QString known = company.currentCompanyId();
+    const QString known = ref().notifier(companyProvider).currentCompanyId();
     if (!known.isEmpty())
         return adoptCompany(known);
-    return company.loadCompany()
+    return companyLoaded()
         .then([self = QPointer<DispatcherNotifier>(this)]() -> QFuture<void> {
             if (!self || self->gone())
                 return readyFuture();
             return self->adoptCompany(self->ref().notifier(companyProvider).currentCompanyId());
         })
         .unwrap();
+}
+
+QFuture<void> DispatcherNotifier::companyLoaded()
+{
+    if (!ref().read(companyProvider).isLoading)
+        return ref().notifier(companyProvider).loadCompany();
+    // The company's own load is on its way (its first one begins on the next turn): a second
+    // request would only fetch the same profile again.
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    auto waiting = std::make_shared<Subscription>();
+    *waiting = ref().scope().listen(
+        companyProvider, [promise, waiting](const CompanyState&, const CompanyState& after) {
+            if (after.isLoading)
+                return;
+            promise->finish();
+            waiting->cancel();
+        });
+    return promise->future();
 }
 
 QFuture<void> DispatcherNotifier::adoptCompany(const QString& companyId)
@@ -150,7 +186,7 @@ QFuture<void> DispatcherNotifier::loadAlarmQueue()
                 return;
             const std::optional<Alarms> alarms = loggedResultOf(done, kQueueFailed);
             if (!alarms) {
-                change({.queueLoading = false, .error = DispatcherTexts::queueLoadFailed()});
+                fail(ErrorOf::queue, DispatcherTexts::queueLoadFailed(), {.queueLoading = false});
                 return;
             }
             const std::optional<QString>& selected = state().selectedAlarmId;
@@ -174,9 +210,9 @@ QFuture<void> DispatcherNotifier::loadTeamGroups()
             if (gone())
                 return;
             if (const std::optional<Teams> teams = loggedResultOf(done, kTeamsFailed))
-                change({.teams = *teams, .clearError = true});
+                change(clearingErrorOf(ErrorOf::teams, {.teams = *teams}));
             else
-                change({.error = DispatcherTexts::teamsLoadFailed()});
+                fail(ErrorOf::teams, DispatcherTexts::teamsLoadFailed());
         });
 }
 
@@ -193,14 +229,14 @@ QFuture<void> DispatcherNotifier::loadActiveAssignments()
                 return;
             const std::optional<Tasks> tasks = loggedResultOf(done, kTasksFailed);
             if (!tasks) {
-                change({.error = DispatcherTexts::assignmentsLoadFailed()});
+                fail(ErrorOf::tasks, DispatcherTexts::assignmentsLoadFailed());
                 return;
             }
             // In the service's order, so that a later task of one team replaces an earlier one.
             QMap<QString, AlarmAssignment> byTeam;
             for (const AlarmAssignment& task : *tasks)
                 byTeam.insert(task.gbrUserId, task);
-            change({.assignments = byTeam, .clearError = true});
+            change(clearingErrorOf(ErrorOf::tasks, {.assignments = byTeam}));
         });
 }
 
@@ -222,8 +258,8 @@ QFuture<void> DispatcherNotifier::autoAssignAlarm()
                 answer = done.result();
             } catch (...) {
                 appLogger().warning(kAssignFailed + errorTextForm(std::current_exception()));
-                self->change(
-                    {.autoAssigning = false, .error = DispatcherTexts::autoAssignFailed()});
+                self->fail(ErrorOf::assignment, DispatcherTexts::autoAssignFailed(),
+                           {.autoAssigning = false});
                 return readyFuture();
             }
             // The queue first: its reload drops the selection of an alarm that has left it.

@@ -32,8 +32,8 @@ public:
     // Ensures the company, connects the socket and starts the refresh, whose first tick comes
     // one period after the start. Does nothing while a socket is open.
     QFuture<void> startDispatcher();
-    // Takes the current company's id (loading the company when none is loaded yet) and, when
-    // there is one, refreshes the lists for it.
+    // Takes the current company's id (loading the company when none is loaded yet, or waiting
+    // for the load already on its way) and, when there is one, refreshes the lists for it.
     QFuture<void> ensureDispatcherCompany();
     // The three loads at once, finished when all three are; nothing without a company.
     QFuture<void> refreshDispatcherData();
@@ -66,10 +66,26 @@ protected:
     DispatcherState build() override;
 
 private:
+    // Which step's failure the error tells of.
+    enum class ErrorOf
+    {
+        none,
+        queue,
+        teams,
+        tasks,
+        assignment,
+    };
+
     void change(const DispatcherState::Changes& changes);
+    void fail(ErrorOf step, const QString& text, DispatcherState::Changes changes = {});
+    // The step loaded: an error of its own is over. Another step's error stays, or the refresh's
+    // three overlapping loads would hide a failed one behind the two that succeed.
+    DispatcherState::Changes clearingErrorOf(ErrorOf step, DispatcherState::Changes changes);
     bool gone() const;
     DispatcherApi& api();
     TimeSource& time();
+    // The company's load in flight, else a new one.
+    QFuture<void> companyLoaded();
     QFuture<void> adoptCompany(const QString& companyId);
     void startRefreshTimer();
     // Cancels the listener, closes the socket's sending side and lets the socket go.
@@ -81,6 +97,7 @@ private:
     // Set once, when a sign-out or a company switch discards the notifier: any step still on
     // its way then does nothing.
     bool m_disposed = false;
+    ErrorOf m_errorOf = ErrorOf::none;
 };
 
 // In the root scope; a sign-out and a company switch discard it. When the link was in use at a
