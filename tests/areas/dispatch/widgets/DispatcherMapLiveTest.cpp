@@ -1,6 +1,7 @@
 // The map section against the service double over real sockets: what the lists and the
 // team-locations channel bring is drawn, an update moves its team's marker, and a response
 // team opens no channel at all.
+#include "areas/dispatch/widgets/AlarmQueuePanel.h"
 #include "areas/dispatch/widgets/DispatchFrames.h"
 #include "areas/dispatch/widgets/DispatcherLinkStatus.h"
 #include "areas/dispatch/widgets/DispatcherMapLayer.h"
@@ -8,11 +9,13 @@
 #include "areas/dispatch/widgets/DispatcherTabButton.h"
 #include "areas/dispatch/widgets/TeamMapMarker.h"
 #include "devserver/DemoDispatcherData.h"
+#include "kit/components/Surface.h"
 #include "kit/map/MapView.h"
 #include "support/TestMain.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QListView>
 
 using namespace zt;
 using namespace zt::testing;
@@ -59,6 +62,52 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(before->position(), (GeoPosition{43.2601, 76.9502}), 5000);
         QCOMPARE(screen->markers().marker("team:u-3001"), before);
         QCOMPARE(screen->markers().markersMade(), made);
+    }
+
+    // The dispatcher chooses a queue alarm in the panel and has it assigned: the panel turns to
+    // the teams tab with the assigned team chosen and its task on its row; the camera stays on
+    // the alarm it moved to when the alarm was chosen.
+    void anAlarmChosenInThePanelIsAssignedAndItsTaskShowsOnTheTeamsRow()
+    {
+        LiveMapFrame f(kDispatcher);
+        NavigationMapScreen* screen = openNavigationMap(*f.console.scope, f.window);
+        QTRY_VERIFY_WITH_TIMEOUT(f.loaded(), 10000);
+        DispatcherSidePanel* panel = screen->sidePanel();
+        panel->queueTab()->press();
+        QTRY_COMPARE(f.state().mapTab, DispatcherMapTab::alarms);
+        AlarmQueuePanel* queue = panel->queue();
+        QVERIFY(!queue->autoAssignButton()->isPressable());
+        const int row = int(queue->model().keys().indexOf(QStringLiteral("a-101")));
+        QVERIFY(row >= 0);
+        QListView* list = queue->list();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(row, 0)).center());
+        QCOMPARE(f.state().selectedAlarmId, std::optional<QString>("a-101"));
+        const DispatcherAlarm& alarm = f.state().queue.at(row);
+        const MapCamera onTheAlarm{{*alarm.alarmLat, *alarm.alarmLon}, 15};
+        QCOMPARE(screen->map()->camera(), onTheAlarm);
+        QVERIFY(queue->model().look(row).selected);
+        QVERIFY(queue->autoAssignButton()->isPressable());
+
+        queue->autoAssignButton()->press();
+        QVERIFY(f.state().autoAssigning);
+        QCOMPARE(queue->autoAssignLabel()->text(), QStringLiteral("Assigning..."));
+        QVERIFY(!queue->autoAssignButton()->isPressable());
+        QTRY_VERIFY_WITH_TIMEOUT(!f.state().autoAssigning, 10000);
+        QCOMPARE(f.state().mapTab, DispatcherMapTab::gbr);
+        QCOMPARE(f.state().selectedTeamId, std::optional<QString>("u-3001"));
+        QVERIFY(!f.state().selectedAlarmId);
+        QVERIFY(!queue->model().keys().contains(QStringLiteral("a-101")));
+        const int teamRow = int(panel->teamModel().keys().indexOf(QStringLiteral("u-3001")));
+        QVERIFY(teamRow >= 0);
+        const TeamRowLook& look = panel->teamModel().look(teamRow);
+        QVERIFY(look.selected);
+        QVERIFY(look.task);
+        QCOMPARE(look.task->label, QStringLiteral("ASSIGNED"));
+        QVERIFY(!look.task->address.isEmpty());
+        QCOMPARE(screen->map()->camera(), onTheAlarm);
+        QVERIFY(screen->markers().marker("task:u-3001"));
+        QVERIFY(!screen->markers().marker("alarm:a-101"));
     }
 
     // A team that falls silent turns grey a minute after it was last heard; the refresh keeps
