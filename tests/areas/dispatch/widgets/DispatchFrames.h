@@ -76,7 +76,8 @@ inline NavigationMapScreen* openNavigationMap(ProviderScope& scope, QWidget& win
 {
     Router& router = scope.read(routerProvider);
     router.go(routes::navigationMap);
-    const AreaRoute* route = AreaCatalogue({dispatchArea()}).route(router.state().location.path);
+    const AreaCatalogue areas({dispatchArea()});
+    const AreaRoute* route = areas.route(router.state().location.path);
     if (!route)
         return nullptr;
     QWidget* page = route->screen(scope, router.state());
