@@ -10,8 +10,10 @@ QStringList elidedLines(const QString& text, const QFont& font, qreal width, int
     QStringList lines;
     if (text.isEmpty() || maxLines <= 0)
         return lines;
-    // One paragraph: a service text's own line breaks count as blanks.
-    QString flat = text;
+    // One paragraph: a service text's own line breaks count as blanks. No line of a panel holds
+    // a few hundred characters, so a text of thousands is laid out only as far as it can show.
+    constexpr qsizetype kMostPerLine = 512;
+    QString flat = text.left(kMostPerLine * maxLines);
     flat.replace(u'\n', u' ').replace(u'\r', u' ');
     if (width <= 0)
         return {flat};
@@ -26,9 +28,10 @@ QStringList elidedLines(const QString& text, const QFont& font, qreal width, int
             break;
         next.setLineWidth(width);
         const int end = next.textStart() + next.textLength();
-        if (line == maxLines - 1 && end < flat.size()) {
-            lines.append(QFontMetricsF(font).elidedText(flat.mid(next.textStart()), Qt::ElideRight,
-                                                        width));
+        const bool goesOn = end < flat.size() || flat.size() < text.size();
+        if (line == maxLines - 1 && goesOn) {
+            lines.append(
+                QFontMetricsF(font).elidedText(flat.mid(next.textStart()), Qt::ElideRight, width));
             break;
         }
         lines.append(flat.mid(next.textStart(), next.textLength()).trimmed());
