@@ -12,6 +12,11 @@ AlertsSocketFactory::AlertsSocketFactory(Options options) : m_options(std::move(
 std::unique_ptr<QWebSocket> AlertsSocketFactory::open(const QString& accessToken,
                                                       const QString& companyId) const
 {
+    return openAt(alertsAddress(m_options.endpoint, accessToken, companyId));
+}
+
+std::unique_ptr<QWebSocket> AlertsSocketFactory::openAt(const QUrl& address) const
+{
     if (m_options.refusal)
         return nullptr;
     auto socket = std::make_unique<QWebSocket>();
@@ -22,7 +27,7 @@ std::unique_ptr<QWebSocket> AlertsSocketFactory::open(const QString& accessToken
         ssl.addCaCertificates(m_options.extraCaCertificates);
         socket->setSslConfiguration(ssl);
     }
-    socket->open(alertsAddress(m_options.endpoint, accessToken, companyId));
+    socket->open(address);
     return socket;
 }
 

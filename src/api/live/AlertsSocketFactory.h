@@ -40,6 +40,10 @@ public:
     // None when the address is refused.
     virtual std::unique_ptr<QWebSocket> open(const QString& accessToken,
                                              const QString& companyId) const;
+    // Another channel of the same service at the given address (built on the endpoint's
+    // scheme, host and port): the same message size limit, the same trusted authorities, and
+    // none when the service's address is refused. Already connecting.
+    std::unique_ptr<QWebSocket> openAt(const QUrl& address) const;
 
     const Options& options() const { return m_options; }
 

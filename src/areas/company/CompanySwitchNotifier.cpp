@@ -12,6 +12,7 @@
 #include "app/time/TimeSource.h"
 #include "app/time/TimeSourceProvider.h"
 #include "areas/company/CompanyNotifier.h"
+#include "areas/company/CompanySwitchFollowUps.h"
 #include "areas/company/texts/CompanySwitchTexts.h"
 #include "base/Palette.h"
 #include "base/TextForm.h"
@@ -52,6 +53,9 @@ void applyCompanySwitch(ProviderScope& scope)
 {
     // Built anew by the reset; reading it starts the new company's load.
     scope.notifier(companyProvider);
+    // What the company left behind had running and asked to have again (the dispatcher's
+    // channel), started once the new company is known.
+    scope.read(companySwitchFollowUpsProvider).runOnceCompanyLoaded(scope);
     if (scope.read(authProvider).session)
         scope.read(routerProvider).go(kEntryPage);
 }

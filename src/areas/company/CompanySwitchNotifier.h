@@ -48,7 +48,8 @@ ShownText companySwitchErrorText(const std::exception_ptr& failure);
 // itself has already reset the providers of the company left behind (SessionScope), and the
 // navigation shell reopens the alerts channel for the new company, or closes it when the new
 // roles may not monitor. This starts the new company's load, which the channel's reopen waits
-// for, and takes the window to the new session's home section.
+// for, runs what the company left behind owes the new one (CompanySwitchFollowUps) once that
+// load has ended, and takes the window to the new session's home section.
 void applyCompanySwitch(ProviderScope& scope);
 
 } // namespace zt

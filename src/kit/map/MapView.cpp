@@ -1,8 +1,10 @@
 #include "kit/map/MapView.h"
 
 #include "kit/map/CameraFit.h"
+#include "kit/map/MapMarker.h"
 #include "kit/map/TileLoader.h"
 #include "kit/map/WebMercator.h"
+#include "kit/widgets/PaintRatio.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
@@ -90,6 +92,37 @@ void MapView::removeMarker(QWidget* marker)
     m_markers.removeIf([marker](const Marker& each) { return each.widget == marker; });
 }
 
+void MapView::setPaintedMarkers(QList<std::shared_ptr<const MapMarker>> markers)
+{
+    m_painted = std::move(markers);
+    update();
+}
+
+QRectF MapView::paintedMarkerBox(const MapMarker& marker) const
+{
+    const QSizeF& size = marker.size();
+    const QPointF anchor(marker.anchor().x() * size.width(), marker.anchor().y() * size.height());
+    return {viewport().pointOf(marker.position()) - anchor, size};
+}
+
+void MapView::drawPaintedMarkers(QPainter& painter, const MapViewport& viewport)
+{
+    if (m_painted.isEmpty())
+        return;
+    const qreal ratio = paintPixelRatio(painter);
+    const QRectF shown = rect();
+    for (const auto& marker : std::as_const(m_painted)) {
+        const QSizeF& size = marker->size();
+        const QPointF anchor(marker->anchor().x() * size.width(),
+                             marker->anchor().y() * size.height());
+        const QRectF box(viewport.pointOf(marker->position()) - anchor, size);
+        // Off the map: neither its picture nor its drawing is made.
+        if (!box.intersects(shown))
+            continue;
+        painter.drawPixmap(box.topLeft(), marker->picture(ratio));
+    }
+}
+
 void MapView::setCamera(MapCamera camera)
 {
     // A place that is no number (NaN, infinity) leaves the camera where it is.
@@ -148,7 +181,8 @@ void MapView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), m_background);
-    const QList<VisibleTile> tiles = viewport().tiles();
+    const MapViewport now = viewport();
+    const QList<VisibleTile> tiles = now.tiles();
     const bool scaled = !tiles.isEmpty() && std::abs(tiles.first().target.width() - 256) > 1e-6;
     painter.setRenderHint(QPainter::SmoothPixmapTransform, scaled);
     for (const VisibleTile& tile : tiles) {
@@ -158,6 +192,8 @@ void MapView::paintEvent(QPaintEvent*)
         else
             drawFallback(painter, tile.target, tile.key);
     }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    drawPaintedMarkers(painter, now);
 }
 
 void MapView::drawFallback(QPainter& painter, const QRectF& target, const TileKey& key)

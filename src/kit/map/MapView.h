@@ -11,10 +11,12 @@
 #include <QtWidgets/QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace zt {
 
+class MapMarker;
 class TileLoader;
 
 // A slippy map of web tiles with widgets pinned to places on it. It is also its own
@@ -56,6 +58,14 @@ public:
     void moveMarker(QWidget* marker, const GeoPosition& at);
     void removeMarker(QWidget* marker);
 
+    // The painted markers, drawn over the tiles in this order (a later one over an earlier one)
+    // and under the widget markers; they take no clicks. The map shares them with whoever keeps
+    // them between builds, and draws what they say at each paint.
+    void setPaintedMarkers(QList<std::shared_ptr<const MapMarker>> markers);
+    const QList<std::shared_ptr<const MapMarker>>& paintedMarkers() const { return m_painted; }
+    // Where the marker's box lies on the map now, in the map's logical pixels.
+    QRectF paintedMarkerBox(const MapMarker& marker) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -82,6 +92,7 @@ private:
     void shiftMarkers(const QPointF& by);
     void place(const Marker& marker, const MapViewport& viewport);
     void drawFallback(QPainter& painter, const QRectF& target, const TileKey& key);
+    void drawPaintedMarkers(QPainter& painter, const MapViewport& viewport);
 
     TileLoader& m_tiles;
     MapCamera m_camera;
@@ -94,6 +105,7 @@ private:
     // Where the layer stands, before it is rounded to whole pixels.
     QPointF m_layerAt;
     QList<Marker> m_markers;
+    QList<std::shared_ptr<const MapMarker>> m_painted;
     std::optional<QList<GeoPosition>> m_pendingFit;
     std::optional<QPointF> m_dragFrom;
     bool m_laidOut = false;

@@ -9,8 +9,8 @@ AreaRegistration dispatchArea()
 {
     AreaRoute map{.pattern = routes::navigationMap,
                   .area = AppArea::map,
-                  .screen = [](ProviderScope&, const RouterState&) -> QWidget* {
-                      return new NavigationMapScreen;
+                  .screen = [](ProviderScope& scope, const RouterState&) -> QWidget* {
+                      return new NavigationMapScreen(scope);
                   }};
     return {.name = QStringLiteral("dispatch"), .routes = {map}};
 }

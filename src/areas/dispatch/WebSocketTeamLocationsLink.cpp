@@ -1,0 +1,68 @@
+#include "areas/dispatch/WebSocketTeamLocationsLink.h"
+
+#include "app/time/PendingTimer.h"
+#include "app/time/TimeSource.h"
+
+#include <QtWebSockets/QWebSocket>
+
+namespace zt {
+
+WebSocketTeamLocationsLink::WebSocketTeamLocationsLink(std::unique_ptr<QWebSocket> socket,
+                                                       TimeSource& time, int openTimeoutMs)
+    : m_socket(std::move(socket))
+{
+    m_openDeadline = time.startOneShot(openTimeoutMs, [this] {
+        m_openDeadline.reset();
+        lose();
+    });
+    m_connections.append(QObject::connect(m_socket.get(), &QWebSocket::connected,
+                                          [this] { m_openDeadline.reset(); }));
+}
+
+WebSocketTeamLocationsLink::~WebSocketTeamLocationsLink()
+{
+    stopListening();
+    for (const QMetaObject::Connection& connection : m_connections)
+        QObject::disconnect(connection);
+    // Deleted later: the socket may be inside one of its own signals right now.
+    if (m_socket)
+        m_socket.release()->deleteLater();
+}
+
+void WebSocketTeamLocationsLink::listen(Listener listener)
+{
+    m_listener = std::move(listener);
+    QWebSocket* socket = m_socket.get();
+    m_connections.append(
+        QObject::connect(socket, &QWebSocket::textMessageReceived, [this](const QString& frame) {
+            if (m_listener.frame)
+                m_listener.frame(frame);
+        }));
+    m_connections.append(
+        QObject::connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error),
+                         [this](QAbstractSocket::SocketError) { lose(); }));
+    m_connections.append(QObject::connect(socket, &QWebSocket::disconnected, [this] { lose(); }));
+}
+
+void WebSocketTeamLocationsLink::stopListening()
+{
+    m_listener = {};
+}
+
+void WebSocketTeamLocationsLink::close()
+{
+    m_openDeadline.reset();
+    if (m_socket && m_socket->state() != QAbstractSocket::UnconnectedState)
+        m_socket->close();
+}
+
+void WebSocketTeamLocationsLink::lose()
+{
+    // An error is followed by the end of the stream: the dispatcher hears one loss.
+    const std::function<void()> lost = std::move(m_listener.lost);
+    m_listener = {};
+    if (lost)
+        lost();
+}
+
+} // namespace zt

@@ -1,0 +1,33 @@
+#include "areas/dispatch/widgets/PanelText.h"
+
+#include "kit/components/ElidedLines.h"
+
+#include <QtGui/QFontMetricsF>
+#include <QtGui/QPainter>
+
+namespace zt {
+
+QFont panelFont(const QFont& base, int pixelSize, int weight)
+{
+    QFont font = base;
+    font.setPixelSize(pixelSize);
+    font.setWeight(QFont::Weight(weight));
+    return font;
+}
+
+qreal panelLines(QPainter* painter, const QString& text, const QFont& font, const QPointF& at,
+                 qreal width, int maxLines, const QColor& colour)
+{
+    const QStringList lines = elidedLines(text, font, width, maxLines);
+    const qreal step = QFontMetricsF(font).lineSpacing();
+    if (painter) {
+        painter->setFont(font);
+        painter->setPen(colour);
+        for (int i = 0; i < lines.size(); ++i)
+            painter->drawText(QRectF(at.x(), at.y() + i * step, width, step),
+                              Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
+    }
+    return step * lines.size();
+}
+
+} // namespace zt
