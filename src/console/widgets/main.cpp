@@ -10,6 +10,7 @@
 #include "console/widgets/ConsoleAreas.h"
 #include "console/widgets/ConsoleStart.h"
 #include "console/widgets/ConsoleTheme.h"
+#include "console/widgets/DevelopmentStartRoute.h"
 #include "console/widgets/QtAppLifecycle.h"
 #include "console/widgets/QtAudioEngine.h"
 #include "console/widgets/QtFileOpenDialog.h"
@@ -69,7 +70,7 @@ int main(int argc, char** argv)
             consoleUpdateShutdownOverride()};
         overrides << consoleAreaServices();
         root = std::make_unique<ProviderScope>(overrides);
-        showConsoleWhenReady(*root, window);
+        showConsoleWhenReady(*root, window, developmentStartRoute(QCoreApplication::arguments()));
     });
 
     const int code = app.exec();

@@ -21,6 +21,7 @@
 #include "devserver/AlertsChannel.h"
 #include "devserver/DemoDeviceCommands.h"
 #include "devserver/DemoService.h"
+#include "kit/components/DialogActionButton.h"
 #include "kit/components/DismissibleInfoBanner.h"
 #include "kit/components/Surface.h"
 #include "kit/components/Toast.h"
