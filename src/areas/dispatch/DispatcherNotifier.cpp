@@ -315,7 +315,7 @@ void DispatcherNotifier::connectTeamLocationsSocket()
     m_reconnectTimer.reset();
     change({.linkStatus = WsStatus::connecting});
     try {
-        m_socket = ref().read(teamLocationsSocketOpenerProvider).open(auth.session->accessToken);
+        m_socket = openTeamLocationsSocket(auth.session->accessToken);
         m_socket->listen({.frame = [this](const QString& frame) { onTeamLocationsMessage(frame); },
                           .lost = [this] { scheduleTeamLocationsReconnect(); }});
         change({.linkStatus = WsStatus::connected});
@@ -324,6 +324,12 @@ void DispatcherNotifier::connectTeamLocationsSocket()
         appLogger().warning(kConnectFailed + errorTextForm(std::current_exception()));
         scheduleTeamLocationsReconnect();
     }
+}
+
+std::unique_ptr<TeamLocationsLink>
+DispatcherNotifier::openTeamLocationsSocket(const QString& accessToken)
+{
+    return ref().read(teamLocationsSocketOpenerProvider).open(accessToken);
 }
 
 void DispatcherNotifier::scheduleTeamLocationsReconnect()
