@@ -87,7 +87,9 @@ private Q_SLOTS:
                                                                           QUrl::FullyDecoded),
                  road.token());
 
-        // The refresh: 8 s on.
+        // The refresh: 8 s on. Before it, the start's load and the one the snapshot's company
+        // asked for.
+        QVERIFY(awaitUntil([&] { return road.queueLoads() == 2; }));
         const int loads = road.queueLoads();
         road.time().advanceMs(DispatcherNotifier::refreshPeriodMs);
         QVERIFY(awaitUntil([&] { return road.queueLoads() == loads + 1; }));
