@@ -13,8 +13,6 @@ namespace zt::dev {
 namespace {
 
 const QString kDispatcherBase = QStringLiteral("dispatcher/alarms/");
-// Metres a second of a crew on its way through the city, for the answer's arrival time.
-constexpr double kCrewSpeed = 11.0;
 
 CannedReply dispatcherRefusal(int status, const QString& message)
 {
@@ -27,21 +25,6 @@ QJsonArray arrayOf(const QList<QJsonObject>& records)
     for (const QJsonObject& record : records)
         array.append(record);
     return array;
-}
-
-QString taskTeam(const QJsonObject& task)
-{
-    const QJsonValue team = task.value(QStringLiteral("gbrUserId"));
-    return demo_dispatcher::idText(team.isNull() || team.isUndefined()
-                                       ? task.value(QStringLiteral("assignedGbrUserId"))
-                                       : team);
-}
-
-QString taskAlarm(const QJsonObject& task)
-{
-    const QJsonValue alarm = task.value(QStringLiteral("alarmId"));
-    return demo_dispatcher::idText(
-        alarm.isNull() || alarm.isUndefined() ? task.value(QStringLiteral("id")) : alarm);
 }
 
 QString teamOfRecord(const QJsonValue& record)
@@ -106,7 +89,7 @@ bool DemoDispatcher::setTaskStatus(const QString& companyId, const QString& alar
                                    const QString& status, std::optional<int> etaSeconds)
 {
     for (QJsonObject& task : m_tasks[companyId]) {
-        if (taskAlarm(task) != alarmId)
+        if (demo_dispatcher::taskAlarm(task) != alarmId)
             continue;
         task.insert(QStringLiteral("status"), status);
         if (etaSeconds)
@@ -121,7 +104,7 @@ bool DemoDispatcher::completeTask(const QString& companyId, const QString& alarm
 {
     QList<QJsonObject>& active = m_tasks[companyId];
     for (qsizetype i = 0; i < active.size(); ++i) {
-        if (taskAlarm(active.at(i)) != alarmId)
+        if (demo_dispatcher::taskAlarm(active.at(i)) != alarmId)
             continue;
         QJsonObject done = active.takeAt(i);
         done.insert(QStringLiteral("status"), QStringLiteral("COMPLETED"));
@@ -202,7 +185,6 @@ CannedReply DemoDispatcher::list(const ReceivedRequest& request, const DemoAcces
     const QByteArray below = request.rawPath.mid((m_prefix + kDispatcherBase).toUtf8().size());
     const QList<QByteArray> segments = below.split('/');
     std::optional<Call> call;
-    QByteArray company;
     if (segments.size() == 2 && segments[0] == "unassigned")
         call = Call::queue;
     else if (segments.size() == 3 && segments[0] == "gbrs" && segments[2] == "active")
@@ -221,29 +203,32 @@ CannedReply DemoDispatcher::list(const ReceivedRequest& request, const DemoAcces
         return *refused;
     if (*call == Call::active && !m_activeListOn)
         return dispatcherRefusal(404, QStringLiteral("Not found"));
-    return answerList(*call, companyId);
+    QJsonArray listed = listOf(*call, companyId);
+    // The history is paged: its first "size" tasks, the active ones before the finished.
+    bool sized = false;
+    const int size = request.query.queryItemValue(QStringLiteral("size")).toInt(&sized);
+    if (*call == Call::history && sized && size >= 0) {
+        while (listed.size() > size)
+            listed.removeLast();
+    }
+    return CannedReply::json(200, shaped(listed, shape(*call)));
 }
 
-CannedReply DemoDispatcher::answerList(Call call, const QString& companyId) const
+QJsonArray DemoDispatcher::listOf(Call call, const QString& companyId) const
 {
-    QJsonArray list;
     switch (call) {
     case Call::queue:
-        list = arrayOf(queue(companyId));
-        break;
+        return arrayOf(queue(companyId));
     case Call::teams:
-        list = teams(companyId);
-        break;
+        return teams(companyId);
     case Call::active:
-        list = arrayOf(tasks(companyId));
-        break;
+        return arrayOf(tasks(companyId));
     case Call::history:
-        list = arrayOf(history(companyId));
-        break;
+        return arrayOf(history(companyId));
     case Call::autoAssign:
         break;
     }
-    return CannedReply::json(200, shaped(list, shape(call)));
+    return {};
 }
 
 // POST prefix + "dispatcher/alarms/<alarm>/auto-assign".
@@ -269,7 +254,7 @@ CannedReply DemoDispatcher::autoAssign(const ReceivedRequest& request, const Dem
     }
     if (at < 0) {
         for (const QJsonObject& task : m_tasks.value(companyId)) {
-            if (taskAlarm(task) == alarmId)
+            if (demo_dispatcher::taskAlarm(task) == alarmId)
                 return dispatcherRefusal(409, QStringLiteral("Alarm already assigned"));
         }
         return dispatcherRefusal(404, QStringLiteral("Alarm not found"));
@@ -298,7 +283,8 @@ CannedReply DemoDispatcher::autoAssign(const ReceivedRequest& request, const Dem
     const auto from = m_locations ? m_locations->placeOf(companyId, team) : std::nullopt;
     if (place && from)
         task.insert(QStringLiteral("etaSeconds"),
-                    int(std::ceil(demo_dispatcher::metresBetween(*from, *place) / kCrewSpeed)));
+                    int(std::ceil(demo_dispatcher::streetMetres(*from, *place) /
+                                  demo_dispatcher::crewMetresPerSecond)));
     m_tasks[companyId].append(task);
     tellTasksChanged(companyId);
     // The task at the top level beside "code", as the service answers it.
@@ -315,6 +301,7 @@ QString DemoDispatcher::freeTeamFor(const QString& companyId,
         if (team.silent)
             silent.append(team.userIdText());
     }
+    const QList<QJsonObject> active = m_tasks.value(companyId);
     QString best;
     double bestMetres = std::numeric_limits<double>::infinity();
     for (const QJsonValue& record : m_teams.value(companyId)) {
@@ -322,8 +309,9 @@ QString DemoDispatcher::freeTeamFor(const QString& companyId,
         if (team.isEmpty() || silent.contains(team))
             continue;
         const bool busy =
-            std::any_of(m_tasks.value(companyId).cbegin(), m_tasks.value(companyId).cend(),
-                        [&team](const QJsonObject& task) { return taskTeam(task) == team; });
+            std::any_of(active.cbegin(), active.cend(), [&team](const QJsonObject& task) {
+                return demo_dispatcher::taskTeam(task) == team;
+            });
         if (busy)
             continue;
         const auto at = m_locations ? m_locations->placeOf(companyId, team) : std::nullopt;

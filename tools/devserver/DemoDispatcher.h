@@ -74,7 +74,8 @@ public:
     QJsonArray teams(const QString& companyId) const { return m_teams.value(companyId); }
     QList<QJsonObject> queue(const QString& companyId) const { return m_queue.value(companyId); }
     QList<QJsonObject> tasks(const QString& companyId) const { return m_tasks.value(companyId); }
-    // The active tasks, then the finished ones.
+    // The active tasks, then the finished ones, the latest first; the call answers the first
+    // "size" of them.
     QList<QJsonObject> history(const QString& companyId) const;
 
     // Appends an alarm to the company's queue.
@@ -112,7 +113,7 @@ public:
 private:
     CannedReply list(const ReceivedRequest& request, const DemoAccess& access);
     CannedReply autoAssign(const ReceivedRequest& request, const DemoAccess& access);
-    CannedReply answerList(Call call, const QString& companyId) const;
+    QJsonArray listOf(Call call, const QString& companyId) const;
     // The listed team without an active task nearest to the place, or the first free one when
     // the alarm has no place; silent teams are not sent. Empty when every team is busy.
     QString freeTeamFor(const QString& companyId, const std::optional<DemoPlace>& place) const;

@@ -216,6 +216,20 @@ QList<QJsonObject> finishedTasks(const QString& companyId)
             QJsonObject{{"gbrUserId", "u-3001"}, {"alarmId", "a-082"}, {"status", "assigned"}}};
 }
 
+QString taskTeam(const QJsonObject& task)
+{
+    const QJsonValue team = task.value(QStringLiteral("gbrUserId"));
+    return idText(team.isNull() || team.isUndefined()
+                      ? task.value(QStringLiteral("assignedGbrUserId"))
+                      : team);
+}
+
+QString taskAlarm(const QJsonObject& task)
+{
+    const QJsonValue alarm = task.value(QStringLiteral("alarmId"));
+    return idText(alarm.isNull() || alarm.isUndefined() ? task.value(QStringLiteral("id")) : alarm);
+}
+
 QJsonObject generatedAlarm(int n)
 {
     static const GeneratedAlarm table[] = {
@@ -253,11 +267,21 @@ QString idText(const QJsonValue& value)
 
 double metresBetween(const DemoPlace& from, const DemoPlace& to)
 {
-    constexpr double metresPerDegree = 111'320.0;
-    const double north = (to.latitude - from.latitude) * metresPerDegree;
-    const double east = (to.longitude - from.longitude) * metresPerDegree *
-                        std::cos(qDegreesToRadians((from.latitude + to.latitude) / 2));
+    const double north = (to.latitude - from.latitude) * metresPerDegreeNorth;
+    const double east =
+        (to.longitude - from.longitude) * metresPerDegreeEast((from.latitude + to.latitude) / 2);
     return std::hypot(north, east);
+}
+
+double streetMetres(const DemoPlace& from, const DemoPlace& to)
+{
+    return std::abs(to.longitude - from.longitude) * metresPerDegreeEast(from.latitude) +
+           std::abs(to.latitude - from.latitude) * metresPerDegreeNorth;
+}
+
+double metresPerDegreeEast(double latitude)
+{
+    return metresPerDegreeNorth * std::cos(qDegreesToRadians(latitude));
 }
 
 } // namespace demo_dispatcher

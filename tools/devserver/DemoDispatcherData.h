@@ -66,6 +66,11 @@ QList<QJsonObject> tasks(const QString& companyId);
 // the console does not count as active.
 QList<QJsonObject> finishedTasks(const QString& companyId);
 
+// The team of a task ("gbrUserId", else "assignedGbrUserId") and its alarm ("alarmId", else
+// "id"), as texts.
+QString taskTeam(const QJsonObject& task);
+QString taskAlarm(const QJsonObject& task);
+
 // The n-th alarm the live demo raises (n from 1), on a handful of places near the teams.
 QJsonObject generatedAlarm(int n);
 
@@ -75,6 +80,14 @@ std::optional<DemoPlace> alarmPlace(const QJsonObject& alarm);
 QString idText(const QJsonValue& value);
 // Metres between two places (a flat projection: plenty inside one city).
 double metresBetween(const DemoPlace& from, const DemoPlace& to);
+// Metres a crew drives from one place to another through a grid of streets: the east-west
+// stretch and then the north-south one.
+double streetMetres(const DemoPlace& from, const DemoPlace& to);
+// The flat projection's scale: metres of a degree northwards, and eastwards at a latitude.
+inline constexpr double metresPerDegreeNorth = 111'320.0;
+double metresPerDegreeEast(double latitude);
+// How fast a crew drives through the city (about 70 km/h), for the arrival times and the moves.
+inline constexpr double crewMetresPerSecond = 20.0;
 
 } // namespace demo_dispatcher
 

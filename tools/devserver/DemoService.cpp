@@ -7,6 +7,7 @@
 #include <QtCore/QRandomGenerator>
 
 #include <algorithm>
+#include <utility>
 
 namespace zt::dev {
 
@@ -141,8 +142,9 @@ QList<DemoService::Account> DemoService::demoAccounts()
                    {QStringLiteral("c-100")},
                    {},
                    false};
-    // The dispatcher's workstation, the map, opens to an owner: one of "Zorvel Security" only,
-    // without the second factor, so that the map is a sign-in away.
+    // The dispatcher's workstation, the map, opens to an owner: one without the second factor,
+    // so that the map is a sign-in away, and with both companies, so that a switch shows the
+    // other company's crews.
     Account dispatcher{QStringLiteral("dispatcher@zorvel.test"),
                        QStringLiteral("dispatcher"),
                        QStringLiteral("u-1006"),
@@ -151,7 +153,7 @@ QList<DemoService::Account> DemoService::demoAccounts()
                        QStringLiteral("910606300333"),
                        QStringLiteral("+77010000006"),
                        QStringLiteral("OWNER"),
-                       {QStringLiteral("c-100")},
+                       {QStringLiteral("c-100"), QStringLiteral("c-200")},
                        {},
                        false};
     // A crew of the response team «Беркут-1»: its own user id is the team's, so the map knows
@@ -656,7 +658,8 @@ QJsonObject DemoService::issueTokens(int sessionId)
          now.addSecs(std::chrono::seconds(kRefreshLifetime).count()).toSecsSinceEpoch()},
         {QStringLiteral("jti"), randomToken()}};
 
-    const QString accessToken = token(access);
+    const QString accessToken =
+        m_nextAccessToken.isEmpty() ? token(access) : std::exchange(m_nextAccessToken, {});
     const QString refreshToken = token(refresh);
     m_accessTokens.insert(accessToken, AccessGrant{sessionId, accessExpiry});
     m_refreshTokens.remove(session.refreshToken);

@@ -87,6 +87,11 @@ public:
     // The time tokens are issued and checked by; a test sets its own to step past an expiry.
     void setClock(std::function<QDateTime()> clock);
 
+    // The access token of the next pair issued (sign-in, refresh or switch), once, in place of
+    // a made one: a test gives one with every character that needs percent-encoding and follows
+    // it to the calls and the websockets.
+    void setNextAccessToken(const QString& token) { m_nextAccessToken = token; }
+
     // An administrator's block: every call with that account's tokens, and its sign-in, answer
     // 401 with "X-Auth-Error: ACCOUNT_BLOCKED" until it is unblocked.
     void blockAccount(const QString& login);
@@ -181,6 +186,7 @@ private:
     std::chrono::milliseconds m_accessLifetime = std::chrono::minutes(15);
     std::function<QDateTime()> m_clock;
     std::function<void()> m_sessionRecordChanged;
+    QString m_nextAccessToken;
 
     QHash<QString, Company> m_companies;
     QHash<QString, Account> m_accounts;

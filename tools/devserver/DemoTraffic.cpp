@@ -169,8 +169,10 @@ QList<TrafficObject> trafficObjects()
                             QStringLiteral("г. Шымкент, пр. Тауке хана, 15"),
                             QStringLiteral("+7 7252 53 10 06"),
                             QStringLiteral("Пн–Сб 09:00–20:00"),
-                            42.3417,
-                            69.5901,
+                            // Its hub has no position yet and sends 0, 0, as such devices do:
+                            // the console shows no alarm-origin card for it.
+                            0,
+                            0,
                             {},
                             {},
                             0};

@@ -3,6 +3,7 @@
 // the alerts websocket it answers the console's requests and sends live demo traffic.
 
 #include "devserver/DemoConsolePreferences.h"
+#include "devserver/DemoDispatchTraffic.h"
 #include "devserver/DemoEventCodes.h"
 #include "devserver/DemoJournal.h"
 #include "devserver/DemoLiveState.h"
@@ -26,6 +27,7 @@
 #include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -196,6 +198,19 @@ int main(int argc, char** argv)
             demo.area<zt::dev::DemoObjects>(), std::chrono::seconds(trafficSeconds * 2));
         objectsLive->start();
     }
+    // With the traffic, the dispatcher's crews drive through the streets and new alarms join
+    // the dispatcher's queue at about twice the incidents' interval.
+    std::unique_ptr<zt::dev::DemoDispatchTraffic> dispatchTraffic;
+    zt::dev::DemoDispatchTrafficSettings dispatchSettings;
+    if (trafficSeconds > 0) {
+        const auto stepSeconds =
+            std::chrono::duration_cast<std::chrono::seconds>(dispatchSettings.interval).count();
+        dispatchSettings.newAlarmEverySteps =
+            std::max(1, int(2 * trafficSeconds / std::max<qint64>(1, stepSeconds)));
+        dispatchTraffic = std::make_unique<zt::dev::DemoDispatchTraffic>(
+            demo.dispatcher(), demo.teamLocations(), dispatchSettings);
+        dispatchTraffic->start();
+    }
     QObject::connect(&server, &zt::dev::DevServer::requestReceived,
                      [](const zt::dev::ReceivedRequest& request) {
                          say(QStringLiteral("%1 %2").arg(QString::fromLatin1(request.method),
@@ -252,6 +267,14 @@ int main(int argc, char** argv)
                 .arg(trafficSettings.newIncidentCap)
                 .arg(trafficSettings.deviceId));
     }
+    if (dispatchTraffic)
+        say(QStringLiteral("Dispatcher: the crews of company %1 move every %2 ms on %3; a new "
+                           "alarm joins its queue every %4 s (at most %5 waiting)")
+                .arg(dispatchSettings.companyId)
+                .arg(dispatchSettings.interval.count())
+                .arg(zt::dev::DemoTeamLocations::path)
+                .arg(dispatchSettings.newAlarmEverySteps * dispatchSettings.interval.count() / 1000)
+                .arg(dispatchSettings.queueCap));
     if (objectsLive)
         say(QStringLiteral("Live objects: hub %1 goes offline and back every %2 s")
                 .arg(zt::dev::DemoObjectsCatalog::liveHubObjectId())

@@ -206,7 +206,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("company");
         QTest::addColumn<int>("status");
         QTest::newRow("not signed in") << QString() << "c-100" << 401;
-        QTest::newRow("another company") << kDispatcher << "c-200" << 403;
+        QTest::newRow("another company") << kOperator << "c-200" << 403;
         QTest::newRow("an empty company") << kDispatcher << "" << 404;
         QTest::newRow("second company's operator")
             << AlertsTestBed::secondCompanyOperator << "c-200" << 200;
@@ -272,6 +272,10 @@ private Q_SLOTS:
         QCOMPARE(active.status, 404);
         QCOMPARE(active.json()[u"code"].toInt(), 404);
         QCOMPARE(listOf(Call::history).size(), 7);
+        // Paged by "size", the active tasks first.
+        const auto page = consoleList(bodyOf(get("dispatcher/alarms/history/c-100?size=2")));
+        QCOMPARE(textsOf(page.value_or(QJsonArray{}), "alarmId", "id"),
+                 (QStringList{"a-090", "a-091"}));
         dispatcher().setActiveListOn(true);
         QCOMPARE(listOf(Call::active).size(), 4);
     }

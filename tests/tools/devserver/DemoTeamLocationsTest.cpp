@@ -54,6 +54,19 @@ private:
             [&] { return !client.messagesOfType(DemoTeamLocations::snapshotType).isEmpty(); });
     }
 
+    // An engineer who registers is signed in to a personal account at once.
+    QString personalToken()
+    {
+        return m_bed->client()
+            .sendJson("POST", m_bed->server().url("api/v1/account-management/engineer-register"),
+                      QJsonObject{{"email", "new@zorvel.test"},
+                                  {"password", "new"},
+                                  {"firstName", "New"},
+                                  {"lastName", "Engineer"}})
+            .json()[u"data"][u"accessToken"]
+            .toString();
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -114,12 +127,18 @@ private Q_SLOTS:
         QTest::newRow("no token") << QString() << false;
         QTest::newRow("a token never issued") << "made.up.token" << false;
         QTest::newRow("a signed-out token") << "signed out" << false;
+        QTest::newRow("a good token with its Bearer prefix") << "bearer" << false;
+        QTest::newRow("the personal account's token") << "personal" << false;
         QTest::newRow("a scripted refusal of a good token") << "dispatcher" << true;
     }
     void aHandshakeIsRefused()
     {
         QFETCH(QString, token);
         QFETCH(bool, scriptedRefusal);
+        if (token == u"bearer")
+            token = "Bearer " + m_bed->accessTokenOf(kDispatcher);
+        if (token == u"personal")
+            token = personalToken();
         if (token == u"dispatcher" || token == u"signed out") {
             const QString issued = m_bed->accessTokenOf(kDispatcher);
             if (token == u"signed out")
@@ -128,6 +147,7 @@ private Q_SLOTS:
                                          QJsonObject{}, issued);
             token = issued;
         }
+        QCOMPARE(token.isEmpty(), QByteArray(QTest::currentDataTag()) == "no token");
         locations().channel().setRefusing(scriptedRefusal);
         AlertsClient client;
         client.socket.open(address(token));
@@ -197,6 +217,24 @@ private Q_SLOTS:
         QTRY_COMPARE(opened.size(), 1);
         locations().channel().sendTo(opened.first().first().toInt(), "{\"type\":\"PING\"}");
         QTRY_COMPARE(scripted.messages, QStringList{"{\"type\":\"PING\"}"});
+    }
+
+    void aTokenWithEveryReservedCharacterTravelsUnchanged()
+    {
+        const QString odd = QStringLiteral("to ken!\"#$%&'()*+,/:;<=>?@[\\]^`{|}~end");
+        m_bed->demo().setNextAccessToken(odd);
+        QCOMPARE(m_bed->accessTokenOf(kDispatcher), odd);
+        const ClientReply queue = m_bed->client().send(
+            "GET", m_bed->server().url("api/v1/dispatcher/alarms/unassigned/c-100"), {},
+            {{"Authorization", "Bearer " + odd.toLatin1()}});
+        QCOMPARE(queue.status, 200);
+
+        AlertsClient client;
+        client.socket.open(address(odd));
+        QTRY_COMPARE(client.messagesOfType(DemoTeamLocations::snapshotType).size(), 1);
+        QCOMPARE(locations().channel().handshakes().last().query.queryItemValue("token",
+                                                                                QUrl::FullyDecoded),
+                 odd);
     }
 
     void theAlertsChannelIsNotTheTeamChannel()
