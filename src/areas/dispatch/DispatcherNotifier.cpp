@@ -38,6 +38,7 @@ const QString kAssignFailed = QStringLiteral("[GBR-MAP] auto assign failed: ");
 const QString kConnectFailed = QStringLiteral("[GBR-WS] ошибка подключения: ");
 // Neither the address nor the token: the address carries the token.
 const QString kConnected = QStringLiteral("[GBR-WS] канал позиций ГБР подключён");
+const QString kLost = QStringLiteral("[GBR-WS] канал позиций ГБР прервался: ");
 
 template <class... F> struct FrameSteps : F...
 {
@@ -315,15 +316,25 @@ void DispatcherNotifier::connectTeamLocationsSocket()
     m_reconnectTimer.reset();
     change({.linkStatus = WsStatus::connecting});
     try {
-        m_socket = ref().read(teamLocationsSocketOpenerProvider).open(auth.session->accessToken);
+        m_socket = openTeamLocationsSocket(auth.session->accessToken);
         m_socket->listen({.frame = [this](const QString& frame) { onTeamLocationsMessage(frame); },
-                          .lost = [this] { scheduleTeamLocationsReconnect(); }});
+                          .lost =
+                              [this](const QString& why) {
+                                  appLogger().info(kLost + why);
+                                  scheduleTeamLocationsReconnect();
+                              }});
         change({.linkStatus = WsStatus::connected});
         appLogger().info(kConnected);
     } catch (...) {
         appLogger().warning(kConnectFailed + errorTextForm(std::current_exception()));
         scheduleTeamLocationsReconnect();
     }
+}
+
+std::unique_ptr<TeamLocationsLink>
+DispatcherNotifier::openTeamLocationsSocket(const QString& accessToken)
+{
+    return ref().read(teamLocationsSocketOpenerProvider).open(accessToken);
 }
 
 void DispatcherNotifier::scheduleTeamLocationsReconnect()

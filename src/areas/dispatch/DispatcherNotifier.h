@@ -55,6 +55,9 @@ public:
     void scheduleTeamLocationsReconnect();
     void closeTeamLocationsSocket();
     void onTeamLocationsMessage(const QString& frame);
+    // Opens the socket at the channel's address for the token; it is opening, not yet open.
+    // Throws TeamLocationsOpenFailure when the service's address is refused.
+    std::unique_ptr<TeamLocationsLink> openTeamLocationsSocket(const QString& accessToken);
 
     // A socket is held: open, or opening.
     bool hasSocket() const { return m_socket != nullptr; }

@@ -16,8 +16,9 @@ public:
     {
         // Every text frame, in arrival order.
         std::function<void(const QString&)> frame;
-        // An error on the stream or its end; heard at most once.
-        std::function<void()> lost;
+        // An error on the stream or its end, with what the socket says of it for the log (never
+        // the address); heard at most once.
+        std::function<void(const QString& why)> lost;
     };
 
     virtual ~TeamLocationsLink() = default;

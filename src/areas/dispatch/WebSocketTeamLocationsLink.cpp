@@ -3,6 +3,7 @@
 #include "app/time/PendingTimer.h"
 #include "app/time/TimeSource.h"
 
+#include <QtCore/QMetaEnum>
 #include <QtWebSockets/QWebSocket>
 
 namespace zt {
@@ -13,7 +14,7 @@ WebSocketTeamLocationsLink::WebSocketTeamLocationsLink(std::unique_ptr<QWebSocke
 {
     m_openDeadline = time.startOneShot(openTimeoutMs, [this] {
         m_openDeadline.reset();
-        lose();
+        lose(QStringLiteral("no handshake before the open deadline"));
     });
     m_connections.append(QObject::connect(m_socket.get(), &QWebSocket::connected,
                                           [this] { m_openDeadline.reset(); }));
@@ -38,10 +39,17 @@ void WebSocketTeamLocationsLink::listen(Listener listener)
             if (m_listener.frame)
                 m_listener.frame(frame);
         }));
-    m_connections.append(
-        QObject::connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error),
-                         [this](QAbstractSocket::SocketError) { lose(); }));
-    m_connections.append(QObject::connect(socket, &QWebSocket::disconnected, [this] { lose(); }));
+    m_connections.append(QObject::connect(
+        socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error),
+        [this](QAbstractSocket::SocketError error) {
+            // The enumeration's name: the socket's own text may quote the
+            // address, and with it the token.
+            lose(QString::fromLatin1(
+                QMetaEnum::fromType<QAbstractSocket::SocketError>().valueToKey(error)));
+        }));
+    m_connections.append(QObject::connect(socket, &QWebSocket::disconnected, [this] {
+        lose(QStringLiteral("closed with code %1").arg(int(m_socket->closeCode())));
+    }));
 }
 
 void WebSocketTeamLocationsLink::stopListening()
@@ -56,13 +64,13 @@ void WebSocketTeamLocationsLink::close()
         m_socket->close();
 }
 
-void WebSocketTeamLocationsLink::lose()
+void WebSocketTeamLocationsLink::lose(const QString& why)
 {
     // An error is followed by the end of the stream: the dispatcher hears one loss.
-    const std::function<void()> lost = std::move(m_listener.lost);
+    const std::function<void(const QString&)> lost = std::move(m_listener.lost);
     m_listener = {};
     if (lost)
-        lost();
+        lost(why);
 }
 
 } // namespace zt

@@ -31,7 +31,7 @@ public:
     void close() override;
 
 private:
-    void lose();
+    void lose(const QString& why);
 
     std::unique_ptr<QWebSocket> m_socket;
     std::unique_ptr<PendingTimer> m_openDeadline;

@@ -62,14 +62,15 @@ struct DispatcherDesk : SignedIn
     }
 };
 
-template <class T> std::optional<T> resultOf(QFuture<T> future)
+// The list a call gave; an empty one when it failed, which the expected lists never are.
+template <class T> T listOf(QFuture<T> future)
 {
     if (!await(future))
-        return std::nullopt;
+        return {};
     try {
         return future.result();
     } catch (...) {
-        return std::nullopt;
+        return {};
     }
 }
 
@@ -125,12 +126,12 @@ private Q_SLOTS:
                                           DemoDispatcher::Call::active})
             desk.desk().setShape(call, shape);
         // Every alarm stays; teams without a user id and tasks without a team or alarm go.
-        QCOMPARE(alarmIds(*resultOf(desk.api().fetchUnassignedAlarms(kDispatchCompany))),
+        QCOMPARE(alarmIds(listOf(desk.api().fetchUnassignedAlarms(kDispatchCompany))),
                  (QStringList{"a-1|", "2|Абая, 1"}));
-        QCOMPARE(teamIds(*resultOf(desk.api().fetchActiveTeams(kDispatchCompany))),
+        QCOMPARE(teamIds(listOf(desk.api().fetchActiveTeams(kDispatchCompany))),
                  (QStringList{"u-1|Беркут", "u-2|Сокол"}));
         // The active list keeps any status.
-        QCOMPARE(taskIds(*resultOf(desk.api().fetchActiveAlarms(kDispatchCompany))),
+        QCOMPARE(taskIds(listOf(desk.api().fetchActiveAlarms(kDispatchCompany))),
                  (QStringList{"u-1|a-9|IN_PROGRESS", "u-2|a-7|DONE"}));
     }
 
@@ -152,7 +153,7 @@ private Q_SLOTS:
         else
             desk.desk().setActiveListOn(false);
         // Only the four task codes, compared exactly, in the service's order.
-        QCOMPARE(taskIds(*resultOf(desk.api().fetchActiveAlarms(kDispatchCompany))),
+        QCOMPARE(taskIds(listOf(desk.api().fetchActiveAlarms(kDispatchCompany))),
                  (QStringList{"u-1|a-9|IN_PROGRESS", "u-5|a-4|RECOMMENDED"}));
         const auto history = desk.lastTo(kApi + QStringLiteral("history/c-100"));
         QVERIFY(history);

@@ -325,6 +325,34 @@ private Q_SLOTS:
         QVERIFY(await(next));
     }
 
+    void anErrorEndsWithItsOwnListsNextLoad()
+    {
+        Desk desk;
+        desk.started();
+        QVERIFY(desk.settled());
+        desk.demo().setRefusal(DemoDispatcher::Call::teams, forbiddenReply());
+        QVERIFY(await(desk.dispatcher().loadTeamGroups()));
+        QCOMPARE(desk.state().error, std::optional(DispatcherTexts::teamsLoadFailed()));
+        // Another list that loads says nothing about the teams.
+        QVERIFY(await(desk.dispatcher().loadActiveAssignments()));
+        QCOMPARE(desk.state().error, std::optional(DispatcherTexts::teamsLoadFailed()));
+        desk.demo().setRefusal(DemoDispatcher::Call::teams, std::nullopt);
+        QVERIFY(await(desk.dispatcher().loadTeamGroups()));
+        QCOMPARE(desk.state().error, std::nullopt);
+
+        // An assignment's failure lasts until the next queue load begins.
+        desk.dispatcher().selectAlarm(desk.state().queue.first().id);
+        desk.demo().setRefusal(DemoDispatcher::Call::autoAssign, forbiddenReply());
+        QVERIFY(await(desk.dispatcher().autoAssignAlarm()));
+        QCOMPARE(desk.state().error, std::optional(DispatcherTexts::autoAssignFailed()));
+        QVERIFY(await(desk.dispatcher().loadTeamGroups()));
+        QCOMPARE(desk.state().error, std::optional(DispatcherTexts::autoAssignFailed()));
+        desk.time().advanceMs(DispatcherNotifier::refreshPeriodMs);
+        QCOMPARE(desk.state().error, std::nullopt);
+        QVERIFY(desk.settled());
+        QCOMPARE(desk.state().error, std::nullopt);
+    }
+
     void autoAssignGivesTheAlarmToTheTeamTheServiceNames()
     {
         Desk desk;

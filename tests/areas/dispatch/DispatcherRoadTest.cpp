@@ -28,14 +28,21 @@ namespace dispatcher_road_test {
 // console's clock stands still until the test moves it.
 struct Road
 {
-    Road() : console({.login = kDispatcher, .stillTime = true}) {}
+    explicit Road(std::function<void(ServiceDouble&)> prepare = {})
+        : console({.login = kDispatcher, .prepare = std::move(prepare), .stillTime = true})
+    {
+    }
 
     DispatcherNotifier& dispatcher() { return console.scope->notifier(dispatcherProvider); }
     const DispatcherState& state() { return console.scope->read(dispatcherProvider); }
     DemoTeamLocations& locations() { return console.service.service().teamLocations(); }
     AlertsChannel& channel() { return locations().channel(); }
     FakeTime& time() { return *console.time; }
-    QString token() { return console.scope->read(authProvider).session->accessToken; }
+    QString token()
+    {
+        const auto& session = console.scope->read(authProvider).session;
+        return session ? session->accessToken : QString();
+    }
     int queueLoads()
     {
         int count = 0;
@@ -87,7 +94,9 @@ private Q_SLOTS:
                                                                           QUrl::FullyDecoded),
                  road.token());
 
-        // The refresh: 8 s on.
+        // The refresh: 8 s on. Before it, the start's load and the one the snapshot's company
+        // asked for.
+        QVERIFY(awaitUntil([&] { return road.queueLoads() == 2; }));
         const int loads = road.queueLoads();
         road.time().advanceMs(DispatcherNotifier::refreshPeriodMs);
         QVERIFY(awaitUntil([&] { return road.queueLoads() == loads + 1; }));
@@ -182,18 +191,15 @@ private Q_SLOTS:
 
     void aTokenOfOddCharactersReachesTheDoubleUnchanged()
     {
-        Road road;
-        road.channel().setAdmission([](const dev::ReceivedRequest&) { return true; });
-        road.channel().setStreamCompany([](const QUrl&) { return kDispatchCompany; });
-        const QString token =
-            QStringLiteral("a b&c=d?e#f/g+h%i\"j'k!l*(m)~n.o_p-qЖ;,:@$[]{}|\\^`<>");
-        std::unique_ptr<TeamLocationsLink> link =
-            road.console.scope->read(teamLocationsSocketOpenerProvider).open(token);
-        QVERIFY(awaitUntil([&] { return road.channel().handshakes().size() == 1; }));
-        QCOMPARE(road.channel().handshakes().first().query.queryItemValue(QStringLiteral("token"),
-                                                                          QUrl::FullyDecoded),
-                 token);
-        QCOMPARE(road.channel().handshakes().first().path, DemoTeamLocations::path);
+        // Every printable character a header can carry and a URI component cannot.
+        const QString odd = QStringLiteral("a b&c=d?e#f/g+h%i\"j'k!l*(m)~n.o_p-q;,:@$[]{}|\\^`<>");
+        Road road([odd](ServiceDouble& service) { service.service().setNextAccessToken(odd); });
+        QCOMPARE(road.token(), odd);
+        QVERIFY(await(road.dispatcher().startDispatcher()));
+        QVERIFY(road.linked(1));
+        const dev::ReceivedRequest& handshake = road.channel().handshakes().first();
+        QCOMPARE(handshake.query.queryItemValue(QStringLiteral("token"), QUrl::FullyDecoded), odd);
+        QCOMPARE(handshake.path, DemoTeamLocations::path);
     }
 };
 

@@ -70,7 +70,7 @@ public:
     void lose()
     {
         if (current().listening && current().listener.lost)
-            current().listener.lost();
+            current().listener.lost(QStringLiteral("the test ended it"));
     }
 
     // Every open's token, refused ones too.
