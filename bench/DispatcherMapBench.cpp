@@ -24,6 +24,7 @@
 #include "kit/map/TileLoader.h"
 #include "support/Await.h"
 #include "support/DemoAccounts.h"
+#include "support/DoubleTiles.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QJsonArray>
@@ -85,20 +86,6 @@ QJsonObject benchAlarm(int i, double latitude, double longitude)
         {QStringLiteral("message"), QStringLiteral("Тревожная кнопка")},
         {QStringLiteral("alarmLat"), latitude},
         {QStringLiteral("alarmLon"), longitude}};
-}
-
-ProviderOverride benchTilesOfTheDouble()
-{
-    return mapTileSourceProvider.overrideWith([](Ref& ref) {
-        const ServiceConfig& service = ref.read(serviceConfigProvider);
-        auto source = std::make_shared<MapTileSource>(
-            buildMapTileSource(serviceTransportOptions(service).extraCaCertificates));
-        source->urlTemplate =
-            service.serviceUrl.adjusted(QUrl::RemovePath | QUrl::RemoveQuery).toString() +
-            QStringLiteral("/tiles/{z}/{x}/{y}.png");
-        source->cacheFolder.clear();
-        return source;
-    });
 }
 
 // Sends the updates at the rate asked on the double's thread; every millisecond it sends all
@@ -187,7 +174,7 @@ int main(int argc, char** argv)
                 kBenchCompany, benchPlace(i, places[i].latitude, places[i].longitude));
     });
 
-    std::unique_ptr<ProviderScope> scope = service.start({benchTilesOfTheDouble()});
+    std::unique_ptr<ProviderScope> scope = service.start({testing::tilesOfTheDouble()});
     if (!await(scope->notifier(authProvider).signIn(kDispatcher, "dispatcher", false))) {
         std::fprintf(stderr, "sign-in on the double failed\n");
         return 1;

@@ -17,6 +17,7 @@
 #include "kit/map/MapTileSource.h"
 #include "kit/screen/AreaCatalogue.h"
 #include "l10n/AppTexts.h"
+#include "support/DoubleTiles.h"
 #include "support/FakeTime.h"
 #include "support/ScriptedAuth.h"
 #include "support/ServiceDouble.h"
@@ -26,20 +27,6 @@
 #include <QtWidgets/QVBoxLayout>
 
 namespace zt::testing {
-
-// The maps of the dispatcher's tests draw the double's own tiles, never a tile server outside.
-inline ProviderOverride dispatchTilesOfTheDouble()
-{
-    return mapTileSourceProvider.overrideWith([](Ref& ref) {
-        const ServiceConfig& service = ref.read(serviceConfigProvider);
-        auto source = std::make_shared<MapTileSource>(
-            buildMapTileSource(serviceTransportOptions(service).extraCaCertificates));
-        source->urlTemplate =
-            service.serviceUrl.adjusted(QUrl::RemovePath | QUrl::RemoveQuery).toString() +
-            QStringLiteral("/tiles/{z}/{x}/{y}.png");
-        return source;
-    });
-}
 
 // The dispatcher's state exactly as the test puts it: nothing is loaded or heard on its own
 // (its socket opener opens silent links and counts them).
@@ -135,10 +122,10 @@ struct LiveMapFrame
 {
     explicit LiveMapFrame(const QString& login, QSize size = {1280, 800},
                           AppLocale locale = AppLocale::en)
-        : console(SignedInOptions{.login = login,
-                                  .overrides = {dispatchTilesOfTheDouble(),
-                                                AreaCatalogue({dispatchArea()}).routesOverride()},
-                                  .stillTime = true})
+        : console(SignedInOptions{
+              .login = login,
+              .overrides = {tilesOfTheDouble(), AreaCatalogue({dispatchArea()}).routesOverride()},
+              .stillTime = true})
     {
         console.scope->notifier(localeProvider).setLocale(locale);
         window.resize(size);
