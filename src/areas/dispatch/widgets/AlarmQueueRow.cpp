@@ -2,6 +2,7 @@
 
 #include "areas/dispatch/widgets/DispatcherPill.h"
 #include "areas/dispatch/widgets/MarkerIcon.h"
+#include "areas/dispatch/widgets/PanelRowCard.h"
 #include "areas/dispatch/widgets/PanelText.h"
 #include "areas/dispatch/widgets/RowWidth.h"
 #include "base/Palette.h"
@@ -38,31 +39,14 @@ qreal AlarmQueueRowDelegate::alarmQueueRow(QPainter* painter, const AlarmRowLook
     const QFont titleFont = panelFont(base, 13, QFont::Bold);
     const QFont messageFont = panelFont(base, 11, QFont::Normal);
 
-    if (painter) {
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
-        const QRectF box = card.adjusted(0.5, 0.5, -0.5, -0.5);
-        if (look.selected) {
-            painter->setPen(QPen(colour, 1));
-            painter->setBrush(withOpacity(colour, 0.10));
-        } else {
-            painter->setPen(QPen(colourAt(palette::border), 1));
-            painter->setBrush(colourAt(palette::pageBackground, 0.7));
-        }
-        painter->drawRoundedRect(box, 10, 10);
-        if (focused) {
-            painter->setPen(QPen(colourAt(palette::white, 0.7), 1, Qt::DashLine));
-            painter->setBrush(Qt::NoBrush);
-            painter->drawRoundedRect(box.adjusted(2, 2, -2, -2), 8, 8);
-        }
-        painter->restore();
-    }
+    if (painter)
+        paintPanelRowCard(*painter, card, look.selected, colour, 0.10, focused);
     qreal y = card.top() + kAlarmPadding;
-    const qreal title =
-        panelLines(painter, look.title, titleFont, {titleLeft, y}, titleWidth, kAlarmLines, Qt::white);
+    const qreal title = panelLines(painter, look.title, titleFont, {titleLeft, y}, titleWidth,
+                                   kAlarmLines, Qt::white);
     if (painter) {
-        drawMarkerIcon(*painter, QStringLiteral("bellBing"), QRectF(left, y, kAlarmIcon, kAlarmIcon),
-                       colour);
+        drawMarkerIcon(*painter, QStringLiteral("bellBing"),
+                       QRectF(left, y, kAlarmIcon, kAlarmIcon), colour);
         paintDispatcherPill(*painter, QRectF(QPointF(left + inner - pillSize.width(), y), pillSize),
                             pill, base);
     }
@@ -78,10 +62,10 @@ void AlarmQueueRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
 {
     if (index.row() >= m_model.looks().size())
         return;
-    const bool focused = (option.state & QStyle::State_HasFocus) &&
-                         (option.state & QStyle::State_Active);
-    alarmQueueRow(painter, m_model.look(index.row()),
-                  QRectF(option.rect).adjusted(0, 0, 0, -kGap), option.font, focused);
+    const bool focused =
+        (option.state & QStyle::State_HasFocus) && (option.state & QStyle::State_Active);
+    alarmQueueRow(painter, m_model.look(index.row()), QRectF(option.rect).adjusted(0, 0, 0, -kGap),
+                  option.font, focused);
 }
 
 QSize AlarmQueueRowDelegate::sizeHint(const QStyleOptionViewItem& option,

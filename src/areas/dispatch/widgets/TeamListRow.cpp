@@ -2,6 +2,7 @@
 
 #include "areas/dispatch/widgets/DispatcherPill.h"
 #include "areas/dispatch/widgets/MarkerIcon.h"
+#include "areas/dispatch/widgets/PanelRowCard.h"
 #include "areas/dispatch/widgets/PanelText.h"
 #include "areas/dispatch/widgets/RowWidth.h"
 #include "areas/dispatch/widgets/TeamTaskCard.h"
@@ -49,34 +50,17 @@ qreal TeamListRowDelegate::teamListRow(QPainter* painter, const TeamRowLook& loo
     const qreal nameLeft = left + kRowIcon + 8;
     const qreal nameWidth = inner - kRowIcon - 8 - badgeSize.width() - 8;
 
-    if (painter) {
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
-        const QRectF box = card.adjusted(0.5, 0.5, -0.5, -0.5);
-        if (look.selected) {
-            painter->setPen(QPen(colourAt(accent), 1));
-            painter->setBrush(colourAt(accent, 0.08));
-        } else {
-            painter->setPen(QPen(colourAt(palette::border), 1));
-            painter->setBrush(colourAt(palette::pageBackground, 0.7));
-        }
-        painter->drawRoundedRect(box, 10, 10);
-        if (focused) {
-            painter->setPen(QPen(colourAt(palette::white, 0.7), 1, Qt::DashLine));
-            painter->setBrush(Qt::NoBrush);
-            painter->drawRoundedRect(box.adjusted(2, 2, -2, -2), 8, 8);
-        }
-        painter->restore();
-    }
+    if (painter)
+        paintPanelRowCard(*painter, card, look.selected, colourAt(accent), 0.08, focused);
 
     qreal y = card.top() + kRowPadding;
-    const qreal nameHeight =
-        panelLines(painter, look.name, nameFont, {nameLeft, y}, nameWidth, kRowNameLines, Qt::white);
+    const qreal nameHeight = panelLines(painter, look.name, nameFont, {nameLeft, y}, nameWidth,
+                                        kRowNameLines, Qt::white);
     const qreal firstLine = std::max({kRowIcon, nameHeight, badgeSize.height()});
     if (painter) {
         drawMarkerIcon(*painter, QStringLiteral("wheel"),
-                       QRectF(left, y + (std::min(firstLine, 2 * kRowIcon) - kRowIcon) / 2, kRowIcon,
-                              kRowIcon),
+                       QRectF(left, y + (std::min(firstLine, 2 * kRowIcon) - kRowIcon) / 2,
+                              kRowIcon, kRowIcon),
                        colourAt(look.iconColour));
         paintDispatcherPill(*painter,
                             QRectF(QPointF(left + inner - badgeSize.width(), y + 1), badgeSize),
@@ -100,8 +84,8 @@ void TeamListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     if (index.row() >= m_model.looks().size())
         return;
     const QRectF card = QRectF(option.rect).adjusted(0, 0, 0, -kGap);
-    const bool focused = (option.state & QStyle::State_HasFocus) &&
-                         (option.state & QStyle::State_Active);
+    const bool focused =
+        (option.state & QStyle::State_HasFocus) && (option.state & QStyle::State_Active);
     teamListRow(painter, m_model.look(index.row()), card, option.font, m_accent, focused);
 }
 
