@@ -381,6 +381,8 @@ void DemoService::install(DevServer& server)
     area<DemoObjectTrash>().setObjects(area<DemoObjects>());
     // The object card's hub events come through the journal's own call.
     area<DemoJournal>().setHubEvents(area<DemoObjectEvents>());
+    // An object's log is the part of the journal that carries its number.
+    area<DemoObjectLogExport>().setJournal(area<DemoJournal>());
     m_alerts.setAdmission([this](const ReceivedRequest& request) {
         const QString token =
             request.query.queryItemValue(QStringLiteral("token"), QUrl::FullyDecoded);

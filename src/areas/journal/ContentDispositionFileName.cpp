@@ -26,6 +26,14 @@ const QRegularExpression& plainName()
     return pattern;
 }
 
+const QRegularExpression& anyName()
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("filename\\*?=(?:UTF-8'')?\"?([^\";]+)\"?"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    return pattern;
+}
+
 int hexDigit(char c)
 {
     if (c >= '0' && c <= '9')
@@ -98,6 +106,14 @@ QString parseContentDispositionFileName(const std::optional<QByteArray>& header,
     if (!proposed)
         return fallback;
     return safeFileName(*proposed).value_or(fallback);
+}
+
+QString parseObjectLogFileName(const QByteArray& header, const QString& fallback)
+{
+    const QRegularExpressionMatch found = anyName().match(QString::fromUtf8(header));
+    if (!found.hasMatch())
+        return fallback;
+    return safeFileName(percentDecoded(found.captured(1).trimmed())).value_or(fallback);
 }
 
 } // namespace zt

@@ -16,4 +16,11 @@ namespace zt {
 QString parseContentDispositionFileName(const std::optional<QByteArray>& header,
                                         const QString& fallback);
 
+// The name an object's log export proposes: the first filename= or filename*= of the header,
+// ignoring case, with an optional UTF-8'' and quotes around it, trimmed and percent-decoded
+// whichever form it is. It is then made safe as above: its last path component without control
+// characters, else the fallback; a missing or empty header, or one without a name, gives the
+// fallback too.
+QString parseObjectLogFileName(const QByteArray& header, const QString& fallback);
+
 } // namespace zt
