@@ -180,13 +180,23 @@ private Q_SLOTS:
         QCOMPARE(read, titles);
     }
 
-    // The card belongs to the company it was opened in: a switch starts it empty.
-    void aCompanySwitchForgetsTheCard()
+    // The card belongs to the session and company it was opened in: signing out or switching
+    // company starts it empty.
+    void aSessionChangeForgetsTheCard_data()
     {
+        QTest::addColumn<SessionChange>("change");
+        QTest::newRow("sign-out") << SessionChange::signOut;
+        QTest::newRow("company switch") << SessionChange::companySwitch;
+    }
+    void aSessionChangeForgetsTheCard()
+    {
+        QFETCH(SessionChange, change);
         Card card;
+        QVERIFY(await(card.notifier().loadHubJournalEvents(QStringLiteral("1001"))));
         QVERIFY(await(card.notifier().loadHubIncidentHistory(QStringLiteral("1001"))));
         QVERIFY(!card.state().incidentHistory.isEmpty());
-        resetSessionProviders(*card.console.scope, SessionChange::companySwitch);
+        QVERIFY(!card.state().hubEvents.isEmpty());
+        resetSessionProviders(*card.console.scope, change);
         QCOMPARE(card.state(), ObjectCardState());
     }
 };
