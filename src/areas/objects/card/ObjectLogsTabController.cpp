@@ -70,7 +70,7 @@ void ObjectLogsTabController::setTypeId(std::optional<QString> typeId)
 
 QFuture<void> ObjectLogsTabController::loadPage(const PageRequest& request)
 {
-    using Page = PagedResult<JournalEvent>;
+    using Page = JsonPage;
     change([](ObjectLogsTabState& s) { s.loading = true; });
     return requestOf<Page>(request)
         .then(guarded(this,

@@ -24,7 +24,7 @@ class ObjectLogsTabController : public QObject
 {
 public:
     using Tell = std::function<void(const QString&)>;
-    using PageRequest = std::function<QFuture<PagedResult<JournalEvent>>()>;
+    using PageRequest = std::function<QFuture<JsonPage>()>;
 
     ObjectLogsTabController(ProviderScope& scope, MonitoredObject object, Tell tell);
 

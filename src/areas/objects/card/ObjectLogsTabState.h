@@ -1,7 +1,6 @@
 #pragma once
 
 #include "api/envelope/PagedResult.h"
-#include "areas/journal/JournalEvent.h"
 #include "areas/journal/JournalEventType.h"
 #include "base/ValueType.h"
 
@@ -21,7 +20,9 @@ struct ObjectLogsTabState
     std::optional<QString> typeId;
     // The type filter's choices.
     QList<JournalEventType> types;
-    PagedResult<JournalEvent> page;
+    // Rows as received: a hub's come from the journal, a device's from its command log, so the
+    // table reads them by key rather than as one record type.
+    JsonPage page;
     // A page request runs.
     bool loading = false;
     // An export runs: the export control is disabled meanwhile.

@@ -286,24 +286,22 @@ private Q_SLOTS:
     void thePageLoadingStatesFollowTheRequest()
     {
         LogTab log(objectOf(MonitoredObjectType::hub, "1001", "HUB-1"));
-        QPromise<PagedResult<JournalEvent>> answer;
+        QPromise<JsonPage> answer;
         answer.start();
         QFuture<void> loaded = log.tab->loadPage([&] { return answer.future(); });
         QVERIFY(log.tab->state().loading);
-        JournalEvent entry;
-        entry.id = QStringLiteral("e-1");
-        const PagedResult<JournalEvent> page{{entry}, true, 4};
+        const JsonPage page{
+            {QJsonObject{{"id", "e-1"}, {"createDate", "2026-12-15T10:20:00"}}}, true, 4};
         answer.addResult(page);
         answer.finish();
         QVERIFY(await(loaded));
         QVERIFY(!log.tab->state().loading);
         QCOMPARE(log.tab->state().page, page);
 
-        QVERIFY(await(log.tab->loadPage([]() -> QFuture<PagedResult<JournalEvent>> {
-            throw std::runtime_error("no connection");
-        })));
+        QVERIFY(await(log.tab->loadPage(
+            []() -> QFuture<JsonPage> { throw std::runtime_error("no connection"); })));
         QVERIFY(!log.tab->state().loading);
-        QCOMPARE(log.tab->state().page, PagedResult<JournalEvent>());
+        QCOMPARE(log.tab->state().page, JsonPage());
     }
 };
 

@@ -16,6 +16,7 @@
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
 
 using namespace zt;
@@ -267,6 +268,9 @@ private Q_SLOTS:
         TimelineFrame frame;
         QVERIFY(await(frame.tab->reloadObjectTimeline()));
         frame.tab->selectFilter(QStringList{"ALL", "ALARM", "TECHNICAL"}.at(chip));
+        // The shot shows the chips' own look, not the ring of the one that took the focus.
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
         QTest::qWait(30);
         QVERIFY(!frame.tab->entryCards().isEmpty());
         for (TimelineFilterChip* shown : frame.tab->chips())
