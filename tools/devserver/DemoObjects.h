@@ -2,6 +2,7 @@
 
 #include "devserver/CannedReply.h"
 #include "devserver/DemoAccess.h"
+#include "devserver/DemoObjectInfo.h"
 #include "devserver/DemoObjectSleep.h"
 #include "devserver/DemoObjectsCatalog.h"
 #include "devserver/DemoObjectsRequests.h"
@@ -103,6 +104,9 @@ public:
     void addDemoData();
     DemoObjectSleep& sleep() { return m_sleep; }
     DemoObjectsRequests& requests() { return m_requests; }
+    // The saves of an object's information onto the rows (PUT "noda/<device>/info", POST
+    // "hub/<hub>/object/edit").
+    DemoObjectInfo& info() { return m_info; }
 
     // The rows every company sees (before their sleep and the live hub's state).
     void setRows(QList<Row> rows) { m_rows = std::move(rows); }
@@ -153,6 +157,7 @@ private:
     QList<Row> m_rows;
     DemoObjectSleep m_sleep;
     DemoObjectsRequests m_requests;
+    DemoObjectInfo m_info;
     QHash<QString, QList<Row>> m_added;
     QString m_prefix;
     AlertsChannel* m_alerts = nullptr;
