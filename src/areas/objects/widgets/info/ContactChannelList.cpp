@@ -2,9 +2,9 @@
 
 #include "areas/objects/widgets/info/ObjectInfoTextField.h"
 #include "base/Palette.h"
-#include "kit/widgets/AppIcon.h"
 #include "kit/AlarmAccent.h"
 #include "kit/components/Surface.h"
+#include "kit/widgets/AppIcon.h"
 #include "l10n/texts/CommonTexts.h"
 
 #include <QtWidgets/QBoxLayout>

@@ -2,8 +2,8 @@
 
 #include "areas/objects/texts/ObjectInfoTexts.h"
 #include "base/Palette.h"
-#include "kit/widgets/AppIcon.h"
 #include "kit/AlarmAccent.h"
+#include "kit/widgets/AppIcon.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>

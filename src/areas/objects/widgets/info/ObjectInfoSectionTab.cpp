@@ -1,8 +1,8 @@
 #include "areas/objects/widgets/info/ObjectInfoSectionTab.h"
 
 #include "base/Palette.h"
-#include "kit/widgets/AppIcon.h"
 #include "kit/AlarmAccent.h"
+#include "kit/widgets/AppIcon.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
