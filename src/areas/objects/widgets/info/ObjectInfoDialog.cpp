@@ -139,8 +139,9 @@ QWidget* ObjectInfoDialog::buildPane(QWidget* card, const MonitoredObject& objec
                               darkScrollBarStyle());
         scroll->viewport()->setAutoFillBackground(false);
         QWidget* page = sectionPage(section, object, form);
-        page->setAutoFillBackground(false);
         scroll->setWidget(page);
+        // The scroll area fills what it holds with the light ground; the card shows through.
+        page->setAutoFillBackground(false);
         m_pages->addWidget(scroll);
     }
     column->addWidget(m_pages, 1);
