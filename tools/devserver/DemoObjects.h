@@ -28,7 +28,8 @@ namespace zt::dev {
 // Its devices are put to sleep and woken through "noda/<device>/sleep" (PUT with
 // {"durationMinutes"}, DELETE), per company; the rows that sleep carry "sleepUntil" and
 // "sleepReason" and make the "SLEEP" filter. One generated hub goes offline and back when the
-// live demo asks (flipLiveHub), heard on the alerts channel as the service tells it.
+// live demo asks (flipLiveHub), heard on the alerts channel as the service tells it. An object's
+// information is saved onto its row (DemoObjectInfo), and the next page carries it.
 //
 // A test scripts a refusal or a slow answer of the list and of the requests here; every request
 // the double received is in DevServer::received().
