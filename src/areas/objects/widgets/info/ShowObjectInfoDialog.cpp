@@ -6,6 +6,7 @@
 #include "areas/objects/ObjectsListNotifier.h"
 #include "areas/objects/ObjectsRepository.h"
 #include "areas/objects/widgets/info/ObjectInfoDialog.h"
+#include "areas/objects/widgets/info/ObjectInfoTextField.h"
 #include "kit/components/DateTimePickers.h"
 
 #include <QtWidgets/QWidget>
@@ -29,6 +30,8 @@ QFuture<bool> showObjectInfoDialog(QWidget* context, ProviderScope& scope,
                              scope.read(timeSourceProvider));
     QFuture<bool> answer = dialog->answer();
     dialog->present();
+    // The keyboard starts in the first field: the operator came to type.
+    dialog->nameField()->input()->setFocus(Qt::PopupFocusReason);
     return answer;
 }
 

@@ -10,6 +10,7 @@
 #include "support/TestMain.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 
 using namespace zt;
@@ -70,6 +71,7 @@ private Q_SLOTS:
     {
         OpenForm form;
         QVERIFY(form.dialog);
+        QCOMPARE(QApplication::focusWidget(), form.dialog->nameField()->input());
         // Seeded from the double's pharmacy: its long phone list and both dates.
         QCOMPARE(form.dialog->values().phones.size(), 8);
         QVERIFY(form.dialog->values().contractSignDate);
