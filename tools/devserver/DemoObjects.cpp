@@ -12,6 +12,8 @@ namespace {
 
 const QString kSleepFilter = QStringLiteral("SLEEP");
 const QString kSleepTail = QStringLiteral("/sleep");
+const QString kInfoTail = QStringLiteral("/info");
+const QString kEditTail = QStringLiteral("/object/edit");
 constexpr int kLongestSleepMinutes = 300;
 
 CannedReply sleepRefusal(int status, const QString& message)
@@ -56,6 +58,7 @@ void DemoObjects::addDemoData()
     // The same catalogue for every double of a run.
     static const QList<DemoObjectRow> catalogue = DemoObjectsCatalog::rows();
     m_rows.append(catalogue);
+    DemoObjectInfo::addDemoInfo(m_rows);
     m_sleep.addDemoData();
     const qint64 now = m_sleep.nowMs();
     int hours = 0;
@@ -97,6 +100,14 @@ void DemoObjects::install(DevServer& server, const DemoAccess& access)
             method, access.prefix + QStringLiteral("noda/"),
             [this, access](const ReceivedRequest& request) { return sleepCall(request, access); });
     }
+    server.routePrefix(
+        "POST", access.prefix + QStringLiteral("hub/"),
+        [this, access](const ReceivedRequest& request) {
+            const QString rest = request.path.mid(m_prefix.size() + QStringLiteral("hub/").size());
+            if (!rest.endsWith(kEditTail) || rest.size() == kEditTail.size())
+                return sleepRefusal(404, QStringLiteral("Not found"));
+            return m_info.save(request, access, rest.chopped(kEditTail.size()), true, m_rows);
+        });
 }
 
 QList<DemoObjects::Row> DemoObjects::rowsOf(const QString& companyId) const
@@ -142,6 +153,8 @@ CannedReply DemoObjects::sleepCall(const ReceivedRequest& request, const DemoAcc
     if (caller.refusal)
         return *caller.refusal;
     const QString rest = request.path.mid(m_prefix.size() + QStringLiteral("noda/").size());
+    if (request.method == "PUT" && rest.endsWith(kInfoTail) && rest.size() > kInfoTail.size())
+        return m_info.save(request, access, rest.chopped(kInfoTail.size()), false, m_rows);
     if (!rest.endsWith(kSleepTail))
         return sleepRefusal(404, QStringLiteral("Not found"));
     const QString device = rest.chopped(kSleepTail.size());

@@ -2,6 +2,7 @@
 
 #include "devserver/CannedReply.h"
 #include "devserver/DemoAccess.h"
+#include "devserver/DemoObjectInfo.h"
 #include "devserver/DemoObjectSleep.h"
 #include "devserver/DemoObjectsCatalog.h"
 #include "devserver/DemoObjectsRequests.h"
@@ -27,7 +28,8 @@ namespace zt::dev {
 // Its devices are put to sleep and woken through "noda/<device>/sleep" (PUT with
 // {"durationMinutes"}, DELETE), per company; the rows that sleep carry "sleepUntil" and
 // "sleepReason" and make the "SLEEP" filter. One generated hub goes offline and back when the
-// live demo asks (flipLiveHub), heard on the alerts channel as the service tells it.
+// live demo asks (flipLiveHub), heard on the alerts channel as the service tells it. An object's
+// information is saved onto its row (DemoObjectInfo), and the next page carries it.
 //
 // A test scripts a refusal or a slow answer of the list and of the requests here; every request
 // the double received is in DevServer::received().
@@ -103,6 +105,9 @@ public:
     void addDemoData();
     DemoObjectSleep& sleep() { return m_sleep; }
     DemoObjectsRequests& requests() { return m_requests; }
+    // The saves of an object's information onto the rows (PUT "noda/<device>/info", POST
+    // "hub/<hub>/object/edit").
+    DemoObjectInfo& info() { return m_info; }
 
     // The rows every company sees (before their sleep and the live hub's state).
     void setRows(QList<Row> rows) { m_rows = std::move(rows); }
@@ -153,6 +158,7 @@ private:
     QList<Row> m_rows;
     DemoObjectSleep m_sleep;
     DemoObjectsRequests m_requests;
+    DemoObjectInfo m_info;
     QHash<QString, QList<Row>> m_added;
     QString m_prefix;
     AlertsChannel* m_alerts = nullptr;

@@ -3,6 +3,7 @@
 #include "api/ApiClients.h"
 #include "api/envelope/ResponseEnvelope.h"
 #include "api/http/HttpFailure.h"
+#include "api/http/PathSegment.h"
 #include "api/http/SendAndRead.h"
 #include "areas/objects/MonitoringRequest.h"
 #include "areas/objects/ObjectListPage.h"
@@ -80,6 +81,28 @@ ObjectsApi::fetchPendingMonitoringRequests(int page, const QString& source, cons
             const QJsonValue data = envelopeData(response);
             return data.isObject() ? parseMonitoringRequestPage(data.toObject(), page)
                                    : MonitoringRequestPage{};
+        });
+}
+
+QFuture<void> ObjectsApi::updateDeviceInfo(const QString& techId, const QJsonObject& body)
+{
+    return sendAndRead(
+        m_client,
+        HttpRequest::put(QStringLiteral("noda/") + pathSegment(techId) + QStringLiteral("/info"),
+                         body),
+        [](const HttpResponse& response) {
+            checkResponseEnvelope(response, QStringLiteral("The object was not saved"));
+        });
+}
+
+QFuture<void> ObjectsApi::editHubObject(const QString& techId, const QJsonObject& body)
+{
+    return sendAndRead(
+        m_client,
+        HttpRequest::post(
+            QStringLiteral("hub/") + pathSegment(techId) + QStringLiteral("/object/edit"), body),
+        [](const HttpResponse& response) {
+            checkResponseEnvelope(response, QStringLiteral("The object was not saved"));
         });
 }
 

@@ -3,6 +3,7 @@
 #include "app/state/Provider.h"
 
 #include <QtCore/QFuture>
+#include <QtCore/QJsonObject>
 #include <QtCore/QString>
 
 namespace zt {
@@ -36,6 +37,14 @@ public:
     // outside 2xx fails; a 2xx answer without a "data" object is the empty page.
     QFuture<MonitoringRequestPage> fetchPendingMonitoringRequests(int page, const QString& source,
                                                                   const QString& type);
+
+    // PUT "noda/" + techId + "/info" (the id as one path segment) with the object information
+    // form's body. The answer is read here, not passed on: the client hands a refusal (4xx) back as
+    // an answer, and a save taken for done would close the form and lose the operator's edits.
+    // Anything but 2xx with the envelope's code absent or 0 fails with HttpFailure.
+    QFuture<void> updateDeviceInfo(const QString& techId, const QJsonObject& body);
+    // POST "hub/" + techId + "/object/edit" with the caller's body; refused like the above.
+    QFuture<void> editHubObject(const QString& techId, const QJsonObject& body);
 
     static constexpr int requestsPageSize = 20;
 

@@ -4,8 +4,11 @@
 #include "app/time/TimeSource.h"
 #include "app/time/TimeSourceProvider.h"
 #include "areas/objects/MonitoringRequest.h"
+#include "areas/objects/ObjectByKey.h"
 #include "areas/objects/ObjectRowsLiveStatus.h"
 #include "areas/objects/ObjectsRepository.h"
+
+#include <QtCore/QPointer>
 
 namespace zt {
 
@@ -92,6 +95,40 @@ QFuture<void> ObjectsListNotifier::reloadObjectsList()
         return loadMonitoringRequests();
     // A quiet refresh: the list stays as it was until the next one.
     return refreshLoadedPages(QStringLiteral("✗ The objects list was not reloaded"));
+}
+
+QFuture<void> ObjectsListNotifier::reloadSelectedHub()
+{
+    const std::optional<MonitoredObject> selected = state().selected;
+    QPointer<ObjectsListNotifier> alive(this);
+    return reloadObjectsList()
+        .then([alive, selected](QFuture<void>) -> QFuture<void> {
+            if (!selected || !alive || alive->isDisposed())
+                return readyFuture();
+            const QString key = selected->id.isEmpty() ? selected->techId : selected->id;
+            if (const std::optional<MonitoredObject> listed =
+                    findObjectByKey(alive->state().items, key)) {
+                alive->selectObject(*listed);
+                return readyFuture();
+            }
+            if (key.isEmpty())
+                return readyFuture();
+            return requestOf<ObjectListPage>([&alive, &key] {
+                       return alive->ref()
+                           .read(objectsRepositoryProvider)
+                           .fetchUnifiedObjectsPage(QStringLiteral("ALL"), pageSize, 0, key);
+                   })
+                .then([alive, key](QFuture<ObjectListPage> done) {
+                    const std::optional<ObjectListPage> page = loggedResultOf(
+                        done, QStringLiteral("✗ The saved object was not found again"), true);
+                    if (!page || !alive || alive->isDisposed())
+                        return;
+                    if (const std::optional<MonitoredObject> found =
+                            findObjectByKey(page->items, key))
+                        alive->selectObject(*found);
+                });
+        })
+        .unwrap();
 }
 
 QFuture<void> ObjectsListNotifier::refreshObjectsListCounts()

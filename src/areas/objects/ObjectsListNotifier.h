@@ -62,6 +62,11 @@ public:
     // failures are only logged. Nothing happens while any load or another reload is running.
     // For a request category, the requests again.
     QFuture<void> reloadObjectsList();
+    // After a save on the open object: the list reloaded quietly, then the selected object
+    // taken again from it by its id (its device id when it has none), else looked up on the
+    // service (filter "ALL", 50 a page); when neither finds it the selection stays. A failed
+    // look-up is logged, not passed on: what was saved stays saved.
+    QFuture<void> reloadSelectedHub();
     // The counters alone, from a page of one object; failures are ignored.
     QFuture<void> refreshObjectsListCounts();
     // Page 0 of the pending requests of the chosen category, with the counters.

@@ -31,4 +31,14 @@ QFuture<MonitoringRequestPage> ObjectsRepository::fetchRequestsForCategory(const
     return m_api.fetchPendingMonitoringRequests(page, query.source, query.type);
 }
 
+QFuture<void> ObjectsRepository::updateDeviceInfo(const QString& techId, const QJsonObject& body)
+{
+    return m_api.updateDeviceInfo(techId, body);
+}
+
+QFuture<void> ObjectsRepository::editHubObject(const QString& techId, const QJsonObject& body)
+{
+    return m_api.editHubObject(techId, body);
+}
+
 } // namespace zt

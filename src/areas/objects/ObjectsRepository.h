@@ -3,6 +3,7 @@
 #include "app/state/Provider.h"
 
 #include <QtCore/QFuture>
+#include <QtCore/QJsonObject>
 #include <QtCore/QString>
 
 namespace zt {
@@ -27,6 +28,10 @@ public:
     // One page of the pending requests of a request category of the objects filter
     // (requestCategoryQuery), 20 a page.
     QFuture<MonitoringRequestPage> fetchRequestsForCategory(const QString& category, int page);
+
+    // The object information saves; each fails unless the service took the body.
+    QFuture<void> updateDeviceInfo(const QString& techId, const QJsonObject& body);
+    QFuture<void> editHubObject(const QString& techId, const QJsonObject& body);
 
     static constexpr int sleepingPageSize = 100;
 
