@@ -7,7 +7,10 @@
 #include "kit/components/Surface.h"
 #include "kit/components/Toast.h"
 
+#include "kit/components/DarkScrollBar.h"
+
 #include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QScrollBar>
 
 namespace zt {
 
@@ -18,6 +21,7 @@ DeviceInfoTable::DeviceInfoTable(const DeviceListItem& device, Clipboard& clipbo
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    verticalScrollBar()->setStyleSheet(darkScrollBarStyle());
     viewport()->setAutoFillBackground(false);
 
     auto* page = new QWidget;
@@ -26,6 +30,7 @@ DeviceInfoTable::DeviceInfoTable(const DeviceListItem& device, Clipboard& clipbo
     outer->setContentsMargins(20, 20, 20, 20);
     auto* column = new QWidget(page);
     column->setMaximumWidth(kMaxWidth);
+    column->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* rows = new QVBoxLayout(column);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(10);
@@ -43,7 +48,10 @@ DeviceInfoTable::DeviceInfoTable(const DeviceListItem& device, Clipboard& clipbo
         m_rows.append(row);
     }
     rows->addStretch(1);
-    outer->addWidget(column, 1, Qt::AlignHCenter | Qt::AlignTop);
+    // Up to its widest the column takes the width; beyond, the sides share what is left.
+    outer->addStretch(1);
+    outer->addWidget(column, 1000, Qt::AlignTop);
+    outer->addStretch(1);
     setWidget(page);
 }
 

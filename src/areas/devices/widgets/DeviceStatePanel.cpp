@@ -11,10 +11,13 @@
 #include "kit/components/Surface.h"
 #include "kit/widgets/AppIcon.h"
 
+#include "kit/components/DarkScrollBar.h"
 #include <QtGui/QPainter>
+
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 
 namespace zt {
 
@@ -70,6 +73,7 @@ DeviceStatePanel::DeviceStatePanel(const QJsonObject& device, QWidget* parent) :
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->verticalScrollBar()->setStyleSheet(darkScrollBarStyle());
     scroll->viewport()->setAutoFillBackground(false);
     auto* page = new QWidget;
     auto* body = new QVBoxLayout(page);

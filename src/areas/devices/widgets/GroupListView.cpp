@@ -8,8 +8,11 @@
 #include "kit/components/Surface.h"
 #include "kit/widgets/AppIcon.h"
 
+#include "kit/components/DarkScrollBar.h"
+
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QScrollBar>
 
 namespace zt {
 
@@ -52,6 +55,7 @@ GroupListView::GroupListView(const QString& emptyText, const QList<QJsonObject>&
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    verticalScrollBar()->setStyleSheet(darkScrollBarStyle());
     viewport()->setAutoFillBackground(false);
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);

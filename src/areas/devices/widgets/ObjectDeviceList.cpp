@@ -5,9 +5,12 @@
 #include "areas/devices/widgets/DeviceListRow.h"
 #include "areas/devices/widgets/DeviceStatePanel.h"
 
+#include "kit/components/DarkScrollBar.h"
+
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 
 namespace zt {
 
@@ -46,6 +49,7 @@ ObjectDeviceList::ObjectDeviceList(const QList<QJsonObject>& devices, QWidget* p
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->verticalScrollBar()->setStyleSheet(darkScrollBarStyle());
     scroll->setFixedWidth(kListWidth);
     scroll->viewport()->setAutoFillBackground(false);
     auto* page = new QWidget;

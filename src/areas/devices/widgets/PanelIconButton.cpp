@@ -2,7 +2,6 @@
 
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
-#include "kit/components/OutsideText.h"
 #include "kit/widgets/AppIcon.h"
 
 #include <QtWidgets/QBoxLayout>
@@ -14,7 +13,7 @@ PanelIconButton::PanelIconButton(const QString& icon, double size, const QColor&
                                  QWidget* parent)
     : Surface(parent)
 {
-    setToolTip(plainToolTip(tooltip));
+    setToolTip(tooltip);
     setAccessibleName(tooltip);
     setRadius(8);
     setHoverOverlay(colourAt(palette::white, 0.06));
