@@ -18,7 +18,7 @@ DeviceListRow::DeviceListRow(const DeviceRowFields& fields, bool selected,
 {
     const QColor accent = colourAt(accentColour());
     const QColor amber = colourAt(palette::warningAmber);
-    setFill(colourAt(selected ? palette::pageBackground : palette::panelSurface));
+    setSelected(selected);
     setRadius(16);
     setHoverOverlay(colourAt(palette::white, 0.04));
     setKeyboardFocusRing(accent);
@@ -63,6 +63,12 @@ DeviceListRow::DeviceListRow(const DeviceRowFields& fields, bool selected,
         column->addWidget(m_tamper, 0, Qt::AlignLeft);
     }
     row->addLayout(column, 1);
+}
+
+void DeviceListRow::setSelected(bool selected)
+{
+    m_selected = selected;
+    setFill(colourAt(selected ? palette::pageBackground : palette::panelSurface));
 }
 
 } // namespace zt

@@ -20,6 +20,7 @@ public:
 
     const DeviceRowFields& fields() const { return m_fields; }
     bool isSelected() const { return m_selected; }
+    void setSelected(bool selected);
     SignalBars* signalBars() const { return m_bars; }
     AppIcon* batteryIcon() const { return m_battery; }
     // Absent unless the case is open.

@@ -70,29 +70,43 @@ void ObjectDeviceList::select(int index)
     if (index < 0 || index >= m_devices.size())
         return;
     m_selectedId = deviceIdOf(m_devices[index]);
-    rebuild();
+    // The rows stay: the one tapped is still handling its tap.
+    for (int row = 0; row < m_rows.size(); ++row)
+        m_rows[row]->setSelected(deviceIdOf(m_devices[m_rowDevices[row]]) == m_selectedId);
+    showSelected();
 }
 
 void ObjectDeviceList::rebuild()
 {
     qDeleteAll(m_rows);
     m_rows.clear();
+    m_rowDevices.clear();
     while (QLayoutItem* item = m_rowsBox->takeAt(0))
         delete item;
     const QString search = m_search->text().trimmed();
-    const QJsonObject* selected = nullptr;
     for (int i = 0; i < m_devices.size(); ++i) {
         const DeviceRowFields fields = DeviceRowFields::read(m_devices[i]);
-        const bool isSelected = deviceIdOf(m_devices[i]) == m_selectedId;
-        if (isSelected && !selected)
-            selected = &m_devices[i];
         if (!matchesSearch(fields, search))
             continue;
-        auto* row = new DeviceListRow(fields, isSelected, [this, i] { select(i); });
+        auto* row = new DeviceListRow(fields, deviceIdOf(m_devices[i]) == m_selectedId,
+                                      [this, i] { select(i); });
         m_rowsBox->addWidget(row);
         m_rows.append(row);
+        m_rowDevices.append(i);
     }
     m_rowsBox->addStretch(1);
+    showSelected();
+}
+
+void ObjectDeviceList::showSelected()
+{
+    const QJsonObject* selected = nullptr;
+    for (const QJsonObject& device : m_devices) {
+        if (deviceIdOf(device) == m_selectedId) {
+            selected = &device;
+            break;
+        }
+    }
     delete m_state;
     m_state = nullptr;
     if (selected) {

@@ -26,6 +26,7 @@ public:
 
 private:
     void rebuild();
+    void showSelected();
 
     QList<QJsonObject> m_devices;
     QString m_selectedId;
@@ -33,6 +34,8 @@ private:
     QVBoxLayout* m_rowsBox;
     QVBoxLayout* m_stateBox;
     QList<DeviceListRow*> m_rows;
+    // The device each row stands for.
+    QList<int> m_rowDevices;
     DeviceStatePanel* m_state = nullptr;
 };
 

@@ -283,9 +283,14 @@ private Q_SLOTS:
         QCOMPARE(list.rows().size(), 2);
         QVERIFY(list.rows()[0]->isSelected());
         QCOMPARE(list.statePanel()->title(), u"Door");
-        list.rows()[1]->press();
+        DeviceListRow* second = list.rows()[1];
+        QTest::keyClick(second, Qt::Key_Space);
         QCOMPARE(list.selectedId(), u"2");
-        QVERIFY(list.rows()[1]->isSelected());
+        // The tapped row lives on, marked; the other one is not.
+        QCOMPARE(list.rows()[1], second);
+        QVERIFY(second->isSelected());
+        QVERIFY(!list.rows()[0]->isSelected());
+        QCOMPARE(second->fill(), colourAt(palette::pageBackground));
         QCOMPARE(list.statePanel()->title(), u"Window");
         QCOMPARE(list.statePanel()->rowText(3), u"3");
         list.search()->setText(QStringLiteral("kitch"));
