@@ -14,6 +14,9 @@ inline constexpr quint32 warningAmber = 0xFFF59E0B;
 // Fire, smoke and gas indicators: the one colour that outranks red on an incident card.
 inline constexpr quint32 fireOrange = 0xFFFF6B00;
 inline constexpr quint32 buttonSurface = 0xFF19242E;
+// The object card's panels and the rows inside them, and the quieter border around a panel.
+inline constexpr quint32 panelSurface = 0xFF0B1524;
+inline constexpr quint32 panelBorder = 0xFF10202E;
 inline constexpr quint32 badgeOrange = 0xFFB64016;
 inline constexpr quint32 accentBlue = 0xFF002FA7;
 inline constexpr quint32 accentRed = 0xFFDC2222;

@@ -4,6 +4,7 @@
 #include "app/time/TimeSourceProvider.h"
 #include "console/tray/TrayService.h"
 #include "support/FakeAppLifecycle.h"
+#include "support/FakeClipboard.h"
 #include "support/FakeDesktopNotifier.h"
 #include "support/FakeFileOpenDialog.h"
 #include "support/FakeFileSaveDialog.h"
@@ -19,7 +20,7 @@ namespace zt::testing {
 
 // The desktop around a root scope, recorded: the window, the tray, the application's lifecycle,
 // the sound, the notifications, time, the addresses handed to the desktop, its file dialogs and
-// the keyboard hook and the location service.
+// the keyboard hook, the location service and the clipboard.
 // overrides() puts them in place.
 struct FakeDesktop
 {
@@ -34,6 +35,7 @@ struct FakeDesktop
     std::shared_ptr<FakeFileSaveDialog> saves = std::make_shared<FakeFileSaveDialog>();
     std::shared_ptr<FakeKeyboardHook> keyboard = std::make_shared<FakeKeyboardHook>();
     std::shared_ptr<FakeGeolocation> location = std::make_shared<FakeGeolocation>();
+    std::shared_ptr<FakeClipboard> clipboard = std::make_shared<FakeClipboard>();
 
     QList<ProviderOverride> overrides() const
     {
@@ -48,6 +50,7 @@ struct FakeDesktop
             fileSaveDialogProvider.overrideWithValue(saves),
             keyboardHookProvider.overrideWithValue(keyboard),
             geolocationProvider.overrideWithValue(location),
+            clipboardProvider.overrideWithValue(clipboard),
             trayServiceProvider.overrideWith(
                 [icon = tray](Ref&) { return std::make_shared<TrayService>(icon); }),
         };

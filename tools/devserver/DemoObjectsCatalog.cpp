@@ -1,5 +1,7 @@
 #include "devserver/DemoObjectsCatalog.h"
 
+#include "devserver/DemoHubEquipment.h"
+
 #include <QtCore/QJsonArray>
 
 #include <array>
@@ -216,6 +218,9 @@ DemoObjectRow hubRow(int index)
     addFacility(object, index, withContract);
     if (!monitoring.isUndefined())
         object.insert("monitoring", monitoring);
+    object.insert("devices", DemoHubEquipment::devices(index));
+    object.insert("rooms", DemoHubEquipment::rooms(index));
+    object.insert("groups", DemoHubEquipment::groups(index));
     return {QJsonObject{{"rowType", "HUB"}, {"object", object}},
             filtersOf(index, online, armed, withContract)};
 }

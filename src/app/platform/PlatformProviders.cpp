@@ -41,4 +41,8 @@ const Provider<Geolocation> geolocationProvider{
         throw ProviderNotInitialised("geolocationProvider");
     }};
 
+const Provider<Clipboard> clipboardProvider{
+    "clipboardProvider",
+    [](Ref&) -> std::shared_ptr<Clipboard> { throw ProviderNotInitialised("clipboardProvider"); }};
+
 } // namespace zt

@@ -2,6 +2,7 @@
 
 #include "app/platform/AppLifecycle.h"
 #include "app/platform/AudioEngine.h"
+#include "app/platform/Clipboard.h"
 #include "app/platform/DesktopNotifier.h"
 #include "app/platform/FileOpenDialog.h"
 #include "app/platform/FileSaveDialog.h"
@@ -30,5 +31,7 @@ extern const Provider<FileSaveDialog> fileSaveDialogProvider;
 extern const Provider<KeyboardHook> keyboardHookProvider;
 // Asked only through the maps' location service, which keeps the time limit and the log.
 extern const Provider<Geolocation> geolocationProvider;
+// Written by the "Copy" buttons.
+extern const Provider<Clipboard> clipboardProvider;
 
 } // namespace zt

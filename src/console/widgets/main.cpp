@@ -13,6 +13,7 @@
 #include "console/widgets/DevelopmentStartRoute.h"
 #include "console/widgets/QtAppLifecycle.h"
 #include "console/widgets/QtAudioEngine.h"
+#include "console/widgets/QtClipboard.h"
 #include "console/widgets/QtFileOpenDialog.h"
 #include "console/widgets/QtFileSaveDialog.h"
 #include "console/widgets/QtGeolocation.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv)
             fileSaveDialogProvider.overrideWithValue(std::make_shared<QtFileSaveDialog>(&window)),
             keyboardHookProvider.overrideWithValue(std::make_shared<QtKeyboardHook>()),
             geolocationProvider.overrideWithValue(std::make_shared<QtGeolocation>()),
+            clipboardProvider.overrideWithValue(std::make_shared<QtClipboard>()),
             trayServiceProvider.overrideWith(
                 [](Ref&) { return std::make_shared<TrayService>(std::make_shared<QtTrayIcon>()); }),
             consoleAreas().routesOverride(),

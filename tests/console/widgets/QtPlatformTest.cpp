@@ -1,10 +1,13 @@
 #include "console/tray/TrayService.h"
+#include "console/widgets/QtClipboard.h"
 #include "console/widgets/QtTrayIcon.h"
 #include "console/widgets/QtWindowManager.h"
 #include "kit/widgets/SvgDrawing.h"
 #include "support/TestMain.h"
 
+#include <QtGui/QClipboard>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QImageReader>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
@@ -128,6 +131,16 @@ private Q_SLOTS:
         if (QSystemTrayIcon::isSystemTrayAvailable())
             QSKIP("this desktop has a tray");
         QVERIFY_THROWS_EXCEPTION(TrayError, icon.setIcon(TrayService::iconAsset));
+    }
+
+    void theClipboardHoldsWhatACopyPutThere()
+    {
+        QtClipboard clipboard;
+        clipboard.setText(QStringLiteral("0A1B2C"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"0A1B2C");
+        QGuiApplication::clipboard()->setText(QStringLiteral("pasted elsewhere"));
+        QCOMPARE(clipboard.text(), u"pasted elsewhere");
+        QGuiApplication::clipboard()->clear();
     }
 
     void menuEntriesReportTheirIdsToTheListener()
