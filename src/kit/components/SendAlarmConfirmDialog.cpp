@@ -5,6 +5,7 @@
 #include "kit/components/DialogActionButton.h"
 #include "kit/components/Surface.h"
 #include "kit/components/TooltipIconButton.h"
+#include "kit/widgets/AppIcon.h"
 #include "l10n/texts/CommonTexts.h"
 #include "l10n/texts/ObjectTexts.h"
 
@@ -85,6 +86,8 @@ SendAlarmConfirmDialog::SendAlarmConfirmDialog(QWidget* host,
         AppIconData{QStringLiteral("closeCircle")}, CommonTexts::close(), [this] { answer(false); },
         card());
     m_close->setObjectName(QStringLiteral("sendAlarmClose"));
+    if (auto* icon = m_close->findChild<AppIcon*>())
+        icon->setIconSize(24);
     bar->addWidget(m_close);
     column->addLayout(bar);
     auto* divider = new QFrame(card());
@@ -120,6 +123,9 @@ SendAlarmConfirmDialog::SendAlarmConfirmDialog(QWidget* host,
         font.setPixelSize(17);
         font.setWeight(QFont::DemiBold);
         label->setFont(font);
+        QPalette colours = label->palette();
+        colours.setColor(QPalette::WindowText, colourAt(palette::white));
+        label->setPalette(colours);
     }
     body->addWidget(m_send);
     column->addLayout(body);
@@ -144,12 +150,13 @@ void SendAlarmConfirmDialog::answer(std::optional<bool> confirmed)
         m_done(confirmed);
 }
 
-void confirmSendAlarm(QWidget* context, std::function<void(bool)> onAnswer)
+SendAlarmConfirmDialog* confirmSendAlarm(QWidget* context, std::function<void(bool)> onAnswer)
 {
-    SendAlarmConfirmDialog::open(context, [onAnswer = std::move(onAnswer)](std::optional<bool> a) {
-        if (onAnswer)
-            onAnswer(a.value_or(false));
-    });
+    return SendAlarmConfirmDialog::open(context,
+                                        [onAnswer = std::move(onAnswer)](std::optional<bool> a) {
+                                            if (onAnswer)
+                                                onAnswer(a.value_or(false));
+                                        });
 }
 
 } // namespace zt

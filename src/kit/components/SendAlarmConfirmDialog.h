@@ -43,7 +43,8 @@ private:
 };
 
 // The confirmation as the alarm command asks it: only "Send alarm" confirms; the close button,
-// a click beside the dialog and Escape all count as no.
-void confirmSendAlarm(QWidget* context, std::function<void(bool)> onAnswer);
+// a click beside the dialog and Escape all count as no. Gives the dialog it shows (none without
+// a window, when the answer is no at once).
+SendAlarmConfirmDialog* confirmSendAlarm(QWidget* context, std::function<void(bool)> onAnswer);
 
 } // namespace zt
