@@ -189,7 +189,7 @@ private Q_SLOTS:
         QFETCH(int, labelSize);
         FakeTime time;
         CommandTileButton tile(
-            time, QStringLiteral("emb/Lock"), QStringLiteral("Arm"), [] {}, false, scale);
+            time, QStringLiteral("command-arm"), QStringLiteral("Arm"), [] {}, false, scale);
         QCOMPARE(tile.size(), size);
         QCOMPARE(tile.label()->font().pixelSize(), labelSize);
         QCOMPARE(tile.icon()->iconSize(), 28 * scale);
@@ -213,7 +213,7 @@ private Q_SLOTS:
         QFETCH(QString, content);
         FakeTime time;
         int tapped = 0;
-        CommandTileButton tile(time, QStringLiteral("emb/Lock"), QStringLiteral("Arm"),
+        CommandTileButton tile(time, QStringLiteral("command-arm"), QStringLiteral("Arm"),
                                withAction ? std::function<void()>([&] { ++tapped; }) : nullptr,
                                busy, 1.0, QStringLiteral("Arms every partition"));
         tile.show();
@@ -232,7 +232,7 @@ private Q_SLOTS:
         const QString label = QStringLiteral("Turn off every siren of every partition of this "
                                              "object and report back to the operator");
         CommandTileButton tile(
-            time, QStringLiteral("emb/Lock"), label, [] {}, false, 1.0);
+            time, QStringLiteral("command-arm"), label, [] {}, false, 1.0);
         tile.show();
         QVERIFY(tile.label()->text().count('\n') <= 1);
         QVERIFY(tile.label()->text().endsWith(QChar(0x2026)));
