@@ -7,6 +7,7 @@
 #include "kit/widgets/SvgIcon.h"
 
 #include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QGridLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -27,12 +28,14 @@ int scaled(double value, double scale)
 CommandTileButton::CommandTileButton(TimeSource& time, const QString& icon, const QString& label,
                                      std::function<void()> onTap, bool busy, double scale,
                                      const std::optional<QString>& hint, QWidget* parent)
-    : Surface(parent), m_enabled(bool(onTap)), m_label(new LineClampedText(label, 2, this))
+    : Surface(parent), m_icon(new SvgIcon(icon, 28 * scale, std::nullopt, BoxFit::contain, this)),
+      m_spinner(new SmallSpinner(time, command_tile::scaled(22, scale), 2, colourAt(accentColour()),
+                                 this)),
+      m_label(new LineClampedText(label, 2, this)), m_fill(this, kChangeMs)
 {
     using command_tile::scaled;
     setObjectName(QStringLiteral("commandTileButton"));
     setFixedSize(tileSize(scale));
-    setFill(colourAt(palette::white, m_enabled ? 0.10 : 0.04));
     setBorder(colourAt(palette::white, 0.15), 1);
     setRadius(8);
     setAccessibleName(label);
@@ -43,28 +46,51 @@ CommandTileButton::CommandTileButton(TimeSource& time, const QString& icon, cons
     column->setContentsMargins(scaled(6, scale), 0, scaled(6, scale), 0);
     column->setSpacing(0);
     column->addStretch(1);
-    if (busy) {
-        m_spinner = new SmallSpinner(time, scaled(22, scale), 2, colourAt(accentColour()), this);
-        column->addWidget(m_spinner, 0, Qt::AlignHCenter);
-    } else {
-        m_icon = new SvgIcon(icon, 28 * scale, contentColour(), BoxFit::contain, this);
-        column->addWidget(m_icon, 0, Qt::AlignHCenter);
-    }
+    // The icon's square holds the spinner too, so that the label does not move when a command
+    // starts or ends.
+    auto* mark = new QGridLayout;
+    mark->setContentsMargins(0, 0, 0, 0);
+    mark->addWidget(m_spinner, 0, 0, Qt::AlignCenter);
+    mark->addWidget(m_icon, 0, 0, Qt::AlignCenter);
+    column->addLayout(mark);
     column->addSpacing(scaled(10, scale));
     QFont font = m_label->font();
     font.setPixelSize(labelPixelSize(scale));
     m_label->setFont(font);
-    QPalette colours = m_label->palette();
-    colours.setColor(QPalette::WindowText, contentColour());
-    m_label->setPalette(colours);
     m_label->setAlignment(Qt::AlignCenter);
     column->addWidget(m_label);
     column->addStretch(1);
 
-    if (m_enabled) {
-        setOnPress(std::move(onTap));
-        setKeyboardFocusRing(colourAt(accentColour()));
-    }
+    m_enabled = bool(onTap);
+    m_fill.jumpTo(targetFill());
+    setOnPress(std::move(onTap));
+    applyState(busy);
+}
+
+void CommandTileButton::setState(std::function<void()> onTap, bool busy)
+{
+    m_enabled = bool(onTap);
+    m_fill.moveTo(targetFill());
+    setOnPress(std::move(onTap));
+    applyState(busy);
+}
+
+void CommandTileButton::applyState(bool busy)
+{
+    m_busy = busy;
+    m_spinner->setVisible(busy);
+    m_icon->setVisible(!busy);
+    m_icon->setColor(contentColour());
+    QPalette colours = m_label->palette();
+    colours.setColor(QPalette::WindowText, contentColour());
+    m_label->setPalette(colours);
+    setKeyboardFocusRing(m_enabled ? colourAt(accentColour()) : QColor(Qt::transparent));
+    setFocusPolicy(m_enabled ? Qt::TabFocus : Qt::NoFocus);
+}
+
+QColor CommandTileButton::targetFill() const
+{
+    return colourAt(palette::white, m_enabled ? 0.10 : 0.04);
 }
 
 int CommandTileButton::labelPixelSize(double scale)

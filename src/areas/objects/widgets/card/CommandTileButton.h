@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/components/FillTransition.h"
 #include "kit/components/Surface.h"
 
 #include <functional>
@@ -28,16 +29,28 @@ public:
     static int labelPixelSize(double scale);
     static QSize tileSize(double scale);
 
-    bool isBusy() const { return m_spinner != nullptr; }
+    static constexpr int kChangeMs = 200;
+
+    // The control tab keeps its tiles while a command runs: the tile takes its new action and
+    // busy flag in place, its ground moving to the new shade over kChangeMs.
+    void setState(std::function<void()> onTap, bool busy);
+
+    bool isBusy() const { return m_busy; }
+    QColor targetFill() const;
     QColor contentColour() const;
+    // The icon stays while busy, hidden behind the spinner.
     SvgIcon* icon() const { return m_icon; }
     LineClampedText* label() const { return m_label; }
 
 private:
-    bool m_enabled;
-    SvgIcon* m_icon = nullptr;
-    SmallSpinner* m_spinner = nullptr;
+    void applyState(bool busy);
+
+    bool m_enabled = false;
+    bool m_busy = false;
+    SvgIcon* m_icon;
+    SmallSpinner* m_spinner;
     LineClampedText* m_label;
+    FillTransition m_fill;
 };
 
 } // namespace zt

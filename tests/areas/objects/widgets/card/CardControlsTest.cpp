@@ -220,10 +220,35 @@ private Q_SLOTS:
         QTest::mouseClick(&tile, Qt::LeftButton);
         QCOMPARE(tapped, taps);
         QCOMPARE(tile.isBusy(), busy);
-        QCOMPARE(tile.icon() == nullptr, busy);
+        QCOMPARE(tile.icon()->isVisible(), !busy);
         QCOMPARE(tile.contentColour().name(), content);
         QCOMPARE(tile.fill(), colourAt(palette::white, withAction ? 0.10 : 0.04));
         QCOMPARE(tile.toolTip(), QString("Arms every partition"));
+    }
+
+    // The control tab keeps its tiles while a command runs and after: the tile follows.
+    void aCommandTileTakesANewStateInPlace()
+    {
+        FakeTime time;
+        int taps = 0;
+        CommandTileButton tile(
+            time, QStringLiteral("command-arm"), QStringLiteral("Arm"), [&] { ++taps; }, false,
+            1.0);
+        tile.show();
+        tile.setState([&] { taps += 10; }, true);
+        QVERIFY(tile.isBusy());
+        QTest::mouseClick(&tile, Qt::LeftButton);
+        QCOMPARE(taps, 10);
+        tile.setState({}, false);
+        QVERIFY(!tile.isBusy());
+        QVERIFY(tile.icon()->isVisible());
+        QTest::mouseClick(&tile, Qt::LeftButton);
+        QCOMPARE(taps, 10);
+        QCOMPARE(tile.contentColour(), colourAt(palette::mutedText));
+        QCOMPARE(tile.focusPolicy(), Qt::NoFocus);
+        // The ground gets there over the change's time, not at once.
+        QVERIFY(tile.fill().rgba() != colourAt(palette::white, 0.04).rgba());
+        QTRY_COMPARE_WITH_TIMEOUT(tile.fill().rgba(), colourAt(palette::white, 0.04).rgba(), 1000);
     }
 
     void aLongCommandLabelIsCutAfterTwoLines()
