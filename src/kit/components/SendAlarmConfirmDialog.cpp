@@ -5,7 +5,6 @@
 #include "kit/components/DialogActionButton.h"
 #include "kit/components/Surface.h"
 #include "kit/components/TooltipIconButton.h"
-#include "kit/widgets/AppIcon.h"
 #include "l10n/texts/CommonTexts.h"
 #include "l10n/texts/ObjectTexts.h"
 
@@ -86,8 +85,8 @@ SendAlarmConfirmDialog::SendAlarmConfirmDialog(QWidget* host,
         AppIconData{QStringLiteral("closeCircle")}, CommonTexts::close(), [this] { answer(false); },
         card());
     m_close->setObjectName(QStringLiteral("sendAlarmClose"));
-    if (auto* icon = m_close->findChild<AppIcon*>())
-        icon->setIconSize(24);
+    m_close->setIconSize(24);
+    m_close->setKeyboardFocusRing(m_close->iconColour());
     bar->addWidget(m_close);
     column->addLayout(bar);
     auto* divider = new QFrame(card());

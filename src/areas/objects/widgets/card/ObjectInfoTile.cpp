@@ -7,7 +7,6 @@
 #include "kit/components/OutsideText.h"
 #include "kit/components/Surface.h"
 #include "kit/components/TooltipIconButton.h"
-#include "kit/widgets/AppIcon.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QBoxLayout>
@@ -44,9 +43,8 @@ ObjectInfoTile::ObjectInfoTile(const ObjectInfoItem& item, std::function<void()>
         m_copy = new TooltipIconButton(AppIconData{QStringLiteral("copy")},
                                        CardControlTexts::copy(), std::move(onCopy), m_slot);
         m_copy->setObjectName(QStringLiteral("objectInfoCopy"));
-        if (auto* icon = m_copy->findChild<AppIcon*>())
-            icon->setIconSize(20);
-        m_copy->setKeyboardFocusRing(m_copy->findChild<AppIcon*>()->resolvedColor());
+        m_copy->setIconSize(20);
+        m_copy->setKeyboardFocusRing(m_copy->iconColour());
         m_copy->setAccessibleName(CardControlTexts::copy());
         slotBox->addWidget(m_copy, 0, Qt::AlignCenter);
     }
