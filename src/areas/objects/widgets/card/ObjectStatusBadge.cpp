@@ -7,15 +7,25 @@
 #include "kit/widgets/AnimatedStatusIcon.h"
 
 #include <QtCore/QEvent>
+#include <QtCore/QVariantAnimation>
 #include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QGraphicsOpacityEffect>
 
 namespace zt {
 
 ObjectStatusBadge::ObjectStatusBadge(TimeSource& time, SecurityStatusView status,
                                      std::function<void()> onTap, QWidget* parent)
     : Surface(parent), m_status(status), m_tappable(bool(onTap)),
-      m_icon(new AnimatedStatusIcon(time, status, kIconSize, this))
+      m_icon(new AnimatedStatusIcon(time, status, kIconSize, this)),
+      m_fade(new QGraphicsOpacityEffect(m_icon)), m_fadeIn(new QVariantAnimation(this))
 {
+    m_fade->setOpacity(1.0);
+    m_icon->setGraphicsEffect(m_fade);
+    m_fadeIn->setDuration(kChangeMs);
+    m_fadeIn->setStartValue(0.0);
+    m_fadeIn->setEndValue(1.0);
+    QObject::connect(m_fadeIn, &QVariantAnimation::valueChanged, m_fade,
+                     [this](const QVariant& value) { m_fade->setOpacity(value.toDouble()); });
     setObjectName(QStringLiteral("objectStatusBadge"));
     setFixedSize(kSide, kSide);
     setFill(colourAt(palette::buttonSurface));
@@ -32,9 +42,19 @@ ObjectStatusBadge::ObjectStatusBadge(TimeSource& time, SecurityStatusView status
 
 void ObjectStatusBadge::setStatus(SecurityStatusView status)
 {
+    if (status == m_status)
+        return;
     m_status = status;
+    m_fadeIn->stop();
+    m_fade->setOpacity(0.0);
+    m_fadeIn->start();
     m_icon->setStatus(status);
     setToolTip(tooltipText());
+}
+
+double ObjectStatusBadge::iconOpacity() const
+{
+    return m_fade->opacity();
 }
 
 QString ObjectStatusBadge::tooltipText() const

@@ -5,6 +5,9 @@
 
 #include <functional>
 
+class QGraphicsOpacityEffect;
+class QVariantAnimation;
+
 namespace zt {
 
 class AnimatedStatusIcon;
@@ -18,11 +21,14 @@ class ObjectStatusBadge : public Surface
 public:
     static constexpr int kSide = 52;
     static constexpr double kIconSize = 26;
+    static constexpr int kChangeMs = 200;
 
     ObjectStatusBadge(TimeSource& time, SecurityStatusView status, std::function<void()> onTap = {},
                       QWidget* parent = nullptr);
 
+    // A new state fades its icon in over kChangeMs.
     void setStatus(SecurityStatusView status);
+    double iconOpacity() const;
     AnimatedStatusIcon* icon() const { return m_icon; }
     // The tooltip in the current language.
     QString tooltipText() const;
@@ -34,6 +40,8 @@ private:
     SecurityStatusView m_status;
     bool m_tappable;
     AnimatedStatusIcon* m_icon;
+    QGraphicsOpacityEffect* m_fade;
+    QVariantAnimation* m_fadeIn;
 };
 
 } // namespace zt

@@ -96,8 +96,13 @@ private Q_SLOTS:
         QTest::mouseClick(&badge, Qt::LeftButton);
         QCOMPARE(taps, tappable ? 1 : 0);
         QCOMPARE(badge.isPressable(), tappable);
+        QCOMPARE(badge.iconOpacity(), 1.0);
         badge.setStatus(SecurityStatusView::armed);
         QCOMPARE(badge.toolTip(), tooltip.replace("Alarm", "Armed"));
+        QCOMPARE(badge.icon()->status(), SecurityStatusView::armed);
+        // The new state fades in rather than jumping.
+        QVERIFY(badge.iconOpacity() < 1.0);
+        QTRY_COMPARE_WITH_TIMEOUT(badge.iconOpacity(), 1.0, 1000);
     }
 
     void theSettingsButtonReportsItsTap()
