@@ -22,6 +22,11 @@ TooltipIconButton::TooltipIconButton(const AppIconData& icon, const QString& too
     setAction(std::move(onPress));
 }
 
+void TooltipIconButton::setIconSize(double size)
+{
+    m_icon->setIconSize(size);
+}
+
 void TooltipIconButton::setAction(std::function<void()> onPress)
 {
     m_icon->setColor(onPress ? colourAt(accentColour()) : colourAt(palette::mutedText));

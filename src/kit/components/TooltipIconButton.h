@@ -16,6 +16,7 @@ public:
     TooltipIconButton(const AppIconData& icon, const QString& tooltip,
                       std::function<void()> onPress = {}, QWidget* parent = nullptr);
     QColor iconColour() const;
+    void setIconSize(double size);
     // Gives the button its action, or takes it away: the icon follows, accent or grey.
     void setAction(std::function<void()> onPress);
 

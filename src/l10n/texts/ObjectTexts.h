@@ -9,6 +9,14 @@ struct ObjectTexts
 {
     // The hint of a list's search field.
     static constexpr Text searchHint{"Поиск...", "Іздеу...", "Search..."};
+
+    // The confirmation before the console sends an alarm signal to a device.
+    static constexpr Text sendAlarmQuestion{
+        "Отправить сигнал тревоги?", "Дабыл сигналын жіберу керек пе?", "Send an alarm signal?"};
+    static constexpr Text sendAlarmWarning{"Вы не сможете отменить это действие",
+                                           "Бұл әрекетті болдырмау мүмкін емес",
+                                           "You will not be able to undo this"};
+    static constexpr Text sendAlarm{"Отправить тревогу", "Дабыл жіберу", "Send alarm"};
 };
 
 } // namespace zt

@@ -6,7 +6,7 @@
 #include "areas/objects/texts/ObjectFactTexts.h"
 #include "areas/objects/widgets/ObjectNotesPanel.h"
 #include "base/Palette.h"
-#include "kit/components/OutsideText.h"
+#include "kit/components/LabelledValueRow.h"
 #include "kit/components/Surface.h"
 
 #include <QtWidgets/QBoxLayout>
@@ -14,12 +14,6 @@
 #include <QtWidgets/QLabel>
 
 namespace zt {
-
-namespace {
-
-constexpr qsizetype kFactValueRoom = 200;
-
-} // namespace
 
 SleepObjectPanel::SleepObjectPanel(ObjectNotesApi& notesApi, TimeSource& time, QWidget* parent)
     : QWidget(parent), m_notesApi(notesApi), m_time(time), m_outer(new QVBoxLayout(this)),
@@ -64,22 +58,14 @@ void SleepObjectPanel::showObject(const std::optional<MonitoredObject>& object)
         m_column->addWidget(m_message, 1);
         return;
     }
-    const auto addFact = [this](const QString& label, const QString& value) {
-        auto* row = new QWidget(m_factsHolder);
-        auto* line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 0, 0, 0);
-        line->setSpacing(12);
-        QLabel* name = makeLabel(label, 14, QFont::Normal, colourAt(palette::secondaryText), row);
-        name->setFixedWidth(150);
-        QLabel* shown = makeLabel(QString(), 14, QFont::Medium, colourAt(palette::white), row);
-        shown->setWordWrap(true);
-        setOutsideText(*shown, value, kFactValueRoom);
-        line->addWidget(name, 0, Qt::AlignTop);
-        line->addWidget(shown, 1);
+    const auto addFact = [this](const QString& label, const QString& value,
+                                bool emphasised = false) {
+        auto* row = new LabelledValueRow(label, value, emphasised, m_factsHolder);
         m_column->addWidget(row);
-        m_facts.append(qMakePair(name, shown));
+        m_facts.append(row);
     };
-    addFact(ObjectFactTexts::objectNumber(), object->number);
+    // The number is what the operator reads out to the responder.
+    addFact(ObjectFactTexts::objectNumber(), object->number, true);
     addFact(ObjectFactTexts::name(), object->name);
     auto* divider = new QFrame(m_factsHolder);
     divider->setFixedHeight(1);
@@ -110,8 +96,8 @@ QString SleepObjectPanel::message() const
 QList<QPair<QString, QString>> SleepObjectPanel::facts() const
 {
     QList<QPair<QString, QString>> out;
-    for (const auto& [label, value] : m_facts)
-        out.append(qMakePair(label->text(), value->text()));
+    for (const LabelledValueRow* row : m_facts)
+        out.append(qMakePair(row->labelText(), row->valueText()));
     return out;
 }
 

@@ -11,6 +11,7 @@ class QVBoxLayout;
 
 namespace zt {
 
+class LabelledValueRow;
 class ObjectNotesApi;
 class ObjectNotesPanel;
 class TimeSource;
@@ -28,7 +29,8 @@ public:
 
     // The empty text while nothing is selected, else empty.
     QString message() const;
-    // Each row's label and value as shown, in order; the divider is left out.
+    // Each row's label and value as shown ("—" for an empty value), in order; the divider is
+    // left out.
     QList<QPair<QString, QString>> facts() const;
     // The selected object's notes; none without a selection. Another selected object keeps
     // the panel, which then loads that object's notes.
@@ -44,7 +46,7 @@ private:
     QVBoxLayout* m_column;
     ObjectNotesPanel* m_notes = nullptr;
     QLabel* m_message = nullptr;
-    QList<QPair<QLabel*, QLabel*>> m_facts;
+    QList<LabelledValueRow*> m_facts;
 };
 
 } // namespace zt

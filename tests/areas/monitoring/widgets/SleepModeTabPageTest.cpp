@@ -12,6 +12,7 @@
 #include "kit/components/TabCountBadge.h"
 #include "kit/widgets/SleepCountdownText.h"
 #include "support/JsonTesting.h"
+#include "support/Screenshots.h"
 #include "support/TestMain.h"
 
 #include <QtTest/QTest>
@@ -122,6 +123,39 @@ private Q_SLOTS:
         QVERIFY(!page->objectPanel()->notesPanel());
         QVERIFY(!f.demo().sleep().entry("c-100", "h-10"));
         QVERIFY(!bar->badges().at(2)->hasPill());
+    }
+
+    // The tab with a sleeping object selected, its facts as labelled rows (the missing phone as
+    // "—"), in each language; with SHOTS naming a folder it is written as sleep-tab-<lang>.png.
+    void theSelectedObjectAsShown_data()
+    {
+        QTest::addColumn<int>("locale");
+        QTest::addColumn<QString>("lang");
+        QTest::newRow("ru") << int(AppLocale::ru) << "ru";
+        QTest::newRow("kk") << int(AppLocale::kk) << "kk";
+        QTest::newRow("en") << int(AppLocale::en) << "en";
+    }
+    void theSelectedObjectAsShown()
+    {
+        QFETCH(int, locale);
+        QFETCH(QString, lang);
+        SleepFrame f;
+        f.scope->notifier(localeProvider).setLocale(AppLocale(locale));
+        setCurrentTexts(appTextsFor(AppLocale(locale)));
+        paintAsPage(f.window);
+        f.window.resize(1366, 768);
+        f.demo().sleep().sleep("c-100", "h-30", {f.time->nowMs() + 45 * 60'000, "Works", false});
+        SleepModeTabPage* page = f.showPage();
+        QVERIFY(page);
+        QCOMPARE(page->rows().size(), 1);
+        page->rows().at(0)->press();
+        const auto facts = page->objectPanel()->facts();
+        QCOMPARE(facts.size(), 6);
+        for (const auto& [label, value] : facts)
+            QVERIFY2(!value.isEmpty(), qPrintable(label));
+        QVERIFY(awaitUntil([&] { return !page->objectPanel()->notesPanel()->isLoading(); }));
+        QVERIFY(fitsIn(*page, f.window));
+        QVERIFY(saveShot(f.window, "sleep-tab-" + lang));
     }
 
     void aWakeUpThatFailsKeepsTheObject()

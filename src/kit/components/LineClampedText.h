@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QtWidgets/QLabel>
+
+namespace zt {
+
+// A plain text shown in at most a number of lines of the label's width, the last one cut with
+// an ellipsis when the text goes on; the whole text stays in the tooltip then. It lays the text
+// out again whenever its width changes.
+class LineClampedText : public QLabel
+{
+public:
+    LineClampedText(const QString& text, int maxLines, QWidget* parent = nullptr);
+
+    void setFullText(const QString& text);
+    const QString& fullText() const { return m_text; }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void relayout();
+
+    QString m_text;
+    int m_maxLines;
+};
+
+} // namespace zt
