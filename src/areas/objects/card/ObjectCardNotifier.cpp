@@ -31,6 +31,11 @@ template <class T> T resultOrEmpty(QFuture<T>& done, const QString& what)
 
 } // namespace
 
+void ObjectCardNotifier::setActionInProgress(bool busy)
+{
+    setState(state().copyWith({.actionInProgress = busy}));
+}
+
 QFuture<void> ObjectCardNotifier::loadHubJournalEvents(const QString& number)
 {
     if (number.isEmpty()) {

@@ -23,6 +23,10 @@ public:
     QFuture<void> loadHubIncidentHistory(const QString& number, const QString& start = {},
                                          const QString& end = {});
 
+    // The busy flag of the card's actions (a save of the object's information, a switch of its
+    // monitoring): on for as long as one runs.
+    void setActionInProgress(bool busy);
+
     static constexpr int hubEventsPageSize = 50;
 
 protected:

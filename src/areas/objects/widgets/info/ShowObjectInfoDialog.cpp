@@ -5,6 +5,7 @@
 #include "areas/objects/ObjectInfoSaves.h"
 #include "areas/objects/ObjectsListNotifier.h"
 #include "areas/objects/ObjectsRepository.h"
+#include "areas/objects/card/ObjectCardNotifier.h"
 #include "areas/objects/widgets/info/ObjectInfoDialog.h"
 #include "areas/objects/widgets/info/ObjectInfoTextField.h"
 #include "kit/components/DateTimePickers.h"
@@ -20,7 +21,11 @@ QFuture<bool> showObjectInfoDialog(QWidget* context, ProviderScope& scope,
     QWidget* host = context ? context->window() : nullptr;
     if (!host)
         return QtFuture::makeReadyFuture(false);
-    const std::function<void(bool)> busy = setCardBusy ? std::move(setCardBusy) : [](bool) {};
+    // Without a setter of its own the open card's busy flag is the one the save holds.
+    const std::function<void(bool)> busy =
+        setCardBusy ? std::move(setCardBusy) : [&scope](bool on) {
+            scope.notifier(objectCardProvider).setActionInProgress(on);
+        };
     ObjectInfoDialog::Save save = [&scope, busy](const QString& techId, const QJsonObject& body) {
         return saveDeviceObjectInfo(scope.read(objectsRepositoryProvider),
                                     scope.notifier(objectsListProvider), busy, techId, body);

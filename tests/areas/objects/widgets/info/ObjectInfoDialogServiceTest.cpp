@@ -1,4 +1,5 @@
 #include "areas/objects/ObjectsListNotifier.h"
+#include "areas/objects/card/ObjectCardNotifier.h"
 #include "areas/objects/widgets/info/ObjectInfoDialog.h"
 #include "areas/objects/widgets/info/ObjectInfoTextField.h"
 #include "areas/objects/widgets/info/ShowObjectInfoDialog.h"
@@ -34,8 +35,13 @@ struct OpenForm : SignedIn
                 list.selectObject(item);
         }
         QVERIFY(list.state().selected);
-        answer = showObjectInfoDialog(&window, *scope, *list.state().selected,
-                                      [this](bool on) { busy.append(on); });
+        // The open card's busy flag, which the save holds when the opener names none.
+        cardWatch = scope->listen(objectCardProvider, [this](const ObjectCardState& before,
+                                                             const ObjectCardState& after) {
+            if (before.actionInProgress != after.actionInProgress)
+                busy.append(after.actionInProgress);
+        });
+        answer = showObjectInfoDialog(&window, *scope, *list.state().selected);
         dialog = window.findChild<ObjectInfoDialog*>();
     }
     ~OpenForm() { setCurrentTexts(AppTextsRu); }
@@ -56,6 +62,7 @@ struct OpenForm : SignedIn
     QFuture<bool> answer;
     QPointer<ObjectInfoDialog> dialog;
     QList<bool> busy;
+    Subscription cardWatch;
 };
 
 } // namespace objectinfodialogservice
