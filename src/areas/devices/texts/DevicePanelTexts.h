@@ -9,7 +9,6 @@ struct DevicePanelTexts
 {
     static constexpr Text unnamed{"Без названия", "Атауы жоқ", "Unnamed"};
     static constexpr Text sensor{"Датчик", "Датчик", "Sensor"};
-    static constexpr Text copy{"Скопировать", "Көшіру", "Copy"};
     static constexpr Text copied{"Скопировано.", "Көшірілді.", "Copied."};
     // The same in every language: the service's own term.
     static constexpr Text deviceId{"Device ID", "Device ID", "Device ID"};

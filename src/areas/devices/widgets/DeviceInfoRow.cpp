@@ -7,6 +7,7 @@
 #include "kit/AlarmAccent.h"
 #include "kit/components/OutsideText.h"
 #include "kit/widgets/AppIcon.h"
+#include "l10n/texts/CommonTexts.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
@@ -50,7 +51,7 @@ DeviceInfoRow::DeviceInfoRow(const QString& icon, const QString& label, const QS
 
     if (copyable) {
         m_copy = new PanelIconButton(
-            QStringLiteral("copy"), 18, colourAt(accentColour()), DevicePanelTexts::copy(),
+            QStringLiteral("copy"), 18, colourAt(accentColour()), CommonTexts::copy(),
             [onCopy = std::move(onCopy), value] {
                 if (onCopy)
                     onCopy(value);

@@ -15,7 +15,6 @@ struct IncidentHeaderTexts
     static constexpr Text description{"Описания", "Сипаттама", "Description"};
 
     static constexpr Text control{"Управление", "Басқару", "Control"};
-    static constexpr Text statusUnknown{"Статус неизвестен", "Күйі белгісіз", "Status unknown"};
     static constexpr Text deviceCommands{"КОМАНДЫ УСТРОЙСТВА", "ҚҰРЫЛҒЫ КОМАНДАЛАРЫ",
                                          "DEVICE COMMANDS"};
     static constexpr Text close{"Закрыть", "Жабу", "Close"};

@@ -9,6 +9,7 @@
 #include "kit/components/DialogActionButton.h"
 #include "kit/components/OutsideText.h"
 #include "kit/widgets/AppIcon.h"
+#include "l10n/texts/SecurityStatusTexts.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QBoxLayout>
@@ -69,7 +70,7 @@ IncidentCommandsPanel::IncidentCommandsPanel(QWidget* host, TimeSource& time,
         makeLabel(QString(), 13, QFont::Normal, colourAt(palette::secondaryText), card);
     statusLabel->setObjectName(QStringLiteral("commandsStatus"));
     statusLabel->setAlignment(Qt::AlignCenter);
-    setOutsideText(*statusLabel, status.isEmpty() ? IncidentHeaderTexts::statusUnknown() : status,
+    setOutsideText(*statusLabel, status.isEmpty() ? SecurityStatusTexts::unknown() : status,
                    text_room::line);
     column->addWidget(statusLabel);
     column->addSpacing(18);

@@ -9,7 +9,6 @@ struct CardControlTexts
 {
     // Follows the status in the badge's tooltip when a tap opens the control tab.
     static constexpr Text controlSuffix{" · Управление", " · Басқару", " · Control"};
-    static constexpr Text copy{"Скопировать", "Көшіру", "Copy"};
 };
 
 } // namespace zt

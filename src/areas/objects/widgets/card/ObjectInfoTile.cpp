@@ -7,6 +7,7 @@
 #include "kit/components/OutsideText.h"
 #include "kit/components/Surface.h"
 #include "kit/components/TooltipIconButton.h"
+#include "l10n/texts/CommonTexts.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QBoxLayout>
@@ -40,12 +41,12 @@ ObjectInfoTile::ObjectInfoTile(const ObjectInfoItem& item, std::function<void()>
     auto* slotBox = new QHBoxLayout(m_slot);
     slotBox->setContentsMargins(0, 0, 0, 0);
     if (onCopy) {
-        m_copy = new TooltipIconButton(AppIconData{QStringLiteral("copy")},
-                                       CardControlTexts::copy(), std::move(onCopy), m_slot);
+        m_copy = new TooltipIconButton(AppIconData{QStringLiteral("copy")}, CommonTexts::copy(),
+                                       std::move(onCopy), m_slot);
         m_copy->setObjectName(QStringLiteral("objectInfoCopy"));
         m_copy->setIconSize(20);
         m_copy->setKeyboardFocusRing(m_copy->iconColour());
-        m_copy->setAccessibleName(CardControlTexts::copy());
+        m_copy->setAccessibleName(CommonTexts::copy());
         slotBox->addWidget(m_copy, 0, Qt::AlignCenter);
     }
     line->addWidget(m_slot);
