@@ -4,6 +4,7 @@
 #include "kit/components/DateTimePickers.h"
 #include "kit/components/ToggleSwitch.h"
 #include "support/Await.h"
+#include "support/ScriptedPickers.h"
 #include "support/SignedIn.h"
 #include "support/TestMain.h"
 
@@ -18,32 +19,6 @@ using namespace zt::testing;
 namespace journalviews {
 
 using Box = JournalTimeRangeFilter::Box;
-
-// Pickers that remember where they were opened and answer what the test says, at once.
-class ScriptedPickers : public DateTimePickers
-{
-public:
-    std::optional<QDate> nextDate;
-    std::optional<QTime> nextTime;
-    QList<QDate> openedDates;
-    QList<QTime> openedTimes;
-    QDate first;
-    QDate last;
-
-    QFuture<std::optional<QDate>> pickDate(QWidget*, const QDate& initial, const QDate& from,
-                                           const QDate& to) override
-    {
-        openedDates << initial;
-        first = from;
-        last = to;
-        return QtFuture::makeReadyFuture(nextDate);
-    }
-    QFuture<std::optional<QTime>> pickTime(QWidget*, const QTime& initial) override
-    {
-        openedTimes << initial;
-        return QtFuture::makeReadyFuture(nextTime);
-    }
-};
 
 struct FilterFrame
 {

@@ -20,6 +20,7 @@
 #include "l10n/texts/ObjectTexts.h"
 #include "support/FakeTime.h"
 #include "support/Screenshots.h"
+#include "support/ScriptedPickers.h"
 #include "support/TestMain.h"
 
 #include <QtWidgets/QBoxLayout>
@@ -29,20 +30,6 @@ using namespace zt;
 using namespace zt::testing;
 
 namespace cardshots {
-
-class NoPickers : public DateTimePickers
-{
-public:
-    QFuture<std::optional<QDate>> pickDate(QWidget*, const QDate&, const QDate&,
-                                           const QDate&) override
-    {
-        return QtFuture::makeReadyFuture(std::optional<QDate>());
-    }
-    QFuture<std::optional<QTime>> pickTime(QWidget*, const QTime&) override
-    {
-        return QtFuture::makeReadyFuture(std::optional<QTime>());
-    }
-};
 
 MonitoredObject shotObject(const QString& name, const QString& address)
 {
@@ -84,7 +71,7 @@ private Q_SLOTS:
         QFETCH(double, scale);
         setCurrentTexts(appTextsFor(AppLocale(locale)));
         FakeTime time;
-        NoPickers pickers;
+        ScriptedPickers pickers;
         QWidget window;
         paintAsPage(window);
         window.resize(1366, 768);

@@ -20,6 +20,7 @@
 #include "kit/widgets/SvgIcon.h"
 #include "l10n/AppTexts.h"
 #include "support/FakeTime.h"
+#include "support/ScriptedPickers.h"
 #include "support/TestMain.h"
 
 #include <QtTest/QTest>
@@ -32,25 +33,6 @@ using namespace zt::testing;
 Q_DECLARE_METATYPE(zt::SecurityStatusView)
 
 namespace cardcontrols {
-
-// Pickers that remember the time they opened at and answer what the test says, at once.
-class ScriptedTimePicker : public DateTimePickers
-{
-public:
-    std::optional<QTime> next;
-    QList<QTime> opened;
-
-    QFuture<std::optional<QDate>> pickDate(QWidget*, const QDate&, const QDate&,
-                                           const QDate&) override
-    {
-        return QtFuture::makeReadyFuture(std::optional<QDate>());
-    }
-    QFuture<std::optional<QTime>> pickTime(QWidget*, const QTime& initial) override
-    {
-        opened << initial;
-        return QtFuture::makeReadyFuture(next);
-    }
-};
 
 MonitoredObject objectNamed(const QString& name, const QString& address)
 {
@@ -397,27 +379,27 @@ private Q_SLOTS:
         QFETCH(QTime, opensAt);
         QFETCH(std::optional<QTime>, picked);
         QFETCH(QStringList, changes);
-        ScriptedTimePicker pickers;
-        pickers.next = picked;
+        ScriptedPickers pickers;
+        pickers.nextTime = picked;
         QStringList changed;
         TimePickButton button(pickers, QStringLiteral("From"), value, true,
                               [&](const QString& time) { changed << time; });
         button.show();
         QCOMPARE(button.labelText(), "From: " + value);
         QTest::mouseClick(&button, Qt::LeftButton);
-        QTRY_COMPARE(pickers.opened, QList<QTime>{opensAt});
+        QTRY_COMPARE(pickers.openedTimes, QList<QTime>{opensAt});
         QTRY_COMPARE(changed, changes);
     }
 
     void aDisabledTimeButtonOpensNothing()
     {
-        ScriptedTimePicker pickers;
+        ScriptedPickers pickers;
         TimePickButton button(pickers, QStringLiteral("From"), QStringLiteral("08:00"), false,
                               [](const QString&) {});
         button.show();
         QTest::mouseClick(&button, Qt::LeftButton);
         QVERIFY(!button.isEnabled());
-        QVERIFY(pickers.opened.isEmpty());
+        QVERIFY(pickers.openedTimes.isEmpty());
     }
 
     void theDangerTileIsRedOnlyWithAnAction_data()

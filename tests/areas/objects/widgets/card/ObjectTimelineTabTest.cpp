@@ -11,6 +11,7 @@
 #include "l10n/AppTexts.h"
 #include "support/Await.h"
 #include "support/Screenshots.h"
+#include "support/ScriptedPickers.h"
 #include "support/SignedIn.h"
 #include "support/TestMain.h"
 
@@ -25,26 +26,6 @@ using namespace zt::testing;
 namespace object_timeline_tab_test {
 
 using TimelineDate = ObjectTimelineTab::TimelineDate;
-
-// Answers each date picker with the next day the test queued, none meaning cancel; remembers
-// how it was opened.
-class QueuedDatePickers : public DateTimePickers
-{
-public:
-    QList<std::optional<QDate>> answers;
-    QList<QList<QDate>> opened;
-
-    QFuture<std::optional<QDate>> pickDate(QWidget*, const QDate& initial, const QDate& first,
-                                           const QDate& last) override
-    {
-        opened.append({initial, first, last});
-        return QtFuture::makeReadyFuture(answers.isEmpty() ? std::nullopt : answers.takeFirst());
-    }
-    QFuture<std::optional<QTime>> pickTime(QWidget*, const QTime&) override
-    {
-        return QtFuture::makeReadyFuture(std::optional<QTime>());
-    }
-};
 
 QJsonObject entry(const char* type, const char* title, const char* message = "",
                   const char* createdBy = "")
@@ -90,7 +71,7 @@ struct TimelineFrame
         return shown;
     }
 
-    std::shared_ptr<QueuedDatePickers> pickers = std::make_shared<QueuedDatePickers>();
+    std::shared_ptr<ScriptedPickers> pickers = std::make_shared<ScriptedPickers>();
     SignedIn console;
     QWidget window;
     ObjectTimelineTab* tab = nullptr;
@@ -182,7 +163,7 @@ private Q_SLOTS:
     {
         TimelineFrame frame;
         const QDate today = QDate::currentDate();
-        frame.pickers->answers = {QDate(2026, 12, 1), std::nullopt, QDate(2026, 12, 9)};
+        frame.pickers->dateAnswers = {QDate(2026, 12, 1), std::nullopt, QDate(2026, 12, 9)};
         QVERIFY(await(frame.tab->pickTimelineDate(TimelineDate::from)));
         QCOMPARE(frame.tab->dateButtonText(TimelineDate::from), QStringLiteral("2026-12-01"));
         QCOMPARE(frame.requests().size(), 1);
@@ -198,7 +179,7 @@ private Q_SLOTS:
         QCOMPARE(sent.queryItemValue(QStringLiteral("start")),
                  QStringLiteral("2026-12-01T00:00:00"));
         QCOMPARE(sent.queryItemValue(QStringLiteral("end")), QStringLiteral("2026-12-09T23:59:59"));
-        for (const QList<QDate>& opened : frame.pickers->opened)
+        for (const QList<QDate>& opened : frame.pickers->dateOpenings)
             QCOMPARE(opened, (QList<QDate>{today, QDate(2020, 1, 1), today.addDays(365)}));
 
         // What the double holds for the period is what the tab lists.

@@ -14,6 +14,7 @@
 #include "support/FakeTime.h"
 #include "support/JsonTesting.h"
 #include "support/Screenshots.h"
+#include "support/ScriptedPickers.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QJsonArray>
@@ -28,28 +29,6 @@ using namespace zt;
 using namespace zt::testing;
 
 namespace objectinfodialog {
-
-class RecordingPickers : public DateTimePickers
-{
-public:
-    std::optional<QDate> next;
-    QList<QDate> opened;
-    QDate first;
-    QDate last;
-
-    QFuture<std::optional<QDate>> pickDate(QWidget*, const QDate& initial, const QDate& from,
-                                           const QDate& to) override
-    {
-        opened << initial;
-        first = from;
-        last = to;
-        return QtFuture::makeReadyFuture(next);
-    }
-    QFuture<std::optional<QTime>> pickTime(QWidget*, const QTime& initial) override
-    {
-        return QtFuture::makeReadyFuture(std::optional<QTime>(initial));
-    }
-};
 
 // The pharmacy as the double lists it, with a long phone list and both dates.
 const char* const kPharmacy =
@@ -104,7 +83,7 @@ struct FormFrame
     bool canSave() const { return dialog->saveButton()->isPressable(); }
 
     QWidget window;
-    RecordingPickers pickers;
+    ScriptedPickers pickers;
     FakeTime time;
     QPointer<ObjectInfoDialog> dialog;
     QFuture<bool> answer;
@@ -276,10 +255,10 @@ private Q_SLOTS:
         const QByteArray rawBytes = raw.toUtf8();
         FormFrame f(rawBytes.constData());
         if (picked.isValid())
-            f.pickers.next = picked;
+            f.pickers.nextDate = picked;
         f.dialog->dateRow(ContractDate::signDate)->pickArea()->press();
         QCoreApplication::processEvents();
-        QCOMPARE(f.pickers.opened, QList<QDate>{opened});
+        QCOMPARE(f.pickers.openedDates, QList<QDate>{opened});
         QCOMPARE(f.pickers.first, QDate(2000, 1, 1));
         QCOMPARE(f.pickers.last, QDate(2100, 1, 1));
         QCOMPARE(f.dialog->dateRow(ContractDate::signDate)->shownDate(), shown);
