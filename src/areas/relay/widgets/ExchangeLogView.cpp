@@ -10,8 +10,6 @@
 #include "kit/components/SnackBar.h"
 #include "kit/components/Surface.h"
 
-#include <QtGui/QClipboard>
-#include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
@@ -19,9 +17,10 @@
 
 namespace zt {
 
-ExchangeLogView::ExchangeLogView(TimeSource& time, std::function<void()> onClear, QWidget* parent)
-    : QWidget(parent), m_time(time), m_model(new ExchangeLogModel(this)),
-      m_list(new QListView(this))
+ExchangeLogView::ExchangeLogView(TimeSource& time, std::function<void()> onClear,
+                                 std::function<void(const QString&)> copy, QWidget* parent)
+    : QWidget(parent), m_time(time), m_putOnClipboard(std::move(copy)),
+      m_model(new ExchangeLogModel(this)), m_list(new QListView(this))
 {
     setObjectName(QStringLiteral("exchangeLogView"));
     auto* column = new QVBoxLayout(this);
@@ -95,8 +94,8 @@ bool ExchangeLogView::eventFilter(QObject* watched, QEvent* event)
 
 void ExchangeLogView::putOnClipboard(const QString& text)
 {
-    if (QClipboard* clipboard = QGuiApplication::clipboard())
-        clipboard->setText(text);
+    if (m_putOnClipboard)
+        m_putOnClipboard(text);
 }
 
 } // namespace zt

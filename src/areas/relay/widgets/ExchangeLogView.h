@@ -23,7 +23,8 @@ class TimeSource;
 class ExchangeLogView : public QWidget
 {
 public:
-    ExchangeLogView(TimeSource& time, std::function<void()> onClear, QWidget* parent = nullptr);
+    ExchangeLogView(TimeSource& time, std::function<void()> onClear,
+                    std::function<void(const QString&)> copy, QWidget* parent = nullptr);
 
     void setLog(const QList<ExchangeLogEntry>& newestFirst);
     // The Copy action.
@@ -42,6 +43,8 @@ private:
     void putOnClipboard(const QString& text);
 
     TimeSource& m_time;
+    // Puts a text on the desktop's clipboard.
+    std::function<void(const QString&)> m_putOnClipboard;
     QLabel* m_records;
     PanelTextButton* m_copy;
     PanelTextButton* m_clear;

@@ -1,5 +1,8 @@
 #include "areas/relay/widgets/ReceiverSettingsDialog.h"
 
+#include "app/platform/Clipboard.h"
+#include "app/platform/PlatformProviders.h"
+
 #include "api/envelope/ErrorTextForm.h"
 #include "app/async/Futures.h"
 #include "app/time/TimeSourceProvider.h"
@@ -19,8 +22,6 @@
 #include "l10n/texts/CommonTexts.h"
 
 #include <QtCore/QPointer>
-#include <QtGui/QClipboard>
-#include <QtGui/QGuiApplication>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 
@@ -137,7 +138,7 @@ ReceiverSettingsDialog::ReceiverSettingsDialog(QWidget* host, ProviderScope& sco
     m_id = textButton(
         QStringLiteral("receiverIdButton"), ForwardingPageTexts::receiverId().arg(m_receiverId),
         colourAt(palette::secondaryText),
-        [id = m_receiverId] { QGuiApplication::clipboard()->setText(id); }, m_panel);
+        [this, id = m_receiverId] { m_scope.read(clipboardProvider).setText(id); }, m_panel);
     body.addWidget(m_id, 0, Qt::AlignHCenter);
 
     showState(m_scope.read(relayControllerProvider));

@@ -1,5 +1,8 @@
 #include "areas/relay/widgets/RelayDiagnosticsPanel.h"
 
+#include "app/platform/Clipboard.h"
+#include "app/platform/PlatformProviders.h"
+
 #include "app/time/TimeSourceProvider.h"
 #include "areas/relay/RelayController.h"
 #include "areas/relay/routing/FeedVisibility.h"
@@ -52,7 +55,8 @@ RelayDiagnosticsPanel::RelayDiagnosticsPanel(ProviderScope& scope, QWidget* pare
         card);
     m_log = new ExchangeLogView(
         scope.read(timeSourceProvider),
-        [scopeRef] { scopeRef->notifier(relayControllerProvider).clearExchangeLog(); }, card);
+        [scopeRef] { scopeRef->notifier(relayControllerProvider).clearExchangeLog(); },
+        [scopeRef](const QString& text) { scopeRef->read(clipboardProvider).setText(text); }, card);
     auto* box = new QWidget(card);
     box->setFixedHeight(kTabHeight);
     m_tabs = new QStackedLayout(box);

@@ -2,10 +2,12 @@
 
 #include "api/ApiClients.h"
 #include "app/platform/AppSupportFolder.h"
+#include "app/platform/PlatformProviders.h"
 #include "app/prefs/PreferenceStoreProvider.h"
 #include "app/time/TimeSourceProvider.h"
 #include "areas/relay/RelayController.h"
 #include "areas/relay/store/ReceiverStore.h"
+#include "support/FakeClipboard.h"
 #include "support/FakeTime.h"
 
 #include <QtCore/QTemporaryDir>
@@ -28,7 +30,8 @@ struct OfflineRelayScope
             preferenceStoreProvider.overrideWithValue(prefs),
             timeSourceProvider.overrideWithValue(time),
             appSupportFolderProvider.overrideWithValue(std::make_shared<QString>(support.path())),
-            httpClientProvider.overrideWithValue(std::make_shared<HttpClient>(options))});
+            httpClientProvider.overrideWithValue(std::make_shared<HttpClient>(options)),
+            clipboardProvider.overrideWithValue(clipboard)});
     }
     ~OfflineRelayScope() { scope.reset(); }
 
@@ -39,6 +42,7 @@ struct OfflineRelayScope
 
     QTemporaryDir support;
     std::shared_ptr<FakeTime> time = std::make_shared<FakeTime>();
+    std::shared_ptr<FakeClipboard> clipboard = std::make_shared<FakeClipboard>();
     std::shared_ptr<PreferenceStore> prefs = PreferenceStore::inMemory();
     std::unique_ptr<ProviderScope> scope;
 };

@@ -341,9 +341,9 @@ private Q_SLOTS:
         bed.dialog->codeRulesAction()->press();
         QCOMPARE(bed.fakes.codeRulesCalls, QStringList{kId});
 
-        QGuiApplication::clipboard()->clear();
+        bed.clipboard->held.clear();
         bed.dialog->idButton()->press();
-        QCOMPARE(QGuiApplication::clipboard()->text(), kId);
+        QCOMPARE(bed.clipboard->text(), kId);
     }
 
     void theKeyboardStaysInTheDialog()

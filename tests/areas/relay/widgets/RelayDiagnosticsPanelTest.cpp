@@ -306,13 +306,13 @@ private Q_SLOTS:
             w.relay().logExchange("Пульт", "← <0x06>", false);
         w.relay().logExchange("Пульт", "No acknowledgement", true);
         w.engine.publishLog();
-        QGuiApplication::clipboard()->clear();
+        w.engine.clipboard->held.clear();
 
         w.log().copyButton()->press();
         const QString time = w.engine.time->now().toString("HH:mm:ss");
-        QCOMPARE(QGuiApplication::clipboard()->text(),
-                 time + "  Пульт  Connecting to 127.0.0.1:9000…\r\n" + time +
-                     "  Пульт  ← <0x06> ×3\r\n" + time + "  Пульт  No acknowledgement");
+        QCOMPARE(w.engine.clipboard->text(), time + "  Пульт  Connecting to 127.0.0.1:9000…\r\n" +
+                                                 time + "  Пульт  ← <0x06> ×3\r\n" + time +
+                                                 "  Пульт  No acknowledgement");
         SnackBar* shown = SnackBarMessenger::of(&w.window, *w.engine.time).current();
         QVERIFY(shown);
         QCOMPARE(shown->message(), u"Log copied to the clipboard");
@@ -343,7 +343,7 @@ private Q_SLOTS:
         for (const ExchangeLogRow& row : rows)
             QVERIFY(controlFree(row.text) && controlFree(row.receiver));
         w.log().copyLog();
-        const QStringList copied = QGuiApplication::clipboard()->text().split("\r\n");
+        const QStringList copied = w.engine.clipboard->text().split("\r\n");
         QCOMPARE(copied.size(), RelayState::maxExchangeLogEntries);
         for (const QString& line : copied)
             QVERIFY(controlFree(line));
@@ -361,7 +361,7 @@ private Q_SLOTS:
         list->selectionModel()->select(w.log().model()->index(2), QItemSelectionModel::Select);
         QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
         const QString time = w.engine.time->now().toString("HH:mm:ss");
-        QCOMPARE(QGuiApplication::clipboard()->text(),
+        QCOMPARE(w.engine.clipboard->text(),
                  time + "  Пульт  → frame 1\r\n" + time + "  Пульт  → frame 3");
     }
 

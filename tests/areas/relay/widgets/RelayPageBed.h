@@ -3,6 +3,7 @@
 #include "api/ApiClients.h"
 #include "app/async/Futures.h"
 #include "app/platform/AppSupportFolder.h"
+#include "app/platform/PlatformProviders.h"
 #include "app/prefs/PreferenceStoreProvider.h"
 #include "app/time/TimeSourceProvider.h"
 #include "areas/relay/RelayController.h"
@@ -11,6 +12,7 @@
 #include "areas/relay/widgets/RelayDialogs.h"
 #include "kit/components/DismissibleInfoBanner.h"
 #include "kit/components/Toast.h"
+#include "support/FakeClipboard.h"
 #include "support/FakeTime.h"
 
 #include <QtTest/QTest>
@@ -130,6 +132,7 @@ struct RelayPageBed
                 appSupportFolderProvider.overrideWithValue(
                     std::make_shared<QString>(support.path())),
                 httpClientProvider.overrideWithValue(offline),
+                clipboardProvider.overrideWithValue(clipboard),
                 relayControllerProvider.overrideWith([]() -> std::shared_ptr<RelayController> {
                     return std::make_shared<ScriptedRelay>();
                 })} +
@@ -165,6 +168,7 @@ struct RelayPageBed
     }();
     QTemporaryDir support;
     std::shared_ptr<FakeTime> time = std::make_shared<FakeTime>();
+    std::shared_ptr<FakeClipboard> clipboard = std::make_shared<FakeClipboard>();
     std::shared_ptr<PreferenceStore> prefs = PreferenceStore::inMemory();
     std::unique_ptr<ProviderScope> scope;
     FakeRelayDialogs fakes;
