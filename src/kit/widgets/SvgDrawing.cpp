@@ -8,6 +8,8 @@
 #include <QtGui/QPainter>
 #include <QtSvg/QSvgRenderer>
 
+#include <cmath>
+
 namespace zt::svg {
 
 QString resourcePath(const QString& assetPath)
@@ -127,6 +129,26 @@ QImage tinted(QImage image, const QColor& colour)
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter.fillRect(image.rect(), colour);
     return image;
+}
+
+QPixmap tintedAssetPixmap(const QString& assetPath, const QColor& colour, int side,
+                          qreal devicePixelRatio)
+{
+    static QHash<QString, QPixmap> cache;
+    const QString key = assetPath + u'|' + colour.name(QColor::HexArgb) + u'|' +
+                        QString::number(side) + u'|' + QString::number(devicePixelRatio);
+    const auto found = cache.constFind(key);
+    if (found != cache.constEnd())
+        return *found;
+    const int pixels = int(std::ceil(side * devicePixelRatio));
+    QImage image = render(assetBytes(assetPath), QSize(pixels, pixels), BoxFit::contain);
+    QPixmap pixmap;
+    if (!image.isNull()) {
+        pixmap = QPixmap::fromImage(tinted(std::move(image), colour));
+        pixmap.setDevicePixelRatio(devicePixelRatio);
+    }
+    cache.insert(key, pixmap);
+    return pixmap;
 }
 
 } // namespace zt::svg

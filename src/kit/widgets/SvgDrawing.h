@@ -6,6 +6,7 @@
 #include <QtCore/QString>
 #include <QtGui/QColor>
 #include <QtGui/QImage>
+#include <QtGui/QPixmap>
 
 class QSvgRenderer;
 
@@ -28,6 +29,12 @@ QImage render(const QByteArray& drawing, const QSize& pixels, BoxFit fit);
 
 // Every painted pixel in the colour, each keeping its coverage.
 QImage tinted(QImage image, const QColor& colour);
+
+// The asset drawn square at side logical pixels for a screen of that pixel ratio and tinted with
+// the colour. One drawing per asset, colour, size and ratio for the whole process, since lists
+// paint the same few icons over and over; null when there is no such drawing.
+QPixmap tintedAssetPixmap(const QString& assetPath, const QColor& colour, int side,
+                          qreal devicePixelRatio);
 
 // The drawing's own size, from its view box or its width and height; empty when unreadable.
 QSizeF naturalSize(const QByteArray& drawing);

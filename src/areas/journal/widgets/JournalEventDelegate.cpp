@@ -2,6 +2,7 @@
 
 #include "areas/journal/texts/JournalListTexts.h"
 #include "areas/journal/widgets/JournalEventListModel.h"
+#include "areas/journal/widgets/JournalIconPixmap.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
 #include "kit/components/OutsideText.h"
@@ -82,30 +83,8 @@ void drawTwoLines(QPainter& painter, const QRect& box, const QString& text, cons
     }
 }
 
-QPixmap iconPixmap(const QString& assetPath, const QColor& colour, int side, qreal ratio)
+void drawIcon(QPainter& painter, const QRect& box, const QPixmap& pixmap, int side)
 {
-    static QHash<QString, QPixmap> cache;
-    const QString key = assetPath + u'|' + colour.name(QColor::HexArgb) + u'|' +
-                        QString::number(side) + u'|' + QString::number(ratio);
-    const auto found = cache.constFind(key);
-    if (found != cache.constEnd())
-        return *found;
-    const int pixels = int(std::ceil(side * ratio));
-    QImage image = svg::render(svg::assetBytes(assetPath), QSize(pixels, pixels), BoxFit::contain);
-    QPixmap pixmap;
-    if (!image.isNull()) {
-        pixmap = QPixmap::fromImage(svg::tinted(std::move(image), colour));
-        pixmap.setDevicePixelRatio(ratio);
-    }
-    cache.insert(key, pixmap);
-    return pixmap;
-}
-
-void drawIcon(QPainter& painter, const QRect& box, const QString& assetPath, const QColor& colour,
-              int side)
-{
-    const QPixmap pixmap =
-        iconPixmap(assetPath, colour, side, painter.device()->devicePixelRatioF());
     if (pixmap.isNull())
         return;
     const QPoint at(box.left() + (box.width() - side) / 2, box.top() + (box.height() - side) / 2);
@@ -258,9 +237,11 @@ void JournalEventDelegate::paintRow(QPainter& painter, const QRect& line, int ro
     // The event cell: badge, text, and the map button at its end.
     const QRect eventCell = cellOf(JournalColumn::event);
     const QRect badge = targetRect(row, line, JournalRowTarget::badge);
+    const qreal ratio = painter.device()->devicePixelRatioF();
     drawIcon(painter, badge,
-             QStringLiteral("assets/svg/journal/") + look.badgeIcon + QStringLiteral(".svg"),
-             rgb(look.badgeColour), JournalTableGeometry::kBadgeSize);
+             journalIconPixmap(look.badgeIcon, rgb(look.badgeColour),
+                               JournalTableGeometry::kBadgeSize, ratio),
+             JournalTableGeometry::kBadgeSize);
     if (look.codeFilterable && state.eventCodes.contains(event->codeKey())) {
         painter.setPen(QPen(rgb(look.rowColour), 1.5));
         painter.setBrush(Qt::NoBrush);
@@ -269,7 +250,9 @@ void JournalEventDelegate::paintRow(QPainter& painter, const QRect& line, int ro
     int textRight = eventCell.right();
     if (hasJournalPlace(*event)) {
         const QRect map = targetRect(row, line, JournalRowTarget::showOnMap);
-        drawIcon(painter, map, QStringLiteral("assets/icons/map.svg"), colourAt(accentColour()),
+        drawIcon(painter, map,
+                 svg::tintedAssetPixmap(QStringLiteral("assets/icons/map.svg"),
+                                        colourAt(accentColour()), 16, ratio),
                  16);
         textRight = map.left() - 4;
     }
@@ -284,7 +267,9 @@ void JournalEventDelegate::paintRow(QPainter& painter, const QRect& line, int ro
                  shownTime(journalEventTime(*event), QStringLiteral("—")), plain, text80);
     if (!event->incidentId.value_or(QString()).isEmpty())
         drawIcon(painter, targetRect(row, line, JournalRowTarget::incidentHistory),
-                 QStringLiteral("assets/icons/clockCircle.svg"), colourAt(palette::accentRed), 16);
+                 svg::tintedAssetPixmap(QStringLiteral("assets/icons/clockCircle.svg"),
+                                        colourAt(palette::accentRed), 16, ratio),
+                 16);
 }
 
 QRect JournalEventDelegate::targetRect(int row, const QRect& line, JournalRowTarget target) const
