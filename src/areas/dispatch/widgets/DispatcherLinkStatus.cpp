@@ -18,7 +18,7 @@ constexpr int kLinkDot = 8;
 DispatcherLinkStatus::DispatcherLinkStatus(QWidget* parent) : Surface(parent)
 {
     setObjectName(QStringLiteral("dispatcherLinkStatus"));
-    setFill(colourAt(0xFF0B1524, 0.96));
+    setFill(colourAt(palette::panelSurface, 0.96));
     setBorder(colourAt(palette::border), 1);
     setRadius(12);
     setPressable(false);

@@ -40,7 +40,7 @@ DispatcherSidePanel::DispatcherSidePanel(TimeSource& time, DispatcherPanelAction
 {
     setObjectName(QStringLiteral("dispatcherSidePanel"));
     setFixedWidth(kWidth);
-    setFill(colourAt(0xFF0B1524, 0.94));
+    setFill(colourAt(palette::panelSurface, 0.94));
     setBorder(colourAt(palette::border), 1);
     setRadius(16);
     setPressable(false);
@@ -171,11 +171,10 @@ void DispatcherSidePanel::showState(const DispatcherState& state, qint64 nowMs,
     for (const DispatcherTeam& row : std::as_const(m_rows)) {
         keys.append(row.userId);
         const auto task = state.assignments.constFind(row.userId);
-        looks.append(teamRowLook(row,
-                                 task == state.assignments.cend()
-                                     ? std::nullopt
-                                     : std::optional<AlarmAssignment>(*task),
-                                 state.selectedTeamId == row.userId, nowMs, clock, accent));
+        looks.append(teamRowLook(
+            row,
+            task == state.assignments.cend() ? std::nullopt : std::optional<AlarmAssignment>(*task),
+            state.selectedTeamId == row.userId, nowMs, clock, accent));
     }
     m_teamDelegate->setAccent(accent);
     m_teamModel->setLooks(std::move(keys), std::move(looks));

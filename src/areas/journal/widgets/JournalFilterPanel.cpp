@@ -61,7 +61,8 @@ JournalFilterPanel::JournalFilterPanel(ProviderScope& scope, QWidget* parent)
     setObjectName(QStringLiteral("journalFilterPanel"));
     setFixedWidth(columnWidth);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#journalFilterPanel { background: #0B1524; }"));
+    setStyleSheet(QStringLiteral("#journalFilterPanel { background: %1; }")
+                      .arg(colourAt(palette::panelSurface).name()));
     const JournalState& state = scope.read(journalFilterProvider);
 
     auto* column = new QVBoxLayout(this);

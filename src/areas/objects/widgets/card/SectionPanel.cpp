@@ -1,5 +1,6 @@
 #include "areas/objects/widgets/card/SectionPanel.h"
 
+#include "base/Palette.h"
 #include "kit/components/Surface.h"
 
 #include <QtGui/QPainter>
@@ -9,8 +10,8 @@ namespace zt {
 
 namespace section_panel {
 
-constexpr quint32 kFill = 0xFF0B1524;
-constexpr quint32 kBorder = 0xFF10202E;
+constexpr quint32 kFill = palette::panelSurface;
+constexpr quint32 kBorder = palette::panelBorder;
 
 } // namespace section_panel
 

@@ -12,7 +12,7 @@ namespace zt {
 namespace {
 
 // The edge of a tab that is not shown, a shade off the dialog's ground.
-constexpr quint32 kIdleTabBorder = 0xFF10202E;
+constexpr quint32 kIdleTabBorder = palette::panelBorder;
 
 } // namespace
 
