@@ -10,6 +10,7 @@
 // time it takes to lay out and paint all its rows. A measurement, not a test:
 //   build/bench/alerts-bench [count] [per-second]
 
+#include "FramePump.h"
 #include "ServiceThread.h"
 #include "api/live/AlertsProviders.h"
 #include "api/session/AuthNotifier.h"
@@ -95,58 +96,6 @@ QString incidentFrame(int i, const QDateTime& start)
                                   {QStringLiteral("payload"), payload}})
             .toJson(QJsonDocument::Compact));
 }
-
-// Sends the frames at the rate asked, on the double's thread: every millisecond it sends all
-// that are due by then, so a late tick catches up instead of lowering the rate.
-class Pump : public QObject
-{
-public:
-    Pump(dev::AlertsChannel& alerts, const QStringList& frames, int perSecond,
-         std::vector<Moments>& moments, const QElapsedTimer& clock)
-        : m_alerts(alerts), m_frames(frames), m_perSecond(perSecond), m_moments(moments),
-          m_clock(clock)
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        connect(&m_timer, &QTimer::timeout, this, [this] { sendDue(); });
-    }
-
-    void start()
-    {
-        m_startNs = m_clock.nsecsElapsed();
-        sendDue();
-        m_timer.start(1);
-    }
-
-    // How many frames have been sent; their moments of sending are written before this counts
-    // them.
-    int sent() const { return m_sent.load(std::memory_order_acquire); }
-    qint64 startNs() const { return m_startNs; }
-
-private:
-    void sendDue()
-    {
-        const qint64 count = m_frames.size();
-        const qint64 elapsedNs = m_clock.nsecsElapsed() - m_startNs;
-        const int due = int(std::min(count, elapsedNs * m_perSecond / 1'000'000'000 + 1));
-        int sent = m_sent.load(std::memory_order_relaxed);
-        for (; sent < due; ++sent) {
-            m_alerts.push(m_frames[sent]);
-            m_moments[size_t(sent)].sentNs = m_clock.nsecsElapsed();
-            m_sent.store(sent + 1, std::memory_order_release);
-        }
-        if (sent == count)
-            m_timer.stop();
-    }
-
-    dev::AlertsChannel& m_alerts;
-    const QStringList& m_frames;
-    const qint64 m_perSecond;
-    std::vector<Moments>& m_moments;
-    const QElapsedTimer& m_clock;
-    QTimer m_timer;
-    qint64 m_startNs = 0;
-    std::atomic<int> m_sent{0};
-};
 
 // Notes when each incident's row first appears in the model and when it is first painted.
 class ModelWatch : public QObject
@@ -316,10 +265,13 @@ int main(int argc, char** argv)
     for (int i = 0; i < count; ++i)
         frames.append(incidentFrame(i, start));
 
-    std::unique_ptr<Pump> pump;
+    std::unique_ptr<bench::FramePump> pump;
+    dev::AlertsChannel& alerts = service.service().alerts();
     serviceThread.run([&] {
-        pump =
-            std::make_unique<Pump>(service.service().alerts(), frames, perSecond, moments, clock);
+        pump = std::make_unique<bench::FramePump>(int(frames.size()), perSecond, clock, [&](int i) {
+            alerts.push(frames[i]);
+            moments[size_t(i)].sentNs = clock.nsecsElapsed();
+        });
         pump->start();
     });
     const QDeadlineTimer deadline(std::chrono::seconds(300));

@@ -8,6 +8,7 @@
 //   - a snapshot of 500 items handed to the notifier, to the end of the repaint that shows it.
 // Markers are kept between builds and moved; the bench prints how many were ever made.
 // Run by hand: build/bench/dispatcher-map-bench [updates per second] [seconds]
+#include "FramePump.h"
 #include "ServiceThread.h"
 #include "api/ApiClients.h"
 #include "api/config/ServiceConfig.h"
@@ -87,53 +88,6 @@ QJsonObject benchAlarm(int i, double latitude, double longitude)
         {QStringLiteral("alarmLat"), latitude},
         {QStringLiteral("alarmLon"), longitude}};
 }
-
-// Sends the updates at the rate asked on the double's thread; every millisecond it sends all
-// that are due, so that a late tick catches up instead of lowering the rate.
-class UpdatePump : public QObject
-{
-public:
-    UpdatePump(dev::DemoTeamLocations& channel, const QStringList& frames, int perSecond,
-               std::vector<qint64>& sentNs, const QElapsedTimer& clock)
-        : m_channel(channel), m_frames(frames), m_perSecond(perSecond), m_sentNs(sentNs),
-          m_clock(clock)
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        connect(&m_timer, &QTimer::timeout, this, [this] { sendDue(); });
-    }
-    void start()
-    {
-        m_startNs = m_clock.nsecsElapsed();
-        sendDue();
-        m_timer.start(1);
-    }
-    int sent() const { return m_sent.load(std::memory_order_acquire); }
-
-private:
-    void sendDue()
-    {
-        const qint64 elapsed = m_clock.nsecsElapsed() - m_startNs;
-        const int due =
-            int(std::min<qint64>(m_frames.size(), elapsed * m_perSecond / 1'000'000'000 + 1));
-        int sent = m_sent.load(std::memory_order_relaxed);
-        for (; sent < due; ++sent) {
-            m_sentNs[size_t(sent)] = m_clock.nsecsElapsed();
-            m_channel.channel().push(m_frames[sent]);
-            m_sent.store(sent + 1, std::memory_order_release);
-        }
-        if (sent == m_frames.size())
-            m_timer.stop();
-    }
-
-    dev::DemoTeamLocations& m_channel;
-    const QStringList& m_frames;
-    const qint64 m_perSecond;
-    std::vector<qint64>& m_sentNs;
-    const QElapsedTimer& m_clock;
-    QTimer m_timer;
-    qint64 m_startNs = 0;
-    std::atomic<int> m_sent{0};
-};
 
 bool tilesReady(TileLoader& tiles, const MapView& map)
 {
@@ -234,10 +188,13 @@ int main(int argc, char** argv)
                 arrivalToRepaint.push_back(double(now - sentNs[size_t(i)]) / 1e6);
             }
         });
-    std::unique_ptr<UpdatePump> pump;
+    std::unique_ptr<bench::FramePump> pump;
+    dev::DemoTeamLocations& channel = service.service().teamLocations();
     serviceThread.run([&] {
-        pump = std::make_unique<UpdatePump>(service.service().teamLocations(), frames, perSecond,
-                                            sentNs, clock);
+        pump = std::make_unique<bench::FramePump>(int(frames.size()), perSecond, clock, [&](int i) {
+            sentNs[size_t(i)] = clock.nsecsElapsed();
+            channel.channel().push(frames[i]);
+        });
         pump->start();
     });
     awaitUntil([&] { return int(arrivalToRepaint.size()) >= updates; }, (seconds + 10) * 1000);
