@@ -195,6 +195,12 @@ void ProviderElement::dispose()
     m_value.reset();
 }
 
+void ProviderElement::detachNotifier()
+{
+    if (m_notifier)
+        m_notifier->detach();
+}
+
 void ProviderElement::notifyListeners()
 {
     std::vector<int> ids;
@@ -254,6 +260,11 @@ ProviderScope::~ProviderScope()
 {
     m_tearingDown = true;
     m_releaseContext.reset();
+    // Every notifier learns that it is disposed before any value goes: a value taken down first
+    // (a network client ending its requests) runs the steps waiting on it, and a notifier still
+    // attached would start new work on what is being destroyed.
+    for (ProviderElement* element : m_creationOrder)
+        element->detachNotifier();
     while (!m_creationOrder.empty()) {
         ProviderElement* element = m_creationOrder.back();
         m_creationOrder.pop_back();

@@ -178,6 +178,8 @@ private:
 
     void ensureBuilt();
     void dispose();
+    // Tells the notifier it is disposed, and keeps its value for dispose() to release.
+    void detachNotifier();
     void notifyListeners();
     void stateChanged();
 

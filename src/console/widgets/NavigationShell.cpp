@@ -54,7 +54,7 @@ NavigationShell::NavigationShell(ProviderScope& scope, QWidget* page, QWidget* p
     // Made after the background, so that it lies over every page.
     m_bannerOverlay = new BannerOverlay(scope, this);
 
-    rebuildNavBar();
+    rebuildNavBar(AccountMenuOnRebuild::renew);
     setPage(page);
 }
 
@@ -75,23 +75,27 @@ void NavigationShell::start()
     if (!m_session)
         return;
     m_session->start();
-    m_routerListener = m_router.subscribe([this] { rebuildNavBar(); });
-    keep(m_scope.listen(authProvider,
-                        [this](const AuthState&, const AuthState&) { rebuildNavBar(); }));
-    keep(m_scope.listen(localeProvider,
-                        [this](const AppLocale&, const AppLocale&) { rebuildNavBar(); }));
+    // A new route or accent keeps the account menu, and a menu the operator has open stays open;
+    // a new session or language builds it anew.
+    m_routerListener = m_router.subscribe([this] { rebuildNavBar(AccountMenuOnRebuild::keep); });
+    keep(m_scope.listen(authProvider, [this](const AuthState&, const AuthState&) {
+        rebuildNavBar(AccountMenuOnRebuild::renew);
+    }));
+    keep(m_scope.listen(localeProvider, [this](const AppLocale&, const AppLocale&) {
+        rebuildNavBar(AccountMenuOnRebuild::renew);
+    }));
     // The selected section takes the accent when its bar is built, so a new accent builds the
     // bar anew. On the next turn: the accent also ends while the shell is being taken down.
     const int accentListener = AlarmAccent::subscribe([this](bool) {
         QTimer::singleShot(0, this, [this] {
             if (!hasLeft())
-                rebuildNavBar();
+                rebuildNavBar(AccountMenuOnRebuild::keep);
         });
     });
     onRelease([accentListener] { AlarmAccent::unsubscribe(accentListener); });
 }
 
-void NavigationShell::rebuildNavBar()
+void NavigationShell::rebuildNavBar(AccountMenuOnRebuild menu)
 {
     const QList<SectionLink> links =
         allowedShellLinks(consoleAreas().sectionLinks(), m_scope.read(authProvider));
@@ -106,7 +110,9 @@ void NavigationShell::rebuildNavBar()
         if (shown)
             bar->setMonitoringTabs(area.sectionTabs(m_scope));
     }
-    bar->setAccountMenu(new AccountMenu(m_scope));
+    QWidget* kept =
+        m_navBar && menu == AccountMenuOnRebuild::keep ? m_navBar->takeAccountMenu() : nullptr;
+    bar->setAccountMenu(kept ? kept : new AccountMenu(m_scope));
     if (m_navBar) {
         // The layout hands back the item that held the old bar; it is ours to delete.
         delete m_column->replaceWidget(m_navBar, bar);

@@ -43,7 +43,12 @@ protected:
     void start() override;
 
 private:
-    void rebuildNavBar();
+    enum class AccountMenuOnRebuild
+    {
+        keep,
+        renew
+    };
+    void rebuildNavBar(AccountMenuOnRebuild menu);
 
     ProviderScope& m_scope;
     Router& m_router;

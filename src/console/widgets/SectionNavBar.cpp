@@ -57,6 +57,15 @@ void SectionNavBar::setAccountMenu(QWidget* menu)
     m_row->addWidget(menu, 0, Qt::AlignVCenter);
 }
 
+QWidget* SectionNavBar::takeAccountMenu()
+{
+    QWidget* menu = m_accountMenu;
+    if (menu)
+        m_row->removeWidget(menu);
+    m_accountMenu = nullptr;
+    return menu;
+}
+
 bool SectionNavBar::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);

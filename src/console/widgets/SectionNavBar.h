@@ -33,6 +33,8 @@ public:
     void setAccountMenu(QWidget* menu);
     QWidget* monitoringTabs() const { return m_tabs; }
     QWidget* accountMenu() const { return m_accountMenu; }
+    // Hands the account menu over, to be placed on the bar that replaces this one.
+    QWidget* takeAccountMenu();
     bool isCompact() const { return m_compact; }
 
 protected:

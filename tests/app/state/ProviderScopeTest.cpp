@@ -3,6 +3,7 @@
 #include "support/LogRecorder.h"
 #include "support/TestMain.h"
 
+#include <optional>
 #include <stdexcept>
 
 using namespace zt;
@@ -84,6 +85,19 @@ const Provider<int> flakyProvider{"flakyProvider", [](Ref& ref) {
 const Provider<int> flakyWatcherProvider{
     "flakyWatcherProvider",
     [](Ref& ref) { return std::make_shared<int>(ref.watch(flakyProvider) * 10); }};
+
+// Runs what waits on it as it goes, as a network client fails its pending requests.
+struct ClosingLine
+{
+    std::function<void()> onClose;
+    ~ClosingLine()
+    {
+        if (onClose)
+            onClose();
+    }
+};
+const Provider<ClosingLine> closingLineProvider{
+    "closingLineProvider", [](Ref&) { return std::make_shared<ClosingLine>(); }};
 
 const ProviderFamily<QString, QString> echoFamily{
     "echoFamily", [](Ref&, const QString& arg) { return std::make_shared<QString>(arg + arg); }};
@@ -243,6 +257,21 @@ private Q_SLOTS:
             scope.read(doubledProvider);
         }
         QCOMPARE(g_counterDisposals, 1);
+    }
+
+    // The notifier was made first, the line it waits on later, so the line goes first: what
+    // runs then finds the notifier already disposed and starts nothing new.
+    void atTheScopeEndNotifiersAreDisposedBeforeAnyValueGoes()
+    {
+        std::optional<bool> disposedWhenTheLineClosed;
+        {
+            ProviderScope scope;
+            const NotifierBase* counter = &scope.notifier(counterProvider);
+            scope.read(closingLineProvider).onClose = [&disposedWhenTheLineClosed, counter] {
+                disposedWhenTheLineClosed = counter->isDisposed();
+            };
+        }
+        QCOMPARE(disposedWhenTheLineClosed, std::optional<bool>(true));
     }
 
     void subscriptionMayOutliveTheScope()

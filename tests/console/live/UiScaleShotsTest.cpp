@@ -25,6 +25,7 @@
 #include "support/WidgetChildren.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QScrollArea>
@@ -174,13 +175,14 @@ private Q_SLOTS:
             QTRY_VERIFY(c.accountMenu());
             c.accountMenu()->toggleMenu();
             QTRY_VERIFY(c.accountMenu()->panel());
-            QWidget* menu = c.accountMenu()->panel()->window();
+            QPointer<QWidget> menu = c.accountMenu()->panel()->window();
             QTest::qWait(50);
+            QVERIFY(menu);
             // The whole menu lies in the window, and its last line can be reached.
-            QVERIFY2(c.host->rect().contains(c.onScreen(*menu)),
+            QVERIFY2(c.host->rect().contains(c.onScreen(*menu.data())),
                      qPrintable(QStringLiteral("%1 %2")
-                                    .arg(c.onScreen(*menu).bottom())
-                                    .arg(c.onScreen(*menu).right())));
+                                    .arg(c.onScreen(*menu.data()).bottom())
+                                    .arg(c.onScreen(*menu.data()).right())));
         }
         QTest::qWait(300);
         // The channel's quiet "Connected" would cover the top bar in some shots, not in others.

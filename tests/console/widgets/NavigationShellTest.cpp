@@ -10,6 +10,7 @@
 #include "base/Palette.h"
 #include "console/shell/MonitoringHooks.h"
 #include "console/shell/ShellSession.h"
+#include "console/widgets/AccountMenu.h"
 #include "console/widgets/CloseAppDialog.h"
 #include "console/widgets/ConsoleApp.h"
 #include "console/widgets/ConsoleAreas.h"
@@ -27,6 +28,7 @@
 #include "support/TestMain.h"
 #include "support/WidgetChildren.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
@@ -258,6 +260,49 @@ private Q_SLOTS:
         queue.applyIncident(incident);
         QTRY_COMPARE(f.selectedItem()->foreground(), QColor(0xFF002FA7u));
         QCOMPARE(f.selectedItem()->fill(), colourAt(0xFF002FA7u, 0.10));
+    }
+
+    // An alarm arriving, or a new place in the section, builds the bar anew while the operator
+    // may have the account menu open: it stays open, on the bar that replaced the old one.
+    void anOpenAccountMenuOutlivesTheBarBuiltAnew_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("alarm accent") << QStringLiteral("accent");
+        QTest::newRow("new route") << QStringLiteral("route");
+    }
+    void anOpenAccountMenuOutlivesTheBarBuiltAnew()
+    {
+        QFETCH(QString, cause);
+        NavigationFixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(f.app.get()));
+        auto* menu = dynamic_cast<AccountMenu*>(f.shell()->navBar()->accountMenu());
+        QVERIFY(menu);
+        menu->toggleMenu();
+        QVERIFY(menu->isMenuOpen());
+        const QPointer<AccountMenu> watched = menu;
+        const QPointer<SectionNavBar> oldBar = f.shell()->navBar();
+        if (cause == QLatin1String("accent")) {
+            Incident incident;
+            incident.id = QStringLiteral("i-1");
+            incident.status = QStringLiteral("NEW");
+            f.scope->notifier(incidentQueueProvider).applyIncident(incident);
+        } else {
+            f.router().go(QStringLiteral("/monitoring?tab=incidents&incident=i-1"));
+        }
+        QTRY_VERIFY(!oldBar);
+        QVERIFY(watched);
+        QCOMPARE(f.shell()->navBar()->accountMenu(), watched.data());
+        QTRY_VERIFY(watched->isVisible());
+        QVERIFY(watched->isMenuOpen());
+    }
+
+    void aNewLanguageBuildsTheAccountMenuAnew()
+    {
+        NavigationFixture f;
+        const QPointer<QWidget> before = f.shell()->navBar()->accountMenu();
+        f.scope->notifier(localeProvider).setLocale(AppLocale::en);
+        QVERIFY(f.shell()->navBar()->accountMenu() != before.data());
+        QCOMPARE(f.shell()->navBar()->accountMenu()->toolTip(), QStringLiteral("Account menu"));
     }
 
     void theCloseDialogAsksToQuit_data()
