@@ -1,9 +1,13 @@
 #include "kit/components/LineClampedText.h"
 
 #include "kit/components/ElidedLines.h"
+#include "kit/components/LineHeight.h"
 
 #include <QtCore/QEvent>
+#include <QtGui/QFontInfo>
 #include <QtGui/QFontMetrics>
+
+#include <cmath>
 
 namespace zt {
 
@@ -24,17 +28,33 @@ void LineClampedText::setFullText(const QString& text)
     relayout();
 }
 
+void LineClampedText::setLineHeight(qreal factor)
+{
+    m_lineHeight = factor;
+    m_shown.clear();
+    relayout();
+    updateGeometry();
+}
+
+int LineClampedText::lineBox() const
+{
+    if (m_lineHeight <= 0)
+        return QFontMetrics(font()).lineSpacing();
+    const int pixelSize =
+        font().pixelSize() > 0 ? font().pixelSize() : QFontInfo(font()).pixelSize();
+    return int(std::ceil(m_lineHeight * pixelSize));
+}
+
 int LineClampedText::heightForWidth(int width) const
 {
     const qsizetype lines =
         std::max<qsizetype>(1, elidedLines(m_text, font(), width, m_maxLines).size());
-    return int(lines) * QFontMetrics(font()).lineSpacing() + contentsMargins().top() +
-           contentsMargins().bottom();
+    return int(lines) * lineBox() + contentsMargins().top() + contentsMargins().bottom();
 }
 
 QSize LineClampedText::minimumSizeHint() const
 {
-    return {QFontMetrics(font()).averageCharWidth() * 4, QFontMetrics(font()).lineSpacing()};
+    return {QFontMetrics(font()).averageCharWidth() * 4, lineBox()};
 }
 
 void LineClampedText::resizeEvent(QResizeEvent* event)
@@ -55,8 +75,15 @@ void LineClampedText::relayout()
     const int width = contentsRect().width() > 0 ? contentsRect().width() : sizeHint().width();
     const QStringList lines = elidedLines(m_text, font(), width, m_maxLines);
     const QString shown = lines.join(QLatin1Char('\n'));
-    if (shown != text())
+    // The line-height block depends on the font's size as well as on the words.
+    if (shown != m_shown || lineBox() != m_shownLineBox) {
+        m_shown = shown;
+        m_shownLineBox = lineBox();
+        setTextFormat(Qt::PlainText);
         setText(shown);
+        if (m_lineHeight > 0)
+            zt::setLineHeight(*this, m_lineHeight);
+    }
     const bool cut = shown.simplified() != m_text.simplified();
     setToolTip(cut ? m_text : QString());
 }

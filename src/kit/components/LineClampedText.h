@@ -14,6 +14,10 @@ public:
 
     void setFullText(const QString& text);
     const QString& fullText() const { return m_text; }
+    // The lines as shown, joined by line breaks.
+    const QString& shownText() const { return m_shown; }
+    // Each line box the factor times the font's pixel size; 0 keeps the font's own spacing.
+    void setLineHeight(qreal factor);
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -26,8 +30,13 @@ protected:
 private:
     void relayout();
 
+    int lineBox() const;
+
     QString m_text;
+    QString m_shown;
+    int m_shownLineBox = 0;
     int m_maxLines;
+    qreal m_lineHeight = 0;
 };
 
 } // namespace zt

@@ -58,6 +58,7 @@ CommandTileButton::CommandTileButton(TimeSource& time, const QString& icon, cons
     font.setPixelSize(labelPixelSize(scale));
     m_label->setFont(font);
     m_label->setAlignment(Qt::AlignCenter);
+    m_label->setLineHeight(1.2);
     column->addWidget(m_label);
     column->addStretch(1);
 

@@ -4,6 +4,7 @@
 #include "base/NoValue.h"
 #include "base/Palette.h"
 #include "base/TextRoom.h"
+#include "kit/components/LineHeight.h"
 #include "kit/components/OutsideText.h"
 #include "kit/components/Surface.h"
 #include "kit/components/TooltipIconButton.h"
@@ -35,6 +36,7 @@ ObjectInfoTile::ObjectInfoTile(const ObjectInfoItem& item, std::function<void()>
     m_value->setWordWrap(true);
     m_value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     setOutsideText(*m_value, orNoValue(item.value), text_room::line);
+    setLineHeight(*m_value, 1.35);
     column->addWidget(m_value);
     line->addLayout(column, 1);
     m_slot->setFixedWidth(kCopySlotWidth);
@@ -59,7 +61,7 @@ QString ObjectInfoTile::labelText() const
 
 QString ObjectInfoTile::valueText() const
 {
-    return m_value->text();
+    return labelPlainText(*m_value);
 }
 
 void ObjectInfoTile::paintEvent(QPaintEvent*)

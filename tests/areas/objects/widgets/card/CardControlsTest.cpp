@@ -246,9 +246,14 @@ private Q_SLOTS:
         CommandTileButton tile(
             time, QStringLiteral("command-arm"), label, [] {}, false, 1.0);
         tile.show();
-        QVERIFY(tile.label()->text().count('\n') <= 1);
-        QVERIFY(tile.label()->text().endsWith(QChar(0x2026)));
+        QVERIFY(tile.label()->shownText().count('\n') <= 1);
+        QVERIFY(tile.label()->shownText().endsWith(QChar(0x2026)));
         QCOMPARE(tile.label()->toolTip(), label);
+        // Two line boxes of 1.2 times the label's 14 px, whatever the font's own spacing.
+        const int width = tile.label()->width();
+        QCOMPARE(tile.label()->heightForWidth(width) - tile.label()->contentsMargins().top() -
+                     tile.label()->contentsMargins().bottom(),
+                 2 * 17);
     }
 
     void theLockButtonTakesItsColourFromTheLock_data()

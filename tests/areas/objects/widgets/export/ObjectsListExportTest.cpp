@@ -114,11 +114,16 @@ struct ExportFrame : SignedIn
         return texts;
     }
 
+    // The export's pages of 200. The list's own loads ask for 50 at a time, and a search typed
+    // just before may reload the list while a slow export runs.
     QList<QJsonObject> pageRequests() const
     {
         QList<QJsonObject> bodies;
-        for (const dev::ReceivedRequest& request : service.requestsTo("hub/getObjects/unified"))
-            bodies << request.json().toObject();
+        for (const dev::ReceivedRequest& request : service.requestsTo("hub/getObjects/unified")) {
+            const QJsonObject body = request.json().toObject();
+            if (body.value("size").toInt() != ObjectsListNotifier::pageSize)
+                bodies << body;
+        }
         return bodies;
     }
 
