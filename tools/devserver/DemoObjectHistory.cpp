@@ -51,10 +51,17 @@ std::optional<QDateTime> boundOf(const ReceivedRequest& request, const char* key
 
 } // namespace
 
+QDateTime DemoObjectHistory::end() const
+{
+    if (!m_end)
+        m_end = m_clock();
+    return *m_end;
+}
+
 QJsonArray DemoObjectHistory::historyOf(const QString& hubNumber) const
 {
     const size_t seed = qHash(hubNumber, size_t(34));
-    const QDateTime now = m_clock();
+    const QDateTime now = end();
     QJsonArray entries;
     QDateTime at = now.addSecs(-qint64(seed % 3600));
     for (int i = 0; i < kEntries; ++i) {

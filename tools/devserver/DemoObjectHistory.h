@@ -11,6 +11,7 @@
 #include <QtCore/QString>
 
 #include <functional>
+#include <optional>
 
 namespace zt::dev {
 
@@ -34,8 +35,13 @@ public:
     QJsonArray historyOf(const QString& hubNumber) const;
     // The answer's "data" for that number from now on, whatever it is.
     void setData(const QString& hubNumber, QJsonValue data) { m_data.insert(hubNumber, data); }
-    // The history ends at this time; now until set.
-    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+    // The history ends at this time; until set, at the time it was first asked for, so that
+    // every answer of a run, and what a test reads here, carries the same dates.
+    void setClock(std::function<QDateTime()> clock)
+    {
+        m_clock = std::move(clock);
+        m_end.reset();
+    }
 
     void install(DevServer& server, const DemoAccess& access);
 
@@ -43,7 +49,10 @@ private:
     CannedReply history(const ReceivedRequest& request) const;
 
     QHash<QString, QJsonValue> m_data;
+    QDateTime end() const;
+
     std::function<QDateTime()> m_clock;
+    mutable std::optional<QDateTime> m_end;
     DemoAccess::Gate m_gate;
 };
 

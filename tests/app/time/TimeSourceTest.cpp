@@ -163,6 +163,9 @@ private Q_SLOTS:
         QFETCH(QStringList, log);
         Run run(systemTimeSource(), [](int ms) { QTest::qWait(ms); });
         scenario.play(run);
+        // A loaded machine may run the timers later than the scenario waited: what is due
+        // still comes, and nothing more.
+        QTRY_COMPARE_WITH_TIMEOUT(run.log.size(), log.size(), 5000);
         // By name, then by time as a number: as texts, "tick@95" would sort after "tick@195".
         const auto byNameAndTime = [](const QString& a, const QString& b) {
             return entry(a) < entry(b);
