@@ -8,7 +8,7 @@
 
 namespace zt {
 
-namespace {
+namespace photodecoding {
 
 // The kinds a camera or a scanner writes.
 bool isPhotoFormat(const QByteArray& format)
@@ -19,7 +19,7 @@ bool isPhotoFormat(const QByteArray& format)
 
 constexpr int kMaxSide = 20000;
 
-} // namespace
+} // namespace photodecoding
 
 QImage decodePhoto(const QByteArray& bytes, int longestSide)
 {
@@ -29,12 +29,13 @@ QImage decodePhoto(const QByteArray& bytes, int longestSide)
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     const QByteArray format = QImageReader::imageFormat(&buffer);
-    if (!isPhotoFormat(format))
+    if (!photodecoding::isPhotoFormat(format))
         return {};
     buffer.seek(0);
     QImageReader reader(&buffer, format);
     const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kMaxSide || size.height() > kMaxSide)
+    if (!size.isValid() || size.width() > photodecoding::kMaxSide ||
+        size.height() > photodecoding::kMaxSide)
         return {};
     // Decoded no larger than it is drawn: a large photo costs a thumbnail's time and memory.
     const int side = std::max(1, longestSide);

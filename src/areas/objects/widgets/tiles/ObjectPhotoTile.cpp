@@ -13,7 +13,7 @@
 
 namespace zt {
 
-namespace {
+namespace phototile {
 
 constexpr int kDeleteSide = 32;
 constexpr int kDeleteInset = 6;
@@ -38,7 +38,7 @@ Surface* makePhotoDeleteButton(std::function<void()> onDelete, QWidget* parent)
     return button;
 }
 
-} // namespace
+} // namespace phototile
 
 ObjectPhotoTile::ObjectPhotoTile(ProviderScope& scope, const QString& address,
                                  const QString& categoryCode, const QString& name,
@@ -85,7 +85,7 @@ ObjectPhotoTile::ObjectPhotoTile(ProviderScope& scope, const QString& address,
     setAccessibleName(m_name->fullText());
 
     if (onDelete)
-        m_delete = makePhotoDeleteButton(std::move(onDelete), this);
+        m_delete = phototile::makePhotoDeleteButton(std::move(onDelete), this);
     place();
 }
 
@@ -121,7 +121,8 @@ void ObjectPhotoTile::place()
     m_band->setGeometry(0, height() - bandHeight, width(), bandHeight);
     m_band->raise();
     if (m_delete) {
-        m_delete->move(width() - kDeleteInset - kDeleteSide, kDeleteInset);
+        m_delete->move(width() - phototile::kDeleteInset - phototile::kDeleteSide,
+                       phototile::kDeleteInset);
         m_delete->raise();
     }
 }

@@ -15,19 +15,19 @@
 
 namespace zt {
 
-namespace {
+namespace photoimage {
 
 constexpr int kSpinnerSize = 24;
 // Decoded at twice its box, and never smaller than this: the box may not have its size yet.
 constexpr int kLeastDecodedSide = 1024;
 
-} // namespace
+} // namespace photoimage
 
 PhotoImage::PhotoImage(ProviderScope& scope, const QString& address, BoxFit fit, QWidget* parent)
     : QWidget(parent), m_scope(scope), m_address(address), m_fit(fit)
 {
     setObjectName(QStringLiteral("photoImage"));
-    m_spinner = new SmallSpinner(scope.read(timeSourceProvider), kSpinnerSize, 2,
+    m_spinner = new SmallSpinner(scope.read(timeSourceProvider), photoimage::kSpinnerSize, 2,
                                  colourAt(palette::white), this);
     m_failed = new ObjectPhotoFailedPlaceholder(this);
     // Taps go to whoever holds the image.
@@ -70,7 +70,7 @@ void PhotoImage::finish(quint64 generation, const QByteArray& bytes)
     if (generation != m_generation)
         return;
     const int side = int(std::max(width(), height()) * devicePixelRatioF() * 2);
-    m_image = decodePhoto(bytes, std::max(side, kLeastDecodedSide));
+    m_image = decodePhoto(bytes, std::max(side, photoimage::kLeastDecodedSide));
     m_showing = m_image.isNull() ? Showing::failed : Showing::photo;
     place();
     update();
@@ -81,7 +81,7 @@ void PhotoImage::place()
     m_spinner->setVisible(m_showing == Showing::loading);
     m_failed->setVisible(m_showing == Showing::failed);
     m_failed->setGeometry(rect());
-    const QRect ring(0, 0, kSpinnerSize, kSpinnerSize);
+    const QRect ring(0, 0, photoimage::kSpinnerSize, photoimage::kSpinnerSize);
     m_spinner->setGeometry(ring.translated(rect().center() - ring.center()));
 }
 
