@@ -84,7 +84,8 @@ QList<QJsonObject> DemoObjectsRequests::demoRequests()
 {
     QList<QJsonObject> requests;
     int number = 0;
-    for (int i = 0; i < 23; ++i)
+    // Enough from engineers for three pages of twenty: the list asks for more while scrolling.
+    for (int i = 0; i < 47; ++i)
         requests.append(requests::makeDemoRequest(++number, requests::kRequestMonitoring,
                                                   requests::kRequestByEngineer,
                                                   requests::kRequestPending));
@@ -111,9 +112,9 @@ QList<QJsonObject> DemoObjectsRequests::demoRequests()
                                               requests::kRequestByEngineer,
                                               QStringLiteral("APPROVED")));
     // The console names a request by its device, then its hub, when it has no title.
-    requests[24].insert("objectTitle", "");
-    requests[24].insert("nodaDeviceId", "ND7A0C3E");
-    requests[28].insert("objectTitle", QJsonValue::Null);
+    requests[48].insert("objectTitle", "");
+    requests[48].insert("nodaDeviceId", "ND7A0C3E");
+    requests[52].insert("objectTitle", QJsonValue::Null);
     return requests;
 }
 

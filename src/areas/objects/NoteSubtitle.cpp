@@ -12,6 +12,20 @@ QString formatNoteDateTime(const QDateTime& dateTime)
     return dateTime.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
 }
 
+QString formatDateDdMmYyyy(const QDateTime& dateTime)
+{
+    return dateTime.toLocalTime().toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+QString noteValidityText(const ObjectNote& note)
+{
+    if (!note.expiresAt)
+        return {};
+    const QString day = formatDateDdMmYyyy(*note.expiresAt);
+    return (note.expired ? ObjectNotesTexts::expiredOnDate() : ObjectNotesTexts::validUntilDate())
+        .arg(day);
+}
+
 QString noteSubtitle(const ObjectNote& note)
 {
     QStringList parts;

@@ -241,7 +241,7 @@ private Q_SLOTS:
             const QJsonObject data = reply.json()[u"data"].toObject();
             QCOMPARE(data[u"items"].toArray().size(), items);
             QVERIFY(data[u"counts"][u"ALL"].toInt() >= 300);
-            QCOMPARE(data[u"monitoringRequests"].toObject(), (QJsonObject{{"fromEngineers", 23},
+            QCOMPARE(data[u"monitoringRequests"].toObject(), (QJsonObject{{"fromEngineers", 47},
                                                                           {"fromUsers", 4},
                                                                           {"removal", 3},
                                                                           {"pendingDeletion", 2}}));
@@ -258,9 +258,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("totalPage");
         // As the console maps its four categories.
         QTest::newRow("from installation engineers") << "REQUEST_MONITORING"
-                                                     << "ENGINEER" << 0 << 20 << true << 2;
+                                                     << "ENGINEER" << 0 << 20 << true << 3;
         QTest::newRow("from installation engineers, page 2") << "REQUEST_MONITORING"
-                                                             << "ENGINEER" << 1 << 3 << false << 2;
+                                                             << "ENGINEER" << 1 << 20 << true << 3;
+        QTest::newRow("from installation engineers, page 3") << "REQUEST_MONITORING"
+                                                             << "ENGINEER" << 2 << 7 << false << 3;
         QTest::newRow("from users") << "REQUEST_MONITORING"
                                     << "END_USER" << 0 << 4 << false << 1;
         QTest::newRow("removals, whoever asked") << "REMOVE_MONITORING"

@@ -13,10 +13,6 @@ struct IncidentObjectTexts
     static constexpr Text tabDevices{"Устройства", "Құрылғылар", "Devices"};
     static constexpr Text tabZones{"Зоны", "Аймақтар", "Zones"};
 
-    // Followed by the date; Kazakh puts its words after it.
-    static constexpr Text validUntil{"Действует до %1", "%1 дейін жарамды", "Valid until %1"};
-    static constexpr Text expiredOn{"Срок истёк %1", "Мерзімі өтті %1", "Expired %1"};
-
     static constexpr Text allPhotos{"Все", "Барлығы", "All"};
     static constexpr Text noLayouts{"Схем нет", "Схема жоқ", "No layouts"};
     static constexpr Text noPhotosInCategory{"Фото этой категории нет", "Бұл санатта фото жоқ",

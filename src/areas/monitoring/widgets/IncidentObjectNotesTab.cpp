@@ -1,6 +1,6 @@
 #include "areas/monitoring/widgets/IncidentObjectNotesTab.h"
 
-#include "areas/monitoring/texts/IncidentObjectTexts.h"
+#include "areas/objects/NoteSubtitle.h"
 #include "areas/objects/texts/ObjectNotesTexts.h"
 #include "base/Palette.h"
 #include "base/TextRoom.h"
@@ -51,13 +51,9 @@ void IncidentObjectNotesTab::showNotes()
         lines->addWidget(text);
         m_texts.append(text);
         if (note.expiresAt) {
-            const QString date = note.expiresAt->toString(QStringLiteral("dd.MM.yyyy"));
-            const bool expired = note.expired;
             QLabel* validity = makeLabel(
-                (expired ? IncidentObjectTexts::expiredOn() : IncidentObjectTexts::validUntil())
-                    .arg(date),
-                12, QFont::Normal, colourAt(expired ? palette::accentRed : palette::secondaryText),
-                card);
+                noteValidityText(note), 12, QFont::Normal,
+                colourAt(note.expired ? palette::accentRed : palette::secondaryText), card);
             lines->addWidget(validity);
             m_validity.append(validity);
         }

@@ -6,31 +6,15 @@
 #include "base/Palette.h"
 #include "kit/components/Surface.h"
 #include "kit/widgets/AppIcon.h"
+#include "kit/widgets/PhotoDecoding.h"
 #include "kit/widgets/SmallSpinner.h"
 
-#include <QtCore/QBuffer>
 #include <QtCore/QPointer>
-#include <QtGui/QImageReader>
 #include <QtGui/QPainter>
 
 #include <algorithm>
 
 namespace zt {
-
-namespace {
-
-// The kinds a camera or a scanner writes. Vector drawings and the rarer formats are left out:
-// a drawing is laid out on the UI thread however large it claims to be.
-bool isPhotoFormat(const QByteArray& format)
-{
-    static const QList<QByteArray> formats{"png", "jpeg", "jpg", "gif", "bmp", "webp"};
-    return formats.contains(format.toLower());
-}
-
-// A side no camera reaches; a header that claims more is not decoded at all.
-constexpr int kMaxSide = 20000;
-
-} // namespace
 
 QFuture<QByteArray> PhotoThumbnail::loadBytes(ImageLoader& loader, const QString& url)
 {
@@ -39,24 +23,7 @@ QFuture<QByteArray> PhotoThumbnail::loadBytes(ImageLoader& loader, const QString
 
 QImage PhotoThumbnail::decode(const QByteArray& bytes, int longestSide)
 {
-    if (bytes.isEmpty() || bytes.size() > kMaxBytes)
-        return {};
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    const QByteArray format = QImageReader::imageFormat(&buffer);
-    if (!isPhotoFormat(format))
-        return {};
-    buffer.seek(0);
-    QImageReader reader(&buffer, format);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kMaxSide || size.height() > kMaxSide)
-        return {};
-    // Decoded no larger than it is drawn: a large photo costs a thumbnail's time and memory.
-    const int side = std::max(1, longestSide);
-    if (size.width() > side || size.height() > side)
-        reader.setScaledSize(size.scaled(side, side, Qt::KeepAspectRatio));
-    return reader.read();
+    return decodePhoto(bytes, longestSide);
 }
 
 PhotoThumbnail::PhotoThumbnail(ProviderScope& scope, const QString& url, BoxFit fit,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/BoxFit.h"
+#include "kit/widgets/PhotoDecoding.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QFuture>
@@ -20,8 +21,7 @@ class SmallSpinner;
 class PhotoThumbnail : public QWidget
 {
 public:
-    // Larger than this is no photo of an object: it is refused before it is decoded.
-    static constexpr qsizetype kMaxBytes = 10 * 1000 * 1000;
+    static constexpr qsizetype kMaxBytes = kMaxPhotoBytes;
 
     enum class Showing
     {
@@ -34,8 +34,7 @@ public:
     // the service itself. An empty address gives no bytes; a failure gives none too.
     static QFuture<QByteArray> loadBytes(ImageLoader& loader, const QString& url);
 
-    // The picture the bytes hold, drawn no larger than the longest side given; a null image for
-    // bytes that are too many or no picture of the kinds a photo comes in.
+    // The picture the bytes hold, drawn no larger than the longest side given (decodePhoto).
     static QImage decode(const QByteArray& bytes, int longestSide);
 
     // The scope outlives the thumbnail.

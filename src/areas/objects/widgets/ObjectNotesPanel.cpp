@@ -11,6 +11,7 @@
 #include "kit/widgets/SmallLoadingIndicator.h"
 #include "l10n/texts/CommonTexts.h"
 
+#include <QtCore/QTimer>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGraphicsOpacityEffect>
@@ -97,23 +98,50 @@ ObjectNotesPanel::ObjectNotesPanel(ObjectNotesApi& api, TimeSource& time,
     m_body->addWidget(scroll);
     column->addWidget(body, 1);
 
-    load();
+    showState();
+    loadSoon();
+}
+
+bool ObjectNotesPanel::isSameObject(const MonitoredObject& a, const MonitoredObject& b)
+{
+    return a.id == b.id && a.type == b.type && a.techId == b.techId;
 }
 
 void ObjectNotesPanel::setObject(const MonitoredObject& object)
 {
-    if (object.id == m_object.id)
+    if (isSameObject(object, m_object)) {
+        m_object = object;
         return;
+    }
     m_object = object;
-    load();
+    // The notes of the object before are gone at once, not when the new ones arrive.
+    ++m_lastLoad;
+    m_notes.clear();
+    m_loading = true;
+    m_failed = false;
+    showRows();
+    showState();
+    loadSoon();
+}
+
+void ObjectNotesPanel::loadSoon()
+{
+    // Outside the step that built or changed the panel; each queued load asks for the object it
+    // was queued for, and only the answer to the latest one fills the panel.
+    QTimer::singleShot(0, this, [this, object = m_object] { loadNotesOf(object); });
 }
 
 void ObjectNotesPanel::load()
 {
+    loadNotesOf(m_object);
+}
+
+void ObjectNotesPanel::loadNotesOf(const MonitoredObject& object)
+{
     const quint64 current = ++m_lastLoad;
     m_loading = true;
     m_failed = false;
-    if (m_object.techId.isEmpty()) {
+    if (object.techId.isEmpty()) {
         // No device to ask: a path with an empty segment would reach another call.
         m_notes.clear();
         m_loading = false;
@@ -124,7 +152,7 @@ void ObjectNotesPanel::load()
     showState();
     // A later load, for this object or another one, makes this answer stale.
     const auto isCurrent = [this, current] { return current == m_lastLoad; };
-    m_api.fetchObjectNotes(m_object)
+    m_api.fetchObjectNotes(object)
         .then(whileShown([this, isCurrent](QFuture<QList<ObjectNote>> loaded) {
             if (!isCurrent())
                 return;

@@ -18,9 +18,11 @@ class TimeSource;
 
 // The notes of one object, read-only, under the header "Notes": a small spinner while they
 // load, "Could not load notes" with "Retry" after a failure, "No notes", or one row a note,
-// an expired one dimmed with its small print in red. It loads them itself when it is made and
-// whenever it is given an object with another id; only the answer to its latest load fills it,
-// so when the object changes quickly the last one wins.
+// an expired one dimmed with its small print in red. It is the object card's notes tab until
+// the notes can be edited there. It loads them itself, never inside the step that builds it: in
+// a queued call right after it is made, and again whenever it is given another object (another
+// id, kind or device id), whose notes it drops at once. Only the answer to its latest load fills
+// it, so when the object changes quickly the last one wins.
 class ObjectNotesPanel : public Screen
 {
 public:
@@ -28,8 +30,10 @@ public:
     ObjectNotesPanel(ObjectNotesApi& api, TimeSource& time, const MonitoredObject& object,
                      QWidget* parent = nullptr);
 
-    // An object with the same id changes nothing, even when its other fields differ.
+    // A fresh copy of the object shown (same id, kind and device id) keeps the notes and asks
+    // nothing.
     void setObject(const MonitoredObject& object);
+    static bool isSameObject(const MonitoredObject& a, const MonitoredObject& b);
     const MonitoredObject& object() const { return m_object; }
 
     // Asks for the notes of the object shown now; what an earlier load brings is dropped.
@@ -45,6 +49,8 @@ public:
     QList<QPair<QString, QString>> rowTexts() const;
 
 private:
+    void loadSoon();
+    void loadNotesOf(const MonitoredObject& object);
     void showState();
     void showRows();
 

@@ -97,6 +97,8 @@ RequestsListPage::RequestsListPage(ProviderScope& scope, QWidget* parent)
     m_view->setObjectName(QStringLiteral("requestsList"));
     m_view->setFrameShape(QFrame::NoFrame);
     m_view->setUniformItemSizes(true);
+    // The distance to the end is counted in pixels, not rows.
+    m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_view->setSelectionMode(QAbstractItemView::NoSelection);
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_view->verticalScrollBar()->setStyleSheet(darkScrollBarStyle());
@@ -108,7 +110,17 @@ RequestsListPage::RequestsListPage(ProviderScope& scope, QWidget* parent)
     m_view->setModel(m_model);
     m_view->setItemDelegate(new RequestRowDelegate(m_view));
     column->addWidget(m_view);
+    connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int position) { scrolled(position); });
     render();
+}
+
+void RequestsListPage::scrolled(int position)
+{
+    if (!m_view->model())
+        return;
+    if (position >= m_view->verticalScrollBar()->maximum() - kNextPageDistance)
+        m_scope.notifier(objectsListProvider).loadMoreMonitoringRequests();
 }
 
 void RequestsListPage::render()

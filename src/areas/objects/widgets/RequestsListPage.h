@@ -30,10 +30,15 @@ private:
 
 // What the objects table panel shows while a request category is the filter: one row per
 // pending request with its object's title ("—" when empty) and the time it was made, as sent.
-// Its actions and its paging come with the requests screens.
+// Every move of its list within kNextPageDistance of the end asks the objects list for the next
+// page of requests; the notifier alone decides whether one is sent (a category chosen, another
+// page to come, nothing loading), so a burst of moves sends one request. Its actions come with
+// the requests screens.
 class RequestsListPage : public QWidget
 {
 public:
+    static constexpr int kNextPageDistance = 300;
+
     explicit RequestsListPage(ProviderScope& scope, QWidget* parent = nullptr);
 
     QListView* view() const { return m_view; }
@@ -44,6 +49,8 @@ public:
     void render();
 
 private:
+    void scrolled(int position);
+
     ProviderScope& m_scope;
     QListView* m_view;
     RequestsListModel* m_model;

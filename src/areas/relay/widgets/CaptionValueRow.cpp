@@ -15,24 +15,25 @@ CaptionValueRow::CaptionValueRow(const QString& caption, const QString& value,
                                  QWidget* parent)
     : Surface(parent), m_arrow(bool(onTap))
 {
+    setFill(colourAt(palette::buttonSurface));
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 10, 14, 10);
+    row->setContentsMargins(20, 14, 16, 16);
     row->setSpacing(8);
     auto* column = new QVBoxLayout;
-    column->setSpacing(2);
+    column->setSpacing(4);
     m_caption = makeLabel(QString(), 14, QFont::Normal, colourAt(palette::secondaryText), this);
     m_caption->setWordWrap(true);
     // Receiver names are the operator's or the server's; numbers may be the server's.
     setOutsideText(*m_caption, caption, text_room::line);
     column->addWidget(m_caption);
-    m_value = makeLabel(QString(), 16, QFont::Medium, valueColour, this);
+    m_value = makeLabel(QString(), 16, QFont::Normal, valueColour, this);
     m_value->setWordWrap(true);
     setOutsideText(*m_value, value, text_room::line);
     column->addWidget(m_value);
     row->addLayout(column, 1);
     if (m_arrow) {
         row->addWidget(
-            makeIcon(QStringLiteral("altArrowRight"), 18, colourAt(palette::secondaryText), this),
+            makeIcon(QStringLiteral("altArrowRight"), 24, colourAt(palette::secondaryText), this),
             0, Qt::AlignVCenter);
         setHoverOverlay(colourAt(palette::white, 0.05));
         setKeyboardFocusRing(colourAt(palette::white));

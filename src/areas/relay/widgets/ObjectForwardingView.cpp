@@ -5,9 +5,9 @@
 #include "areas/relay/texts/ObjectForwardingTexts.h"
 #include "areas/relay/widgets/ObjectReceiverNumberDialog.h"
 #include "areas/relay/widgets/ObjectReceiverNumberRow.h"
+#include "areas/relay/widgets/ReceiverRowsCard.h"
 #include "areas/relay/widgets/RelayScrollArea.h"
 #include "areas/relay/widgets/ServiceStatusRow.h"
-#include "areas/relay/widgets/ServicesCard.h"
 #include "base/Palette.h"
 
 #include <QtCore/QPointer>
@@ -121,7 +121,7 @@ void ObjectForwardingView::rebuild()
         number->setObjectName(names::numberRowName(at.receiverId));
         rows.append(number);
     }
-    m_card = new ServicesCard(rows, m_noReceivers->parentWidget());
+    m_card = new ReceiverRowsCard(rows, m_noReceivers->parentWidget());
     m_column->insertWidget(0, m_card);
     if (!focused.isEmpty()) {
         if (auto* again = m_card->findChild<QWidget*>(focused, Qt::FindDirectChildrenOnly))

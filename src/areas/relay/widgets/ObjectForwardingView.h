@@ -12,7 +12,7 @@ class QVBoxLayout;
 
 namespace zt {
 
-class ServicesCard;
+class ReceiverRowsCard;
 
 // The forwarding of one guarded object, as its card's "Services" tab shows it: for every
 // receiver whether the object's events go to it, with a tap that switches that, and for a
@@ -27,7 +27,7 @@ public:
     ObjectForwardingView(ProviderScope& scope, ForwardedObject object, QWidget* parent = nullptr);
 
     // Null while there are no receivers.
-    ServicesCard* card() const { return m_card; }
+    ReceiverRowsCard* card() const { return m_card; }
     // Shown while there are no receivers.
     QLabel* noReceivers() const { return m_noReceivers; }
     QScrollArea* body() const { return m_body; }
@@ -49,7 +49,7 @@ private:
     bool m_built = false;
     QScrollArea* m_body;
     QVBoxLayout* m_column;
-    ServicesCard* m_card = nullptr;
+    ReceiverRowsCard* m_card = nullptr;
     QLabel* m_noReceivers;
 };
 

@@ -142,6 +142,35 @@ private Q_SLOTS:
         }
     }
 
+    // Once on screen the page asks for the list in work and the causes together, outside its
+    // own start: the causes go out while the list's answer is still on its way. The causes are
+    // asked once; a page shown again asks only for the list.
+    void startingAsksTheListAndTheCausesWithoutWaiting()
+    {
+        MonitoringFrame f(MonitoringFrame::Service::double_);
+        f.double_.service().incidents().setCauses(dev::DemoIncidents::demoCauses());
+        f.double_.server().clearReceived();
+        const auto asked = [&](const char* path) {
+            return f.double_.requestsTo(QStringLiteral("web/incidents/") + path).size();
+        };
+        f.double_.server().enqueue(
+            "GET", "/api/v1/web/incidents/status/work",
+            dev::CannedReply::envelope(QJsonObject{{"content", QJsonArray{}}}).delayed(400));
+        auto* view = new InWorkIncidentsView(*f.scope);
+        f.show(view);
+        QVERIFY(view->isStarted());
+        QVERIFY(awaitUntil([&] { return asked("dictionary/causes") == 1; }));
+        QCOMPARE(asked("status/work"), 1);
+        QVERIFY(f.scope->read(inWorkIncidentsProvider).loading);
+        QVERIFY(awaitUntil([&] { return !f.scope->read(inWorkIncidentsProvider).loading; }));
+
+        delete view;
+        f.show(new InWorkIncidentsView(*f.scope));
+        QVERIFY(awaitUntil([&] { return asked("status/work") == 2; }));
+        QTest::qWait(150);
+        QCOMPARE(asked("dictionary/causes"), 1);
+    }
+
     // A row picked opens its incident and brings the side panel back to the contact persons.
     void pickingARow()
     {

@@ -187,13 +187,66 @@ private Q_SLOTS:
         QCOMPARE(f.asked(kStoreRoomNotes), 1);
     }
 
+    // A fresh copy of the object shown keeps its notes and asks nothing; another id, kind or
+    // device id drops them at once and asks for the notes of the object given.
+    void anotherObjectDropsTheNotesAtOnceAndLoadsItsOwn_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("a fresh copy") << "name" << QString();
+        QTest::newRow("another device id") << "techId"
+                                           << "/api/v1/" + DemoObjectNotes::hubNotesPath("h-31");
+        QTest::newRow("another kind") << "type"
+                                      << "/api/v1/" + DemoObjectNotes::deviceNotesPath("h-30");
+        QTest::newRow("another id") << "id" << kWarehouseNotes;
+    }
+    void anotherObjectDropsTheNotesAtOnceAndLoadsItsOwn()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, path);
+        NotesFrame f;
+        ObjectNotesPanel* panel = f.show(warehouse());
+        QVERIFY(f.loaded());
+        QCOMPARE(panel->rowTexts().size(), 2);
+        if (!path.isEmpty())
+            f.service.server().enqueue("GET", path,
+                                       CannedReply::envelope(QJsonArray{QJsonObject{
+                                           {"id", "x1"}, {"text", "Gate code changed"}}}));
+        const qsizetype warehouseAsked = f.asked(kWarehouseNotes);
+
+        MonitoredObject next = warehouse();
+        if (change == "name")
+            next.name = QStringLiteral("Warehouse, renamed");
+        else if (change == "techId")
+            next.techId = QStringLiteral("h-31");
+        else if (change == "type")
+            next.type = MonitoredObjectType::noda;
+        else
+            next.id = QStringLiteral("h-99");
+        panel->setObject(next);
+        QCOMPARE(panel->object(), next);
+
+        if (path.isEmpty()) {
+            QVERIFY(!panel->isLoading());
+            QCOMPARE(panel->rowTexts().size(), 2);
+            QTest::qWait(150);
+            QCOMPARE(f.asked(kWarehouseNotes), warehouseAsked);
+            return;
+        }
+        QVERIFY(panel->isLoading());
+        QVERIFY(panel->rowTexts().isEmpty());
+        QVERIFY(f.loaded());
+        QCOMPARE(textsOf(*panel), QStringList{"Gate code changed"});
+        QCOMPARE(f.asked(path), path == kWarehouseNotes ? warehouseAsked + 1 : 1);
+    }
+
     void anObjectWithoutADeviceAsksNothing()
     {
         NotesFrame f;
         MonitoredObject object = warehouse();
         object.techId.clear();
         ObjectNotesPanel* panel = f.show(object);
-        QVERIFY(!panel->isLoading());
+        QVERIFY(f.loaded());
         QCOMPARE(panel->message(), QString("No notes"));
         QTest::qWait(50);
         for (const dev::ReceivedRequest& request : f.service.server().received())

@@ -8,7 +8,7 @@
 #include "areas/relay/widgets/ObjectForwardingView.h"
 #include "areas/relay/widgets/ObjectReceiverNumberDialog.h"
 #include "areas/relay/widgets/ObjectReceiverNumberRow.h"
-#include "areas/relay/widgets/ServicesCard.h"
+#include "areas/relay/widgets/ReceiverRowsCard.h"
 #include "base/Palette.h"
 #include "kit/components/Surface.h"
 #include "l10n/AppTexts.h"
