@@ -131,6 +131,7 @@ private Q_SLOTS:
         left->addStretch(1);
         columns->addLayout(left, 4);
 
+        const QString central = QStringLiteral("Пульт «Центр»");
         auto* middle = new QVBoxLayout;
         middle->setSpacing(8);
         middle->addWidget(new NoteListItem(
@@ -158,12 +159,17 @@ private Q_SLOTS:
                                                 colourAt(accentColour())));
         buttons->addStretch(1);
         middle->addLayout(buttons);
+        // A single row without an own number, here: the receivers' column is full at the
+        // smallest window.
+        middle->addWidget(new ReceiverRowsCard({
+            new ObjectReceiverNumberRow(ObjectForwardingTexts::numberAt().arg(central),
+                                        std::nullopt, QString(), {}),
+        }));
         middle->addStretch(1);
         columns->addLayout(middle, 4);
 
         auto* right = new QVBoxLayout;
         right->setSpacing(12);
-        const QString central = QStringLiteral("Пульт «Центр»");
         right->addWidget(new ReceiverRowsCard({
             new ServiceStatusRow(ObjectForwardingTexts::monitoringVia().arg(central), true, [] {}),
             new ObjectReceiverNumberRow(ObjectForwardingTexts::numberAt().arg(central),
@@ -176,10 +182,6 @@ private Q_SLOTS:
                 std::nullopt, QStringLiteral("1001"), [] {}),
             new ServiceStatusRow(
                 ObjectForwardingTexts::monitoringVia().arg(QStringLiteral("DC-09")), false, {}),
-        }));
-        right->addWidget(new ReceiverRowsCard({
-            new ObjectReceiverNumberRow(ObjectForwardingTexts::numberAt().arg(central),
-                                        std::nullopt, QString(), {}),
         }));
         right->addStretch(1);
         columns->addLayout(right, 5);
