@@ -297,7 +297,9 @@ private Q_SLOTS:
         QFETCH(QString, purgeAfter);
         QFETCH(QString, line);
         setCurrentTexts(language == "ru" ? AppTextsRu : language == "kk" ? AppTextsKk : AppTextsEn);
-        QJsonObject json{{"deviceId", "n-501"}, {"objectNumber", "5001"}};
+        QJsonObject json{{"deviceId", "n-501"}};
+        if (line != u"—")
+            json.insert("objectNumber", "5001");
         if (!purgeAfter.isEmpty())
             json.insert("purgeAfter", purgeAfter);
         const QDateTime now = QDateTime::fromString("2026-12-18T10:00:00Z", Qt::ISODate);

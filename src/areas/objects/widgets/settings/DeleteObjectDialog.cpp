@@ -65,8 +65,9 @@ DeleteObjectDialog::DeleteObjectDialog(QWidget* host, const QString& confirmatio
 {
     setObjectName(QStringLiteral("deleteObjectDialog"));
     static_cast<Surface*>(card())->setRadius(20);
-    auto* frame = new QVBoxLayout(card());
+    auto* frame = new QHBoxLayout(card());
     frame->setContentsMargins(0, 0, 0, 0);
+    frame->setSpacing(0);
     auto* scroll = new QScrollArea(card());
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -75,8 +76,9 @@ DeleteObjectDialog::DeleteObjectDialog(QWidget* host, const QString& confirmatio
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     frame->addWidget(scroll);
     auto* content = new QWidget;
-    content->setAutoFillBackground(false);
     scroll->setWidget(content);
+    // The scroll area fills what it holds; the content shows the card's own ground.
+    content->setAutoFillBackground(false);
     scroll->viewport()->setAutoFillBackground(false);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(24, 24, 24, 24);
@@ -166,6 +168,11 @@ DeleteObjectDialog::DeleteObjectDialog(QWidget* host, const QString& confirmatio
     setDefaultButton(m_cancel);
 
     refresh();
+    // The card is as tall as its content where the window leaves room, and scrolls otherwise.
+    const int contentHeight = column->hasHeightForWidth() ? column->heightForWidth(kMaxWidth)
+                                                          : column->sizeHint().height();
+    frame->insertSpacerItem(
+        0, new QSpacerItem(0, contentHeight, QSizePolicy::Fixed, QSizePolicy::Fixed));
     fitToHost();
 }
 

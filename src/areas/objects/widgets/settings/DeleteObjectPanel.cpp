@@ -76,6 +76,8 @@ DeleteObjectPanel::DeleteObjectPanel(ProviderScope& scope, const QString& device
     frame->addWidget(scroll);
     auto* content = new QWidget;
     scroll->setWidget(content);
+    // The scroll area fills what it holds; the section shows the pane's own ground.
+    content->setAutoFillBackground(false);
     m_column = new QVBoxLayout(content);
     m_column->setContentsMargins(24, 24, 24, 24);
     m_column->setSpacing(12);

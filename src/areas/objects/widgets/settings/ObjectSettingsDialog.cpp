@@ -131,6 +131,8 @@ ObjectSettingsDialog::ObjectSettingsDialog(QWidget* host, ProviderScope& scope,
     leftColumn->addWidget(m_menu);
     leftColumn->addStretch(1);
     left->setWidget(leftContent);
+    // The scroll area fills what it holds; the column shows the dialog's own ground.
+    leftContent->setAutoFillBackground(false);
     body->addWidget(left);
     body->addWidget(settingsDivider(Qt::Vertical, palette::pageBackground, frameCard));
 
