@@ -325,6 +325,32 @@ private Q_SLOTS:
         QCOMPARE(requests.first().query.queryItemValue("reason", QUrl::FullyDecoded), value);
     }
 
+    void aDeletedIdIsOneSegment_data()
+    {
+        QTest::addColumn<QString>("deviceId");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("a slash and a query") << "a/b?c"
+                                             << "/api/v1/noda/objects/a%2Fb%3Fc";
+        QTest::newRow("a dot segment is never sent") << ".."
+                                                     << "";
+    }
+    void aDeletedIdIsOneSegment()
+    {
+        QFETCH(QString, deviceId);
+        QFETCH(QString, sent);
+        SignedInBin open;
+        const QFuture<bool> deleted = open.bin().deleteObject(deviceId, false, "", true);
+        QVERIFY(await(deleted));
+        QVERIFY(!deleted.result());
+        QStringList raw;
+        for (const auto& request : open.session.service.server().received()) {
+            if (request.method == "DELETE")
+                raw.append(QString::fromUtf8(request.rawPath));
+        }
+        QCOMPARE(raw, sent.isEmpty() ? QStringList{} : QStringList{sent});
+        QVERIFY(!open.state().busy);
+    }
+
     // The mark of a deletion is the deleted device's: the section of any other object starts
     // usable; a failed deletion leaves the mark as it was.
     void aDeletionMarksOnlyItsOwnDevice()
