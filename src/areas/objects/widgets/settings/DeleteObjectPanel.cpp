@@ -21,7 +21,6 @@
 #include "kit/components/Toast.h"
 #include "kit/widgets/SmallSpinner.h"
 
-#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
@@ -93,10 +92,9 @@ DeleteObjectPanel::DeleteObjectPanel(ProviderScope& scope, const QString& device
     caption->addWidget(m_loading);
     caption->addStretch(1);
     m_column->addLayout(caption);
-    m_binBox = new QWidget(content);
+    m_binBox = new Surface(content);
     m_binColumn = new QVBoxLayout(m_binBox);
     m_binColumn->setContentsMargins(0, 0, 0, 0);
-    // The 1-px gaps between rows show the page's near-black as their dividers.
     m_binColumn->setSpacing(1);
     m_column->addWidget(m_binBox);
     QLabel* hint =
@@ -144,14 +142,13 @@ bool DeleteObjectPanel::isLoadingShown() const
 QFuture<void> DeleteObjectPanel::confirmAndDelete()
 {
     const QString value = deleteConfirmationValue(m_number, m_deviceId);
-    QPointer<DeleteObjectPanel> self(this);
     ProviderScope& scope = m_scope;
     const QString deviceId = m_deviceId;
+    // The section may close while the question is up; the bin and the list are the
+    // application's, so an answer given still deletes and reloads through them.
     return showDeleteObjectDialog(this, value, m_name, m_number)
-        .then([self, &scope, deviceId](std::optional<DeleteObjectChoice> choice) -> QFuture<void> {
-            // The section may have closed while the dialog was up: the bin is the
-            // application's, so the deletion still goes through it.
-            if (!choice || (self && self->isReleased()))
+        .then([&scope, deviceId](std::optional<DeleteObjectChoice> choice) -> QFuture<void> {
+            if (!choice)
                 return QtFuture::makeReadyFuture();
             return scope.notifier(trashProvider)
                 .deleteObject(deviceId, choice->hard, choice->reason, choice->wipeDevice)
@@ -199,6 +196,9 @@ void DeleteObjectPanel::render()
         m_empty->parentWidget()->deleteLater();
         m_empty = nullptr;
     }
+    // The 1-px gaps between rows show the box's near-black as their dividers.
+    m_binBox->setFill(state.items.isEmpty() ? QColor(Qt::transparent)
+                                            : colourAt(palette::pageBackground));
     if (state.items.isEmpty()) {
         if (state.loading)
             return;
@@ -229,11 +229,15 @@ void DeleteObjectPanel::render()
         setOutsideText(*name, entry.objectName.isEmpty() ? TrashTexts::unnamed() : entry.objectName,
                        kBinNameRoom);
         name->setObjectName(QStringLiteral("binRowName"));
+        // A long name is cut at the pane's edge rather than widen the pane.
+        name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         words->addWidget(name);
         QLabel* second =
             makeLabel(QString(), 13, QFont::Normal, colourAt(palette::secondaryText), row);
         setOutsideText(*second, binEntrySecondLine(entry, now), kBinNameRoom);
         second->setObjectName(QStringLiteral("binRowLine"));
+        // In a narrow pane the days go to a line of their own.
+        second->setWordWrap(true);
         words->addWidget(second);
         line->addLayout(words, 1);
         // The entry's restorable flag is not consulted here: the service decides.

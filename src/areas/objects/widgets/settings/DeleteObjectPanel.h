@@ -54,7 +54,7 @@ private:
     QVBoxLayout* m_column;
     DangerActionTile* m_tile = nullptr;
     QWidget* m_loading;
-    QWidget* m_binBox;
+    Surface* m_binBox;
     QVBoxLayout* m_binColumn;
     QLabel* m_empty = nullptr;
     QList<Surface*> m_rows;

@@ -11,6 +11,7 @@
 #include "areas/objects/widgets/settings/ObjectSettingsDialog.h"
 #include "areas/objects/widgets/settings/ObjectSettingsNavItem.h"
 #include "areas/objects/widgets/settings/ShowObjectSettingsDialog.h"
+#include "kit/components/Surface.h"
 #include "kit/components/ToggleSwitch.h"
 #include "support/Await.h"
 #include "support/Screenshots.h"
@@ -77,6 +78,12 @@ private Q_SLOTS:
             auto* section = dynamic_cast<DeleteObjectPanel*>(dialog->panel());
             QVERIFY(section);
             QCOMPARE(section->binRows().size(), 6);
+            // Every "Restore" shows whole, in the narrowest pane too.
+            QTest::qWait(20);
+            for (Surface* restore : section->restoreButtons()) {
+                QVERIFY(restore->mapTo(section, QPoint(restore->width(), 0)).x() <=
+                        section->width());
+            }
             if (scene != u"bin") {
                 section->tile()->press();
                 auto* asked = shownOver<DeleteObjectDialog>(open.window);
