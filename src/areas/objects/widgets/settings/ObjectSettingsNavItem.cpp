@@ -2,6 +2,7 @@
 
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
+#include "kit/components/LineClampedText.h"
 #include "kit/widgets/AppIcon.h"
 
 #include <QtGui/QPainter>
@@ -42,11 +43,16 @@ ObjectSettingsNavItem::ObjectSettingsNavItem(const ObjectSettingsEntry& entry,
 
     auto* words = new QVBoxLayout;
     words->setSpacing(2);
-    m_label = makeLabel(labelText, 15, QFont::Normal,
-                        colourAt(entry.enabled ? palette::white : palette::mutedText), this);
-    m_label->setWordWrap(true);
-    // Two lines at most; longer labels do not exist in any of the three languages.
-    m_label->setMaximumHeight(m_label->fontMetrics().lineSpacing() * 2 + 2);
+    auto* label = new LineClampedText(labelText, 2, this);
+    QFont font = label->font();
+    font.setPixelSize(15);
+    label->setFont(font);
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText,
+                     colourAt(entry.enabled ? palette::white : palette::mutedText));
+    label->setPalette(colours);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_label = label;
     words->addWidget(m_label);
     if (entry.hint) {
         m_hint = makeLabel(*entry.hint, 12, QFont::Normal, colourAt(palette::mutedText), this);

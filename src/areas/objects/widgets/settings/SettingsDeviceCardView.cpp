@@ -2,6 +2,7 @@
 
 #include "areas/objects/texts/ObjectSettingsTexts.h"
 #include "base/Palette.h"
+#include "kit/components/LineClampedText.h"
 #include "kit/components/OutsideText.h"
 #include "kit/widgets/ApiImage.h"
 #include "kit/widgets/AppIcon.h"
@@ -67,10 +68,15 @@ SettingsDeviceCardView::SettingsDeviceCardView(ProviderScope& scope, QWidget* pa
     facts->setSpacing(4);
     const QColor grey = colourAt(palette::secondaryText);
     facts->addWidget(makeLabel(ObjectSettingsTexts::name(), 13, QFont::Normal, grey, this));
-    m_name = makeLabel(QString(), 18, QFont::DemiBold, colourAt(palette::white), this);
+    m_name = new LineClampedText(QString(), 2, this);
     m_name->setObjectName(QStringLiteral("settingsDeviceName"));
-    m_name->setWordWrap(true);
-    m_name->setMaximumHeight(m_name->fontMetrics().lineSpacing() * 2 + 2);
+    QFont nameFont = m_name->font();
+    nameFont.setPixelSize(18);
+    nameFont.setWeight(QFont::DemiBold);
+    m_name->setFont(nameFont);
+    QPalette nameColours = m_name->palette();
+    nameColours.setColor(QPalette::WindowText, colourAt(palette::white));
+    m_name->setPalette(nameColours);
     facts->addWidget(m_name);
     facts->addSpacing(8);
     facts->addWidget(makeLabel(ObjectSettingsTexts::firmware(), 13, QFont::Normal, grey, this));
@@ -84,7 +90,7 @@ void SettingsDeviceCardView::showCard(const SettingsDeviceCard& card)
 {
     m_card = card;
     m_picture->setUrl(card.pictureUrl);
-    setOutsideText(*m_name, card.name, kDeviceNameRoom);
+    m_name->setFullText(card.name.left(kDeviceNameRoom));
     setOutsideText(*m_firmware, card.firmware, kDeviceNameRoom);
 }
 

@@ -8,6 +8,7 @@ class QLabel;
 namespace zt {
 
 class ApiImage;
+class LineClampedText;
 class ProviderScope;
 
 // The device card at the top of the settings menu: the device's picture in a circle, loaded as
@@ -23,13 +24,13 @@ public:
     void showCard(const SettingsDeviceCard& card);
     const SettingsDeviceCard& shown() const { return m_card; }
     ApiImage* picture() const { return m_picture; }
-    QLabel* nameLabel() const { return m_name; }
+    LineClampedText* nameLabel() const { return m_name; }
     QLabel* firmwareLabel() const { return m_firmware; }
 
 private:
     SettingsDeviceCard m_card;
     ApiImage* m_picture;
-    QLabel* m_name;
+    LineClampedText* m_name;
     QLabel* m_firmware;
 };
 

@@ -9,6 +9,7 @@
 #include "areas/objects/widgets/settings/SettingsDeviceCardView.h"
 #include "areas/objects/widgets/settings/ShowObjectSettingsDialog.h"
 #include "devserver/DemoDeviceRecords.h"
+#include "kit/components/LineClampedText.h"
 #include "kit/widgets/ApiImage.h"
 #include "support/Await.h"
 #include "support/TestMain.h"
@@ -181,7 +182,7 @@ private Q_SLOTS:
         QCOMPARE(card->shown().firmware, "—");
         QVERIFY(awaitUntil([&] { return dialog->deviceRecord().has_value(); }));
         QCOMPARE(recordRequests(open), 1);
-        QCOMPARE(card->nameLabel()->text(), "Аптека «Шипагер»");
+        QCOMPARE(card->nameLabel()->fullText(), "Аптека «Шипагер»");
         QCOMPARE(card->firmwareLabel()->text(), "2.4.1");
         QCOMPARE(card->picture()->url(), dev::DemoDeviceRecords::pictureAddress("control-panel"));
         // The picture comes from the double itself, with the token.
