@@ -190,6 +190,31 @@ private Q_SLOTS:
             awaitUntil([&] { return card->picture()->showing() == ApiImage::Showing::raster; }));
     }
 
+    // Whatever address a record names, the loader decides; the card falls back to its house.
+    void aPictureThatCannotLoadShowsTheHouse_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("a local file") << "file:///etc/passwd";
+        QTest::newRow("a data text") << "data:image/png;base64,iVBORw0KGgo=";
+        QTest::newRow("plain http to a remote host") << "http://images.example.invalid/a.png";
+        QTest::newRow("another host") << "https://images.example.invalid/a.png";
+        QTest::newRow("not there") << "/files/device-icons/missing.png";
+    }
+    void aPictureThatCannotLoadShowsTheHouse()
+    {
+        QFETCH(QString, address);
+        SettingsSession open;
+        open.session.service.service().area<dev::DemoDeviceRecords>().setRecord(
+            "n-20", {{"title", "Panel"}, {"iconUrl", address}});
+        ObjectSettingsDialog* dialog = openSettings(open, settingsPharmacy());
+        QVERIFY(awaitUntil([&] { return dialog->deviceRecord().has_value(); }));
+        ApiImage* picture = dialog->deviceCard()->picture();
+        QCOMPARE(picture->url(), address);
+        QVERIFY(awaitUntil([&] {
+            return !picture->isLoading() && picture->showing() == ApiImage::Showing::fallback;
+        }));
+    }
+
     void theLiveStateOfItsOwnDeviceRedrawsTheCard()
     {
         SettingsSession open;
