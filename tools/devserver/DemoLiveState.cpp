@@ -121,7 +121,8 @@ DemoLiveState::Device DemoLiveState::demoDevice()
                     {QStringLiteral("temperature"), 23},
                     {QStringLiteral("caseState"), QStringLiteral("closed")},
                     {QStringLiteral("alarmVolume"), 80},
-                    {QStringLiteral("alarmDuration"), 180}};
+                    {QStringLiteral("alarmDuration"), 180},
+                    {QStringLiteral("firmwareVersion"), QStringLiteral("2.4.1")}};
     device.zoneConfig = {
         {1, demoZone(1, QStringLiteral("Входная дверь"), QStringLiteral("DOOR"), 1)},
         {2, demoZone(2, QStringLiteral("Торговый зал"), QStringLiteral("MOTION"), 1)},

@@ -2,6 +2,7 @@
 
 #include "devserver/AlertsChannel.h"
 #include "devserver/DemoObjects.h"
+#include "devserver/DemoObjectsCatalog.h"
 #include "devserver/DevServer.h"
 
 #include <QtCore/QJsonDocument>
@@ -57,6 +58,23 @@ QJsonObject DemoObjectTrash::entry(const QString& deviceId, const QString& numbe
             {QStringLiteral("wipeDevice"), false}};
 }
 
+QString DemoObjectTrash::undeletableDeviceId()
+{
+    static const QString id = [] {
+        int seen = 0;
+        for (const DemoObjectRow& row : DemoObjectsCatalog::rows()) {
+            if (row.element.value(QStringLiteral("rowType")).toString() == u"NODA_DEVICE" &&
+                ++seen == 3)
+                return row.element.value(QStringLiteral("object"))
+                    .toObject()
+                    .value(QStringLiteral("deviceId"))
+                    .toString();
+        }
+        return QString();
+    }();
+    return id;
+}
+
 void DemoObjectTrash::addDemoData()
 {
     const QDateTime now = m_clock();
@@ -107,6 +125,9 @@ void DemoObjectTrash::install(DevServer& server, const DemoAccess& access)
     server.routePrefix(
         "POST", m_prefix + kTrashBase,
         [this, access](const ReceivedRequest& request) { return restore(request, access); });
+    server.routePrefix(
+        "DELETE", m_prefix + kTrashBase,
+        [this, access](const ReceivedRequest& request) { return deleteObject(request, access); });
 }
 
 std::optional<CannedReply> DemoObjectTrash::refusal(const DemoCaller& caller) const
@@ -158,6 +179,60 @@ CannedReply DemoObjectTrash::restore(const ReceivedRequest& request, const DemoA
         return CannedReply::envelope(QJsonValue::Null);
     }
     return trashRefusal(404, QStringLiteral("Object not found in trash"));
+}
+
+// DELETE prefix + "noda/objects/<id>": the id is the one raw segment after the base, as for a
+// restore.
+CannedReply DemoObjectTrash::deleteObject(const ReceivedRequest& request, const DemoAccess& access)
+{
+    const DemoCaller caller = access.identify(request);
+    if (auto refused = refusal(caller))
+        return *refused;
+    const QByteArray below = request.rawPath.mid((m_prefix + kTrashBase).toUtf8().size());
+    if (below.isEmpty() || below.contains('/'))
+        return trashRefusal(404, QStringLiteral("Not found"));
+    const QString deviceId = QUrl::fromPercentEncoding(below);
+    if (deviceId == undeletableDeviceId())
+        return trashRefusal(409, QStringLiteral("Object cannot be deleted"));
+    if (!m_objects)
+        return trashRefusal(404, QStringLiteral("Object not found"));
+    std::optional<QJsonObject> taken;
+    for (const DemoObjects::Row& row : m_objects->rowsOf(caller.companyId)) {
+        const QJsonObject object = row.element.value(QStringLiteral("object")).toObject();
+        if (row.element.value(QStringLiteral("rowType")).toString() == u"NODA_DEVICE" &&
+            object.value(QStringLiteral("deviceId")).toString() == deviceId &&
+            m_objects->takeRow(object.value(QStringLiteral("id")).toString())) {
+            taken = object;
+            break;
+        }
+    }
+    if (!taken)
+        return trashRefusal(404, QStringLiteral("Object not found"));
+    const bool hard = request.query.queryItemValue(QStringLiteral("hard")) == u"true";
+    if (!hard) {
+        const QDateTime now = m_clock();
+        const QString reason =
+            request.query.queryItemValue(QStringLiteral("reason"), QUrl::FullyDecoded);
+        QJsonObject kept = entry(
+            deviceId, taken->value(u"nodaNumber").toString(), taken->value(u"title").toString(),
+            taken->value(u"address").toString(), isoText(now), isoText(now.addDays(30)), true,
+            reason.isEmpty() ? QJsonValue(QJsonValue::Null) : reason);
+        kept.insert(QStringLiteral("wipeDevice"),
+                    request.query.queryItemValue(QStringLiteral("wipeDevice")) == u"true");
+        QJsonArray bin = m_entries.value(caller.companyId);
+        bin.prepend(kept);
+        m_entries.insert(caller.companyId, bin);
+    }
+    access.alerts.pushToCompany(
+        caller.companyId,
+        QString::fromUtf8(
+            QJsonDocument(
+                QJsonObject{{QStringLiteral("type"), QStringLiteral("OBJECTS_CHANGED")},
+                            {QStringLiteral("payload"),
+                             QJsonObject{{QStringLiteral("deviceId"), deviceId},
+                                         {QStringLiteral("action"), QStringLiteral("DELETED")}}}})
+                .toJson(QJsonDocument::Compact)));
+    return CannedReply::envelope(QJsonValue::Null);
 }
 
 } // namespace zt::dev

@@ -23,6 +23,11 @@ class DevServer;
 // owner or a head of installation may call them (403 otherwise); an id that is not in the bin
 // is refused with 404, and an entry that may not be restored with 409, as the service does.
 // The id is read as the one path segment it was sent as.
+//
+// DELETE "noda/objects/<id>" with "hard", "wipeDevice" and "reason" takes the maker's device
+// with that id out of the list: into the bin, restorable, with a purge date 30 days ahead, or,
+// with "hard" true, for good; the alerts streams then hear "OBJECTS_CHANGED". The same roles may
+// call it; one demo object cannot be deleted (409), and an unlisted id is 404.
 class DemoObjectTrash
 {
     Q_DISABLE_COPY_MOVE(DemoObjectTrash)
@@ -42,6 +47,8 @@ public:
     void setRefusal(std::optional<CannedReply> refusal) { m_refusal = std::move(refusal); }
     // Where a restored object goes back to.
     void setObjects(DemoObjects& objects) { m_objects = &objects; }
+    // The device whose deletion the demo refuses with 409: the third generated device.
+    static QString undeletableDeviceId();
     // The time the demo entries' dates are counted from; the system's by default.
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
@@ -56,6 +63,7 @@ public:
 private:
     std::optional<CannedReply> refusal(const DemoCaller& caller) const;
     CannedReply restore(const ReceivedRequest& request, const DemoAccess& access);
+    CannedReply deleteObject(const ReceivedRequest& request, const DemoAccess& access);
 
     QHash<QString, QJsonArray> m_entries;
     std::optional<CannedReply> m_refusal;

@@ -47,6 +47,16 @@ private:
                  QUrl::StrictMode),
             {}, {{"Authorization", "Bearer " + m_token.toUtf8()}});
     }
+    ClientReply deleteObject(const QByteArray& rawId, const QByteArray& query,
+                             const QString& token = {})
+    {
+        return m_bed->client().send(
+            "DELETE",
+            QUrl(api("noda/objects/").toString() + QString::fromLatin1(rawId) + "?" +
+                     QString::fromLatin1(query),
+                 QUrl::StrictMode),
+            {}, {{"Authorization", "Bearer " + (token.isEmpty() ? m_token : token).toUtf8()}});
+    }
     QStringList listed(const QString& search)
     {
         const QJsonObject body{{"filter", "ALL"}, {"search", search}, {"page", 0}, {"size", 50}};
@@ -141,6 +151,65 @@ private Q_SLOTS:
                                              QJsonValue::Null, true)});
         QCOMPARE(restore("a%2Fb%3Fc").status, 200);
         QCOMPARE(m_bed->demo().area<DemoObjectTrash>().entries("c-100").size(), 0);
+    }
+
+    // Into the bin for 30 days, or erased; either way gone from the list, and the company told.
+    void aDeletionTakesTheDeviceOutOfTheList_data()
+    {
+        QTest::addColumn<bool>("hard");
+        QTest::newRow("into the bin") << false;
+        QTest::newRow("for good") << true;
+    }
+    void aDeletionTakesTheDeviceOutOfTheList()
+    {
+        QFETCH(bool, hard);
+        AlertsClient client;
+        QVERIFY(m_bed->open(client, kBinOwner, "c-100") != 0);
+        QCOMPARE(listed("2002"), (QStringList{"n-20", "v-21"}));
+        const QByteArray query = QByteArray("hard=") + (hard ? "true" : "false") +
+                                 "&wipeDevice=false&reason=moved%20out%20%26%20closed";
+        QCOMPARE(deleteObject("n-20", query).status, 200);
+        QVERIFY(
+            QTest::qWaitFor([&] { return !client.messagesOfType("OBJECTS_CHANGED").isEmpty(); }));
+        QVERIFY(!listed("2002").contains("n-20"));
+        const QJsonArray bin = m_bed->demo().area<DemoObjectTrash>().entries("c-100");
+        QCOMPARE(devicesIn(bin).contains("n-20"), !hard);
+        if (!hard) {
+            const QJsonObject kept = bin.first().toObject();
+            QCOMPARE(kept[u"reason"].toString(), "moved out & closed");
+            QCOMPARE(kept[u"wipeDevice"], QJsonValue(false));
+            QCOMPARE(kept[u"restorable"], QJsonValue(true));
+            const qint64 days = QDateTime::currentDateTimeUtc().daysTo(
+                QDateTime::fromString(kept[u"purgeAfter"].toString(), Qt::ISODate));
+            QVERIFY(days >= 29 && days <= 30);
+            // And back again from there.
+            QCOMPARE(restore("n-20").status, 200);
+            QVERIFY(listed("2002").contains("n-20"));
+        }
+    }
+
+    void aDeletionIsRefusedAsTheServiceRefuses_data()
+    {
+        QTest::addColumn<QByteArray>("rawId");
+        QTest::addColumn<bool>("byAnOperator");
+        QTest::addColumn<int>("status");
+        QTest::newRow("another role") << QByteArray("n-20") << true << 403;
+        QTest::newRow("the undeletable one")
+            << DemoObjectTrash::undeletableDeviceId().toUtf8() << false << 409;
+        QTest::newRow("unknown") << QByteArray("n-999") << false << 404;
+        QTest::newRow("a hub") << QByteArray("h-10") << false << 404;
+        QTest::newRow("an id cut by a raw slash") << QByteArray("n-20/x") << false << 404;
+    }
+    void aDeletionIsRefusedAsTheServiceRefuses()
+    {
+        QFETCH(QByteArray, rawId);
+        QFETCH(bool, byAnOperator);
+        QFETCH(int, status);
+        const QString token = byAnOperator ? m_bed->accessTokenOf(kOperator) : QString();
+        const ClientReply reply = deleteObject(rawId, "hard=false&wipeDevice=true", token);
+        QCOMPARE(reply.status, status);
+        QCOMPARE(reply.json()[u"code"].toInt(), status);
+        QCOMPARE(m_bed->demo().area<DemoObjectTrash>().entries("c-100").size(), 6);
     }
 
     void aScriptedRefusalAnswersEveryCall()

@@ -63,9 +63,13 @@ QFuture<HttpResponse> TrashApi::deleteObject(const QString& deviceId, bool hard,
     HttpRequest request = HttpRequest::del(kTrashObjectsPath + pathSegment(deviceId));
     request.query.addQueryItem(QStringLiteral("hard"), trashQueryFlag(hard));
     request.query.addQueryItem(QStringLiteral("wipeDevice"), trashQueryFlag(wipeDevice));
-    // Encoded here, so that a "+", "&" or "#" in the operator's reason stays part of it.
-    request.query.addQueryItem(QStringLiteral("reason"),
-                               QString::fromLatin1(QUrl::toPercentEncoding(reason)));
+    // A blank reason is no reason. Encoded here, so that a "+", "&" or "#" in the operator's
+    // reason stays part of it.
+    const QString trimmed = reason.trimmed();
+    if (!trimmed.isEmpty()) {
+        request.query.addQueryItem(QStringLiteral("reason"),
+                                   QString::fromLatin1(QUrl::toPercentEncoding(trimmed)));
+    }
     return sendAndRead(m_client, std::move(request),
                        [](const HttpResponse& response) { return response; });
 }

@@ -27,7 +27,8 @@ public:
     // POST "noda/objects/<id>/restore" without a body, the id one path segment whatever it
     // holds. Every answer below 500 comes back for the caller to judge.
     QFuture<HttpResponse> restoreObject(const QString& deviceId);
-    // DELETE "noda/objects/<id>" with "hard", "wipeDevice" and "reason"; as restoreObject.
+    // DELETE "noda/objects/<id>" with "hard", "wipeDevice" and "reason" (trimmed, and only when
+    // not blank); as restoreObject.
     QFuture<HttpResponse> deleteObject(const QString& deviceId, bool hard, const QString& reason,
                                        bool wipeDevice);
 

@@ -90,7 +90,7 @@ QFuture<bool> TrashNotifier::restoreTrashedObject(const QString& deviceId)
     return changeEnded(trashCall<HttpResponse>([this, &deviceId] {
                            return ref().read(trashApiProvider).restoreObject(deviceId);
                        }),
-                       TrashTexts::restored(), false);
+                       TrashTexts::restored(), std::nullopt);
 }
 
 QFuture<bool> TrashNotifier::deleteObject(const QString& deviceId, bool hard, const QString& reason,
@@ -102,15 +102,15 @@ QFuture<bool> TrashNotifier::deleteObject(const QString& deviceId, bool hard, co
         trashCall<HttpResponse>([&] {
             return ref().read(trashApiProvider).deleteObject(deviceId, hard, reason, wipeDevice);
         }),
-        hard ? TrashTexts::erased() : TrashTexts::movedToBin(), true);
+        hard ? TrashTexts::erased() : TrashTexts::movedToBin(), deviceId);
 }
 
 QFuture<bool> TrashNotifier::changeEnded(QFuture<HttpResponse> sent, const QString& doneText,
-                                         bool deletion)
+                                         std::optional<QString> deletedDeviceId)
 {
     return sent
         .then([self = QPointer<TrashNotifier>(this), doneText,
-               deletion](QFuture<HttpResponse> done) -> QFuture<bool> {
+               deletedDeviceId](QFuture<HttpResponse> done) -> QFuture<bool> {
             if (!self || self->isDisposed())
                 return readyFuture(false);
             try {
@@ -129,9 +129,10 @@ QFuture<bool> TrashNotifier::changeEnded(QFuture<HttpResponse> sent, const QStri
                     {.busy = false, .message = deleteObjectErrorText(trashAnsweredStatus(error))}));
                 return readyFuture(false);
             }
+            const bool deletion = deletedDeviceId.has_value();
             TrashState::Changes changes{.busy = false, .message = doneText};
             if (deletion)
-                changes.deleted = true;
+                changes.deleted = deletedDeviceId;
             self->setState(self->state().copyWith(changes));
             QFuture<void> reloaded = self->load();
             // The restored object is listed again; a deletion's caller reloads the list

@@ -21,7 +21,8 @@ public:
     // service took the restore and the bin and the objects list have been reloaded; false with
     // the reason as the message, the entry kept, when it did not.
     QFuture<bool> restoreTrashedObject(const QString& deviceId);
-    // As restoreTrashedObject, for a deletion into the bin or, hard, for good.
+    // As restoreTrashedObject, for a deletion into the bin or, hard, for good; the reason goes
+    // trimmed, and not at all when blank. A success marks that device id as deleted.
     QFuture<bool> deleteObject(const QString& deviceId, bool hard, const QString& reason,
                                bool wipeDevice);
     // The screen has shown the message.
@@ -33,7 +34,9 @@ protected:
 private:
     // Sets busy and clears the message; false while busy.
     bool beginChange();
-    QFuture<bool> changeEnded(QFuture<HttpResponse> sent, const QString& doneText, bool deletion);
+    // A deletion names the device id it removed; a restore none.
+    QFuture<bool> changeEnded(QFuture<HttpResponse> sent, const QString& doneText,
+                              std::optional<QString> deletedDeviceId);
 };
 
 // The bin of one company: reset on sign-out and on a company switch, after the objects list, so

@@ -24,8 +24,9 @@ struct TrashState
     // Shown once, as a toast, by the screen that watches, which then clears it. Already in the
     // current language.
     std::optional<QString> message;
-    // A deletion succeeded; nothing resets it.
-    bool deleted = false;
+    // The device id of the object the last successful deletion removed, empty before any. Only
+    // that object's deletion section reads as deleted: another object's starts usable.
+    QString deleted;
     // The last load ended without the bin; the entries are those of an earlier load, if any. The
     // page says so rather than call the bin empty.
     bool loadFailed = false;
@@ -36,12 +37,16 @@ struct TrashState
         std::optional<bool> loading = std::nullopt;
         std::optional<QList<TrashedObject>> items = std::nullopt;
         std::optional<QString> message = std::nullopt;
-        std::optional<bool> deleted = std::nullopt;
+        std::optional<QString> deleted = std::nullopt;
         std::optional<bool> loadFailed = std::nullopt;
         // Makes the message absent, whatever message is given beside it.
         bool clearMessage = false;
     };
     TrashState copyWith(const Changes& changes) const;
+    bool isDeleted(const QString& deviceId) const
+    {
+        return !deleted.isEmpty() && deleted == deviceId;
+    }
 
     ZT_VALUE(TrashState, busy, loading, items, message, deleted, loadFailed);
 };

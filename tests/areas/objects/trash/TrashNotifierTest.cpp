@@ -289,7 +289,7 @@ private Q_SLOTS:
         QVERIFY(await(deleted));
         QVERIFY(deleted.result());
         QCOMPARE(open.state().message, message);
-        QVERIFY(open.state().deleted);
+        QCOMPARE(open.state().deleted, "n-20");
         QVERIFY(!open.state().busy);
         const auto sent = open.session.service.requestsTo("noda/objects/n-20");
         QCOMPARE(sent.size(), 1);
@@ -299,6 +299,76 @@ private Q_SLOTS:
         QCOMPARE(sent.first().query.queryItemValue("wipeDevice"), "true");
         // The bin follows.
         QCOMPARE(open.session.service.requestsTo(kTrashPath).size(), 1);
+    }
+
+    void aReasonGoesTrimmedOrNotAtAll_data()
+    {
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("sent");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("blanks") << "   " << false << "";
+        QTest::newRow("empty") << "" << false << "";
+        QTest::newRow("surrounding blanks") << "  closed  " << true << "closed";
+    }
+    void aReasonGoesTrimmedOrNotAtAll()
+    {
+        QFETCH(QString, reason);
+        QFETCH(bool, sent);
+        QFETCH(QString, value);
+        SignedInBin open;
+        open.session.service.server().enqueue("DELETE", "/api/v1/noda/objects/n-20",
+                                              CannedReply::envelope(QJsonValue::Null));
+        QVERIFY(await(open.bin().deleteObject("n-20", false, reason, true)));
+        const auto requests = open.session.service.requestsTo("noda/objects/n-20");
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().query.hasQueryItem("reason"), sent);
+        QCOMPARE(requests.first().query.queryItemValue("reason", QUrl::FullyDecoded), value);
+    }
+
+    void aDeletedIdIsOneSegment_data()
+    {
+        QTest::addColumn<QString>("deviceId");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("a slash and a query") << "a/b?c"
+                                             << "/api/v1/noda/objects/a%2Fb%3Fc";
+        QTest::newRow("a dot segment is never sent") << ".."
+                                                     << "";
+    }
+    void aDeletedIdIsOneSegment()
+    {
+        QFETCH(QString, deviceId);
+        QFETCH(QString, sent);
+        SignedInBin open;
+        const QFuture<bool> deleted = open.bin().deleteObject(deviceId, false, "", true);
+        QVERIFY(await(deleted));
+        QVERIFY(!deleted.result());
+        QStringList raw;
+        for (const auto& request : open.session.service.server().received()) {
+            if (request.method == "DELETE")
+                raw.append(QString::fromUtf8(request.rawPath));
+        }
+        QCOMPARE(raw, sent.isEmpty() ? QStringList{} : QStringList{sent});
+        QVERIFY(!open.state().busy);
+    }
+
+    // The mark of a deletion is the deleted device's: the section of any other object starts
+    // usable; a failed deletion leaves the mark as it was.
+    void aDeletionMarksOnlyItsOwnDevice()
+    {
+        SignedInBin open;
+        open.session.service.server().enqueue("DELETE", "/api/v1/noda/objects/n-20",
+                                              CannedReply::envelope(QJsonValue::Null));
+        QVERIFY(await(open.bin().deleteObject("n-20", false, "", true)));
+        QVERIFY(open.state().isDeleted("n-20"));
+        QVERIFY(!open.state().isDeleted("n-21"));
+        QVERIFY(!open.state().isDeleted(""));
+        open.session.service.server().enqueue(
+            "DELETE", "/api/v1/noda/objects/n-21",
+            CannedReply::envelope(QJsonValue::Undefined, 409, "Object cannot be deleted", 409));
+        QVERIFY(await(open.bin().deleteObject("n-21", false, "", true)));
+        QCOMPARE(open.state().message, "The object cannot be deleted.");
+        QVERIFY(open.state().isDeleted("n-20"));
+        QVERIFY(!open.state().isDeleted("n-21"));
     }
 
     // An answer that comes after its session has ended changes nothing of the next one.
