@@ -51,10 +51,16 @@ QWidget* deviceListOf(ProviderScope& scope, const QList<QJsonObject>& devices, Q
     if (devices.isEmpty())
         return equipmentNotice(HubEquipmentTexts::noDevices(), parent);
     auto* list = new ObjectDeviceList(devices, parent);
+    // A list built again for a fresher copy of the hub keeps the device chosen before.
+    const std::optional<QString> chosen = scope.read(deviceCardProvider).selectedId;
+    for (int i = 0; chosen && i < devices.size(); ++i) {
+        if (deviceKeyText(devices.at(i), QLatin1StringView("id")) == *chosen)
+            list->select(i);
+    }
     ProviderScope* shared = &scope;
     list->setOnSelected(
         [shared](const QString& id) { shared->notifier(deviceCardProvider).selectDevice(id); });
-    if (!list->selectedId().isEmpty())
+    if (!list->selectedId().isEmpty() && list->selectedId() != chosen)
         scope.notifier(deviceCardProvider).selectDevice(list->selectedId());
     return list;
 }

@@ -4,6 +4,7 @@
 #include "app/state/ProviderScope.h"
 #include "app/time/TimeSourceProvider.h"
 #include "areas/company/InstallerSettingsNotifier.h"
+#include "areas/objects/MonitoringLink.h"
 #include "areas/objects/ObjectCardTabChoice.h"
 #include "areas/objects/ObjectMonitoringSwitch.h"
 #include "areas/objects/ObjectsListNotifier.h"
@@ -41,6 +42,30 @@ QString tabRowStyle()
         "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { width: 0; }"
         "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal {"
         " background: transparent; }");
+}
+
+// Whether two copies of an object show the same: a fresh copy from the list's periodic reload
+// carries a new monitoring link even when nothing changed, so the links compare by what they say.
+bool showsTheSame(const MonitoredObject& a, const MonitoredObject& b)
+{
+    MonitoredObject sameLink = a;
+    sameLink.monitoring = b.monitoring;
+    if (!(sameLink == b))
+        return false;
+    if (!a.monitoring || !b.monitoring)
+        return !a.monitoring == !b.monitoring;
+    const MonitoringLink& x = *a.monitoring;
+    const MonitoringLink& y = *b.monitoring;
+    if (x.state != y.state || x.company.has_value() != y.company.has_value())
+        return false;
+    if (!x.company)
+        return true;
+    const MonitoringCompany& c = *x.company;
+    const MonitoringCompany& d = *y.company;
+    return c.name == d.name && c.fullName == d.fullName && c.logoUrl == d.logoUrl &&
+           c.serviceRegions == d.serviceRegions && c.pcnPhones == d.pcnPhones &&
+           c.contactPhone == d.contactPhone && c.website == d.website && c.email == d.email &&
+           c.address == d.address;
 }
 
 } // namespace
@@ -142,9 +167,10 @@ void ObjectCardView::render(bool otherObject)
     if (tabsChanged)
         renderTabRow(highlighted);
 
-    const bool rebuildContent = !m_content || otherObject || kind != m_shownKind ||
-                                ObjectCardDevices::isOtherObject(m_contentObject, m_object) ||
-                                (tabFollowsObjectCopies(kind) && !(m_contentObject == m_object));
+    const bool rebuildContent =
+        !m_content || otherObject || kind != m_shownKind ||
+        ObjectCardDevices::isOtherObject(m_contentObject, m_object) ||
+        (tabFollowsObjectCopies(kind) && !showsTheSame(m_contentObject, m_object));
     m_shownKind = kind;
     if (!rebuildContent)
         return;

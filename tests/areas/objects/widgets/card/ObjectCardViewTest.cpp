@@ -1,15 +1,19 @@
 #include "areas/objects/widgets/card/ObjectCardView.h"
+#include "api/live/AlertsProviders.h"
+#include "api/live/AlertsSocket.h"
 #include "app/LocaleNotifier.h"
 #include "app/UiChoicesNotifier.h"
 #include "app/platform/PlatformProviders.h"
 #include "areas/company/InstallerSettingsNotifier.h"
 #include "areas/devices/DeviceCardNotifier.h"
+#include "areas/devices/DeviceStatusReport.h"
 #include "areas/devices/widgets/GroupListView.h"
 #include "areas/devices/widgets/ObjectDeviceList.h"
 #include "areas/objects/MonitoringLink.h"
 #include "areas/objects/ObjectCardTabChoice.h"
 #include "areas/objects/ObjectsKeys.h"
 #include "areas/objects/ObjectsListNotifier.h"
+#include "areas/objects/card/ObjectCardDevices.h"
 #include "areas/objects/widgets/card/HubEquipmentView.h"
 #include "areas/objects/widgets/card/ObjectCardHeader.h"
 #include "areas/objects/widgets/card/ObjectCardTabButton.h"
@@ -35,6 +39,7 @@
 #include "support/SignedIn.h"
 #include "support/TestMain.h"
 
+#include <QtCore/QJsonDocument>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollArea>
@@ -577,6 +582,103 @@ private Q_SLOTS:
         QCOMPARE(overview.shownDeviceId(), "n-20");
         frame.scope->notifier(deviceCardProvider).selectDevice("unlisted");
         QVERIFY(!overview.showsDevice());
+    }
+
+    // Over the double's alerts socket: the card subscribes a device object when it opens,
+    // unsubscribes it before it subscribes the next one, and unsubscribes what it shows when it
+    // closes.
+    void theCardsFramesReachTheChannelInOrder()
+    {
+        CardFrame frame;
+        AlertsSocket& socket = frame.scope->read(alertsSocketProvider);
+        await(socket.connectAlertsSocket());
+        QVERIFY(socket.isOpen());
+        frame.service.service().alerts().clearReceived();
+        const auto frames = [&frame] {
+            QStringList shown;
+            for (const QString& text : frame.service.service().alerts().received()) {
+                const QJsonObject message = QJsonDocument::fromJson(text.toUtf8()).object();
+                const QString type = message.value("type").toString();
+                if (type.endsWith("SUBSCRIBE_NODA_DEVICE"))
+                    shown << type + ' ' + message.value("deviceId").toString();
+            }
+            return shown;
+        };
+        ObjectCardView* card = frame.open(frame.listed("n-20"));
+        QTRY_COMPARE(frames(), QStringList{"SUBSCRIBE_NODA_DEVICE n-20"});
+        card->setObject(frame.listed("h-10"));
+        QTRY_COMPARE(frames(),
+                     (QStringList{"SUBSCRIBE_NODA_DEVICE n-20", "UNSUBSCRIBE_NODA_DEVICE n-20"}));
+        delete card;
+        QTRY_COMPARE(frames(),
+                     (QStringList{"SUBSCRIBE_NODA_DEVICE n-20", "UNSUBSCRIBE_NODA_DEVICE n-20",
+                                  "UNSUBSCRIBE_NODA_DEVICE h-10"}));
+    }
+
+    // The periodic reload hands the card a fresh copy of its object every half minute: while
+    // the copy shows the same, the tab keeps what it shows (a chosen device, a typed search);
+    // a change builds it again, and the header always shows the copy.
+    void aFresherCopyKeepsTheTabUntilItShowsSomethingElse()
+    {
+        CardFrame frame;
+        const MonitoredObject linked = frame.firstListed([](const MonitoredObject& item) {
+            return item.type == MonitoredObjectType::noda && item.monitoring;
+        });
+        ObjectCardView* card = frame.open(linked);
+        card->chooseTab(2);
+        QCOMPARE(card->shownKind(), ObjectTabKind::securityCompany);
+        const QWidget* shown = card->content();
+        QVERIFY(await(frame.list().reloadObjectsList()));
+        MonitoredObject copy = frame.listed(linked.id);
+        QVERIFY(copy.monitoring != card->object().monitoring);
+        card->setObject(copy);
+        QCOMPARE(card->content(), shown);
+        copy.name = "Pharmacy, renamed";
+        card->setObject(copy);
+        QVERIFY(card->content() != shown);
+        QCOMPARE(card->header()->nameText(), "Pharmacy, renamed");
+    }
+
+    // A live state for a device the card does not show changes nothing the card shows; one for
+    // its own device reaches its overview.
+    void liveStatesOfOtherDevicesLeaveTheCardAlone()
+    {
+        CardFrame frame;
+        ObjectCardView* card = frame.open(frame.listed("n-20"));
+        QTRY_COMPARE(card->devices().cardDeviceIds(), QStringList{"n-20"});
+        const DeviceCardState before = frame.scope->read(deviceCardProvider);
+        frame.scope->notifier(deviceCardProvider)
+            .applyDeviceStatusToDeviceCard(DeviceStatusReport::read(QJsonObject{
+                {"type", "NODA_DEVICE_STATE"},
+                {"payload", QJsonObject{{"deviceId", "n-99"}, {"status", "offline"}}}}));
+        QCOMPARE(frame.scope->read(deviceCardProvider), before);
+        QCOMPARE(card->devices().cardDeviceIds(), QStringList{"n-20"});
+        frame.scope->notifier(deviceCardProvider)
+            .applyDeviceStatusToDeviceCard(DeviceStatusReport::read(QJsonObject{
+                {"type", "NODA_DEVICE_STATE"},
+                {"payload", QJsonObject{{"deviceId", "n-20"}, {"status", "offline"}}}}));
+        QVERIFY(!frame.scope->read(deviceCardProvider).items.first().online);
+    }
+
+    // The about tab lists the object's facts; only a device object has the edit action.
+    void theAboutTabEditsOnlyADeviceObject_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("editable");
+        QTest::newRow("device") << "n-20" << true;
+        QTest::newRow("hub") << "h-10" << false;
+        QTest::newRow("virtual") << "v-21" << false;
+    }
+    void theAboutTabEditsOnlyADeviceObject()
+    {
+        QFETCH(QString, id);
+        QFETCH(bool, editable);
+        CardFrame frame;
+        const MonitoredObject object = frame.listed(id);
+        ObjectAboutTab tab(*frame.scope, object);
+        QCOMPARE(tab.editButton() != nullptr, editable);
+        QCOMPARE(tab.values().first(), object.number);
+        QCOMPARE(tab.labels().first(), "Object number");
     }
 
     // The tabs whose content comes later show their label and what they were given.
