@@ -30,11 +30,15 @@ QList<DeviceListItem> cardDeviceItems(const MonitoredObject& object)
             const QString id = deviceKeyText(device, QLatin1StringView("id")).trimmed();
             if (id.isEmpty())
                 continue;
-            const QString status = deviceKeyText(device, QLatin1StringView("status"));
+            // The device's own flag where it sends one, else what its status says.
+            const QJsonValue flag = device.value(QLatin1StringView("online"));
+            const bool online =
+                flag.isBool() ? flag.toBool()
+                              : isOnlineStatus(deviceKeyText(device, QLatin1StringView("status")));
             items.append({.id = id,
                           .name = readTitleOrName(device),
                           .number = deviceKeyText(device, QLatin1StringView("number")),
-                          .online = isOnlineStatus(status),
+                          .online = online,
                           .raw = device});
         }
         return items;
