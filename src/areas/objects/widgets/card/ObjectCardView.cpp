@@ -214,6 +214,12 @@ void ObjectCardView::renderHeader()
 void ObjectCardView::renderTabRow(std::optional<int> highlighted)
 {
     const int offset = m_tabRow->horizontalScrollBar()->value();
+    // A tab chosen from the keyboard keeps the focus on its place in the new row.
+    int focused = -1;
+    for (int i = 0; i < m_tabButtons.size(); ++i) {
+        if (m_tabButtons.at(i)->hasFocus())
+            focused = i;
+    }
     if (m_tabStrip) {
         // A tab button may be the one whose tap is running this.
         QWidget* old = m_tabRow->takeWidget();
@@ -236,6 +242,8 @@ void ObjectCardView::renderTabRow(std::optional<int> highlighted)
     m_tabRow->setWidget(m_tabStrip);
     m_tabRow->setFixedHeight(m_tabStrip->sizeHint().height() + kTabBarThickness + 1);
     m_tabRow->horizontalScrollBar()->setValue(offset);
+    if (focused >= 0 && focused < m_tabButtons.size())
+        m_tabButtons.at(focused)->setFocus(Qt::TabFocusReason);
 }
 
 } // namespace zt

@@ -265,6 +265,20 @@ private Q_SLOTS:
                  "h-10");
     }
 
+    // A tab chosen from the keyboard opens and keeps the focus on its button.
+    void aTabIsChosenFromTheKeyboard()
+    {
+        CardFrame frame;
+        frame.window.activateWindow();
+        ObjectCardView* card = frame.open(frame.listed("h-10"));
+        card->tabButtons().at(3)->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(card->tabButtons().at(3)->hasFocus());
+        QTest::keyClick(card->tabButtons().at(3), Qt::Key_Return);
+        QApplication::processEvents();
+        QCOMPARE(card->shownKind(), ObjectTabKind::securityCompany);
+        QVERIFY(card->tabButtons().at(3)->hasFocus());
+    }
+
     // The badge opens the control tab where there is one; a virtual object has none, so its
     // badge is inert and says only its status.
     void theBadgeOpensTheControlTabWhereThereIsOne()
