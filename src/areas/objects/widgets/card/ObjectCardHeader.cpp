@@ -8,9 +8,10 @@
 #include "areas/objects/widgets/card/ObjectStatusBadge.h"
 #include "areas/objects/widgets/card/SecurityActionButton.h"
 #include "base/Palette.h"
+#include "kit/AlarmAccent.h"
 #include "kit/SecurityStatusLook.h"
 #include "kit/components/LineClampedText.h"
-#include "kit/components/TooltipIconButton.h"
+#include "kit/components/Surface.h"
 #include "l10n/texts/CommonTexts.h"
 
 #include <QtWidgets/QBoxLayout>
@@ -52,10 +53,19 @@ ObjectCardHeader::ObjectCardHeader(TimeSource& time, const MonitoredObject& obje
     row->setContentsMargins(0, 12, 0, 12);
     row->setSpacing(0);
 
-    m_back = new TooltipIconButton(AppIconData{QStringLiteral("altArrowLeft")}, CommonTexts::back(),
-                                   std::move(actions.back), this);
+    // Grey, not in the accent: going back is no action on the object.
+    m_back = new Surface(this);
     m_back->setObjectName(QStringLiteral("objectCardBack"));
-    m_back->setIconSize(20);
+    m_back->setToolTip(CommonTexts::back());
+    m_back->setAccessibleName(CommonTexts::back());
+    m_back->setRadius(14);
+    m_back->setHoverOverlay(colourAt(palette::white, 0.06));
+    auto* backBox = new QHBoxLayout(m_back);
+    backBox->setContentsMargins(6, 6, 6, 6);
+    backBox->addWidget(
+        makeIcon(QStringLiteral("altArrowLeft"), 20, colourAt(palette::secondaryText), m_back));
+    m_back->setOnPress(std::move(actions.back));
+    m_back->setKeyboardFocusRing(colourAt(accentColour()));
     row->addWidget(m_back, 0, Qt::AlignVCenter);
     row->addSpacing(4);
 

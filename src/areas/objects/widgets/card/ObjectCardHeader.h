@@ -13,8 +13,8 @@ class LineClampedText;
 class ObjectSettingsButton;
 class ObjectStatusBadge;
 class SecurityActionButton;
+class Surface;
 class TimeSource;
-class TooltipIconButton;
 
 // The actions the card header offers; an empty one leaves its control out or inert.
 struct ObjectCardHeaderActions
@@ -37,7 +37,7 @@ public:
     // Only a hub's monitoring is switched from the card, and only through its device.
     static bool showsMonitoringSwitch(const MonitoredObject& object);
 
-    TooltipIconButton* backButton() const { return m_back; }
+    Surface* backButton() const { return m_back; }
     ObjectStatusBadge* badge() const { return m_badge; }
     QString nameText() const;
     QString statusText() const;
@@ -47,7 +47,7 @@ public:
     ObjectSettingsButton* settingsButton() const { return m_settings; }
 
 private:
-    TooltipIconButton* m_back;
+    Surface* m_back;
     ObjectStatusBadge* m_badge;
     LineClampedText* m_name;
     LineClampedText* m_status;
