@@ -104,6 +104,9 @@ void DemoObjects::install(DevServer& server, const DemoAccess& access)
         "POST", access.prefix + QStringLiteral("hub/"),
         [this, access](const ReceivedRequest& request) {
             const QString rest = request.path.mid(m_prefix.size() + QStringLiteral("hub/").size());
+            if (std::optional<CannedReply> switched =
+                    m_monitoring.handle(request, access, rest, m_rows))
+                return *switched;
             if (!rest.endsWith(kEditTail) || rest.size() == kEditTail.size())
                 return sleepRefusal(404, QStringLiteral("Not found"));
             return m_info.save(request, access, rest.chopped(kEditTail.size()), true, m_rows);

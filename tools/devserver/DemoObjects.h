@@ -3,6 +3,7 @@
 #include "devserver/CannedReply.h"
 #include "devserver/DemoAccess.h"
 #include "devserver/DemoObjectInfo.h"
+#include "devserver/DemoObjectMonitoring.h"
 #include "devserver/DemoObjectSleep.h"
 #include "devserver/DemoObjectsCatalog.h"
 #include "devserver/DemoObjectsRequests.h"
@@ -108,6 +109,8 @@ public:
     // The saves of an object's information onto the rows (PUT "noda/<device>/info", POST
     // "hub/<hub>/object/edit").
     DemoObjectInfo& info() { return m_info; }
+    // The monitoring switch of a hub (POST "hub/<hub>/return-monitoring", "/stop/monitor").
+    DemoObjectMonitoring& monitoring() { return m_monitoring; }
 
     // The rows every company sees (before their sleep and the live hub's state).
     void setRows(QList<Row> rows) { m_rows = std::move(rows); }
@@ -159,6 +162,7 @@ private:
     DemoObjectSleep m_sleep;
     DemoObjectsRequests m_requests;
     DemoObjectInfo m_info;
+    DemoObjectMonitoring m_monitoring;
     QHash<QString, QList<Row>> m_added;
     QString m_prefix;
     AlertsChannel* m_alerts = nullptr;

@@ -1,6 +1,7 @@
 #include "devserver/DemoObjectsCatalog.h"
 
 #include "devserver/DemoHubEquipment.h"
+#include "devserver/DemoInstallerSettings.h"
 
 #include <QtCore/QJsonArray>
 
@@ -123,7 +124,7 @@ QJsonObject demoCompany()
 {
     return {{"name", "Zorvel Security"},
             {"fullName", catalogText("ТОО «Zorvel Security»")},
-            {"logoUrl", ""},
+            {"logoUrl", DemoInstallerSettings::logoAddress()},
             {"serviceRegions", QJsonArray{catalogText("Алматы"), catalogText("Алматы облысы")}},
             {"pcnPhones", QJsonArray{"+7 727 300 10 10", "+7 701 300 10 10"}},
             {"contactPhone", "+7 727 300 10 00"},
@@ -143,6 +144,11 @@ QJsonValue monitoringOf(int index)
         state = QStringLiteral("PENDING_APPROVAL");
     else if (index % 29 == 3)
         state = QStringLiteral("PENDING_REMOVAL");
+    else if (index % 31 == 7)
+        state = QStringLiteral("PENDING_DELETION");
+    // A link the service keeps without a state: the card shows no company for it.
+    else if (index % 37 == 5)
+        state = QStringLiteral("NONE");
     return QJsonObject{{"state", state}, {"company", demoCompany()}};
 }
 
@@ -207,8 +213,9 @@ DemoObjectRow hubRow(int index)
     const bool armed = armedAt(index);
     const bool withContract = index % 12 != 9;
     const QJsonValue monitoring = monitoringOf(index);
+    // A few hubs are listed before their device is registered: no device id to switch.
     QJsonObject object{{"id", idAt(index)},
-                       {"hubId", serialOf(index, 0)},
+                       {"hubId", index % 41 == 19 ? QString() : serialOf(index, 0)},
                        {"hubNumber", QString::number(kFirstNumber + index)},
                        {"facilityName", nameOf(index)},
                        {"address", addressOf(index)},

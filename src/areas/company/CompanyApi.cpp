@@ -9,6 +9,7 @@
 #include "app/log/AppLogger.h"
 #include "areas/company/CompanyDetails.h"
 #include "areas/company/texts/CompanySwitchTexts.h"
+#include "areas/company/texts/InstallerSettingsTexts.h"
 #include "l10n/texts/MessageTexts.h"
 
 #include <QtCore/QJsonObject>
@@ -23,6 +24,7 @@ namespace {
 
 const QString kPublicProfile = QStringLiteral("company/public-profile");
 const QString kMyCompanies = QStringLiteral("company/user/companies/my");
+const QString kInstallerSettings = QStringLiteral("company/installer-settings");
 
 QString listedEntries(const QList<QJsonObject>& entries)
 {
@@ -71,6 +73,16 @@ QFuture<QList<QJsonObject>> CompanyApi::fetchMyCompanies()
         appLogger().info(listedEntries(entries));
         return entries;
     });
+}
+
+QFuture<bool> CompanyApi::fetchAllObjectsAccess()
+{
+    return sendAndRead(m_client, HttpRequest::get(kInstallerSettings),
+                       [](const HttpResponse& response) {
+                           checkResponseEnvelope(response, InstallerSettingsTexts::loadFailed());
+                           const QJsonValue data = envelopeData(response);
+                           return json::isTrue(data.toObject(), "allObjectsAccess");
+                       });
 }
 
 } // namespace zt

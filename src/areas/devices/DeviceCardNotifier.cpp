@@ -12,6 +12,27 @@ void DeviceCardNotifier::setItems(QList<DeviceListItem> items)
     setState(state().copyWith({.items = std::move(items)}));
 }
 
+void DeviceCardNotifier::showDevices(QList<DeviceListItem> items, EngineerDeviceApiMode kind,
+                                     std::optional<QString> selectedId)
+{
+    DeviceCardState next;
+    next.items = std::move(items);
+    next.kind = kind;
+    next.selectedId = std::move(selectedId);
+    setState(next);
+}
+
+void DeviceCardNotifier::selectDevice(const QString& id)
+{
+    DeviceCardState next = state();
+    next.selectedId = std::nullopt;
+    for (const DeviceListItem& item : next.items) {
+        if (item.id == id)
+            next.selectedId = id;
+    }
+    setState(next);
+}
+
 void DeviceCardNotifier::applyDeviceStatusToDeviceCard(const DeviceStatusReport& report)
 {
     if (report.device.isEmpty() || state().items.isEmpty())

@@ -15,6 +15,13 @@ class DeviceCardNotifier : public Notifier<DeviceCardState>
 public:
     // The devices the card lists, as loaded for the shown object.
     void setItems(QList<DeviceListItem> items);
+    // The card shows another object: its devices, the family of paths its commands take and
+    // the device chosen first (none for a hub until one is picked). Nothing of the previous
+    // object stays, neither its command in progress nor its message.
+    void showDevices(QList<DeviceListItem> items, EngineerDeviceApiMode kind,
+                     std::optional<QString> selectedId);
+    // The device picked in a hub's list; an id the card does not list picks none.
+    void selectDevice(const QString& id);
 
     // "NODA_DEVICE_STATE", "NODA_DEVICE_STATUS", "NODA_DEVICE_STATE_UPDATED": the items of the
     // reported device merge the report into their state; a reported status sets the online

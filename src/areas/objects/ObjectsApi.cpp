@@ -106,4 +106,26 @@ QFuture<void> ObjectsApi::editHubObject(const QString& techId, const QJsonObject
         });
 }
 
+QFuture<void> ObjectsApi::returnToMonitoring(const QString& techId)
+{
+    return sendAndRead(m_client,
+                       HttpRequest::post(QStringLiteral("hub/") + pathSegment(techId) +
+                                         QStringLiteral("/return-monitoring")),
+                       [](const HttpResponse& response) {
+                           checkResponseEnvelope(response,
+                                                 QStringLiteral("The monitoring was not resumed"));
+                       });
+}
+
+QFuture<void> ObjectsApi::stopMonitoring(const QString& techId)
+{
+    return sendAndRead(m_client,
+                       HttpRequest::post(QStringLiteral("hub/") + pathSegment(techId) +
+                                         QStringLiteral("/stop/monitor")),
+                       [](const HttpResponse& response) {
+                           checkResponseEnvelope(response,
+                                                 QStringLiteral("The monitoring was not stopped"));
+                       });
+}
+
 } // namespace zt

@@ -46,6 +46,12 @@ public:
     // POST "hub/" + techId + "/object/edit" with the caller's body; refused like the above.
     QFuture<void> editHubObject(const QString& techId, const QJsonObject& body);
 
+    // POST "hub/" + techId + "/return-monitoring" and "hub/" + techId + "/stop/monitor", with no
+    // body (the id as one path segment). Refused like the saves: the card says "Done." only for
+    // a switch that took effect, so anything but 2xx with the code absent or 0 fails.
+    QFuture<void> returnToMonitoring(const QString& techId);
+    QFuture<void> stopMonitoring(const QString& techId);
+
     static constexpr int requestsPageSize = 20;
 
 private:

@@ -41,4 +41,14 @@ QFuture<void> ObjectsRepository::editHubObject(const QString& techId, const QJso
     return m_api.editHubObject(techId, body);
 }
 
+QFuture<void> ObjectsRepository::returnToMonitoring(const QString& techId)
+{
+    return m_api.returnToMonitoring(techId);
+}
+
+QFuture<void> ObjectsRepository::stopMonitoring(const QString& techId)
+{
+    return m_api.stopMonitoring(techId);
+}
+
 } // namespace zt

@@ -33,6 +33,10 @@ public:
     QFuture<void> updateDeviceInfo(const QString& techId, const QJsonObject& body);
     QFuture<void> editHubObject(const QString& techId, const QJsonObject& body);
 
+    // The monitoring switch of a hub; each fails unless the service took it.
+    QFuture<void> returnToMonitoring(const QString& techId);
+    QFuture<void> stopMonitoring(const QString& techId);
+
     static constexpr int sleepingPageSize = 100;
 
 private:

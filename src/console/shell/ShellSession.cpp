@@ -11,6 +11,7 @@
 #include "app/time/PendingTimer.h"
 #include "app/time/TimeSource.h"
 #include "app/time/TimeSourceProvider.h"
+#include "areas/company/InstallerSettingsNotifier.h"
 #include "areas/monitoring/MonitoringLive.h"
 #include "console/shell/ConsoleWindow.h"
 #include "console/shell/MonitoringHooks.h"
@@ -116,6 +117,9 @@ void ShellSession::start()
 void ShellSession::afterFirstBuild()
 {
     syncAlertsWithSession();
+    // Right after sign-in: what the company lets its installers reach decides which tabs an
+    // object card shows, and the card should not open with a tab that vanishes a moment later.
+    m_scope.notifier(installerSettingsProvider);
     sendUiLanguage();
     refreshIncidentCountsIfMonitoring();
 }

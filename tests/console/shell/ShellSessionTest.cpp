@@ -3,6 +3,7 @@
 #include "app/LocaleNotifier.h"
 #include "app/async/Futures.h"
 #include "app/router/RouterProviders.h"
+#include "areas/company/InstallerSettingsNotifier.h"
 #include "areas/monitoring/DesktopNotificationService.h"
 #include "areas/monitoring/IncidentQueueNotifiers.h"
 #include "console/shell/MonitoringHooks.h"
@@ -172,6 +173,12 @@ private Q_SLOTS:
 
         QVERIFY(QTest::qWaitFor([&] { return f.languagesSent() == QStringList{"ru"}; }));
         QCOMPARE(f.record.calls, QStringList({"connect", "counts"}));
+        // What the company lets its installers reach is asked right after the sign-in, so that
+        // an object card opens with its tabs settled.
+        QVERIFY(QTest::qWaitFor(
+            [&] { return !f.service.requestsTo("company/installer-settings").isEmpty(); }));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return !f.scope->read(installerSettingsProvider).allObjectsAccess; }));
     }
 
     void aUserWithoutMonitoringDisconnectsAndNeverReconnects()

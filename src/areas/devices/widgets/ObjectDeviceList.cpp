@@ -74,6 +74,8 @@ void ObjectDeviceList::select(int index)
     for (int row = 0; row < m_rows.size(); ++row)
         m_rows[row]->setSelected(deviceIdOf(m_devices[m_rowDevices[row]]) == m_selectedId);
     showSelected();
+    if (m_onSelected)
+        m_onSelected(m_selectedId);
 }
 
 void ObjectDeviceList::rebuild()

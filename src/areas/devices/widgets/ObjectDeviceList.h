@@ -3,6 +3,8 @@
 #include <QtCore/QJsonObject>
 #include <QtWidgets/QWidget>
 
+#include <functional>
+
 class QLineEdit;
 class QVBoxLayout;
 
@@ -23,6 +25,11 @@ public:
     DeviceStatePanel* statePanel() const { return m_state; }
     QString selectedId() const { return m_selectedId; }
     void select(int index);
+    // Told the id of every device chosen from now on.
+    void setOnSelected(std::function<void(const QString&)> onSelected)
+    {
+        m_onSelected = std::move(onSelected);
+    }
 
 private:
     void rebuild();
@@ -37,6 +44,7 @@ private:
     // The device each row stands for.
     QList<int> m_rowDevices;
     DeviceStatePanel* m_state = nullptr;
+    std::function<void(const QString&)> m_onSelected;
 };
 
 } // namespace zt

@@ -16,6 +16,7 @@
 #include "kit/AlarmAccent.h"
 #include "kit/components/DarkScrollBar.h"
 #include "kit/components/Surface.h"
+#include "kit/widgets/AppIcon.h"
 #include "l10n/texts/CommonTexts.h"
 
 #include <QtCore/QPointer>

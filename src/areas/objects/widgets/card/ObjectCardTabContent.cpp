@@ -1,0 +1,247 @@
+#include "areas/objects/widgets/card/ObjectCardTabContent.h"
+
+#include "app/platform/PlatformProviders.h"
+#include "app/state/ProviderScope.h"
+#include "app/time/TimeSourceProvider.h"
+#include "areas/devices/DeviceCardNotifier.h"
+#include "areas/devices/texts/DevicePanelTexts.h"
+#include "areas/devices/widgets/DeviceInfoTable.h"
+#include "areas/objects/ForwardedObjectOf.h"
+#include "areas/objects/ObjectCardTabs.h"
+#include "areas/objects/ObjectNotesApi.h"
+#include "areas/objects/texts/HubEquipmentTexts.h"
+#include "areas/objects/texts/ObjectFactTexts.h"
+#include "areas/objects/texts/ObjectInfoTexts.h"
+#include "areas/objects/widgets/ObjectNotesPanel.h"
+#include "areas/objects/widgets/card/HubEquipmentView.h"
+#include "areas/objects/widgets/card/ObjectCardHeader.h"
+#include "areas/objects/widgets/card/ObjectInfoItem.h"
+#include "areas/objects/widgets/card/ObjectInfoTile.h"
+#include "areas/objects/widgets/card/ObjectTimelineTab.h"
+#include "areas/objects/widgets/card/SecurityCompanyCard.h"
+#include "areas/objects/widgets/card/SecurityStatusPanel.h"
+#include "areas/objects/widgets/info/ShowObjectInfoDialog.h"
+#include "areas/relay/widgets/ObjectForwardingView.h"
+#include "base/Palette.h"
+#include "kit/components/DialogActionButton.h"
+#include "kit/components/Surface.h"
+#include "kit/components/Toast.h"
+#include "l10n/texts/CommonTexts.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QScrollArea>
+
+namespace zt {
+
+namespace {
+
+QLabel* centredNotice(const QString& text, QWidget* parent)
+{
+    auto* label = makeLabel(text, 13, QFont::Normal, colourAt(palette::secondaryText), parent);
+    label->setObjectName(QStringLiteral("cardTabNotice"));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QString kindArgument(ObjectTabKind kind, const MonitoredObject& object)
+{
+    switch (kind) {
+    case ObjectTabKind::engineers:
+    case ObjectTabKind::contacts:
+    case ObjectTabKind::clientUsers:
+        return object.techId;
+    case ObjectTabKind::gbrGroups:
+        // A virtual object has its teams by its own id, a device by its device id.
+        return object.type == MonitoredObjectType::virtual_
+                   ? object.id + QStringLiteral(" (virtual)")
+                   : object.techId;
+    case ObjectTabKind::commands:
+        return {};
+    default:
+        return object.number.isEmpty() ? object.id : object.number;
+    }
+}
+
+} // namespace
+
+ArgumentTabPlaceholder::ArgumentTabPlaceholder(const QString& label, const QString& argument,
+                                               QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("argumentTabPlaceholder"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 24, 0, 24);
+    column->setSpacing(8);
+    column->addStretch(1);
+    m_label = makeLabel(label, 17, QFont::Medium, colourAt(palette::white), this);
+    m_label->setAlignment(Qt::AlignCenter);
+    column->addWidget(m_label);
+    m_argument = makeLabel(argument.isEmpty() ? QStringLiteral("—") : argument, 13, QFont::Normal,
+                           colourAt(palette::secondaryText), this);
+    m_argument->setAlignment(Qt::AlignCenter);
+    m_argument->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    column->addWidget(m_argument);
+    column->addStretch(2);
+}
+
+QString ArgumentTabPlaceholder::labelText() const
+{
+    return m_label->text();
+}
+
+QString ArgumentTabPlaceholder::argumentText() const
+{
+    return m_argument->text();
+}
+
+ObjectAboutTab::ObjectAboutTab(ProviderScope& scope, const MonitoredObject& object, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("objectAboutTab"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 12, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    outer->addWidget(scroll, 1);
+    auto* body = new QWidget(scroll);
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    scroll->setWidget(body);
+
+    ProviderScope* shared = &scope;
+    QPointer<QWidget> self(this);
+    const QString techId = object.techId;
+    const QList<ObjectInfoItem> items{
+        {QStringLiteral("hashtag"), ObjectFactTexts::objectNumber(), object.number, false},
+        {QStringLiteral("home"), ObjectFactTexts::name(), object.name, false},
+        {QStringLiteral("mapPoint"), ObjectFactTexts::address(), object.address, false},
+        {QStringLiteral("documentText"), ObjectInfoTexts::contractNumber(), object.contract, false},
+        {QStringLiteral("phone"), ObjectFactTexts::phone(), object.phoneNumber(), false},
+        {QStringLiteral("clockCircle"), ObjectFactTexts::workingHours(), object.workSchedule(),
+         false},
+        {QStringLiteral("cpu"), DevicePanelTexts::deviceId(), techId, !techId.isEmpty()}};
+    for (const ObjectInfoItem& item : items) {
+        std::function<void()> copy;
+        if (item.copyable) {
+            copy = [shared, self, value = item.value] {
+                shared->read(clipboardProvider).setText(value);
+                if (self)
+                    showToast(self, DevicePanelTexts::copied(), shared->read(timeSourceProvider));
+            };
+        }
+        auto* tile = new ObjectInfoTile(item, std::move(copy), body);
+        column->addWidget(tile);
+        m_labels.append(tile->labelText());
+        m_values.append(tile->valueText());
+    }
+    if (object.type == MonitoredObjectType::noda) {
+        const MonitoredObject shown = object;
+        auto* edit = new DialogActionButton(
+            CommonTexts::edit(),
+            [shared, self, shown] {
+                if (!self)
+                    return;
+                showObjectInfoDialog(self, *shared, shown).then([shared, self](bool saved) {
+                    if (saved && self)
+                        showToast(self, ObjectInfoTexts::updated(),
+                                  shared->read(timeSourceProvider));
+                });
+            },
+            true, body);
+        edit->setObjectName(QStringLiteral("objectAboutEdit"));
+        column->addWidget(edit, 0, Qt::AlignLeft);
+        m_edit = edit;
+    }
+    column->addStretch(1);
+}
+
+SelectedDeviceOverview::SelectedDeviceOverview(ProviderScope& scope, QWidget* parent)
+    : Screen(scope.read(timeSourceProvider), parent), m_scope(scope)
+{
+    setObjectName(QStringLiteral("selectedDeviceOverview"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 12, 0, 0);
+    render();
+}
+
+void SelectedDeviceOverview::start()
+{
+    keep(m_scope.listen(deviceCardProvider,
+                        [this](const DeviceCardState&, const DeviceCardState&) { render(); }));
+    render();
+}
+
+void SelectedDeviceOverview::render()
+{
+    const DeviceCardState& state = m_scope.read(deviceCardProvider);
+    const DeviceListItem* selected = nullptr;
+    if (state.selectedId) {
+        for (const DeviceListItem& item : state.items) {
+            if (item.id == *state.selectedId)
+                selected = &item;
+        }
+    }
+    if (m_content && selected && m_showsDevice && m_shownId == selected->id &&
+        !state.items.isEmpty())
+        return;
+    if (m_content) {
+        layout()->removeWidget(m_content);
+        m_content->deleteLater();
+    }
+    m_showsDevice = selected != nullptr;
+    m_shownId = selected ? selected->id : QString();
+    if (selected) {
+        m_content = new DeviceInfoTable(*selected, m_scope.read(clipboardProvider),
+                                        m_scope.read(timeSourceProvider), this);
+    } else {
+        m_content = centredNotice(HubEquipmentTexts::selectDevice(), this);
+    }
+    layout()->addWidget(m_content);
+}
+
+bool tabFollowsObjectCopies(ObjectTabKind kind)
+{
+    switch (kind) {
+    case ObjectTabKind::control:
+    case ObjectTabKind::about:
+    case ObjectTabKind::deviceOverview:
+    case ObjectTabKind::securityCompany:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QWidget* buildObjectCardTab(ProviderScope& scope, ObjectTabKind kind, const MonitoredObject& object,
+                            QWidget* parent)
+{
+    switch (kind) {
+    case ObjectTabKind::control:
+        return new SecurityStatusPanel(scope.read(timeSourceProvider), object, cardStatusOf(object),
+                                       1.0, parent);
+    case ObjectTabKind::about:
+        return new ObjectAboutTab(scope, object, parent);
+    case ObjectTabKind::deviceOverview:
+        return buildEquipmentTab(scope, object, parent);
+    case ObjectTabKind::selectedDeviceOverview:
+        return new SelectedDeviceOverview(scope, parent);
+    case ObjectTabKind::notes:
+        return new ObjectNotesPanel(scope.read(objectNotesApiProvider),
+                                    scope.read(timeSourceProvider), object, parent);
+    case ObjectTabKind::hubHistory:
+        return new ObjectTimelineTab(scope, object.number, parent);
+    case ObjectTabKind::securityCompany:
+        return new SecurityCompanyCard(scope, object, parent);
+    case ObjectTabKind::services:
+        return new ObjectForwardingView(scope, forwardedObjectOf(object), parent);
+    default:
+        return new ArgumentTabPlaceholder(objectCardTabLabel(kind), kindArgument(kind, object),
+                                          parent);
+    }
+}
+
+} // namespace zt

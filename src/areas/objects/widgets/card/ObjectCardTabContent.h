@@ -1,0 +1,80 @@
+#pragma once
+
+#include "areas/objects/MonitoredObject.h"
+#include "areas/objects/ObjectTabKind.h"
+#include "kit/screen/Screen.h"
+
+#include <QtWidgets/QWidget>
+
+class QLabel;
+
+namespace zt {
+
+class ProviderScope;
+
+// A tab whose content comes with the object details and device card work: its label and the
+// argument the card gives it, so that what each tab receives can be seen and tested meanwhile.
+class ArgumentTabPlaceholder : public QWidget
+{
+public:
+    ArgumentTabPlaceholder(const QString& label, const QString& argument,
+                           QWidget* parent = nullptr);
+
+    QString labelText() const;
+    QString argumentText() const;
+
+private:
+    QLabel* m_label;
+    QLabel* m_argument;
+};
+
+// The about tab: the object's facts, each as an info tile, the device id with a copy button;
+// for a device object the edit action that opens its information form and says "Object
+// updated." once the service took it.
+class ObjectAboutTab : public QWidget
+{
+public:
+    ObjectAboutTab(ProviderScope& scope, const MonitoredObject& object, QWidget* parent = nullptr);
+
+    QStringList labels() const { return m_labels; }
+    QStringList values() const { return m_values; }
+    // Only for a device object.
+    QWidget* editButton() const { return m_edit; }
+
+private:
+    QStringList m_labels;
+    QStringList m_values;
+    QWidget* m_edit = nullptr;
+};
+
+// The overview tab: the info table of the device chosen on the card, or "Select a device".
+class SelectedDeviceOverview : public Screen
+{
+public:
+    explicit SelectedDeviceOverview(ProviderScope& scope, QWidget* parent = nullptr);
+
+    bool showsDevice() const { return m_showsDevice; }
+    QString shownDeviceId() const { return m_shownId; }
+
+protected:
+    void start() override;
+
+private:
+    void render();
+
+    ProviderScope& m_scope;
+    QWidget* m_content = nullptr;
+    bool m_showsDevice = false;
+    QString m_shownId;
+};
+
+// Whether a tab's content shows the object's own changing state (its status, facts, devices,
+// company), so that a fresh copy of the same object builds it again; the other contents keep
+// what they loaded or what the operator typed for as long as the object stays.
+bool tabFollowsObjectCopies(ObjectTabKind kind);
+
+// The content of one tab of the card for the object.
+QWidget* buildObjectCardTab(ProviderScope& scope, ObjectTabKind kind, const MonitoredObject& object,
+                            QWidget* parent);
+
+} // namespace zt

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "kit/components/Surface.h"
+
+#include <functional>
+
+class QLabel;
+
+namespace zt {
+
+class AppIcon;
+
+// An outlined action of the card header, 36 high: red with a crossed shield for an action that
+// takes protection away, blue with a shield for one that gives it back. The ground is the same
+// colour at 10 %.
+class SecurityActionButton : public Surface
+{
+public:
+    static constexpr int kHeight = 36;
+    static constexpr double kIconSize = 16;
+
+    SecurityActionButton(const QString& label, bool red, std::function<void()> onTap,
+                         QWidget* parent = nullptr);
+
+    QString labelText() const;
+    bool isRed() const { return m_red; }
+    AppIcon* icon() const { return m_icon; }
+    // The colour of the label, the icon and the border.
+    QColor tone() const;
+
+private:
+    bool m_red;
+    AppIcon* m_icon;
+    QLabel* m_label;
+};
+
+} // namespace zt

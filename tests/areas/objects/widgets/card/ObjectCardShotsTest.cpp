@@ -1,0 +1,149 @@
+// The object card on the double's demo objects: a hub, a device object and a virtual object with
+// their tab rows, the hub's equipment in each of its three segments, and the security company
+// tab, in Russian, Kazakh and English, at 1280×800 and in the smallest window the console allows.
+// Each shot is checked to fit: the header, the tab row and the content lie inside the window.
+// With SHOTS naming a folder, each is also written there as object-card-<what>-<size>-<lang>.png:
+//   SHOTS=docs/screenshots build/tests/areas/objects/tests_areas_objects_widgets
+//       ObjectCardShotsTest
+#include "app/UiChoicesNotifier.h"
+#include "app/platform/PlatformProviders.h"
+#include "areas/company/InstallerSettingsNotifier.h"
+#include "areas/objects/MonitoringLink.h"
+#include "areas/objects/ObjectCardTabChoice.h"
+#include "areas/objects/ObjectsKeys.h"
+#include "areas/objects/ObjectsListNotifier.h"
+#include "areas/objects/widgets/card/ObjectCardHeader.h"
+#include "areas/objects/widgets/card/ObjectCardView.h"
+#include "areas/objects/widgets/card/ObjectSettingsButton.h"
+#include "areas/objects/widgets/card/SecurityCompanyCard.h"
+#include "kit/widgets/ApiImage.h"
+#include "l10n/AppTexts.h"
+#include "support/Await.h"
+#include "support/FakeUrlOpener.h"
+#include "support/Screenshots.h"
+#include "support/SignedIn.h"
+#include "support/TestMain.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QScrollArea>
+
+using namespace zt;
+using namespace zt::testing;
+
+namespace cardshots {
+
+// What a shot shows: the object picked from the demo list, the tab opened on it and, for the
+// equipment, its segment.
+struct CardShot
+{
+    const char* name;
+    MonitoredObjectType type;
+    ObjectTabKind tab;
+    const char* segment;
+};
+
+const CardShot kShots[] = {
+    {"hub", MonitoredObjectType::hub, ObjectTabKind::control, ""},
+    {"noda", MonitoredObjectType::noda, ObjectTabKind::about, ""},
+    {"virtual", MonitoredObjectType::virtual_, ObjectTabKind::about, ""},
+    {"equipment-devices", MonitoredObjectType::hub, ObjectTabKind::deviceOverview, "devices"},
+    {"equipment-rooms", MonitoredObjectType::hub, ObjectTabKind::deviceOverview, "rooms"},
+    {"equipment-groups", MonitoredObjectType::hub, ObjectTabKind::deviceOverview, "groups"},
+    {"security-company", MonitoredObjectType::noda, ObjectTabKind::securityCompany, ""},
+};
+
+} // namespace cardshots
+
+using namespace cardshots;
+
+class ObjectCardShotsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void theCard_data()
+    {
+        QTest::addColumn<int>("shot");
+        QTest::addColumn<int>("locale");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QSize>("size");
+        for (int shot = 0; shot < int(std::size(kShots)); ++shot) {
+            for (const auto& [code, locale] :
+                 {std::pair{"ru", AppLocale::ru}, {"kk", AppLocale::kk}, {"en", AppLocale::en}}) {
+                for (const ShotSize& size : {shotAt1280, shotAtSmallest})
+                    QTest::addRow("%s %s %s", kShots[shot].name, code, size.name)
+                        << shot << int(locale) << QString::fromLatin1(code)
+                        << QString::fromLatin1(size.name) << size.size;
+            }
+        }
+    }
+    void theCard()
+    {
+        QFETCH(int, shot);
+        QFETCH(int, locale);
+        QFETCH(QString, lang);
+        QFETCH(QString, variant);
+        QFETCH(QSize, size);
+        const CardShot& what = kShots[shot];
+        QWidget window;
+        paintAsPage(window);
+        setCurrentTexts(appTextsFor(AppLocale(locale)));
+        SignedIn session({.overrides = {urlOpenerProvider.overrideWithValue(
+                              std::make_shared<FakeUrlOpener>())}});
+        ObjectsListNotifier& list = session.scope->notifier(objectsListProvider);
+        QVERIFY(await(list.loadObjectsList()));
+        session.scope->notifier(installerSettingsProvider);
+        QTRY_VERIFY(!session.service.requestsTo("company/installer-settings").isEmpty());
+        QTest::qWait(20);
+        // A generated object of the kind with its equipment and an active company link.
+        std::optional<MonitoredObject> object;
+        for (const MonitoredObject& item : list.state().items) {
+            if (item.type != what.type || !item.monitoring ||
+                item.monitoring->state != QLatin1StringView("ACTIVE"))
+                continue;
+            if (what.type == MonitoredObjectType::hub &&
+                (item.techId.isEmpty() || !item.raw.contains("groups")))
+                continue;
+            object = item;
+            break;
+        }
+        QVERIFY(object);
+        list.selectObject(*object);
+        const QList<ObjectCardTab> tabs = visibleTabs(object->type, false);
+        int position = 0;
+        for (int i = 0; i < tabs.size(); ++i) {
+            if (tabs.at(i).kind == what.tab)
+                position = i;
+        }
+        chooseObjectCardTab(session.scope->notifier(uiChoicesProvider), object->id, position);
+        if (*what.segment)
+            session.scope->notifier(uiChoicesProvider)
+                .setUiChoice(uichoice::objectDetailEquipment, QString::fromLatin1(what.segment));
+        auto* column = new QVBoxLayout(&window);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* card = new ObjectCardView(
+            *session.scope, *object, [] {}, &window);
+        column->addWidget(card);
+        window.resize(size);
+        window.show();
+        QApplication::processEvents();
+        QCOMPARE(card->shownKind(), what.tab);
+        if (auto* company = dynamic_cast<SecurityCompanyCard*>(card->content()))
+            QTRY_VERIFY(!company->logo()->isLoading());
+        QTest::qWait(100);
+        setCurrentTexts(AppTextsRu);
+        QCOMPARE(window.size(), size);
+        QVERIFY(fitsIn(*card->header(), window));
+        QVERIFY(fitsIn(*card->tabRow(), window));
+        QVERIFY(fitsIn(*card->content(), window));
+        QVERIFY(card->header()->settingsButton()->isVisible());
+        QVERIFY(fitsIn(*card->header()->settingsButton(), window));
+        QVERIFY(saveShot(window, QStringLiteral("object-card-") + what.name + u'-' + variant +
+                                     u'-' + lang));
+    }
+};
+
+ZT_WIDGET_TEST_MAIN(ObjectCardShotsTest)
+#include "ObjectCardShotsTest.moc"
