@@ -115,7 +115,8 @@ void DemoObjects::install(DevServer& server, const DemoAccess& access)
 
 QList<DemoObjects::Row> DemoObjects::rowsOf(const QString& companyId) const
 {
-    QList<Row> rows = m_rows + m_added.value(companyId);
+    // Restored objects lead, so that the first page the console reloads shows them.
+    QList<Row> rows = m_added.value(companyId) + m_rows;
     const bool liveHubDown = m_liveHubOffline && companyId == DemoObjectSleep::demoCompany;
     for (Row& row : rows) {
         QJsonObject object = row.element.value(QStringLiteral("object")).toObject();
@@ -232,6 +233,14 @@ std::optional<DemoObjects::Row> DemoObjects::takeRow(const QString& objectId)
                 .value(u"id")
                 .toString() == objectId)
             return m_rows.takeAt(i);
+    }
+    // An object restored from the bin may be deleted again.
+    for (QList<Row>& added : m_added) {
+        for (qsizetype i = 0; i < added.size(); ++i) {
+            if (added.at(i).element.value(u"object").toObject().value(u"id").toString() ==
+                objectId)
+                return added.takeAt(i);
+        }
     }
     return std::nullopt;
 }

@@ -141,7 +141,7 @@ public:
 
     // The rows as the company sees them: with their sleep, and in "SLEEP" while it lasts.
     QList<Row> rowsOf(const QString& companyId) const;
-    // Lists a row in one company's list from now on, after the others: an object restored
+    // Lists a row in one company's list from now on, before the others: an object restored
     // from the bin.
     void addRow(const QString& companyId, Row row) { m_added[companyId].append(std::move(row)); }
 

@@ -182,9 +182,11 @@ private Q_SLOTS:
             const qint64 days = QDateTime::currentDateTimeUtc().daysTo(
                 QDateTime::fromString(kept[u"purgeAfter"].toString(), Qt::ISODate));
             QVERIFY(days >= 29 && days <= 30);
-            // And back again from there.
+            // And back again from there, and into the bin once more.
             QCOMPARE(restore("n-20").status, 200);
             QVERIFY(listed("2002").contains("n-20"));
+            QCOMPARE(deleteObject("n-20", "hard=false&wipeDevice=false").status, 200);
+            QVERIFY(!listed("2002").contains("n-20"));
         }
     }
 
