@@ -39,16 +39,9 @@ QFont itemLineFont()
     return font;
 }
 
-int nameWidthOf(int cardWidth)
+int itemNameWidthOf(int cardWidth)
 {
     return qMax(1, cardWidth - kItemInsetLeft - kItemInset - kItemDot - kItemDotGap);
-}
-
-// One advance is far cheaper than a layout, and a name wider than its line wraps onto a second
-// one whatever its words; the painting cuts it there.
-int nameLinesIn(const QFontMetrics& metrics, const QString& name, int cardWidth)
-{
-    return metrics.horizontalAdvance(name) <= nameWidthOf(cardWidth) ? 1 : 2;
 }
 
 } // namespace
@@ -63,34 +56,24 @@ ObjectCardListItemTexts objectCardListItemTexts(const MonitoredObject& object)
 
 ObjectCardListItem::ObjectCardListItem(std::function<bool(const MonitoredObject&)> isSelected,
                                        QObject* parent)
-    : QStyledItemDelegate(parent), m_isSelected(std::move(isSelected)),
-      m_nameMetrics(itemNameFont())
+    : QStyledItemDelegate(parent), m_isSelected(std::move(isSelected)), m_cardHeight(cardHeight())
 {
 }
 
-int ObjectCardListItem::cardHeight(int nameLines)
+int ObjectCardListItem::cardHeight()
 {
     const QFontMetrics name(itemNameFont());
     const QFontMetrics line(itemLineFont());
-    return kItemInset + qMax(kItemDot, name.height() * nameLines) + kItemNameGap +
-           2 * line.height() + kItemInset;
-}
-
-int ObjectCardListItem::nameLines(const QString& name, int cardWidth)
-{
-    return nameLinesIn(QFontMetrics(itemNameFont()), name, cardWidth);
+    return kItemInset + qMax(kItemDot, 2 * name.height()) + kItemNameGap + 2 * line.height() +
+           kItemInset;
 }
 
 QSize ObjectCardListItem::sizeHint(const QStyleOptionViewItem& option,
                                    const QModelIndex& index) const
 {
-    const auto* model = dynamic_cast<const ObjectsTableModel*>(index.model());
-    if (!model || model->isLoadMoreRow(index.row()))
-        return {option.rect.width(), ringRowHeight};
-    const QString name =
-        objectCellLine(model->objects().at(index.row()).name, ObjectCardPageTexts::unnamed());
-    const int lines = nameLinesIn(m_nameMetrics, name, option.rect.width());
-    return {option.rect.width(), cardHeight(lines) + gapBelow};
+    // The load-more row too: the view takes one height for all.
+    Q_UNUSED(index);
+    return {option.rect.width(), m_cardHeight + gapBelow};
 }
 
 void ObjectCardListItem::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -131,24 +114,25 @@ void ObjectCardListItem::paint(QPainter* painter, const QStyleOptionViewItem& op
     const QFont nameFont = itemNameFont();
     const QFontMetrics nameMetrics(nameFont);
     const int left = int(card.left()) + kItemInsetLeft;
-    const int top = int(card.top()) + kItemInset;
     const int nameLeft = left + kItemDot + kItemDotGap;
-    const int nameWidth = nameWidthOf(int(card.width()));
+    const int nameWidth = itemNameWidthOf(int(card.width()));
+    const QStringList lines = elidedLines(texts.name, nameFont, nameWidth, 2);
+    // A name of one line leaves the room of the second one: the three lines sit in the middle.
+    const int top = int(card.top()) + kItemInset +
+                    (2 - int(qMax<qsizetype>(1, lines.size()))) * nameMetrics.height() / 2;
     painter->setBrush(colourAt(object.online ? palette::accentBlue : palette::mutedText));
     painter->drawEllipse(
         QRectF(left, top + (nameMetrics.height() - kItemDot) / 2.0, kItemDot, kItemDot));
 
     painter->setFont(nameFont);
     painter->setPen(colourAt(palette::white));
-    const int nameLineCount = nameLinesIn(nameMetrics, texts.name, int(card.width()));
-    const QStringList lines = elidedLines(texts.name, nameFont, nameWidth, nameLineCount);
     int y = top;
     for (const QString& line : lines) {
         painter->drawText(QRect(nameLeft, y, nameWidth, nameMetrics.height()),
                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, line);
         y += nameMetrics.height();
     }
-    y = top + qMax(kItemDot, nameMetrics.height() * nameLineCount) + kItemNameGap;
+    y = top + qMax(kItemDot, nameMetrics.height() * int(lines.size())) + kItemNameGap;
 
     const QFont lineFont = itemLineFont();
     const QFontMetrics lineMetrics(lineFont);

@@ -2,7 +2,6 @@
 
 #include "areas/objects/MonitoredObject.h"
 
-#include <QtGui/QFontMetrics>
 #include <QtWidgets/QStyledItemDelegate>
 
 #include <functional>
@@ -24,14 +23,15 @@ ObjectCardListItemTexts objectCardListItemTexts(const MonitoredObject& object);
 // corners: the status dot (blue while online, grey otherwise) and the white name on at most two
 // lines, the number and the device id in grey below. The selected object has an accent border,
 // 4 wide on the left and 1 on the other sides; the object under the keyboard a faint ring. The
-// list holds tens of thousands of objects, so an item is painted, never a widget: its height
-// depends only on whether the name takes one line or two. The row of the load-more ring is left
-// to the ring the view puts on it.
+// list holds tens of thousands of objects, so an item is painted, never a widget, and every item
+// is as high as one with a name of two lines: a list view lays out rows of one height at once,
+// while rows of their own heights cost it a tenth of a second per ten thousand on every change
+// of the list. The row of the load-more ring, as high as the others, is left to the ring the
+// view puts on it.
 class ObjectCardListItem : public QStyledItemDelegate
 {
 public:
     static constexpr int gapBelow = 8;
-    static constexpr int ringRowHeight = 12 + 18 + 12;
 
     // isSelected tells whether an object is the one the card shows.
     explicit ObjectCardListItem(std::function<bool(const MonitoredObject&)> isSelected,
@@ -41,14 +41,12 @@ public:
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
-    // The card's height for a name of that many lines, without the gap below it.
-    static int cardHeight(int nameLines);
-    // How many lines the name takes in a card of that width: 1 or 2.
-    static int nameLines(const QString& name, int cardWidth);
+    // The card's height, without the gap below it.
+    static int cardHeight();
 
 private:
     std::function<bool(const MonitoredObject&)> m_isSelected;
-    QFontMetrics m_nameMetrics;
+    int m_cardHeight;
 };
 
 } // namespace zt

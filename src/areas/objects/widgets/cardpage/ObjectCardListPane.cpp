@@ -77,6 +77,8 @@ ObjectCardListPane::ObjectCardListPane(ProviderScope& scope, MonitoredObject sel
     m_view = new QListView(body);
     m_view->setObjectName(QStringLiteral("objectCardList"));
     m_view->setFrameShape(QFrame::NoFrame);
+    // Rows of one height: tens of thousands of them are laid out without asking each.
+    m_view->setUniformItemSizes(true);
     m_view->setSelectionMode(QAbstractItemView::NoSelection);
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);

@@ -334,14 +334,6 @@ private Q_SLOTS:
         setCurrentTexts(AppTextsRu);
     }
 
-    void aLongNameTakesTwoLinesAtMost()
-    {
-        QCOMPARE(ObjectCardListItem::nameLines("Аптека", 230), 1);
-        QCOMPARE(ObjectCardListItem::nameLines(QString(40, u'Ж'), 230), 2);
-        QCOMPARE(ObjectCardListItem::nameLines(QString(400, u'Ж'), 230), 2);
-        QVERIFY(ObjectCardListItem::cardHeight(2) > ObjectCardListItem::cardHeight(1));
-    }
-
     void thePaneMarksTheShownObjectAndChoosesAnother()
     {
         Session session;
