@@ -152,6 +152,40 @@ private Q_SLOTS:
             return console.page()->tablePanel() && console.page()->tablePanel()->isVisible();
         }));
     }
+
+    void aBadKeyInTheAddressOpensNothing_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("search");
+        QTest::newRow("blanks") << "%20%20%09"
+                                << "";
+        QTest::newRow("a path") << "..%2F..%2Fetc"
+                                << "../../etc";
+        QTest::newRow("an encoded NUL") << "h-10%00" << QString("h-10") + QChar(0);
+        QTest::newRow("ten thousand characters") << QString(10000, u'7') << QString(10000, u'7');
+    }
+    void aBadKeyInTheAddressOpensNothing()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, search);
+        CardConsole console;
+        console.go("/objects?hubId=" + query);
+        QVERIFY(awaitUntil([&] {
+            return console.page() && console.page()->tablePanel() &&
+                   console.page()->tablePanel()->isVisible();
+        }));
+        QVERIFY(
+            awaitUntil([&] { return !console.scope->read(objectsListProvider).items.isEmpty(); }));
+        QTest::qWait(100);
+        QStringList searches;
+        for (const auto& request : console.service.requestsTo("hub/getObjects/unified")) {
+            if (!request.json()["search"].toString().isEmpty())
+                searches << request.json()["search"].toString();
+        }
+        QCOMPARE(searches, search.isEmpty() ? QStringList{} : QStringList{search});
+        QVERIFY(!console.scope->read(objectsListProvider).selected);
+        QVERIFY(!console.page()->cardView());
+    }
 };
 
 ZT_WIDGET_TEST_MAIN(ObjectCardPageRoadTest)
