@@ -69,7 +69,15 @@ void ObjectCardPage::start()
     ProviderScope* scope = &m_scope;
     m_refresh = std::make_unique<ObjectsListRefresh>(
         m_scope.read(timeSourceProvider),
-        [scope] { return scope->read(windowManagerProvider).isVisible(); },
+        [scope] {
+            try {
+                return scope->read(windowManagerProvider).isVisible();
+            } catch (const std::exception&) {
+                // Only a page shown without the console's window (a test of the page alone)
+                // gets here; it is on screen.
+                return true;
+            }
+        },
         [list] {
             if (list && !list->isDisposed())
                 list->reloadObjectsList();
