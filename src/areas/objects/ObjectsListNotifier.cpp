@@ -32,8 +32,10 @@ void ObjectsListNotifier::releaseLiveUpdates()
 {
     if (m_liveHolders == 0)
         return;
-    if (--m_liveHolders == 0)
+    if (--m_liveHolders == 0) {
         setLiveUpdates(false);
+        m_lastSyncedKey.reset();
+    }
 }
 
 void ObjectsListNotifier::onObjectsChanged()

@@ -42,6 +42,11 @@ public:
     // what the next one has just set.
     void holdLiveUpdates();
     void releaseLiveUpdates();
+    // The object key of the address that an objects page looked up last, kept while any
+    // objects page is open: a page built anew in the place of another (a change of language)
+    // takes it over rather than look the key up again and undo the user's choice since.
+    const std::optional<QString>& lastSyncedKey() const { return m_lastSyncedKey; }
+    void noteSyncedKey(const QString& key) { m_lastSyncedKey = key; }
 
     // "OBJECTS_CHANGED": nothing while the page is closed; otherwise a reload at once, or one
     // owed while a load is running.
@@ -102,6 +107,7 @@ private:
     std::unique_ptr<PendingTimer> m_searchTimer;
     bool m_liveUpdates = false;
     int m_liveHolders = 0;
+    std::optional<QString> m_lastSyncedKey;
     bool m_reloadPending = false;
 };
 

@@ -58,6 +58,9 @@ ObjectCardPage::~ObjectCardPage() = default;
 void ObjectCardPage::start()
 {
     QPointer<ObjectsListNotifier> list = &m_scope.notifier(objectsListProvider);
+    // Taken before this page holds the list: only a page that another one still holds (this
+    // one is built in its place) finds a key there.
+    m_lastSyncedId = list->lastSyncedKey();
     list->holdLiveUpdates();
     onRelease([list] {
         // A sign-out may have disposed of the list before the page goes.
@@ -119,10 +122,9 @@ QFuture<void> ObjectCardPage::syncSelectedObject()
         return readyFuture();
     m_lastSyncedId = m_objectId;
     try {
-        return m_scope.notifier(objectsListProvider)
-            .selectObjectById(*m_objectId)
-            .then([](bool) {})
-            .onFailed([] {});
+        ObjectsListNotifier& list = m_scope.notifier(objectsListProvider);
+        list.noteSyncedKey(*m_objectId);
+        return list.selectObjectById(*m_objectId).then([](bool) {}).onFailed([] {});
     } catch (const std::exception&) {
         // The list is gone with the session; there is nothing left to select in.
         return readyFuture();

@@ -21,7 +21,9 @@ class ObjectsTablePanel;
 //
 // Opened with a key, the page selects the first loaded object whose id, device id or number it
 // is, else the one the service finds for it; a key that finds nothing leaves the selection and
-// is not looked up again until it changes. Both back actions clear the selection, and go to
+// is not looked up again until it changes, also by the page built in this one's place when the
+// language changes (the user's choice since stays). Both back actions clear the selection, and go
+// to
 // "/objects" when the page was opened with a key, so the address no longer names an object.
 //
 // While the page exists the list takes live reloads, and it is reloaded every 30 s (120 s while

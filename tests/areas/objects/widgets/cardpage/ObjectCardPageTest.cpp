@@ -220,6 +220,28 @@ private Q_SLOTS:
         QCOMPARE(page->cardView()->object().id, listedId(310));
     }
 
+    void aPageBuiltInAnothersPlaceKeepsTheUsersChoice()
+    {
+        Session session;
+        QVERIFY(session.loadList());
+        auto first = session.open(QString("3003"));
+        QVERIFY(awaitUntil([&] { return session.selectedId() == "h-30"; }));
+        const MonitoredObject chosen = session.state().items.at(7);
+        session.list().selectObject(chosen);
+
+        // A change of language builds the page anew before the last one goes.
+        auto again = session.open(QString("3003"));
+        first.reset();
+        QTest::qWait(50);
+        QCOMPARE(session.selectedId(), chosen.id);
+        QCOMPARE(again->cardView()->object().id, chosen.id);
+
+        // Left and opened afresh at the same address, the key is looked up again.
+        again.reset();
+        auto fresh = session.open(QString("3003"));
+        QVERIFY(awaitUntil([&] { return session.selectedId() == "h-30"; }));
+    }
+
     void theBackActionsClearTheSelectionAndLeaveTheKey_data()
     {
         QTest::addColumn<std::optional<QString>>("key");
