@@ -6,6 +6,10 @@
 //           the list to the table's model change, for the first and the last pages (medians); a
 //           reload that replaces all 50,000 at once; one scrolled frame of the table at 1280×800
 //           with 50,000 rows.
+//   card    the object card page open at 1280×800 with 50,000 loaded objects, served whole by
+//           the double on a thread of its own: one periodic reload from the request to the
+//           narrow list's model change, one scrolled frame of the narrow list, and switching
+//           the shown object (the card's unsubscribe, load and rebuild), each as a median.
 //   export  the export of 20,000 objects served by the double (on a thread of its own, so its
 //           work is not counted as the console's) as 100 pages of 200, in each format: the
 //           fetch alone, then for each format the file built from the fetched objects and the
@@ -16,18 +20,23 @@
 #include "app/platform/PlatformProviders.h"
 #include "app/time/SystemTimeSource.h"
 #include "areas/objects/ObjectListPage.h"
+#include "areas/objects/ObjectsListNotifier.h"
 #include "areas/objects/export/ObjectExportFetch.h"
 #include "areas/objects/export/ObjectExportRow.h"
 #include "areas/objects/export/ObjectsXlsx.h"
 #include "areas/objects/export/ObjectsXml.h"
 #include "areas/objects/widgets/ObjectsTable.h"
 #include "areas/objects/widgets/ObjectsTableModel.h"
+#include "areas/objects/widgets/card/ObjectCardView.h"
+#include "areas/objects/widgets/cardpage/ObjectCardListPane.h"
+#include "areas/objects/widgets/cardpage/ObjectCardPage.h"
 #include "areas/objects/widgets/export/ObjectsListExport.h"
 #include "areas/objects/widgets/export/ObjectsPdf.h"
 #include "devserver/DemoObjects.h"
 #include "support/Await.h"
 #include "support/DemoAccounts.h"
 #include "support/FakeFileSaveDialog.h"
+#include "support/FakeWindowManager.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
@@ -279,6 +288,115 @@ void listSection()
     printMedian("one scrolled frame, 50,000 rows", frames);
 }
 
+// The page on 50,000 objects loaded page by page, as scrolling would load them; each reload
+// then asks for all of them at once, which the double answers from a reply made beforehand.
+int cardSection()
+{
+    std::printf("card: the card page with %d loaded objects\n", kTotal);
+    bench::ServiceThread serviceThread;
+    ServiceDouble& service = serviceThread.service();
+    serviceThread.run([&] {
+        service.server().setRecordRequests(false);
+        // Made once: the service's own work is not the console's. A reload answers the list
+        // as it was, or with one object gone offline, two of each by turns.
+        const QJsonObject same = pageData(0, kTotal, false);
+        QJsonObject changed = same;
+        QJsonArray items = changed.value("items").toArray();
+        QJsonObject first = items.at(0).toObject();
+        QJsonObject object = first.value("object").toObject();
+        object.insert("connected", !object.value("connected").toBool());
+        first.insert("object", object);
+        items.replace(0, first);
+        changed.insert("items", items);
+        const QList<dev::CannedReply> wholes{dev::CannedReply::envelope(same),
+                                             dev::CannedReply::envelope(changed)};
+        auto turn = std::make_shared<int>(0);
+        service.server().route("POST", QStringLiteral("/api/v1/hub/getObjects/unified"),
+                               [wholes, turn](const dev::ReceivedRequest& request) {
+                                   if (request.json()["size"].toInt() >= kTotal)
+                                       return wholes.at((*turn)++ / 2 % 2);
+                                   const QJsonObject asked = request.json().toObject();
+                                   const int size = qMax(1, asked.value("size").toInt());
+                                   const int first = asked.value("page").toInt() * size;
+                                   const int count = qBound(0, kTotal - first, size);
+                                   return dev::CannedReply::envelope(
+                                       pageData(first, count, first + count < kTotal));
+                               });
+    });
+    auto window = std::make_shared<FakeWindowManager>();
+    window->visible = true;
+    std::unique_ptr<ProviderScope> scope =
+        service.start({windowManagerProvider.overrideWithValue(window)});
+    service.signIn(*scope, kOperator);
+    ObjectsListNotifier& list = scope->notifier(objectsListProvider);
+    bool loaded = await(list.loadObjectsList(), 120000);
+    while (loaded && list.state().hasNext)
+        loaded = await(list.loadMoreObjects(), 120000);
+    if (!loaded || list.state().items.size() != kTotal) {
+        std::fprintf(stderr, "the list did not load\n");
+        return 1;
+    }
+    list.selectObject(list.state().items.at(0));
+    ObjectCardPage page(*scope, std::nullopt);
+    page.resize(1280, 800 - 100);
+    page.show();
+    QApplication::processEvents();
+    ObjectCardListPane* pane = page.listPane();
+
+    // By turns the same list (the state stays as it was) and one with an object changed (the
+    // state, the narrow list's model and its rows follow).
+    std::vector<double> unchanged, changedOne;
+    for (int round = 0; round < 10; ++round) {
+        const QList<MonitoredObject> before = list.state().items;
+        QElapsedTimer timer;
+        timer.start();
+        if (!await(list.reloadObjectsList(), 60000)) {
+            std::fprintf(stderr, "the reload did not arrive\n");
+            return 1;
+        }
+        QApplication::processEvents();
+        const bool moved = list.state().items.constData() != before.constData();
+        (moved ? changedOne : unchanged).push_back(msSince(timer));
+    }
+    printMedian("one periodic reload, nothing changed", unchanged);
+    printMedian("one periodic reload, one object changed, to the model", changedOne);
+
+    QListView* view = pane->view();
+    QImage frame(view->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    std::vector<double> frames;
+    QScrollBar* bar = view->verticalScrollBar();
+    bar->setValue(bar->maximum() / 2);
+    QApplication::processEvents();
+    for (int step = 0; step < 200; ++step) {
+        QElapsedTimer timer;
+        timer.start();
+        bar->setValue(bar->value() + (step % 40 < 20 ? 90 : -90));
+        QApplication::processEvents();
+        view->viewport()->render(&frame);
+        frames.push_back(msSince(timer));
+    }
+    std::printf("  (%d items, scroll range %d px)\n", pane->model()->rowCount(), bar->maximum());
+    printMedian("one scrolled frame of the narrow list", frames);
+
+    std::vector<double> switches;
+    for (int n = 1; n <= 50; ++n) {
+        const MonitoredObject next = list.state().items.at(n * 997 % kTotal);
+        QElapsedTimer timer;
+        timer.start();
+        list.selectObject(next);
+        // The card's load runs as a microtask after the change.
+        QApplication::processEvents();
+        page.cardView()->grab();
+        switches.push_back(msSince(timer));
+        if (!(page.cardView()->object() == next)) {
+            std::fprintf(stderr, "the card did not follow\n");
+            return 1;
+        }
+    }
+    printMedian("switching the shown object", switches);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -289,6 +407,7 @@ int main(int argc, char** argv)
     QLoggingCategory::setFilterRules(QStringLiteral("zt.*.info=false\nzt.*.debug=false"));
     // Each section in its own function.
     const std::map<QString, std::function<int()>> sections{
+        {QStringLiteral("card"), cardSection},
         {QStringLiteral("export"), exportSection},
         {QStringLiteral("list"),
          [] {

@@ -28,6 +28,8 @@ inline constexpr quint32 noticeBlue = 0xFF60A5FA;
 inline constexpr quint32 switchOffSurface = 0xFF1A2838;
 inline constexpr quint32 dialogSurface = 0xFF14202E;
 inline constexpr quint32 dialogScrim = 0x8A000000;
+// The items of the narrow objects list beside the object card.
+inline constexpr quint32 listItemSurface = 0xFF1E2836;
 // The glow at the top of the shell: dark red while new incidents wait, dark blue otherwise.
 inline constexpr quint32 glowAlarm = 0xFF4E0B0B;
 inline constexpr quint32 glowCalm = 0xFF0A1D33;

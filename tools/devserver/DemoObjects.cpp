@@ -237,8 +237,7 @@ std::optional<DemoObjects::Row> DemoObjects::takeRow(const QString& objectId)
     // An object restored from the bin may be deleted again.
     for (QList<Row>& added : m_added) {
         for (qsizetype i = 0; i < added.size(); ++i) {
-            if (added.at(i).element.value(u"object").toObject().value(u"id").toString() ==
-                objectId)
+            if (added.at(i).element.value(u"object").toObject().value(u"id").toString() == objectId)
                 return added.takeAt(i);
         }
     }

@@ -22,6 +22,22 @@ void ObjectsListNotifier::setLiveUpdates(bool on)
         m_reloadPending = false;
 }
 
+void ObjectsListNotifier::holdLiveUpdates()
+{
+    if (++m_liveHolders == 1)
+        setLiveUpdates(true);
+}
+
+void ObjectsListNotifier::releaseLiveUpdates()
+{
+    if (m_liveHolders == 0)
+        return;
+    if (--m_liveHolders == 0) {
+        setLiveUpdates(false);
+        m_lastSyncedKey.reset();
+    }
+}
+
 void ObjectsListNotifier::onObjectsChanged()
 {
     if (!m_liveUpdates)
@@ -46,6 +62,44 @@ void ObjectsListNotifier::selectObject(const MonitoredObject& object)
     ObjectsListState next = state();
     next.selected = object;
     setState(std::move(next));
+}
+
+void ObjectsListNotifier::clearSelectedObject()
+{
+    if (!state().selected)
+        return;
+    ObjectsListState next = state();
+    next.selected.reset();
+    setState(std::move(next));
+}
+
+QFuture<bool> ObjectsListNotifier::selectObjectById(const QString& key)
+{
+    const QString trimmed = key.trimmed();
+    if (trimmed.isEmpty())
+        return readyFuture(false);
+    if (const std::optional<MonitoredObject> listed = findObjectByKey(state().items, trimmed)) {
+        selectObject(*listed);
+        return readyFuture(true);
+    }
+    QPointer<ObjectsListNotifier> alive(this);
+    return requestOf<ObjectListPage>([this, &trimmed] {
+               return ref()
+                   .read(objectsRepositoryProvider)
+                   .fetchUnifiedObjectsPage(QStringLiteral("ALL"), pageSize, 0, trimmed);
+           })
+        .then([alive, trimmed](QFuture<ObjectListPage> done) {
+            const std::optional<ObjectListPage> page =
+                loggedResultOf(done, QStringLiteral("✗ The object to open was not found"));
+            if (!page || !alive || alive->isDisposed())
+                return false;
+            const std::optional<MonitoredObject> found = findObjectByKey(page->items, trimmed);
+            if (!found)
+                return false;
+            alive->selectObject(*found);
+            return true;
+        })
+        .onFailed([] { return false; });
 }
 
 QFuture<ObjectListPage> ObjectsListNotifier::fetchObjectsPage(int page, int size)

@@ -37,6 +37,16 @@ public:
     // Set while the objects page is shown. Clearing it drops an owed live reload.
     void setLiveUpdates(bool on);
     bool liveUpdates() const { return m_liveUpdates; }
+    // A page's share of liveUpdates: set while at least one page holds it. A route change
+    // builds the next objects page before the last one goes, so that one's end must not clear
+    // what the next one has just set.
+    void holdLiveUpdates();
+    void releaseLiveUpdates();
+    // The object key of the address that an objects page looked up last, kept while any
+    // objects page is open: a page built anew in the place of another (a change of language)
+    // takes it over rather than look the key up again and undo the user's choice since.
+    const std::optional<QString>& lastSyncedKey() const { return m_lastSyncedKey; }
+    void noteSyncedKey(const QString& key) { m_lastSyncedKey = key; }
 
     // "OBJECTS_CHANGED": nothing while the page is closed; otherwise a reload at once, or one
     // owed while a load is running.
@@ -45,6 +55,12 @@ public:
     // reported device take its status, and a selected row of it follows.
     void applyDeviceStatusToObjects(const DeviceStatusReport& report);
     void selectObject(const MonitoredObject& object);
+    void clearSelectedObject();
+    // A key of "/objects?hubId=": trimmed; an empty one selects nothing. The first loaded object
+    // whose id, device id or number it is, else the first such object of the service's answer
+    // to the key as a search (filter "ALL", 50 a page). True when an object was selected; a
+    // failed search is logged and, like an empty one, leaves the selection as it was.
+    QFuture<bool> selectObjectById(const QString& key);
     // The search field's text: kept as typed at once, loaded 350 ms after the last change
     // (sent trimmed). The same text again does nothing.
     void setObjectsSearch(const QString& search);
@@ -90,6 +106,8 @@ private:
 
     std::unique_ptr<PendingTimer> m_searchTimer;
     bool m_liveUpdates = false;
+    int m_liveHolders = 0;
+    std::optional<QString> m_lastSyncedKey;
     bool m_reloadPending = false;
 };
 

@@ -6,15 +6,17 @@
 
 namespace zt {
 
+class ObjectCardPage;
 class ObjectServicesPage;
 class ObjectsSidePanel;
 class ObjectsTablePanel;
 class ProviderScope;
 
-// The page of "/objects" and "/engineer-devices/:objectId": the filter column beside the
-// objects table, or, opened at a hub and partition, that object. Until the object card is
-// built, a page opened at a hub shows that object's "Services" tab (ObjectServicesPage).
-// While the list is shown, the list takes live reloads ("OBJECTS_CHANGED").
+// The page of "/objects" and "/engineer-devices/:objectId". For an account that is not
+// personal it is the object card page (ObjectCardPage), opened at the hub when one is named.
+// A personal account keeps its own page: the filter column beside the objects table, or,
+// opened at a hub and partition, that object's "Services" tab (ObjectServicesPage) until its
+// own facilities page is built; while its list is shown, the list takes live reloads.
 class ObjectsSectionPage : public PageScaffold
 {
 public:
@@ -24,11 +26,13 @@ public:
     const std::optional<QString>& hubId() const { return m_hubId; }
     const std::optional<int>& partition() const { return m_partition; }
 
-    // Null unless the page is opened at a hub.
+    // Null for a personal account.
+    ObjectCardPage* cardPage() const { return m_card; }
+    // Null unless a personal account's page is opened at a hub.
     ObjectServicesPage* services() const { return m_services; }
-    // Null when the page is opened at a hub.
-    ObjectsSidePanel* sidePanel() const { return m_side; }
-    ObjectsTablePanel* tablePanel() const { return m_table; }
+    // Null when a personal account's page is opened at a hub.
+    ObjectsSidePanel* sidePanel() const;
+    ObjectsTablePanel* tablePanel() const;
 
 protected:
     void start() override;
@@ -37,6 +41,7 @@ private:
     ProviderScope& m_scope;
     std::optional<QString> m_hubId;
     std::optional<int> m_partition;
+    ObjectCardPage* m_card = nullptr;
     ObjectServicesPage* m_services = nullptr;
     ObjectsSidePanel* m_side = nullptr;
     ObjectsTablePanel* m_table = nullptr;

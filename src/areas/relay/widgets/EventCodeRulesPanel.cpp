@@ -18,6 +18,7 @@
 #include "kit/AlarmAccent.h"
 #include "kit/components/Surface.h"
 #include "kit/components/Toast.h"
+#include "kit/widgets/AppIcon.h"
 #include "kit/widgets/SmallSpinner.h"
 
 #include <QtCore/QPointer>

@@ -10,6 +10,7 @@
 #include "areas/objects/widgets/ObjectsTableModel.h"
 #include "areas/objects/widgets/ObjectsTablePanel.h"
 #include "areas/objects/widgets/RequestsListPage.h"
+#include "areas/objects/widgets/cardpage/ObjectCardPage.h"
 #include "areas/objects/widgets/list/ExportMenuButton.h"
 #include "areas/objects/widgets/list/LinkText.h"
 #include "areas/objects/widgets/list/ObjectFilterTab.h"
@@ -313,10 +314,17 @@ private Q_SLOTS:
         delete page;
         QVERIFY(!list.liveUpdates());
 
-        // Opened at a hub, the page shows that object rather than the list.
+        // Opened at a hub, the page is the card page for that key.
         ObjectsSectionPage atHub(*session.scope, QString("h-0001"), std::nullopt);
-        QVERIFY(!atHub.sidePanel());
-        QVERIFY(!atHub.tablePanel());
+        QVERIFY(atHub.cardPage());
+        QCOMPARE(atHub.cardPage()->objectId(), "h-0001");
+        QVERIFY(!atHub.services());
+
+        // A personal account keeps its own page, opened at a hub on that object's services.
+        SignedIn personal(pageOptions(kPersonal, 10));
+        ObjectsSectionPage own(*personal.scope, QString("h-0001"), std::nullopt);
+        QVERIFY(!own.cardPage());
+        QVERIFY(own.services());
     }
 
     void theKeyboardChoosesAFilterAndStaysOnIt()

@@ -12,6 +12,7 @@
 #include "kit/SecurityStatusLook.h"
 #include "kit/components/LineClampedText.h"
 #include "kit/components/Surface.h"
+#include "kit/widgets/AppIcon.h"
 #include "l10n/texts/CommonTexts.h"
 
 #include <QtWidgets/QBoxLayout>

@@ -8,6 +8,7 @@
 #include "kit/components/OutsideText.h"
 #include "kit/components/Surface.h"
 #include "kit/components/TooltipIconButton.h"
+#include "kit/widgets/AppIcon.h"
 #include "l10n/texts/CommonTexts.h"
 
 #include <QtGui/QPainter>

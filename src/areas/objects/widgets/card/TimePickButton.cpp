@@ -4,6 +4,7 @@
 #include "kit/AlarmAccent.h"
 #include "kit/TimeOfDay.h"
 #include "kit/components/DateTimePickers.h"
+#include "kit/widgets/AppIcon.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QBoxLayout>

@@ -10,6 +10,7 @@
 #include "kit/components/LineHeight.h"
 #include "kit/components/Surface.h"
 #include "kit/components/ToggleSwitch.h"
+#include "kit/widgets/AppIcon.h"
 #include "l10n/texts/CommonTexts.h"
 
 #include <QtWidgets/QBoxLayout>

@@ -19,6 +19,7 @@
 #include "kit/components/SectionCaption.h"
 #include "kit/components/Surface.h"
 #include "kit/components/Toast.h"
+#include "kit/widgets/AppIcon.h"
 #include "kit/widgets/SmallSpinner.h"
 
 #include <QtCore/QTimer>

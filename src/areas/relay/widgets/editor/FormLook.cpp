@@ -5,6 +5,7 @@
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
 #include "kit/components/Surface.h"
+#include "kit/widgets/AppIcon.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>

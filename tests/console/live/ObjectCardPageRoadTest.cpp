@@ -1,0 +1,192 @@
+#include "app/LocaleNotifier.h"
+#include "app/router/RouterProviders.h"
+#include "areas/objects/ObjectsListNotifier.h"
+#include "areas/objects/widgets/ObjectsSectionPage.h"
+#include "areas/objects/widgets/ObjectsTable.h"
+#include "areas/objects/widgets/ObjectsTableModel.h"
+#include "areas/objects/widgets/ObjectsTablePanel.h"
+#include "areas/objects/widgets/card/ObjectCardView.h"
+#include "areas/objects/widgets/cardpage/ObjectCardListPane.h"
+#include "areas/objects/widgets/cardpage/ObjectCardPage.h"
+#include "console/live/ConsoleAlertsHooks.h"
+#include "console/widgets/ConsoleApp.h"
+#include "console/widgets/ConsoleAreas.h"
+#include "console/widgets/NavigationShell.h"
+#include "devserver/DemoObjects.h"
+#include "devserver/DemoObjectsCatalog.h"
+#include "kit/components/Surface.h"
+#include "support/Await.h"
+#include "support/DemoAccounts.h"
+#include "support/FakeDesktop.h"
+#include "support/ServiceDouble.h"
+#include "support/TestMain.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QListView>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace zt;
+using namespace zt::testing;
+
+namespace object_card_page_road_test {
+
+// A field of the double's object at that place of its whole list (the demo objects first).
+QString listedField(int index, const char* key)
+{
+    const QList<dev::DemoObjectRow> rows =
+        dev::DemoObjects::demoRows() + dev::DemoObjectsCatalog::rows();
+    return rows.at(index).element.value("object").toObject().value(QLatin1String(key)).toString();
+}
+
+// The whole console signed in on the double as an operator, in English, in a station's window.
+struct CardConsole
+{
+    CardConsole()
+    {
+        desktop.window->visible = true;
+        QList<ProviderOverride> overrides = desktop.overrides();
+        overrides << consoleAlertsHooksOverride(consoleAlertsDispatch())
+                  << consoleAreas().routesOverride();
+        scope = service.start(overrides);
+        service.signIn(*scope, kOperator);
+        scope->notifier(localeProvider).setLocale(AppLocale::en);
+        window.resize(1366, 768);
+        auto* column = new QVBoxLayout(&window);
+        column->setContentsMargins(0, 0, 0, 0);
+        app = new ConsoleApp(*scope, &window);
+        column->addWidget(app);
+        window.show();
+    }
+
+    ~CardConsole()
+    {
+        delete app;
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void go(const QString& location) { scope->read(routerProvider).go(location); }
+    ObjectCardPage* page() const
+    {
+        auto* shell = dynamic_cast<NavigationShell*>(app->currentPage());
+        auto* section = shell ? dynamic_cast<ObjectsSectionPage*>(shell->page()) : nullptr;
+        return section ? section->cardPage() : nullptr;
+    }
+    QString shownId() const
+    {
+        ObjectCardPage* now = page();
+        return now && now->cardView() && now->cardView()->isVisible() ? now->cardView()->object().id
+                                                                      : QString();
+    }
+
+    FakeDesktop desktop;
+    ServiceDouble service;
+    std::unique_ptr<ProviderScope> scope;
+    QWidget window;
+    ConsoleApp* app = nullptr;
+};
+
+} // namespace object_card_page_road_test
+
+using namespace object_card_page_road_test;
+
+class ObjectCardPageRoadTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aRowOpensTheCard()
+    {
+        CardConsole console;
+        console.go("/objects");
+        QVERIFY(awaitUntil([&] {
+            return console.page() && console.page()->tablePanel() &&
+                   console.page()->tablePanel()->table()->model()->rowCount() > 3;
+        }));
+        ObjectsTable* table = console.page()->tablePanel()->table();
+        QVERIFY(awaitUntil([&] { return table->view()->isVisible(); }));
+        const QModelIndex third = table->model()->index(2);
+        const QString id = table->model()->objects().at(2).id;
+        QTest::mouseClick(table->view()->viewport(), Qt::LeftButton, {},
+                          table->view()->visualRect(third).center());
+        QVERIFY(awaitUntil([&] { return console.shownId() == id; }));
+        ObjectCardListPane* pane = console.page()->listPane();
+        QVERIFY(pane->isVisible());
+        QCOMPARE(pane->selectedObject().id, id);
+        QVERIFY(!table->isVisible());
+
+        // The narrow list opens another object in the same card.
+        const QString fifth = pane->model()->objects().at(4).id;
+        QTest::mouseClick(pane->view()->viewport(), Qt::LeftButton, {},
+                          pane->view()->visualRect(pane->model()->index(4)).center());
+        QVERIFY(awaitUntil([&] { return console.shownId() == fifth; }));
+
+        // Back on a page opened without a key: the table again, the address unchanged.
+        pane->backButton()->press();
+        QVERIFY(awaitUntil([&] { return table->isVisible(); }));
+        QCOMPARE(console.scope->read(routerProvider).state().location.path, "/objects");
+        QVERIFY(!console.scope->read(objectsListProvider).selected);
+    }
+
+    void anAddressOpensAnObjectNotLoadedYet()
+    {
+        CardConsole console;
+        console.go("/objects");
+        QVERIFY(awaitUntil(
+            [&] { return console.scope->read(objectsListProvider).items.size() == 50; }));
+        const QString id = listedField(302, "id");
+        for (const MonitoredObject& loaded : console.scope->read(objectsListProvider).items)
+            QVERIFY(loaded.id != id);
+        console.go("/objects?hubId=" + listedField(302, "hubId"));
+        QVERIFY(awaitUntil([&] { return console.shownId() == id; }));
+        QVERIFY(console.page()->listPane()->isVisible());
+        QCOMPARE(console.page()->listPane()->model()->rowCount(), 50);
+
+        // Back on a page opened with a key leaves the key behind.
+        console.page()->listPane()->backButton()->press();
+        QVERIFY(awaitUntil([&] {
+            return console.scope->read(routerProvider).state().location.query.isEmpty() &&
+                   console.page() && !console.page()->objectId();
+        }));
+        QVERIFY(!console.scope->read(objectsListProvider).selected);
+        QVERIFY(awaitUntil([&] {
+            return console.page()->tablePanel() && console.page()->tablePanel()->isVisible();
+        }));
+    }
+
+    void aBadKeyInTheAddressOpensNothing_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("search");
+        QTest::newRow("blanks") << "%20%20%09"
+                                << "";
+        QTest::newRow("a path") << "..%2F..%2Fetc"
+                                << "../../etc";
+        QTest::newRow("an encoded NUL") << "h-10%00" << QString("h-10") + QChar(0);
+        QTest::newRow("ten thousand characters") << QString(10000, u'7') << QString(10000, u'7');
+    }
+    void aBadKeyInTheAddressOpensNothing()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, search);
+        CardConsole console;
+        console.go("/objects?hubId=" + query);
+        QVERIFY(awaitUntil([&] {
+            return console.page() && console.page()->tablePanel() &&
+                   console.page()->tablePanel()->isVisible();
+        }));
+        QVERIFY(
+            awaitUntil([&] { return !console.scope->read(objectsListProvider).items.isEmpty(); }));
+        QTest::qWait(100);
+        QStringList searches;
+        for (const auto& request : console.service.requestsTo("hub/getObjects/unified")) {
+            if (!request.json()["search"].toString().isEmpty())
+                searches << request.json()["search"].toString();
+        }
+        QCOMPARE(searches, search.isEmpty() ? QStringList{} : QStringList{search});
+        QVERIFY(!console.scope->read(objectsListProvider).selected);
+        QVERIFY(!console.page()->cardView());
+    }
+};
+
+ZT_WIDGET_TEST_MAIN(ObjectCardPageRoadTest)
+#include "ObjectCardPageRoadTest.moc"
