@@ -58,6 +58,15 @@ QString listedId(int index)
     return listedField(index, "id");
 }
 
+// The first place from there on whose object has that field: some hubs have no device id.
+int listedWith(int from, const char* key)
+{
+    int index = from;
+    while (listedField(index, key).isEmpty())
+        ++index;
+    return index;
+}
+
 // The operator signed in on the double's long list, the window shown, time standing still.
 struct Session
 {
@@ -214,10 +223,11 @@ private Q_SLOTS:
         QCOMPARE(session.listRequests(), afterFirst);
 
         // The address names another object while the page stays.
-        page->setObjectId(listedField(310, "hubId"));
-        QVERIFY(awaitUntil([&] { return session.selectedId() == listedId(310); }));
+        const int other = listedWith(310, "hubId");
+        page->setObjectId(listedField(other, "hubId"));
+        QVERIFY(awaitUntil([&] { return session.selectedId() == listedId(other); }));
         QCOMPARE(session.listRequests(), afterFirst + 1);
-        QCOMPARE(page->cardView()->object().id, listedId(310));
+        QCOMPARE(page->cardView()->object().id, listedId(other));
     }
 
     void aPageBuiltInAnothersPlaceKeepsTheUsersChoice()
