@@ -3,6 +3,7 @@
 #include "api/envelope/JsonValues.h"
 #include "areas/devices/DeviceMapText.h"
 #include "areas/devices/texts/DevicePanelTexts.h"
+#include "l10n/texts/CommonTexts.h"
 
 namespace zt {
 
@@ -49,7 +50,7 @@ QString deviceDisplayName(const QJsonObject& device)
         if (!text.isEmpty())
             return text;
     }
-    return DevicePanelTexts::unnamed();
+    return CommonTexts::unnamed();
 }
 
 QString deviceTypeLabel(const QJsonObject& device)

@@ -3,6 +3,7 @@
 #include "api/envelope/JsonValues.h"
 #include "areas/devices/DeviceMapText.h"
 #include "areas/devices/texts/DevicePanelTexts.h"
+#include "l10n/texts/CommonTexts.h"
 
 #include <QtCore/QJsonArray>
 
@@ -21,7 +22,7 @@ QString roomDisplayName(const QJsonObject& room)
         if (!text.isEmpty())
             return text;
     }
-    return DevicePanelTexts::unnamed();
+    return CommonTexts::unnamed();
 }
 
 QList<QJsonObject> parseRoomList(const QJsonValue& value)

@@ -12,6 +12,7 @@ struct CommonTexts
     static constexpr Text save{"Сохранить", "Сақтау", "Save"};
     static constexpr Text all{"Все", "Барлығы", "All"};
     static constexpr Text copy{"Скопировать", "Көшіру", "Copy"};
+    static constexpr Text unnamed{"Без названия", "Атауы жоқ", "Unnamed"};
     static constexpr Text edit{"Редактировать", "Өңдеу", "Edit"};
     static constexpr Text close{"Закрыть", "Жабу", "Close"};
     static constexpr Text yes{"Да", "Иә", "Yes"};

@@ -7,7 +7,6 @@ namespace zt {
 // What the device, room and photo panels of the object card say.
 struct DevicePanelTexts
 {
-    static constexpr Text unnamed{"Без названия", "Атауы жоқ", "Unnamed"};
     static constexpr Text sensor{"Датчик", "Датчик", "Sensor"};
     static constexpr Text copied{"Скопировано.", "Көшірілді.", "Copied."};
     // The same in every language: the service's own term.

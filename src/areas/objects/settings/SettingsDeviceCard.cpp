@@ -4,6 +4,7 @@
 #include "areas/objects/MonitoredObject.h"
 #include "areas/objects/trash/TrashTexts.h"
 #include "base/NoValue.h"
+#include "l10n/texts/CommonTexts.h"
 
 #include <initializer_list>
 #include <utility>
@@ -39,7 +40,7 @@ SettingsDeviceCard settingsDeviceCard(const MonitoredObject& object,
     if (card.name.isEmpty())
         card.name = firstCardText({{fetched, "title"}});
     if (card.name.isEmpty())
-        card.name = TrashTexts::unnamed();
+        card.name = CommonTexts::unnamed();
     card.firmware = orNoValue(firstCardText({{fetched, "firmwareVersion"},
                                              {&liveState, "firmwareVersion"},
                                              {&object.raw, "firmwareVersion"},

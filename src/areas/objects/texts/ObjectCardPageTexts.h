@@ -9,7 +9,6 @@ struct ObjectCardPageTexts
 {
     static constexpr Text backToList{"Назад к списку", "Тізімге оралу", "Back to the list"};
     // An object without a name, wherever it is shown.
-    static constexpr Text unnamed{"Без названия", "Атауы жоқ", "Unnamed"};
     // Followed by the object's number.
     static constexpr Text numberPrefix{"Номер ", "Нөмір ", "Number "};
     // Followed by the object's device id.

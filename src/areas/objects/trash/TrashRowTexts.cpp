@@ -5,6 +5,7 @@
 #include "areas/objects/trash/TrashedObject.h"
 #include "base/TimeTexts.h"
 #include "l10n/AppTexts.h"
+#include "l10n/texts/CommonTexts.h"
 
 namespace zt {
 
@@ -21,7 +22,7 @@ TrashRowTexts TrashRowTexts::of(const TrashedObject& entry, const QDateTime& now
 {
     TrashRowTexts texts;
     texts.number = trashOrDash(entry.objectNumber);
-    texts.name = entry.objectName.isEmpty() ? TrashTexts::unnamed() : entry.objectName;
+    texts.name = entry.objectName.isEmpty() ? CommonTexts::unnamed() : entry.objectName;
     texts.address = trashOrDash(entry.objectAddress);
     texts.deleted = entry.deletedAt ? qtLocaleOf(currentTexts().locale())
                                           .toString(entry.deletedAt->toLocalTime(),

@@ -16,7 +16,6 @@ struct TrashTexts
     static constexpr Text deleted{"Удалён", "Жойылды", "Deleted"};
     static constexpr Text left{"Осталось", "Қалды", "Left"};
     static constexpr Text restore{"Восстановить", "Қалпына келтіру", "Restore"};
-    static constexpr Text unnamed{"Без названия", "Атауы жоқ", "Unnamed"};
     static constexpr Text empty{"Корзина пуста.", "Себет бос.", "The bin is empty."};
     // Follows the number of days.
     static constexpr Text daysSuffix{" сут.", " тәулік", " d."};

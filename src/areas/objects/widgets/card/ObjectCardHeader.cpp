@@ -77,7 +77,7 @@ ObjectCardHeader::ObjectCardHeader(TimeSource& time, const MonitoredObject& obje
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
     m_name = new LineClampedText(
-        object.name.trimmed().isEmpty() ? DevicePanelTexts::unnamed() : object.name, 1, this);
+        object.name.trimmed().isEmpty() ? CommonTexts::unnamed() : object.name, 1, this);
     m_name->setObjectName(QStringLiteral("objectCardName"));
     styleHeaderLine(m_name, 20, QFont::DemiBold, colourAt(palette::white));
     titles->addWidget(m_name);

@@ -7,6 +7,7 @@
 #include "kit/AlarmAccent.h"
 #include "kit/components/ElidedLines.h"
 #include "kit/components/Surface.h"
+#include "l10n/texts/CommonTexts.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -49,7 +50,7 @@ int itemNameWidthOf(int cardWidth)
 ObjectCardListItemTexts objectCardListItemTexts(const MonitoredObject& object)
 {
     const QString dash = QStringLiteral("—");
-    return {objectCellLine(object.name, ObjectCardPageTexts::unnamed()),
+    return {objectCellLine(object.name, CommonTexts::unnamed()),
             ObjectCardPageTexts::numberPrefix() + objectCellLine(object.number, dash),
             ObjectCardPageTexts::hubIdPrefix() + objectCellLine(object.techId, dash)};
 }

@@ -93,7 +93,7 @@ DeleteObjectDialog::DeleteObjectDialog(QWidget* host, const QString& confirmatio
                     1);
     column->addLayout(head);
 
-    const QString shownName = name.trimmed().isEmpty() ? TrashTexts::unnamed() : name;
+    const QString shownName = name.trimmed().isEmpty() ? CommonTexts::unnamed() : name;
     m_objectLine = makeLabel(DeleteObjectTexts::objectLineBefore() + shownName +
                                  DeleteObjectTexts::objectLineBetween() + number,
                              15, QFont::DemiBold, colourAt(palette::white), content);

@@ -21,6 +21,7 @@
 #include "kit/components/Toast.h"
 #include "kit/widgets/AppIcon.h"
 #include "kit/widgets/SmallSpinner.h"
+#include "l10n/texts/CommonTexts.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QBoxLayout>
@@ -227,7 +228,8 @@ void DeleteObjectPanel::render()
         auto* words = new QVBoxLayout;
         words->setSpacing(2);
         QLabel* name = makeLabel(QString(), 16, QFont::Medium, colourAt(palette::white), row);
-        setOutsideText(*name, entry.objectName.isEmpty() ? TrashTexts::unnamed() : entry.objectName,
+        setOutsideText(*name,
+                       entry.objectName.isEmpty() ? CommonTexts::unnamed() : entry.objectName,
                        kBinNameRoom);
         name->setObjectName(QStringLiteral("binRowName"));
         // A long name is cut at the pane's edge rather than widen the pane.

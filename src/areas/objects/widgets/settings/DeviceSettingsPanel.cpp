@@ -7,6 +7,7 @@
 #include "base/Palette.h"
 #include "kit/components/OutsideText.h"
 #include "kit/components/Surface.h"
+#include "l10n/texts/CommonTexts.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
@@ -36,7 +37,7 @@ DeviceSettingsArgs deviceSettingsArgs(ObjectSettingsSection section, const QStri
         args.armed = armed;
         break;
     case S::factoryReset:
-        args.name = name.trimmed().isEmpty() ? TrashTexts::unnamed() : name;
+        args.name = name.trimmed().isEmpty() ? CommonTexts::unnamed() : name;
         args.armed = armed;
         break;
     default:
