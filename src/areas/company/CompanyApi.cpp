@@ -5,14 +5,20 @@
 #include "api/envelope/JsonShapeFailure.h"
 #include "api/envelope/JsonValues.h"
 #include "api/envelope/ResponseEnvelope.h"
+#include "api/http/PathSegment.h"
 #include "api/http/SendAndRead.h"
 #include "app/log/AppLogger.h"
 #include "areas/company/CompanyDetails.h"
 #include "areas/company/texts/CompanySwitchTexts.h"
 #include "areas/company/texts/InstallerSettingsTexts.h"
+#include "areas/company/texts/ResponseTeamTexts.h"
 #include "l10n/texts/MessageTexts.h"
 
+#include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
+
+#include <cmath>
+#include <limits>
 
 namespace zt {
 
@@ -25,6 +31,51 @@ namespace {
 const QString kPublicProfile = QStringLiteral("company/public-profile");
 const QString kMyCompanies = QStringLiteral("company/user/companies/my");
 const QString kInstallerSettings = QStringLiteral("company/installer-settings");
+constexpr int kTeamsPageSize = 50;
+
+QString teamsPath(const QString& companyId, const QString& tail)
+{
+    return QStringLiteral("company/") + pathSegment(companyId) + QStringLiteral("/group/") + tail;
+}
+
+QString teamPath(const QString& companyId, const QString& teamId, const char* action)
+{
+    return teamsPath(companyId, pathSegment(teamId) + u'/' + QLatin1String(action));
+}
+
+// A JSON number as a page count, truncated towards zero and held inside the int range.
+int pageCountOf(const QJsonValue& value)
+{
+    if (!value.isDouble())
+        return 1;
+    const double count = std::trunc(value.toDouble());
+    if (std::isnan(count))
+        return 1;
+    return int(std::clamp(count, double(std::numeric_limits<int>::min()),
+                          double(std::numeric_limits<int>::max())));
+}
+
+PageWithTotal<ResponseTeam> readTeamsPage(const QString& path, const HttpResponse& response)
+{
+    const QJsonValue data = envelopeData(response);
+    if (!data.isObject())
+        return {};
+    const QJsonObject page = data.toObject();
+    PageWithTotal<ResponseTeam> read;
+    const QJsonValue listed = page.value(QStringLiteral("data"));
+    if (listed.isArray()) {
+        for (const QJsonValue& element : listed.toArray()) {
+            if (!element.isObject())
+                throw JsonShapeFailure(path);
+            read.items.append(ResponseTeam::fromJson(element.toObject()));
+        }
+    } else if (isPresent(listed)) {
+        throw JsonShapeFailure(path);
+    }
+    if (isPresent(page.value(QStringLiteral("totalPage"))))
+        read.totalPages = pageCountOf(page.value(QStringLiteral("totalPage")));
+    return read;
+}
 
 QString listedEntries(const QList<QJsonObject>& entries)
 {
@@ -83,6 +134,56 @@ QFuture<bool> CompanyApi::fetchAllObjectsAccess()
                            const QJsonValue data = envelopeData(response);
                            return json::isTrue(data.toObject(), "allObjectsAccess");
                        });
+}
+
+QFuture<PageWithTotal<ResponseTeam>> CompanyApi::fetchResponseTeamsPage(const QString& companyId,
+                                                                        bool showAll,
+                                                                        const QString& callSign,
+                                                                        int page)
+{
+    const QString path = teamsPath(companyId, QStringLiteral("filter"));
+    const QJsonObject body{{"callSign", callSign},
+                           {"showAll", showAll},
+                           {"page", std::max(0, page)},
+                           {"size", kTeamsPageSize}};
+    return sendAndRead(m_client, HttpRequest::post(path, body),
+                       [path](const HttpResponse& r) { return readTeamsPage(path, r); });
+}
+
+QFuture<void> CompanyApi::createResponseTeam(const QString& companyId, const QJsonObject& body)
+{
+    return sendAndRead(m_client, HttpRequest::post(teamsPath(companyId, "create"), body),
+                       [](const HttpResponse& response) {
+                           checkResponseEnvelope(response, ResponseTeamTexts::saveFailed());
+                       });
+}
+
+QFuture<void> CompanyApi::editResponseTeam(const QString& companyId, const QString& teamId,
+                                           const QJsonObject& body)
+{
+    return sendAndRead(m_client, HttpRequest::post(teamPath(companyId, teamId, "edit"), body),
+                       [](const HttpResponse& response) {
+                           checkResponseEnvelope(response, ResponseTeamTexts::saveFailed());
+                       });
+}
+
+QFuture<void> CompanyApi::deleteResponseTeam(const QString& companyId, const QString& teamId)
+{
+    return sendAndRead(m_client, HttpRequest::post(teamPath(companyId, teamId, "delete")),
+                       [](const HttpResponse& response) {
+                           checkResponseEnvelope(response, ResponseTeamTexts::deleteFailed());
+                       });
+}
+
+QFuture<void> CompanyApi::setResponseTeamActive(const QString& companyId, const QString& teamId,
+                                                bool active)
+{
+    const QJsonObject body{{"id", teamId}, {"groupId", teamId}};
+    const HttpRequest request =
+        HttpRequest::post(teamPath(companyId, teamId, active ? "activate" : "deactivate"), body);
+    return sendAndRead(m_client, request, [](const HttpResponse& response) {
+        checkResponseEnvelope(response, ResponseTeamTexts::switchFailed());
+    });
 }
 
 } // namespace zt

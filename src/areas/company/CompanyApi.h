@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/state/Provider.h"
+#include "areas/company/teams/PageWithTotal.h"
+#include "areas/company/teams/ResponseTeam.h"
 
 #include <QtCore/QFuture>
 #include <QtCore/QJsonObject>
@@ -31,6 +33,22 @@ public:
     // ("allObjectsAccess" of "data"; anything but true reads false). A refusal, also inside a 2xx
     // answer, fails with HttpFailure, so that it does not pass for a narrowed reach.
     QFuture<bool> fetchAllObjectsAccess();
+
+    // POST "company/<id>/group/filter", 50 teams a page: the teams of "data"."data" and the
+    // page count of "data"."totalPage" (truncated; 1 when absent). A "data" that is no object
+    // is an empty page; a list or an element of another kind fails with JsonShapeFailure.
+    QFuture<PageWithTotal<ResponseTeam>> fetchResponseTeamsPage(const QString& companyId,
+                                                                bool showAll,
+                                                                const QString& callSign = {},
+                                                                int page = 0);
+    // The roster's writes. Each is done only for a 2xx answer whose envelope code is absent or
+    // 0; a refusal fails with HttpFailure and the service's message.
+    QFuture<void> createResponseTeam(const QString& companyId, const QJsonObject& body);
+    QFuture<void> editResponseTeam(const QString& companyId, const QString& teamId,
+                                   const QJsonObject& body);
+    QFuture<void> deleteResponseTeam(const QString& companyId, const QString& teamId);
+    QFuture<void> setResponseTeamActive(const QString& companyId, const QString& teamId,
+                                        bool active);
 
 private:
     HttpClient& m_client;

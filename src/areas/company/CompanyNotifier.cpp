@@ -58,4 +58,9 @@ QString CompanyNotifier::currentCompanyId() const
     return details ? details->id.value_or(QString()) : QString();
 }
 
+QString readCurrentCompanyId(Ref& ref)
+{
+    return ref.notifier(companyProvider).currentCompanyId();
+}
+
 } // namespace zt

@@ -29,4 +29,8 @@ protected:
 // user's companies, before the privileges.
 extern const NotifierProvider<CompanyNotifier> companyProvider;
 
+// The id of the current company that company-scoped requests go out for; "" while none is
+// loaded.
+QString readCurrentCompanyId(Ref& ref);
+
 } // namespace zt

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "base/ValueType.h"
+
+#include <QtCore/QList>
+
+namespace zt {
+
+// One page of a list with the page count the service gave for the whole list.
+template <class Item> struct PageWithTotal
+{
+    QList<Item> items;
+    int totalPages = 1;
+
+    ZT_VALUE(PageWithTotal, items, totalPages);
+};
+
+} // namespace zt
