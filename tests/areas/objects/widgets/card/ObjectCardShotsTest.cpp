@@ -28,6 +28,8 @@
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QScrollArea>
 
+#include <memory>
+
 using namespace zt;
 using namespace zt::testing;
 
@@ -62,6 +64,18 @@ class ObjectCardShotsTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // One signed-in console for every shot: each shot makes a card of its own over it.
+    void initTestCase()
+    {
+        m_session = std::make_unique<SignedIn>(SignedInOptions{
+            .overrides = {urlOpenerProvider.overrideWithValue(std::make_shared<FakeUrlOpener>())}});
+        QVERIFY(await(m_session->scope->notifier(objectsListProvider).loadObjectsList()));
+        m_session->scope->notifier(installerSettingsProvider);
+        QTRY_VERIFY(!m_session->service.requestsTo("company/installer-settings").isEmpty());
+        QTest::qWait(20);
+    }
+    void cleanupTestCase() { m_session.reset(); }
+
     void theCard_data()
     {
         QTest::addColumn<int>("shot");
@@ -90,13 +104,8 @@ private Q_SLOTS:
         QWidget window;
         paintAsPage(window);
         setCurrentTexts(appTextsFor(AppLocale(locale)));
-        SignedIn session({.overrides = {urlOpenerProvider.overrideWithValue(
-                              std::make_shared<FakeUrlOpener>())}});
+        SignedIn& session = *m_session;
         ObjectsListNotifier& list = session.scope->notifier(objectsListProvider);
-        QVERIFY(await(list.loadObjectsList()));
-        session.scope->notifier(installerSettingsProvider);
-        QTRY_VERIFY(!session.service.requestsTo("company/installer-settings").isEmpty());
-        QTest::qWait(20);
         // A generated object of the kind with its equipment and an active company link.
         std::optional<MonitoredObject> object;
         for (const MonitoredObject& item : list.state().items) {
@@ -143,6 +152,9 @@ private Q_SLOTS:
         QVERIFY(saveShot(window, QStringLiteral("object-card-") + what.name + u'-' + variant +
                                      u'-' + lang));
     }
+
+private:
+    std::unique_ptr<SignedIn> m_session;
 };
 
 ZT_WIDGET_TEST_MAIN(ObjectCardShotsTest)
