@@ -57,6 +57,8 @@ int pageCountOf(const QJsonValue& value)
 
 PageWithTotal<ResponseTeam> readTeamsPage(const QString& path, const HttpResponse& response)
 {
+    // A refusal is no empty roster: read as one, it would clear the teams the page shows.
+    checkResponseEnvelope(response, ResponseTeamTexts::loadFailed());
     const QJsonValue data = envelopeData(response);
     if (!data.isObject())
         return {};

@@ -35,8 +35,10 @@ public:
     QFuture<bool> fetchAllObjectsAccess();
 
     // POST "company/<id>/group/filter", 50 teams a page: the teams of "data"."data" and the
-    // page count of "data"."totalPage" (truncated; 1 when absent). A "data" that is no object
-    // is an empty page; a list or an element of another kind fails with JsonShapeFailure.
+    // page count of "data"."totalPage" (truncated and held in the int range; 1 when absent or no
+    // number). A "data" that is no object is an empty page; a list or an element of another kind
+    // fails with JsonShapeFailure. A refusal (an answer outside 2xx, or an envelope code other
+    // than 0) fails with HttpFailure, so that it does not pass for an empty roster.
     QFuture<PageWithTotal<ResponseTeam>> fetchResponseTeamsPage(const QString& companyId,
                                                                 bool showAll,
                                                                 const QString& callSign = {},

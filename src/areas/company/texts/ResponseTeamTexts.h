@@ -7,6 +7,9 @@ namespace zt {
 // What the roster's requests say when the service refuses them.
 struct ResponseTeamTexts
 {
+    static constexpr Text loadFailed{"Не удалось загрузить группы реагирования",
+                                     "Ден қою топтарын жүктеу мүмкін болмады",
+                                     "Could not load the response teams"};
     static constexpr Text saveFailed{"Не удалось сохранить группу", "Топты сақтау мүмкін болмады",
                                      "Could not save the team"};
     static constexpr Text deleteFailed{"Не удалось удалить группу", "Топты жою мүмкін болмады",
