@@ -21,7 +21,7 @@ struct HistoryKind
 };
 
 // In the order they take turns; an empty title stands for an entry the service left untitled.
-constexpr std::array kKinds{
+constexpr std::array kHistoryKinds{
     HistoryKind{"ALARM", "Тревога: зона 2", "Сработал датчик движения в холле"},
     HistoryKind{"TECHNICAL", "Низкий заряд батареи", "Датчик двери: 12 %"},
     HistoryKind{"ARM", "Поставлен на охрану", ""},
@@ -65,7 +65,7 @@ QJsonArray DemoObjectHistory::historyOf(const QString& hubNumber) const
     QJsonArray entries;
     QDateTime at = now.addSecs(-qint64(seed % 3600));
     for (int i = 0; i < kEntries; ++i) {
-        const HistoryKind& kind = kKinds.at((seed + size_t(i)) % kKinds.size());
+        const HistoryKind& kind = kHistoryKinds.at((seed + size_t(i)) % kHistoryKinds.size());
         const char* initiator = kInitiators.at((seed / 7 + size_t(i)) % kInitiators.size());
         entries.append(QJsonObject{{"title", QString::fromUtf8(kind.title)},
                                    {"message", QString::fromUtf8(kind.message)},
