@@ -5,13 +5,18 @@
 #include "api/envelope/JsonShapeFailure.h"
 #include "api/envelope/JsonValues.h"
 #include "api/envelope/ResponseEnvelope.h"
+#include "api/http/HttpFailure.h"
 #include "api/http/SendAndRead.h"
 #include "app/log/AppLogger.h"
 #include "areas/company/CompanyDetails.h"
+#include "areas/company/hubs/CompanyHubsPage.h"
+#include "areas/company/hubs/HubStatuses.h"
+#include "areas/company/texts/CompanyHubsTexts.h"
 #include "areas/company/texts/CompanySwitchTexts.h"
 #include "areas/company/texts/InstallerSettingsTexts.h"
 #include "l10n/texts/MessageTexts.h"
 
+#include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
 
 namespace zt {
@@ -82,6 +87,31 @@ QFuture<bool> CompanyApi::fetchAllObjectsAccess()
                            checkResponseEnvelope(response, InstallerSettingsTexts::loadFailed());
                            const QJsonValue data = envelopeData(response);
                            return json::isTrue(data.toObject(), "allObjectsAccess");
+                       });
+}
+
+QFuture<QList<QJsonObject>> CompanyApi::fetchHubStatuses()
+{
+    return requestHubStatuses(m_client);
+}
+
+QFuture<CompanyHubsPage> CompanyApi::requestCompanyHubs(std::optional<bool> underMaintenance,
+                                                        int page, const QString& search)
+{
+    const QJsonObject body{
+        {QStringLiteral("statusIds"), QJsonArray{}},
+        {QStringLiteral("isUnderMaintenance"),
+         underMaintenance ? QJsonValue(*underMaintenance) : QJsonValue(QJsonValue::Null)},
+        {QStringLiteral("page"), page},
+        {QStringLiteral("size"), companyHubsPageSize},
+        {QStringLiteral("search"), search}};
+    return sendAndRead(m_client, HttpRequest::post(QStringLiteral("company/hubs"), body),
+                       [](const HttpResponse& response) {
+                           if (response.status < 200 || response.status > 299)
+                               throw HttpFailure(HttpFailureKind::unknown,
+                                                 CompanyHubsTexts::loadFailed(), response.request,
+                                                 response);
+                           return readCompanyHubsPage(envelopeData(response));
                        });
 }
 

@@ -5,11 +5,15 @@
 #include <QtCore/QFuture>
 #include <QtCore/QJsonObject>
 #include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <optional>
 
 namespace zt {
 
 class HttpClient;
 struct CompanyDetails;
+struct CompanyHubsPage;
 
 // The company calls on the main client. Paths are relative to the client's REST base.
 class CompanyApi
@@ -31,6 +35,13 @@ public:
     // ("allObjectsAccess" of "data"; anything but true reads false). A refusal, also inside a 2xx
     // answer, fails with HttpFailure, so that it does not pass for a narrowed reach.
     QFuture<bool> fetchAllObjectsAccess();
+    // The hub status dictionary (requestHubStatuses).
+    QFuture<QList<QJsonObject>> fetchHubStatuses();
+    // POST "company/hubs": one page of 50 of the company's hubs and devices, with no status
+    // chosen, the maintenance filter (null for every unit) and the search. An answer outside 2xx
+    // fails with HttpFailure, so that a refusal never reads as a company without hubs.
+    QFuture<CompanyHubsPage> requestCompanyHubs(std::optional<bool> underMaintenance, int page,
+                                                const QString& search);
 
 private:
     HttpClient& m_client;
