@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/DemoCompanyEmployees.h"
 #include "devserver/DemoCompanyHubs.h"
 #include "devserver/DemoCompanyProfiles.h"
 #include "devserver/DemoDeviceCommands.h"
@@ -50,6 +51,7 @@ using DemoAreas = std::tuple<DemoIncidents,         // monitoring: the incident 
                              DemoObjectLogExport,   // objects: one object's log as a file
                              DemoDeviceRecords,     // objects: a device's record and picture
                              DemoInstallerSettings, // company: installer reach, the logo
-                             DemoCompanyHubs>;      // company: its hubs and devices
+                             DemoCompanyHubs,       // company: its hubs and devices
+                             DemoCompanyEmployees>; // company: inviting employees
 
 } // namespace zt::dev

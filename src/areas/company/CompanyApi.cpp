@@ -13,6 +13,7 @@
 #include "areas/company/hubs/HubStatuses.h"
 #include "areas/company/texts/CompanyHubsTexts.h"
 #include "areas/company/texts/CompanySwitchTexts.h"
+#include "areas/company/texts/EmployeesTexts.h"
 #include "areas/company/texts/InstallerSettingsTexts.h"
 #include "l10n/texts/MessageTexts.h"
 
@@ -112,6 +113,25 @@ QFuture<CompanyHubsPage> CompanyApi::requestCompanyHubs(std::optional<bool> unde
                                                  CompanyHubsTexts::loadFailed(), response.request,
                                                  response);
                            return readCompanyHubsPage(envelopeData(response));
+                       });
+}
+
+QFuture<QList<QJsonObject>> CompanyApi::fetchInviteRoles()
+{
+    return sendAndRead(m_client, HttpRequest::get(QStringLiteral("company/employee/invite/roles")),
+                       [](const HttpResponse& response) {
+                           const QJsonValue data = envelopeData(response);
+                           return data.isArray() ? asMapList(data) : QList<QJsonObject>{};
+                       });
+}
+
+QFuture<void> CompanyApi::inviteExistingEmployee(const QString& email, const QString& roleId)
+{
+    const QJsonObject body{{QStringLiteral("email"), email}, {QStringLiteral("roleId"), roleId}};
+    return sendAndRead(m_client,
+                       HttpRequest::post(QStringLiteral("company/employee/invite/existing"), body),
+                       [](const HttpResponse& response) {
+                           checkResponseEnvelope(response, EmployeesTexts::inviteFailed());
                        });
 }
 

@@ -42,6 +42,14 @@ public:
     // fails with HttpFailure, so that a refusal never reads as a company without hubs.
     QFuture<CompanyHubsPage> requestCompanyHubs(std::optional<bool> underMaintenance, int page,
                                                 const QString& search);
+    // GET "company/employee/invite/roles": the roles an employee may be invited with, the
+    // objects of the answer's "data" list; a "data" that is no list gives none. The envelope is
+    // not looked at; answers of 500 and more and transport failures fail.
+    QFuture<QList<QJsonObject>> fetchInviteRoles();
+    // POST "company/employee/invite/existing" {"email", "roleId"}: gives the user with that
+    // e-mail the role in the company. A refusal, also inside a 2xx answer, fails with
+    // HttpFailure and "Could not add the employee".
+    QFuture<void> inviteExistingEmployee(const QString& email, const QString& roleId);
 
 private:
     HttpClient& m_client;
