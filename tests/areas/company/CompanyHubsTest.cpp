@@ -137,6 +137,27 @@ private Q_SLOTS:
         QVERIFY(await(session.notifier().setCompanyHubsSearch(QStringLiteral("nothing"))));
         QVERIFY(session.state().items.isEmpty());
         QCOMPARE(session.state().totalPages, 1);
+
+        QVERIFY(await(session.notifier().setCompanyHubsPage(-2)));
+        QCOMPARE(session.lastBody().value("page"), QJsonValue(0));
+        QCOMPARE(session.state().page, 0);
+    }
+
+    // A failed dictionary fails the load, and the next load asks for it again.
+    void aFailedDictionaryIsAskedForAgain()
+    {
+        LogRecorder log;
+        Hubs session;
+        session.double_().setStatusesReply(CannedReply::json(502, QJsonObject{}));
+        QVERIFY(await(session.notifier().loadCompanyHubs()));
+        QVERIFY(session.state().items.isEmpty());
+        QVERIFY(!session.state().loading);
+        QVERIFY(session.service.requestsTo("company/hubs").isEmpty());
+        session.double_().setStatusesReply(std::nullopt);
+        QVERIFY(await(session.notifier().loadCompanyHubs()));
+        QCOMPARE(session.service.requestsTo("hub/statuses").size(), 2);
+        QCOMPARE(session.state().statuses.size(), 4);
+        QCOMPARE(session.state().items.size(), 62);
     }
 
     // The status dictionary is asked for by the first load and reused; a dictionary answered

@@ -8,6 +8,7 @@
 
 #include <QtCore/QPointer>
 
+#include <algorithm>
 #include <utility>
 
 namespace zt {
@@ -78,7 +79,8 @@ QFuture<void> CompanyHubsNotifier::loadCompanyHubs()
 
 QFuture<void> CompanyHubsNotifier::setCompanyHubsPage(int page)
 {
-    setState(state().copyWith({.page = page}));
+    // The pages count from 0; a page before the first is the first.
+    setState(state().copyWith({.page = std::max(0, page)}));
     return loadCompanyHubs();
 }
 

@@ -21,6 +21,7 @@ class CompanyHubsNotifier : public Notifier<CompanyHubListState>
 {
 public:
     QFuture<void> loadCompanyHubs();
+    // 0-based; a negative page asks for the first.
     QFuture<void> setCompanyHubsPage(int page);
     // none lists every unit again.
     QFuture<void> setCompanyHubsMaintenanceFilter(std::optional<bool> underMaintenance);
