@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devserver/DemoCompanyEmployees.h"
+#include "devserver/DemoCompanyHubs.h"
 #include "devserver/DemoCompanyProfiles.h"
 #include "devserver/DemoDeviceCommands.h"
 #include "devserver/DemoDeviceRecords.h"
@@ -50,6 +52,8 @@ using DemoAreas = std::tuple<DemoIncidents,         // monitoring: the incident 
                              DemoObjectLogExport,   // objects: one object's log as a file
                              DemoDeviceRecords,     // objects: a device's record and picture
                              DemoInstallerSettings, // company: installer reach, the logo
-                             DemoResponseTeams>;    // company: the roster of response teams
+                             DemoResponseTeams,     // company: the roster of response teams
+                             DemoCompanyHubs,       // company: its hubs and devices
+                             DemoCompanyEmployees>; // company: inviting employees
 
 } // namespace zt::dev

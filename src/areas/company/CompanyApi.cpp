@@ -5,11 +5,16 @@
 #include "api/envelope/JsonShapeFailure.h"
 #include "api/envelope/JsonValues.h"
 #include "api/envelope/ResponseEnvelope.h"
+#include "api/http/HttpFailure.h"
 #include "api/http/PathSegment.h"
 #include "api/http/SendAndRead.h"
 #include "app/log/AppLogger.h"
 #include "areas/company/CompanyDetails.h"
+#include "areas/company/hubs/CompanyHubsPage.h"
+#include "areas/company/hubs/HubStatuses.h"
+#include "areas/company/texts/CompanyHubsTexts.h"
 #include "areas/company/texts/CompanySwitchTexts.h"
+#include "areas/company/texts/EmployeesTexts.h"
 #include "areas/company/texts/InstallerSettingsTexts.h"
 #include "areas/company/texts/ResponseTeamTexts.h"
 #include "l10n/texts/MessageTexts.h"
@@ -186,6 +191,50 @@ QFuture<void> CompanyApi::setResponseTeamActive(const QString& companyId, const 
     return sendAndRead(m_client, request, [](const HttpResponse& response) {
         checkResponseEnvelope(response, ResponseTeamTexts::switchFailed());
     });
+}
+
+QFuture<QList<QJsonObject>> CompanyApi::fetchHubStatuses()
+{
+    return requestHubStatuses(m_client);
+}
+
+QFuture<CompanyHubsPage> CompanyApi::requestCompanyHubs(std::optional<bool> underMaintenance,
+                                                        int page, const QString& search)
+{
+    const QJsonObject body{
+        {QStringLiteral("statusIds"), QJsonArray{}},
+        {QStringLiteral("isUnderMaintenance"),
+         underMaintenance ? QJsonValue(*underMaintenance) : QJsonValue(QJsonValue::Null)},
+        {QStringLiteral("page"), page},
+        {QStringLiteral("size"), companyHubsPageSize},
+        {QStringLiteral("search"), search}};
+    return sendAndRead(m_client, HttpRequest::post(QStringLiteral("company/hubs"), body),
+                       [](const HttpResponse& response) {
+                           if (response.status < 200 || response.status > 299)
+                               throw HttpFailure(HttpFailureKind::unknown,
+                                                 CompanyHubsTexts::loadFailed(), response.request,
+                                                 response);
+                           return readCompanyHubsPage(envelopeData(response));
+                       });
+}
+
+QFuture<QList<QJsonObject>> CompanyApi::fetchInviteRoles()
+{
+    return sendAndRead(m_client, HttpRequest::get(QStringLiteral("company/employee/invite/roles")),
+                       [](const HttpResponse& response) {
+                           const QJsonValue data = envelopeData(response);
+                           return data.isArray() ? asMapList(data) : QList<QJsonObject>{};
+                       });
+}
+
+QFuture<void> CompanyApi::inviteExistingEmployee(const QString& email, const QString& roleId)
+{
+    const QJsonObject body{{QStringLiteral("email"), email}, {QStringLiteral("roleId"), roleId}};
+    return sendAndRead(m_client,
+                       HttpRequest::post(QStringLiteral("company/employee/invite/existing"), body),
+                       [](const HttpResponse& response) {
+                           checkResponseEnvelope(response, EmployeesTexts::inviteFailed());
+                       });
 }
 
 } // namespace zt

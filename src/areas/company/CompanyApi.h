@@ -7,11 +7,15 @@
 #include <QtCore/QFuture>
 #include <QtCore/QJsonObject>
 #include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <optional>
 
 namespace zt {
 
 class HttpClient;
 struct CompanyDetails;
+struct CompanyHubsPage;
 
 // The company calls on the main client. Paths are relative to the client's REST base.
 class CompanyApi
@@ -33,6 +37,21 @@ public:
     // ("allObjectsAccess" of "data"; anything but true reads false). A refusal, also inside a 2xx
     // answer, fails with HttpFailure, so that it does not pass for a narrowed reach.
     QFuture<bool> fetchAllObjectsAccess();
+    // The hub status dictionary (requestHubStatuses).
+    QFuture<QList<QJsonObject>> fetchHubStatuses();
+    // POST "company/hubs": one page of 50 of the company's hubs and devices, with no status
+    // chosen, the maintenance filter (null for every unit) and the search. An answer outside 2xx
+    // fails with HttpFailure, so that a refusal never reads as a company without hubs.
+    QFuture<CompanyHubsPage> requestCompanyHubs(std::optional<bool> underMaintenance, int page,
+                                                const QString& search);
+    // GET "company/employee/invite/roles": the roles an employee may be invited with, the
+    // objects of the answer's "data" list; a "data" that is no list gives none. The envelope is
+    // not looked at; answers of 500 and more and transport failures fail.
+    QFuture<QList<QJsonObject>> fetchInviteRoles();
+    // POST "company/employee/invite/existing" {"email", "roleId"}: gives the user with that
+    // e-mail the role in the company. A refusal, also inside a 2xx answer, fails with
+    // HttpFailure and "Could not add the employee".
+    QFuture<void> inviteExistingEmployee(const QString& email, const QString& roleId);
 
     // POST "company/<id>/group/filter", 50 teams a page: the teams of "data"."data" and the
     // page count of "data"."totalPage" (truncated and held in the int range; 1 when absent or no
