@@ -189,24 +189,21 @@ private Q_SLOTS:
         QVERIFY(c.companyName() != u"Zorvel Security");
         QCOMPARE(c.path(), u"/monitoring");
         QVERIFY(c.accessToken() != oldToken);
-        // The old stream closed before the new one opened for the new company and token.
-        // The double counts a stream as open a moment before it says so.
+        // The old stream is closed and only the new one, for the new company and token, stays
+        // open. The two are separate connections, so the double may learn of the old one's close
+        // only after the new one's opening.
         QVERIFY2(awaitUntil([&c] {
                      return c.channel().handshakes().size() == 2 && c.channel().openCount() == 1 &&
-                            c.closedStreams.size() == 1 &&
-                            c.streamEvents.last().startsWith(u"opened");
+                            c.closedStreams.size() == 1;
                  }),
                  qPrintable(QStringLiteral("handshakes %1, open %2, closed %3: %4")
                                 .arg(c.channel().handshakes().size())
                                 .arg(c.channel().openCount())
                                 .arg(c.closedStreams.size())
                                 .arg(c.streamEvents.join(u','))));
-        QCOMPARE(c.closedStreams.size(), 1);
-        const int first = c.closedStreams.first();
-        QCOMPARE(c.streamEvents.mid(c.streamEvents.indexOf(QStringLiteral("closed %1").arg(first)))
-                     .size(),
-                 2);
-        QVERIFY(c.streamEvents.last().startsWith(u"opened"));
+        // The one that closed is the stream of the old company, the first to open.
+        QCOMPARE(c.streamEvents.first(), QStringLiteral("opened %1").arg(c.closedStreams.first()));
+        QCOMPARE(c.streamEvents.filter(QStringLiteral("opened")).size(), 2);
         const QUrlQuery query = c.channel().handshakes().last().query;
         QCOMPARE(query.queryItemValue("companyId"), u"c-200");
         QCOMPARE(query.queryItemValue("token", QUrl::FullyDecoded), c.accessToken());
