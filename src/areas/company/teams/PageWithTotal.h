@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/TextForm.h"
 #include "base/ValueType.h"
 
 #include <QtCore/QList>
@@ -14,5 +15,10 @@ template <class Item> struct PageWithTotal
 
     ZT_VALUE(PageWithTotal, items, totalPages);
 };
+
+template <class Item> QString PageWithTotal<Item>::toString() const
+{
+    return TextForm(*this).str();
+}
 
 } // namespace zt

@@ -1,10 +1,16 @@
 #include "areas/company/teams/ResponseTeam.h"
 
 #include "api/envelope/JsonValues.h"
+#include "base/TextForm.h"
 
 #include <QtCore/QJsonArray>
 
 namespace zt {
+
+QString ResponseTeam::toString() const
+{
+    return TextForm(*this).str();
+}
 
 namespace {
 

@@ -1,8 +1,14 @@
 #include "areas/company/teams/ResponseTeamRequest.h"
+#include "base/TextForm.h"
 
 #include <QtCore/QJsonArray>
 
 namespace zt {
+
+QString ResponseTeamForm::toString() const
+{
+    return TextForm(*this).str();
+}
 
 ResponseTeamForm ResponseTeamForm::of(const ResponseTeam& team)
 {
