@@ -1,0 +1,309 @@
+#include "areas/company/widgets/teams/CompanyResponseTeamsPage.h"
+
+#include "TeamRosterDouble.h"
+#include "areas/company/CompanyNotifier.h"
+#include "areas/company/teams/ResponseTeamsListNotifier.h"
+#include "areas/company/widgets/teams/ResponseTeamDeleteQuestion.h"
+#include "areas/company/widgets/teams/ResponseTeamDetailsDialog.h"
+#include "areas/company/widgets/teams/ResponseTeamEditorDialog.h"
+#include "areas/company/widgets/teams/ResponseTeamRow.h"
+#include "areas/company/widgets/teams/ResponseTeamsPagerBar.h"
+#include "kit/components/DialogActionButton.h"
+#include "kit/components/LabeledTextField.h"
+#include "kit/components/ToggleSwitch.h"
+#include "l10n/AppTexts.h"
+#include "support/Await.h"
+#include "support/SignedIn.h"
+#include "support/TestMain.h"
+
+#include <QtCore/QJsonArray>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+
+using namespace zt;
+using namespace zt::testing;
+
+namespace {
+
+const QString kFilterPath = QStringLiteral("company/c-100/group/filter");
+
+// The owner's console on the double with a scripted roster, the company loaded, and a window
+// for the page.
+struct TeamsWindow
+{
+    SignedIn console;
+    TeamRosterDouble roster;
+    QWidget window;
+    CompanyResponseTeamsPage* page = nullptr;
+
+    explicit TeamsWindow(int teams = 0)
+    {
+        roster.fill(teams);
+        roster.install(console.service.server());
+        console.scope->notifier(companyProvider);
+        awaitUntil([this] {
+            return !console.scope->notifier(companyProvider).currentCompanyId().isEmpty();
+        });
+        window.resize(1280, 800);
+    }
+
+    ProviderScope& scope() { return *console.scope; }
+    const ResponseTeamsListState& state() { return scope().read(responseTeamsListProvider); }
+
+    // A new page in the window, as a visit of the section makes it; waits for its reload.
+    void openPage()
+    {
+        delete page;
+        const qsizetype asked = filters().size();
+        page = new CompanyResponseTeamsPage(scope(), &window);
+        page->resize(window.size());
+        window.show();
+        page->show();
+        QTRY_COMPARE(filters().size(), asked + 1);
+        QTRY_VERIFY(!state().loading);
+    }
+
+    QList<QJsonObject> filters() const
+    {
+        QList<QJsonObject> bodies;
+        for (const dev::ReceivedRequest& request : console.service.requestsTo(kFilterPath))
+            bodies << request.json().toObject();
+        return bodies;
+    }
+
+    QStringList writes()
+    {
+        QStringList paths;
+        for (const dev::ReceivedRequest& request : console.service.server().received()) {
+            if (request.path.startsWith(TeamRosterDouble::kBase) &&
+                !request.path.endsWith(QStringLiteral("/filter")))
+                paths << request.path.mid(qsizetype(strlen(TeamRosterDouble::kBase)));
+        }
+        return paths;
+    }
+
+    // The dialog of the type that is still up; none when it has gone. The dialogs declare no
+    // meta-object of their own, so the type is told by the language.
+    template <class T> T* dialog() const
+    {
+        for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (auto* found = dynamic_cast<T*>(child); found && found->isVisible())
+                return found;
+        }
+        return nullptr;
+    }
+
+    // Waits for the reload that follows an action.
+    void awaitReload(qsizetype before)
+    {
+        QTRY_VERIFY(filters().size() > before);
+        QTRY_VERIFY(!state().loading);
+    }
+};
+
+} // namespace
+
+class CompanyResponseTeamsPageTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { setCurrentTexts(AppTextsEn); }
+    void cleanup() { setCurrentTexts(AppTextsRu); }
+
+    // Each visit asks again for the list as the state holds it: the page, tab and search stay,
+    // while the search field starts empty.
+    void everyVisitReloadsWithTheKeptState()
+    {
+        TeamsWindow w(120);
+        w.openPage();
+        QCOMPARE(w.filters().last(),
+                 (QJsonObject{{"callSign", ""}, {"showAll", true}, {"page", 0}, {"size", 50}}));
+        QCOMPARE(w.page->rows().size(), 50);
+        QCOMPARE(w.page->rows().first()->cellTexts(),
+                 (QStringList{"Сотрудник 1", "Беркут-1", "+7 701 000 0001", "Lada Niva, 1 ABC 02",
+                              "on"}));
+        QCOMPARE(w.page->pager()->labels(), (QStringList{"←", "1", "2", "3", "→"}));
+
+        QTest::keyClicks(w.page->searchField(), "1");
+        w.page->pager()->buttons()[2]->press();
+        w.awaitReload(w.filters().size() - 1);
+        QCOMPARE(w.filters().last().value("page").toInt(), 1);
+        QCOMPARE(w.filters().last().value("callSign").toString(), "1");
+
+        w.openPage();
+        QVERIFY(w.page->searchField()->text().isEmpty());
+        QCOMPARE(w.filters().last().value("callSign").toString(), "1");
+        QCOMPARE(w.filters().last().value("page").toInt(), 1);
+    }
+
+    // Typing keeps the text without a request; Enter searches from the first page.
+    void searchesOnEnter()
+    {
+        TeamsWindow w(120);
+        w.openPage();
+        const qsizetype before = w.filters().size();
+        w.page->searchField()->insert("ут-11");
+        QTest::qWait(50);
+        QCOMPARE(w.filters().size(), before);
+        QCOMPARE(w.page->rows().size(), 50);
+        QTest::keyClick(w.page->searchField(), Qt::Key_Return);
+        w.awaitReload(before);
+        QCOMPARE(w.filters().last().value("callSign").toString(), "ут-11");
+        QCOMPARE(w.page->rows().size(), 11);
+        QVERIFY(!w.page->pager()->isVisible());
+
+        QTest::keyClicks(w.page->searchField(), "nobody");
+        QTest::keyClick(w.page->searchField(), Qt::Key_Return);
+        w.awaitReload(before + 1);
+        QVERIFY(w.page->rows().isEmpty());
+        QVERIFY(w.page->showsNoTeams());
+    }
+
+    // Each tab asks from the first page; a tap on the chosen tab asks again.
+    void switchesTabs_data()
+    {
+        QTest::addColumn<bool>("deactivated");
+        QTest::addColumn<bool>("showAll");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("Deactivated") << true << false << 17;
+        QTest::newRow("All, already chosen") << false << true << 50;
+    }
+
+    void switchesTabs()
+    {
+        QFETCH(bool, deactivated);
+        QFETCH(bool, showAll);
+        QFETCH(int, rows);
+        TeamsWindow w(120);
+        w.openPage();
+        w.page->pager()->buttons()[2]->press();
+        w.awaitReload(w.filters().size() - 1);
+        const qsizetype before = w.filters().size();
+        (deactivated ? w.page->deactivatedTab() : w.page->allTab())->press();
+        w.awaitReload(before);
+        QCOMPARE(w.filters().last().value("showAll").toBool(), showAll);
+        QCOMPARE(w.filters().last().value("page").toInt(), 0);
+        QCOMPARE(w.page->rows().size(), rows);
+        QCOMPARE(w.state().showAll, showAll);
+    }
+
+    // The switch asks and shows the change only with the reload that follows; a refused change
+    // leaves it where it was.
+    void theSwitchFollowsTheReload_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("done") << 200 << false;
+        QTest::newRow("refused") << 403 << true;
+    }
+
+    void theSwitchFollowsTheReload()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, shown);
+        TeamsWindow w(3);
+        w.roster.writeStatus = status;
+        w.openPage();
+        ToggleSwitch* toggle = w.page->rows().first()->availability();
+        QVERIFY(toggle->isChecked());
+        toggle->toggle();
+        QVERIFY(toggle->isChecked());
+        QTRY_COMPARE(w.writes(), QStringList{"1/deactivate"});
+        QTest::qWait(100);
+        QTRY_VERIFY(!w.state().loading);
+        QCOMPARE(w.page->rows().first()->availability()->isChecked(), shown);
+    }
+
+    void showsTheDetailsAndDeletesOnYes_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Yes") << true;
+        QTest::newRow("Cancel") << false;
+    }
+
+    void showsTheDetailsAndDeletesOnYes()
+    {
+        QFETCH(bool, yes);
+        TeamsWindow w(0);
+        QJsonObject bare = TeamRosterDouble::team(5, false);
+        bare.insert("callSign", "");
+        bare.insert("phones", QJsonArray{});
+        bare.insert("vehicle", "");
+        w.roster.teams = {bare};
+        w.openPage();
+        w.page->openTeam(w.page->rows().first());
+        auto* details = w.dialog<ResponseTeamDetailsDialog>();
+        QVERIFY(details);
+        QCOMPARE(details->title()->text(), "Response team");
+        const QList<QPair<QString, QString>> entries{{"Employee", "Сотрудник 5"},
+                                                     {"Phone", "—"},
+                                                     {"Vehicle", "—"},
+                                                     {"Licence plate", "5 ABC 02"},
+                                                     {"Availability", "Disabled"},
+                                                     {"ID", "5"}};
+        QCOMPARE(details->entries(), entries);
+
+        details->deleteButton()->press();
+        auto* question = w.dialog<ResponseTeamDeleteQuestion>();
+        QVERIFY(question);
+        (yes ? static_cast<Surface*>(question->yesButton()) : question->cancelButton())->press();
+        if (yes) {
+            QTRY_COMPARE(w.writes(), QStringList{"5/delete"});
+            QTRY_VERIFY(w.page->showsNoTeams());
+        } else {
+            QTest::qWait(100);
+            QCOMPARE(w.writes(), QStringList{});
+        }
+        // The details stay until they are closed.
+        QVERIFY(!details->isClosed());
+        details->closeButton()->press();
+        QVERIFY(details->isClosed());
+    }
+
+    // "Edit" opens the editor after the details have gone, for a team still listed only.
+    void editsOnlyATeamStillListed_data()
+    {
+        QTest::addColumn<bool>("stillListed");
+        QTest::newRow("listed") << true;
+        QTest::newRow("gone meanwhile") << false;
+    }
+
+    void editsOnlyATeamStillListed()
+    {
+        QFETCH(bool, stillListed);
+        TeamsWindow w(2);
+        w.openPage();
+        w.page->openTeam(w.page->rows().first());
+        auto* details = w.dialog<ResponseTeamDetailsDialog>();
+        if (!stillListed) {
+            w.roster.teams.removeFirst();
+            w.scope().notifier(responseTeamsListProvider).reloadResponseTeams();
+            QTRY_COMPARE(w.page->rows().size(), 1);
+        }
+        details->editButton()->press();
+        QVERIFY(!w.dialog<ResponseTeamEditorDialog>());
+        QTest::qWait(50);
+        auto* editor = w.dialog<ResponseTeamEditorDialog>();
+        QCOMPARE(editor != nullptr, stillListed);
+        if (editor) {
+            QVERIFY(editor->isEditing());
+            QCOMPARE(editor->fields()[0]->text(), "Беркут-1");
+        }
+    }
+
+    // "Add team" opens the editor in create mode.
+    void addsATeam()
+    {
+        TeamsWindow w(2);
+        w.openPage();
+        w.page->addButton()->press();
+        auto* editor = w.dialog<ResponseTeamEditorDialog>();
+        QVERIFY(editor);
+        QVERIFY(!editor->isEditing());
+        QCOMPARE(editor->titleText(), "Add team");
+    }
+};
+
+ZT_WIDGET_TEST_MAIN(CompanyResponseTeamsPageTest)
+#include "CompanyResponseTeamsPageTest.moc"
