@@ -6,15 +6,20 @@
 #include "areas/company/widgets/teams/ResponseTeamDeleteQuestion.h"
 #include "areas/company/widgets/teams/ResponseTeamDetailsDialog.h"
 #include "areas/company/widgets/teams/ResponseTeamEditorDialog.h"
+#include "areas/company/widgets/teams/ResponseTeamInviteDialog.h"
 #include "areas/company/widgets/teams/ResponseTeamRow.h"
 #include "areas/company/widgets/teams/ResponseTeamsPagerBar.h"
 #include "kit/components/DialogActionButton.h"
+#include "kit/components/DismissibleInfoBanner.h"
 #include "kit/components/LabeledTextField.h"
+#include "kit/components/Toast.h"
 #include "kit/components/ToggleSwitch.h"
 #include "l10n/AppTexts.h"
 #include "support/Await.h"
 #include "support/SignedIn.h"
 #include "support/TestMain.h"
+
+#include <stdexcept>
 
 #include <QtCore/QJsonArray>
 #include <QtWidgets/QLabel>
@@ -22,6 +27,8 @@
 
 using namespace zt;
 using namespace zt::testing;
+
+Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
@@ -35,6 +42,12 @@ struct TeamsWindow
     TeamRosterDouble roster;
     QWidget window;
     CompanyResponseTeamsPage* page = nullptr;
+
+    // What the page's invitation was asked: the e-mail and role of each invitation.
+    QList<QStringList> invited;
+    // The role the invitation roles give, or none when they fail to load.
+    std::optional<QString> roleId = QStringLiteral("r-2");
+    bool inviteFails = false;
 
     explicit TeamsWindow(int teams = 0)
     {
@@ -55,7 +68,19 @@ struct TeamsWindow
     {
         delete page;
         const qsizetype asked = filters().size();
-        page = new CompanyResponseTeamsPage(scope(), &window);
+        ResponseTeamInvitation invitation{
+            .loadRoleId =
+                [this] {
+                    return roleId ? readyFuture(*roleId)
+                                  : failedFuture<QString>(std::runtime_error("roles: 500"));
+                },
+            .invite =
+                [this](const QString& email, const QString& role) {
+                    invited.append({email, role});
+                    return inviteFails ? failedFuture<void>(std::runtime_error("refused"))
+                                       : readyFuture();
+                }};
+        page = new CompanyResponseTeamsPage(scope(), invitation, &window);
         page->resize(window.size());
         window.show();
         page->show();
@@ -91,6 +116,14 @@ struct TeamsWindow
                 return found;
         }
         return nullptr;
+    }
+
+    QStringList toasts()
+    {
+        QStringList texts;
+        for (ToastEntry* toast : ToastEntry::toastsOn(&window))
+            texts << toast->card()->text();
+        return texts;
     }
 
     // Waits for the reload that follows an action.
@@ -302,6 +335,67 @@ private Q_SLOTS:
         QVERIFY(editor);
         QVERIFY(!editor->isEditing());
         QCOMPARE(editor->titleText(), "Add team");
+    }
+
+    // The role comes first: without it no dialog opens. "Send" sends the trimmed e-mail in that
+    // role only when both are there; a finished invitation closes the dialog, a failed one
+    // keeps it with the e-mail.
+    void invitesATeamMember_data()
+    {
+        QTest::addColumn<std::optional<QString>>("roleId");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("fails");
+        QTest::addColumn<QList<QStringList>>("invited");
+        QTest::addColumn<bool>("stillOpen");
+        QTest::newRow("sent and closed")
+            << std::optional<QString>("r-2") << "  ops@zorvel.kz \t" << false
+            << QList<QStringList>{{"ops@zorvel.kz", "r-2"}} << false;
+        QTest::newRow("refused: stays open")
+            << std::optional<QString>("r-2") << "ops@zorvel.kz" << true
+            << QList<QStringList>{{"ops@zorvel.kz", "r-2"}} << true;
+        QTest::newRow("only blanks: nothing sent")
+            << std::optional<QString>("r-2") << "   " << false << QList<QStringList>{} << true;
+        QTest::newRow("no role to give: nothing sent")
+            << std::optional<QString>("") << "ops@zorvel.kz" << false << QList<QStringList>{}
+            << true;
+        QTest::newRow("a 1,000-character address goes as typed")
+            << std::optional<QString>("r-2") << QString(1000, u'a') << false
+            << QList<QStringList>{{QString(1000, u'a'), "r-2"}} << false;
+    }
+
+    void invitesATeamMember()
+    {
+        QFETCH(std::optional<QString>, roleId);
+        QFETCH(QString, typed);
+        QFETCH(bool, fails);
+        QFETCH(QList<QStringList>, invited);
+        QFETCH(bool, stillOpen);
+        TeamsWindow w(1);
+        w.roleId = roleId;
+        w.inviteFails = fails;
+        w.openPage();
+        w.page->inviteButton()->press();
+        QTRY_VERIFY(w.dialog<ResponseTeamInviteDialog>());
+        QPointer<ResponseTeamInviteDialog> dialog = w.dialog<ResponseTeamInviteDialog>();
+        QCOMPARE(dialog->emailField()->label()->text(), "Response team member email");
+        dialog->emailField()->field()->setText(typed);
+        dialog->sendButton()->press();
+        QTest::qWait(20);
+        QCOMPARE(w.invited, invited);
+        QCOMPARE(dialog && !dialog->isClosed(), stillOpen);
+        if (stillOpen)
+            QCOMPARE(dialog->emailField()->text(), typed);
+        QCOMPARE(w.toasts().size(), fails ? 1 : 0);
+    }
+
+    void aFailedRoleListOpensNoDialog()
+    {
+        TeamsWindow w(1);
+        w.roleId.reset();
+        w.openPage();
+        w.page->inviteButton()->press();
+        QTRY_COMPARE(w.toasts().size(), 1);
+        QVERIFY(!w.dialog<ResponseTeamInviteDialog>());
     }
 };
 
