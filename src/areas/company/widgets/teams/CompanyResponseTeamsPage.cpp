@@ -164,12 +164,13 @@ CompanyResponseTeamsPage::CompanyResponseTeamsPage(ProviderScope& scope,
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     scroll->viewport()->setAutoFillBackground(false);
     m_list = new QWidget;
-    m_list->setAutoFillBackground(false);
     m_rowsColumn = new QVBoxLayout(m_list);
     m_rowsColumn->setContentsMargins(0, 0, 0, 0);
     m_rowsColumn->setSpacing(0);
     m_rowsColumn->addStretch(1);
     scroll->setWidget(m_list);
+    // The list shows the page's own ground; setWidget() gave it a fill of its own.
+    m_list->setAutoFillBackground(false);
     m_body->addWidget(scroll);
     column->addWidget(body, 1);
 

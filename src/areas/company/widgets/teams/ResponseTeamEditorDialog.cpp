@@ -44,8 +44,9 @@ ResponseTeamEditorDialog::ResponseTeamEditorDialog(ProviderScope& scope, QWidget
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     scroll->viewport()->setAutoFillBackground(false);
     auto* content = new QWidget;
-    content->setAutoFillBackground(false);
     scroll->setWidget(content);
+    // The fields lie on the card's ground; setWidget() gave the content a fill of its own.
+    content->setAutoFillBackground(false);
     auto* fields = new QVBoxLayout(content);
     fields->setContentsMargins(0, 0, 0, 0);
     fields->setSpacing(10);
