@@ -1,5 +1,7 @@
 #include "areas/company/widgets/teams/CompanyResponseTeamsPage.h"
 
+#include "areas/company/widgets/CompanyScreen.h"
+
 #include "TeamRosterDouble.h"
 #include "areas/company/CompanyNotifier.h"
 #include "areas/company/teams/ResponseTeamsListNotifier.h"
@@ -29,6 +31,7 @@ using namespace zt;
 using namespace zt::testing;
 
 Q_DECLARE_METATYPE(std::optional<QString>)
+Q_DECLARE_METATYPE(const zt::AppTexts*)
 
 namespace {
 
@@ -335,6 +338,36 @@ private Q_SLOTS:
         QVERIFY(editor);
         QVERIFY(!editor->isEditing());
         QCOMPARE(editor->titleText(), "Add team");
+    }
+
+    // The company page opens on its response teams, named in the section column in each
+    // language.
+    void theCompanyPageShowsTheTeams_data()
+    {
+        QTest::addColumn<const AppTexts*>("texts");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("ru") << &AppTextsRu << "Группы реагирования (ГБР)";
+        QTest::newRow("kk") << &AppTextsKk << "Ден қою топтары (ЖШТ)";
+        QTest::newRow("en") << &AppTextsEn << "Response teams";
+    }
+
+    void theCompanyPageShowsTheTeams()
+    {
+        QFETCH(const AppTexts*, texts);
+        QFETCH(QString, label);
+        TeamsWindow w(3);
+        setCurrentTexts(*texts);
+        const qsizetype asked = w.filters().size();
+        auto* screen = new CompanyScreen(w.scope(), &w.window);
+        screen->resize(w.window.size());
+        w.window.show();
+        screen->show();
+        QCOMPARE(screen->section(), CompanySection::gbr);
+        QCOMPARE(screen->sectionEntry(CompanySection::gbr)->findChild<QLabel*>()->text(), label);
+        auto* teams = dynamic_cast<CompanyResponseTeamsPage*>(screen->sectionPage());
+        QVERIFY(teams);
+        QTRY_COMPARE(w.filters().size(), asked + 1);
+        QTRY_COMPARE(teams->rows().size(), 3);
     }
 
     // The role comes first: without it no dialog opens. "Send" sends the trimmed e-mail in that

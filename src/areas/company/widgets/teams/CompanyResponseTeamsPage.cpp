@@ -265,16 +265,23 @@ void CompanyResponseTeamsPage::openTeam(ResponseTeamRow* row)
 {
     const ResponseTeam team = row->team();
     const QPointer<ResponseTeamRow> tapped = row;
+    // The details lie over the window and may outlast the page.
+    const QPointer<CompanyResponseTeamsPage> self = this;
     auto* details = new ResponseTeamDetailsDialog(
         window(), team,
-        [this, tapped] {
+        [self, tapped] {
+            if (!self)
+                return;
             // After the details have gone from the screen, and only for a team still listed.
-            QTimer::singleShot(0, this, [this, tapped] {
-                if (!isReleased() && tapped && m_rows.contains(tapped.data()))
-                    openEditor(tapped->team());
+            QTimer::singleShot(0, self, [self, tapped] {
+                if (self && !self->isReleased() && tapped && self->m_rows.contains(tapped.data()))
+                    self->openEditor(tapped->team());
             });
         },
-        [this, id = team.id] { m_scope.notifier(responseTeamsListProvider).deleteTeam(id); });
+        [self, id = team.id] {
+            if (self && !self->isReleased())
+                self->m_scope.notifier(responseTeamsListProvider).deleteTeam(id);
+        });
     details->open();
 }
 
