@@ -52,15 +52,17 @@ struct TeamsWindow
     std::optional<QString> roleId = QStringLiteral("r-2");
     bool inviteFails = false;
 
-    explicit TeamsWindow(int teams = 0)
+    explicit TeamsWindow(int teams = 0, bool companyLoaded = true)
     {
         roster.fill(teams);
         roster.install(console.service.server());
+        window.resize(1280, 800);
+        if (!companyLoaded)
+            return;
         console.scope->notifier(companyProvider);
         awaitUntil([this] {
             return !console.scope->notifier(companyProvider).currentCompanyId().isEmpty();
         });
-        window.resize(1280, 800);
     }
 
     ProviderScope& scope() { return *console.scope; }
@@ -368,6 +370,19 @@ private Q_SLOTS:
         QVERIFY(teams);
         QTRY_COMPARE(w.filters().size(), asked + 1);
         QTRY_COMPARE(teams->rows().size(), 3);
+    }
+
+    // A page opened before the company is known sends nothing, then asks once the company has
+    // loaded.
+    void aFirstVisitBeforeTheCompanyLoads()
+    {
+        TeamsWindow w(3, false);
+        QCOMPARE(w.scope().notifier(companyProvider).currentCompanyId(), QString());
+        w.page = new CompanyResponseTeamsPage(w.scope(), &w.window);
+        w.window.show();
+        w.page->show();
+        QTRY_COMPARE(w.page->rows().size(), 3);
+        QCOMPARE(w.filters().size(), 1);
     }
 
     // The role comes first: without it no dialog opens. "Send" sends the trimmed e-mail in that

@@ -2,6 +2,7 @@
 
 #include "api/envelope/SaveErrorText.h"
 #include "app/time/TimeSourceProvider.h"
+#include "areas/company/CompanyNotifier.h"
 #include "areas/company/teams/ResponseTeamsListNotifier.h"
 #include "areas/company/texts/ResponseTeamsPageTexts.h"
 #include "areas/company/widgets/teams/ResponseTeamDetailsDialog.h"
@@ -194,6 +195,17 @@ void CompanyResponseTeamsPage::start()
         if (!isReleased())
             m_scope.notifier(responseTeamsListProvider).reloadResponseTeams();
     });
+    // The first visit usually comes before the company has loaded, when a reload sends
+    // nothing: the list is asked for again once the company is known.
+    m_companyId = m_scope.notifier(companyProvider).currentCompanyId();
+    keep(m_scope.listen(companyProvider, [this](const CompanyState&, const CompanyState&) {
+        const QString id = m_scope.notifier(companyProvider).currentCompanyId();
+        if (id == m_companyId)
+            return;
+        m_companyId = id;
+        if (!id.isEmpty())
+            m_scope.notifier(responseTeamsListProvider).reloadResponseTeams();
+    }));
 }
 
 void CompanyResponseTeamsPage::styleTab(Surface* tab, bool selected)

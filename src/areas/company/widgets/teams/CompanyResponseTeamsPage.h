@@ -71,6 +71,7 @@ private:
     bool m_rowsBuilt = false;
     ResponseTeamsPagerBar* m_pager;
     bool m_inviting = false;
+    QString m_companyId;
 };
 
 } // namespace zt
