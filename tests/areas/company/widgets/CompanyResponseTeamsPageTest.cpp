@@ -372,6 +372,32 @@ private Q_SLOTS:
         QTRY_COMPARE(teams->rows().size(), 3);
     }
 
+    // A call sign of 5,000 characters and a hundred phones: the row keeps to two lines a cell and
+    // the details to the window.
+    void anOversizedTeamKeepsToItsPlace()
+    {
+        TeamsWindow w(0);
+        QJsonObject huge = TeamRosterDouble::team(1);
+        huge.insert("callSign", QString(5000, u'Ж'));
+        QJsonArray phones;
+        for (int i = 0; i < 100; ++i)
+            phones.append(QStringLiteral("+7 701 %1").arg(i));
+        huge.insert("phones", phones);
+        huge.insert("vehicle", QString(3000, u'x') + u' ' + QString(3000, u'y'));
+        w.roster.teams = {huge, TeamRosterDouble::team(2)};
+        w.openPage();
+        ResponseTeamRow* row = w.page->rows().first();
+        QCOMPARE(row->cellTexts()[1], QString(5000, u'Ж'));
+        QCOMPARE(row->cellTexts()[2], "+7 701 0");
+        QVERIFY(row->height() < 3 * w.page->rows()[1]->height());
+        w.page->openTeam(row);
+        auto* details = w.dialog<ResponseTeamDetailsDialog>();
+        QVERIFY(details);
+        QTest::qWait(20);
+        QVERIFY(w.window.rect().contains(
+            QRect(details->card()->mapTo(&w.window, QPoint()), details->card()->size())));
+    }
+
     // A page opened before the company is known sends nothing, then asks once the company has
     // loaded.
     void aFirstVisitBeforeTheCompanyLoads()

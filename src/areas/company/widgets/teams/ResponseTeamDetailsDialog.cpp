@@ -6,10 +6,9 @@
 #include "areas/company/widgets/teams/ResponseTeamDeleteQuestion.h"
 #include "areas/company/widgets/teams/ResponseTeamsButtons.h"
 #include "base/Palette.h"
-#include "base/TextRoom.h"
 #include "kit/AlarmAccent.h"
 #include "kit/components/DialogActionButton.h"
-#include "kit/components/OutsideText.h"
+#include "kit/components/LineClampedText.h"
 #include "kit/widgets/AppIcon.h"
 #include "kit/widgets/SvgIcon.h"
 #include "l10n/texts/CommonTexts.h"
@@ -32,10 +31,12 @@ ResponseTeamDetailsDialog::ResponseTeamDetailsDialog(QWidget* host, const Respon
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(16);
-    m_title = makeLabel(QString(), 20, QFont::DemiBold, colourAt(palette::white), card);
-    setOutsideText(*m_title,
-                   team.callSign.isEmpty() ? ResponseTeamsPageTexts::responseTeam() : team.callSign,
-                   text_room::line);
+    // A call sign or a value of any length keeps the card to the window: cut, whole in the
+    // tooltip.
+    auto* title = new LineClampedText(
+        team.callSign.isEmpty() ? ResponseTeamsPageTexts::responseTeam() : team.callSign, 2, card);
+    title->setStyleSheet(QStringLiteral("color: white; font-size: 20px; font-weight: 600;"));
+    m_title = title;
     column->addWidget(m_title);
 
     auto* grid = new QGridLayout;
@@ -55,13 +56,13 @@ ResponseTeamDetailsDialog::ResponseTeamDetailsDialog(QWidget* host, const Respon
         QLabel* name = makeLabel(label, 14, QFont::Normal, colourAt(palette::secondaryText), card);
         name->setFixedWidth(130);
         name->setWordWrap(true);
-        QLabel* shown = makeLabel(QString(), 14, QFont::Normal, colourAt(palette::white), card);
-        shown->setWordWrap(true);
-        setOutsideText(*shown, responseTeamShown(value), text_room::panel);
+        auto* shown = new LineClampedText(responseTeamShown(value), 3, card);
+        shown->setStyleSheet(QStringLiteral("color: white; font-size: 14px;"));
+        shown->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         const int row = grid->rowCount();
         grid->addWidget(name, row, 0, Qt::AlignTop);
         grid->addWidget(shown, row, 1, Qt::AlignTop);
-        m_entries.append(qMakePair(name, shown));
+        m_entries.append(qMakePair(name, static_cast<QLabel*>(shown)));
     }
     column->addLayout(grid);
 
