@@ -14,7 +14,7 @@ AreaRegistration companyArea()
                           // The page is about the current company: opening it starts the load
                           // when nothing has read the company yet.
                           scope.notifier(companyProvider);
-                          return new CompanyScreen;
+                          return new CompanyScreen(scope);
                       }};
     return {.name = QStringLiteral("company"), .routes = {company}};
 }
