@@ -8,9 +8,11 @@
 #include "areas/company/widgets/teams/ResponseTeamDeleteQuestion.h"
 #include "areas/company/widgets/teams/ResponseTeamDetailsDialog.h"
 #include "areas/company/widgets/teams/ResponseTeamEditorDialog.h"
+#include "areas/company/widgets/teams/ResponseTeamInvitation.h"
 #include "areas/company/widgets/teams/ResponseTeamInviteDialog.h"
 #include "areas/company/widgets/teams/ResponseTeamRow.h"
 #include "areas/company/widgets/teams/ResponseTeamsPagerBar.h"
+#include "devserver/DemoCompanyEmployees.h"
 #include "kit/components/DialogActionButton.h"
 #include "kit/components/DismissibleInfoBanner.h"
 #include "kit/components/LabeledTextField.h"
@@ -69,11 +71,12 @@ struct TeamsWindow
     const ResponseTeamsListState& state() { return scope().read(responseTeamsListProvider); }
 
     // A new page in the window, as a visit of the section makes it; waits for its reload.
-    void openPage()
+    // With the company's own invitation, the double's roles and invitations serve it.
+    void openPage(bool companysInvitation = false)
     {
         delete page;
         const qsizetype asked = filters().size();
-        ResponseTeamInvitation invitation{
+        ResponseTeamInvitation scripted{
             .loadRoleId =
                 [this] {
                     return roleId ? readyFuture(*roleId)
@@ -85,6 +88,8 @@ struct TeamsWindow
                     return inviteFails ? failedFuture<void>(std::runtime_error("refused"))
                                        : readyFuture();
                 }};
+        const ResponseTeamInvitation invitation =
+            companysInvitation ? companyResponseTeamInvitation(scope()) : scripted;
         page = new CompanyResponseTeamsPage(scope(), invitation, &window);
         page->resize(window.size());
         window.show();
@@ -460,6 +465,24 @@ private Q_SLOTS:
         if (stillOpen)
             QCOMPARE(dialog->emailField()->text(), typed);
         QCOMPARE(w.toasts().size(), fails ? 1 : 0);
+    }
+
+    // The company's own invitation: the double's roles give the response-team role, and the
+    // double takes the invitation in it.
+    void theCompanysInvitationGoesOutInTheResponseTeamRole()
+    {
+        TeamsWindow w(1);
+        w.openPage(true);
+        w.page->inviteButton()->press();
+        QTRY_VERIFY(w.dialog<ResponseTeamInviteDialog>());
+        QPointer<ResponseTeamInviteDialog> dialog = w.dialog<ResponseTeamInviteDialog>();
+        dialog->emailField()->field()->setText(QStringLiteral(" crew@zorvel.test "));
+        dialog->sendButton()->press();
+        const auto& taken = w.console.service.service().area<dev::DemoCompanyEmployees>();
+        QTRY_COMPARE(taken.invitations().size(), 1);
+        QCOMPARE(taken.invitations().first().email, QStringLiteral("crew@zorvel.test"));
+        QCOMPARE(taken.invitations().first().roleId, QStringLiteral("role-gbr"));
+        QTRY_VERIFY(!dialog || dialog->isClosed());
     }
 
     void aFailedRoleListOpensNoDialog()
