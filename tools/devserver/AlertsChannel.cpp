@@ -2,6 +2,8 @@
 
 #include "devserver/DevServer.h"
 
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
 #include <QtCore/QUrlQuery>
 #include <QtNetwork/QTcpSocket>
 #include <QtWebSockets/QWebSocket>
@@ -187,6 +189,17 @@ const AlertsChannel::Stream* AlertsChannel::find(int stream) const
             return &open;
     }
     return nullptr;
+}
+
+void AlertsChannel::pushObjectChange(const QString& companyId, const QString& deviceId,
+                                     const QString& action)
+{
+    const QJsonObject frame{
+        {QStringLiteral("type"), QStringLiteral("OBJECTS_CHANGED")},
+        {QStringLiteral("payload"),
+         QJsonObject{{QStringLiteral("deviceId"), deviceId}, {QStringLiteral("action"), action}}}};
+    pushToCompany(companyId,
+                  QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
 }
 
 } // namespace zt::dev

@@ -62,6 +62,9 @@ public:
     void push(const QString& frame);
     // Sends the text to the open streams of that company only.
     void pushToCompany(const QString& companyId, const QString& frame);
+    // "OBJECTS_CHANGED" for one device of the company, with what happened to it ("UPDATED",
+    // "DELETED", "RESTORED").
+    void pushObjectChange(const QString& companyId, const QString& deviceId, const QString& action);
     // Sends the text to one stream; nothing when it has closed.
     void sendTo(int stream, const QString& frame);
 

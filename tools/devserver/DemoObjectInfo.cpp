@@ -70,15 +70,7 @@ CannedReply DemoObjectInfo::save(const ReceivedRequest& request, const DemoAcces
     }
     if (!found)
         return infoRefusal(404, QStringLiteral("Object not found"));
-    access.alerts.pushToCompany(
-        caller.companyId,
-        QString::fromUtf8(
-            QJsonDocument(
-                QJsonObject{{QStringLiteral("type"), QStringLiteral("OBJECTS_CHANGED")},
-                            {QStringLiteral("payload"),
-                             QJsonObject{{QStringLiteral("deviceId"), deviceId},
-                                         {QStringLiteral("action"), QStringLiteral("UPDATED")}}}})
-                .toJson(QJsonDocument::Compact)));
+    access.alerts.pushObjectChange(caller.companyId, deviceId, QStringLiteral("UPDATED"));
     return CannedReply::envelope(QJsonValue::Null);
 }
 

@@ -50,15 +50,7 @@ std::optional<CannedReply> DemoObjectMonitoring::handle(const ReceivedRequest& r
     }
     if (!found)
         return monitoringRefusal(404, QStringLiteral("Hub not found"));
-    access.alerts.pushToCompany(
-        caller.companyId,
-        QString::fromUtf8(
-            QJsonDocument(
-                QJsonObject{{QStringLiteral("type"), QStringLiteral("OBJECTS_CHANGED")},
-                            {QStringLiteral("payload"),
-                             QJsonObject{{QStringLiteral("deviceId"), hub},
-                                         {QStringLiteral("action"), QStringLiteral("UPDATED")}}}})
-                .toJson(QJsonDocument::Compact)));
+    access.alerts.pushObjectChange(caller.companyId, hub, QStringLiteral("UPDATED"));
     return CannedReply::envelope(QJsonValue::Null);
 }
 

@@ -166,16 +166,7 @@ CannedReply DemoObjectTrash::restore(const ReceivedRequest& request, const DemoA
         m_entries.insert(caller.companyId, bin);
         if (m_objects)
             m_objects->addRow(caller.companyId, rowOf(found));
-        access.alerts.pushToCompany(
-            caller.companyId,
-            QString::fromUtf8(
-                QJsonDocument(
-                    QJsonObject{
-                        {QStringLiteral("type"), QStringLiteral("OBJECTS_CHANGED")},
-                        {QStringLiteral("payload"),
-                         QJsonObject{{QStringLiteral("deviceId"), deviceId},
-                                     {QStringLiteral("action"), QStringLiteral("RESTORED")}}}})
-                    .toJson(QJsonDocument::Compact)));
+        access.alerts.pushObjectChange(caller.companyId, deviceId, QStringLiteral("RESTORED"));
         return CannedReply::envelope(QJsonValue::Null);
     }
     return trashRefusal(404, QStringLiteral("Object not found in trash"));
@@ -223,15 +214,7 @@ CannedReply DemoObjectTrash::deleteObject(const ReceivedRequest& request, const 
         bin.prepend(kept);
         m_entries.insert(caller.companyId, bin);
     }
-    access.alerts.pushToCompany(
-        caller.companyId,
-        QString::fromUtf8(
-            QJsonDocument(
-                QJsonObject{{QStringLiteral("type"), QStringLiteral("OBJECTS_CHANGED")},
-                            {QStringLiteral("payload"),
-                             QJsonObject{{QStringLiteral("deviceId"), deviceId},
-                                         {QStringLiteral("action"), QStringLiteral("DELETED")}}}})
-                .toJson(QJsonDocument::Compact)));
+    access.alerts.pushObjectChange(caller.companyId, deviceId, QStringLiteral("DELETED"));
     return CannedReply::envelope(QJsonValue::Null);
 }
 
