@@ -2,6 +2,7 @@
 
 #include "areas/objects/widgets/ObjectsTableDelegate.h"
 #include "areas/objects/widgets/ObjectsTableModel.h"
+#include "areas/objects/widgets/list/LoadMoreRing.h"
 #include "areas/objects/widgets/list/TableHeaderRow.h"
 #include "kit/AlarmAccent.h"
 #include "kit/components/DarkScrollBar.h"
@@ -67,17 +68,8 @@ void ObjectsTable::showEvent(QShowEvent* event)
 
 void ObjectsTable::placeRing()
 {
-    if (!m_model->hasLoadMoreRow())
-        return;
-    const QModelIndex last = m_model->index(m_model->rowCount() - 1);
-    if (m_ring && m_view->indexWidget(last) == m_ring->parentWidget())
-        return;
-    auto* holder = new QWidget;
-    auto* centre = new QHBoxLayout(holder);
-    centre->setContentsMargins(0, 0, 0, 0);
-    m_ring = new SmallSpinner(m_time, 18, 2, colourAt(accentColour()), holder);
-    centre->addWidget(m_ring, 0, Qt::AlignCenter);
-    m_view->setIndexWidget(last, holder);
+    if (m_model->hasLoadMoreRow())
+        placeLoadMoreRing(*m_view, m_model->index(m_model->rowCount() - 1), m_ring, m_time, 0);
 }
 
 void ObjectsTable::onScrolled()

@@ -6,6 +6,7 @@
 #include "areas/objects/texts/ObjectCardPageTexts.h"
 #include "areas/objects/widgets/ObjectsTableModel.h"
 #include "areas/objects/widgets/cardpage/ObjectCardListItem.h"
+#include "areas/objects/widgets/list/LoadMoreRing.h"
 #include "areas/objects/widgets/list/ToolbarButton.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
@@ -141,18 +142,9 @@ void ObjectCardListPane::render()
 
 void ObjectCardListPane::placeRing()
 {
-    if (!m_model->hasLoadMoreRow())
-        return;
-    const QModelIndex last = m_model->index(m_model->rowCount() - 1);
-    if (m_ring && m_view->indexWidget(last) == m_ring->parentWidget())
-        return;
-    auto* holder = new QWidget;
-    auto* centre = new QHBoxLayout(holder);
-    centre->setContentsMargins(0, 12, 0, 12);
-    m_ring =
-        new SmallSpinner(m_scope.read(timeSourceProvider), 18, 2, colourAt(accentColour()), holder);
-    centre->addWidget(m_ring, 0, Qt::AlignCenter);
-    m_view->setIndexWidget(last, holder);
+    if (m_model->hasLoadMoreRow())
+        placeLoadMoreRing(*m_view, m_model->index(m_model->rowCount() - 1), m_ring,
+                          m_scope.read(timeSourceProvider), 12);
 }
 
 void ObjectCardListPane::choose(const QModelIndex& index)
