@@ -3,8 +3,8 @@
 #include "base/Palette.h"
 #include "kit/components/LineClampedText.h"
 #include "kit/components/Surface.h"
+#include "kit/widgets/AppIcon.h"
 #include "kit/widgets/SmallSpinner.h"
-#include "kit/widgets/SvgIcon.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QGridLayout>
@@ -15,7 +15,7 @@ DeviceCommandButton::DeviceCommandButton(TimeSource& time, const QString& label,
                                          const QString& icon, const QColor& colour,
                                          std::function<void()> action, QWidget* parent)
     : QWidget(parent), m_colour(colour), m_action(std::move(action)), m_square(new Surface(this)),
-      m_icon(new SvgIcon(icon, 22, colour, BoxFit::contain, m_square)),
+      m_icon(makeIcon(icon, 22, colour, m_square)),
       m_spinner(new SmallSpinner(time, 20, 2, colour, m_square)),
       m_label(new LineClampedText(label, 2, this))
 {

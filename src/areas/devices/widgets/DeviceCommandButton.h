@@ -7,10 +7,10 @@
 
 namespace zt {
 
+class AppIcon;
 class LineClampedText;
 class SmallSpinner;
 class Surface;
-class SvgIcon;
 class TimeSource;
 
 // One maintenance command: a square with the command's icon over its label. While busy a
@@ -40,7 +40,7 @@ private:
     bool m_busy = false;
     bool m_lit = false;
     Surface* m_square;
-    SvgIcon* m_icon;
+    AppIcon* m_icon;
     SmallSpinner* m_spinner;
     LineClampedText* m_label;
 };

@@ -1,5 +1,7 @@
 #include "areas/devices/widgets/DeviceCommandsTab.h"
+#include "api/http/HttpClient.h"
 #include "app/LocaleNotifier.h"
+#include "areas/devices/DeviceApiClients.h"
 #include "areas/devices/DeviceCardNotifier.h"
 #include "areas/devices/widgets/CommandErrorBanner.h"
 #include "areas/devices/widgets/DeviceCommandButton.h"
@@ -36,10 +38,11 @@ void addReadOnlyOperator(ServiceDouble& service)
     service.service().addAccount(account);
 }
 
-SignedInOptions options(const QString& login)
+SignedInOptions options(const QString& login, QList<ProviderOverride> overrides)
 {
     SignedInOptions chosen;
     chosen.login = login;
+    chosen.overrides = std::move(overrides);
     chosen.prepare = &addReadOnlyOperator;
     chosen.stillTime = true;
     return chosen;
@@ -48,7 +51,8 @@ SignedInOptions options(const QString& login)
 // The console signed in, in English, on the test's clock, with the tab in a window.
 struct TabFrame : SignedIn
 {
-    explicit TabFrame(const QString& login = kOperator) : SignedIn(options(login))
+    explicit TabFrame(const QString& login = kOperator, QList<ProviderOverride> overrides = {})
+        : SignedIn(options(login, std::move(overrides)))
     {
         scope->notifier(localeProvider).setLocale(AppLocale::en);
         window.resize(700, 520);
@@ -91,7 +95,7 @@ struct TabFrame : SignedIn
             texts << toast->card()->text();
         return texts;
     }
-    QList<dev::ReceivedRequest> commands() const
+    QList<dev::ReceivedRequest> commands()
     {
         QList<dev::ReceivedRequest> found;
         for (const dev::ReceivedRequest& request : service.server().received()) {
@@ -262,12 +266,18 @@ private Q_SLOTS:
 
     void refusedConnectionIsAConnectionError()
     {
-        TabFrame frame;
-        frame.service.server().enqueue("POST", kNodaPath + "n-20/reboot", CannedReply::drop());
+        HttpClientOptions nowhere;
+        nowhere.baseUrl = ServiceDouble::refusedAddress();
+        auto refused = std::make_shared<HttpClient>(nowhere);
+        TabFrame frame(
+            kOperator, {deviceApiClientsProvider.overrideWith([refused](Ref&) {
+                return std::make_shared<DeviceApiClients>(DeviceApiClients{*refused, *refused});
+            })});
         frame.showDevice("n-20", EngineerDeviceApiMode::noda);
         frame.send("reboot");
         QVERIFY(awaitUntil([&] { return frame.tab->banner() != nullptr; }));
         QCOMPARE(frame.tab->banner()->messageText(), QString("Connection error."));
+        QCOMPARE(frame.toasts(), QStringList{"Connection error."});
     }
 
     void declinedQuestionSendsNothing_data()
