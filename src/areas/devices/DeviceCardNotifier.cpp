@@ -1,6 +1,13 @@
 #include "areas/devices/DeviceCardNotifier.h"
 
+#include "api/envelope/ErrorTextForm.h"
+#include "app/async/Futures.h"
+#include "app/log/AppLogger.h"
+#include "app/state/NotifierSteps.h"
+#include "areas/devices/CommandErrorText.h"
 #include "areas/devices/LiveStatus.h"
+
+#include <QtCore/QPointer>
 
 namespace zt {
 
@@ -45,6 +52,39 @@ void DeviceCardNotifier::applyDeviceStatusToDeviceCard(const DeviceStatusReport&
         item.raw = mergeLiveState(item.raw, report.payload);
     }
     setState(state().copyWith({.items = std::move(items)}));
+}
+
+QFuture<bool> DeviceCardNotifier::runDeviceCommand(const QString& key,
+                                                   const std::function<QFuture<void>()>& request)
+{
+    setState(state().copyWith({.busyCommand = key, .clearMessage = true}));
+    QFuture<void> sent = requestOf<void>(request);
+    return sent
+        .then([self = QPointer<DeviceCardNotifier>(this), key](QFuture<void> done) {
+            std::exception_ptr error;
+            try {
+                done.waitForFinished();
+            } catch (...) {
+                error = std::current_exception();
+            }
+            if (!self || self->isDisposed())
+                return false;
+            if (!error) {
+                self->setState(self->state().copyWith({.clearBusyCommand = true}));
+                return true;
+            }
+            appLogger().warning(QStringLiteral("Команда устройства «") + key +
+                                QStringLiteral("» не выполнена: ") + loggedErrorText(error));
+            self->setState(self->state().copyWith(
+                {.clearBusyCommand = true, .message = describeCommandError(error)}));
+            return false;
+        })
+        .onFailed([] { return false; });
+}
+
+void DeviceCardNotifier::clearMessage()
+{
+    setState(state().copyWith({.clearMessage = true}));
 }
 
 } // namespace zt

@@ -4,7 +4,10 @@
 #include "areas/devices/DeviceCardState.h"
 #include "areas/devices/DeviceStatusReport.h"
 
+#include <QtCore/QFuture>
 #include <QtCore/QJsonObject>
+
+#include <functional>
 
 namespace zt {
 
@@ -28,6 +31,15 @@ public:
     // flag (offline for "offline", "offline_lost" and "lost", trimmed, in any letter case),
     // and a report without one keeps it.
     void applyDeviceStatusToDeviceCard(const DeviceStatusReport& report);
+
+    // Runs one command of the card's device under its key: busyCommand holds the key and the
+    // old message goes while it runs. A failure is logged, and its user text stays as the
+    // message until the next command or until it is closed. Answers whether it succeeded;
+    // the answer never fails.
+    QFuture<bool> runDeviceCommand(const QString& key,
+                                   const std::function<QFuture<void>()>& request);
+    // The banner's Close: the last failure's text goes.
+    void clearMessage();
 
 protected:
     DeviceCardState build() override { return {}; }

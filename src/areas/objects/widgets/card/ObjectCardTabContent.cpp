@@ -5,6 +5,7 @@
 #include "app/time/TimeSourceProvider.h"
 #include "areas/devices/DeviceCardNotifier.h"
 #include "areas/devices/texts/DevicePanelTexts.h"
+#include "areas/devices/widgets/DeviceCommandsTab.h"
 #include "areas/devices/widgets/DeviceInfoTable.h"
 #include "areas/objects/ForwardedObjectOf.h"
 #include "areas/objects/ObjectCardTabs.h"
@@ -57,8 +58,6 @@ QString kindArgument(ObjectTabKind kind, const MonitoredObject& object)
         return object.type == MonitoredObjectType::virtual_
                    ? object.id + QStringLiteral(" (virtual)")
                    : object.techId;
-    case ObjectTabKind::commands:
-        return {};
     default:
         return object.number.isEmpty() ? object.id : object.number;
     }
@@ -236,6 +235,8 @@ QWidget* buildObjectCardTab(ProviderScope& scope, ObjectTabKind kind, const Moni
         return new ObjectTimelineTab(scope, object.number, parent);
     case ObjectTabKind::securityCompany:
         return new SecurityCompanyCard(scope, object, parent);
+    case ObjectTabKind::commands:
+        return new DeviceCommandsTab(scope, parent);
     case ObjectTabKind::services:
         return new ObjectForwardingView(scope, forwardedObjectOf(object), parent);
     default:
