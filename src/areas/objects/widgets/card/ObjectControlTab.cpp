@@ -2,6 +2,7 @@
 
 #include "api/ApiException.h"
 #include "api/access/Roles.h"
+#include "api/envelope/JsonValues.h"
 #include "api/http/HttpClient.h"
 #include "api/http/HttpFailure.h"
 #include "api/http/SendAndRead.h"
@@ -94,6 +95,9 @@ bool isRightsRefusal(const std::exception& error)
     QString text = QString::fromUtf8(error.what());
     if (const auto* failure = dynamic_cast<const Failure*>(&error))
         text += u' ' + failure->message();
+    // The service says it in the answer's message when the refusal is no 403.
+    if (const auto* http = dynamic_cast<const HttpFailure*>(&error); http && http->response())
+        text += u' ' + serverMessage(http->response()->json()).value_or(QString());
     return text.toLower().contains(QStringLiteral("нет доступа"));
 }
 
