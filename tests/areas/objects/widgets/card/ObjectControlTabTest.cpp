@@ -268,5 +268,5 @@ private Q_SLOTS:
     }
 };
 
-ZT_TEST_MAIN(ObjectControlTabTest)
+ZT_WIDGET_TEST_MAIN(ObjectControlTabTest)
 #include "ObjectControlTabTest.moc"
