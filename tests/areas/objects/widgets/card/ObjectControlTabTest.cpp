@@ -1,6 +1,8 @@
 #include "areas/objects/widgets/card/ObjectControlTab.h"
 #include "api/access/Privileges.h"
 #include "app/LocaleNotifier.h"
+#include "areas/objects/widgets/SleepDurationOption.h"
+#include "areas/objects/widgets/SleepModeDialog.h"
 #include "areas/objects/widgets/card/CommandTileButton.h"
 #include "areas/objects/widgets/card/SecurityStatusPanel.h"
 #include "kit/components/DialogActionButton.h"
@@ -210,6 +212,54 @@ private Q_SLOTS:
         QCOMPARE(tab->busyCommand(), QStringLiteral("sleep"));
         QTRY_COMPARE(frame.toasts(), QStringList{"Sleep mode disabled."});
         QCOMPARE(frame.requestsEndingIn("/sleep").size(), 1);
+    }
+
+    // The tile spins only once the minutes are chosen: a dialog left open runs nothing.
+    void anAwakeObjectSleepsForTheChosenMinutes()
+    {
+        TabFrame frame;
+        frame.service.server().enqueue("PUT", "/api/v1/noda/n-1/sleep",
+                                       CannedReply::json(200, QJsonObject{}));
+        ObjectControlTab* tab = frame.open(objectOf(MonitoredObjectType::noda, "n-1", "ARMED"));
+        QCOMPARE(tab->tiles().last().label, QStringLiteral("Sleep\nmode"));
+        tab->runSleepCommand();
+        SleepModeDialog* dialog = nullptr;
+        for (QWidget* child : frame.window.findChildren<QWidget*>()) {
+            if (auto* found = dynamic_cast<SleepModeDialog*>(child))
+                dialog = found;
+        }
+        QVERIFY(dialog);
+        QCOMPARE(tab->busyCommand(), QString());
+        dialog->presets().at(2)->press();
+        dialog->confirmButton()->press();
+        QTRY_COMPARE(frame.toasts(), QStringList{"Sleep mode enabled for 15 min."});
+        const QList<dev::ReceivedRequest> sent = frame.requestsEndingIn("/sleep");
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().method, QByteArray("PUT"));
+        QCOMPARE(sent.first().body, QByteArray(R"({"durationMinutes":15})"));
+        QCOMPARE(tab->busyCommand(), QString());
+    }
+
+    // Ten thousand zones with long names and markup: one toast of plain text, cut short.
+    void aHugeRefusalIsOneShortToast()
+    {
+        TabFrame frame;
+        QJsonArray zones;
+        for (int zone = 1; zone <= 10000; ++zone)
+            zones.append(QJsonObject{
+                {"zoneNum", zone},
+                {"name", zone == 1 ? "<b>" + QString(5000, u'x') : QStringLiteral("<i>Hall</i>")}});
+        frame.service.server().enqueue(
+            "POST", "/api/v1/noda/n-1/arm",
+            CannedReply::json(409, QJsonObject{{"data", QJsonObject{{"zoneDetails", zones}}}}));
+        ObjectControlTab* tab = frame.open(objectOf(MonitoredObjectType::noda, "n-1", "DISARMED"));
+        tab->runArmingCommand("arm");
+        QTRY_COMPARE(frame.toasts().size(), 1);
+        const QString shown = frame.toasts().first();
+        QVERIFY2(shown.startsWith(QStringLiteral("Not armed: zones 1 «<b>xxx")),
+                 qPrintable(shown.left(80)));
+        QVERIFY(shown.size() <= 601);
+        QVERIFY(shown.endsWith(QStringLiteral("…")));
     }
 
     void anOfflineDeviceShowsTheNotice()
