@@ -1,6 +1,9 @@
 #include "kit/SecurityStatusView.h"
 
+#include "app/log/AppLogger.h"
+
 #include <QtCore/QHash>
+#include <QtCore/QSet>
 #include <QtCore/QString>
 
 namespace zt {
@@ -51,7 +54,17 @@ SecurityStatusView parseSecurityStatus(QStringView code)
 {
     QString key = code.toString().toUpper();
     key.replace(QLatin1Char('-'), QLatin1Char('_'));
-    return statusAliases().value(key, SecurityStatusView::unknown);
+    const auto found = statusAliases().constFind(key);
+    if (found != statusAliases().constEnd())
+        return *found;
+    // Every live message repeats the status: one warning for each text is enough to see it.
+    static QSet<QString> warned;
+    if (!code.isEmpty() && !warned.contains(code.toString())) {
+        warned.insert(code.toString());
+        appLogger().warning(QStringLiteral("Неизвестный статус охраны прибора: ") +
+                            code.toString());
+    }
+    return SecurityStatusView::unknown;
 }
 
 } // namespace zt

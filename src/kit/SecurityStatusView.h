@@ -12,7 +12,8 @@ ZT_ENUM(SecurityStatusView, armed, disarmed, nightMode, partlyArmed, exitDelay, 
         disarmedDelay, alarm, fire, sleep, offline, online, unknown)
 
 // The state a device, partition or object reports, in any of the spellings the hubs and the
-// service use for it (case and "-" or "_" do not matter); a word of none of them is unknown.
+// service use for it (case and "-" or "_" do not matter), matched as a whole text; a word of
+// none of them is unknown, and a text that is not empty leaves one warning in the log, once.
 SecurityStatusView parseSecurityStatus(QStringView code);
 
 } // namespace zt

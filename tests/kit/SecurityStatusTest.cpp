@@ -2,6 +2,7 @@
 #include "kit/SecurityStatusView.h"
 #include "kit/TimeOfDay.h"
 #include "l10n/AppTexts.h"
+#include "support/LogRecorder.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QSet>
@@ -46,12 +47,28 @@ private Q_SLOTS:
         QTest::newRow("padded word is not trimmed here") << " ARMED" << S::unknown;
         QTest::newRow("a word of no state") << "ARMED_AWAY" << S::unknown;
         QTest::newRow("a number") << "2" << S::unknown;
+        QTest::newRow("a Cyrillic look-alike letter") << "АRMED" << S::unknown;
+        QTest::newRow("a longer text that starts with a spelling") << "ARMED NOW" << S::unknown;
     }
     void everySpellingReadsAsItsState()
     {
         QFETCH(QString, code);
         QFETCH(SecurityStatusView, status);
         QCOMPARE(parseSecurityStatus(code), status);
+    }
+
+    void anUnknownTextWarnsOnceHoweverOftenItComes()
+    {
+        testing::LogRecorder log;
+        for (int i = 0; i < 3; ++i) {
+            parseSecurityStatus(u"GUARDING_SOMETIMES");
+            parseSecurityStatus(u"guarding_sometimes");
+            parseSecurityStatus(u"ARMED");
+            parseSecurityStatus(u"");
+        }
+        QCOMPARE(log.matching(QStringLiteral("Неизвестный статус охраны прибора: ")),
+                 QStringList({"Неизвестный статус охраны прибора: GUARDING_SOMETIMES",
+                              "Неизвестный статус охраны прибора: guarding_sometimes"}));
     }
 
     void eachStateHasItsNameAndColour_data()

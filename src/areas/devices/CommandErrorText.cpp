@@ -2,6 +2,7 @@
 
 #include "api/envelope/ErrorTextForm.h"
 #include "api/http/HttpFailure.h"
+#include "areas/devices/NotReadyDetails.h"
 #include "areas/devices/texts/DeviceCommandTexts.h"
 
 #include <optional>
@@ -61,8 +62,14 @@ QString describeCommandError(const std::exception_ptr& error)
     try {
         std::rethrow_exception(error);
     } catch (const HttpFailure& failure) {
+        // A device that was not ready says which of its zones or groups held it back.
+        if (std::optional<NotReadyDetails> details = parseNotReadyDetails(failure))
+            return describeNotReady(*details);
         if (std::optional<QString> text = command_error::ofHttpFailure(failure))
             return *text;
+    } catch (const std::exception& other) {
+        if (std::optional<NotReadyDetails> details = parseNotReadyDetails(other))
+            return describeNotReady(*details);
     } catch (...) {
     }
     return command_error::byText(errorTextForm(error));

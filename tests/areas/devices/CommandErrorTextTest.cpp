@@ -12,10 +12,11 @@ Q_DECLARE_METATYPE(std::exception_ptr)
 
 namespace command_error_test {
 
-std::exception_ptr answered(int status)
+std::exception_ptr answered(int status, const QByteArray& body = {})
 {
     HttpResponse response;
     response.status = status;
+    response.body = body;
     return std::make_exception_ptr(
         HttpFailure(HttpFailureKind::badResponse,
                     QStringLiteral("Embrix command failed: HTTP ") + QString::number(status),
@@ -55,7 +56,10 @@ private Q_SLOTS:
         QTest::newRow("500") << answered(500) << server;
         QTest::newRow("503") << answered(503) << server;
         QTest::newRow("400") << answered(400) << other;
-        QTest::newRow("409 without zones") << answered(409) << other;
+        QTest::newRow("409 without zones")
+            << answered(409) << QStringLiteral("The device rejected the command.");
+        QTest::newRow("409 naming a zone") << answered(409, R"({"data": {"zone": 3}})")
+                                           << QStringLiteral("Not armed: zone 3 is not ready.");
         QTest::newRow("connection timeout")
             << unanswered(HttpFailureKind::connectionTimeout) << connection;
         QTest::newRow("receive timeout")

@@ -28,14 +28,12 @@ struct DeviceCommandTexts
     static constexpr Text alarmResetQuestion{"Выполнить команду «Сброс тревоги»?",
                                              "«Дабылды тастау» командасын орындау керек пе?",
                                              "Execute the «Alarm reset» command?"};
-    static constexpr Text cancel{"Отмена", "Болдырмау", "Cancel"};
     static constexpr Text execute{"Выполнить", "Орындау", "Execute"};
     static constexpr Text sent{"Команда отправлена.", "Команда жіберілді.", "Command sent."};
     static constexpr Text failed{"Команда не выполнена.", "Команда орындалмады.",
                                  "The command failed."};
     static constexpr Text bannerTitle{"Ошибка выполнения команды", "Команданы орындау қатесі",
                                       "Command execution error"};
-    static constexpr Text close{"Закрыть", "Жабу", "Close"};
     static constexpr Text sessionExpired{"Сессия истекла или токен недействителен.",
                                          "Сеанс мерзімі бітті немесе токен жарамсыз.",
                                          "The session has expired or the token is invalid."};

@@ -4,6 +4,7 @@
 #include "base/Palette.h"
 #include "kit/components/DialogActionButton.h"
 #include "kit/components/Surface.h"
+#include "l10n/texts/CommonTexts.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
@@ -38,7 +39,7 @@ CommandErrorBanner::CommandErrorBanner(const QString& message, std::function<voi
     m_message->setWordWrap(true);
     texts->addWidget(m_message);
     row->addLayout(texts, 1);
-    m_close = new DialogActionButton(DeviceCommandTexts::close(), std::move(onClose), false, box);
+    m_close = new DialogActionButton(CommonTexts::close(), std::move(onClose), false, box);
     m_close->setObjectName(QStringLiteral("commandErrorClose"));
     row->addWidget(m_close, 0, Qt::AlignVCenter);
 }

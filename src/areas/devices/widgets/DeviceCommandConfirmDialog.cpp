@@ -4,6 +4,7 @@
 #include "base/Palette.h"
 #include "kit/components/DialogActionButton.h"
 #include "kit/components/Surface.h"
+#include "l10n/texts/CommonTexts.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
@@ -35,7 +36,7 @@ DeviceCommandConfirmDialog::DeviceCommandConfirmDialog(QWidget* host, const QStr
     question->setObjectName(QStringLiteral("deviceCommandQuestion"));
     question->setWordWrap(true);
     m_cancel = new DialogActionButton(
-        DeviceCommandTexts::cancel(), [this] { choose(false); }, false, card);
+        CommonTexts::cancel(), [this] { choose(false); }, false, card);
     m_execute = new DialogActionButton(
         DeviceCommandTexts::execute(), [this] { choose(true); }, true, card);
 

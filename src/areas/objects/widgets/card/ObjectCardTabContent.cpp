@@ -16,11 +16,11 @@
 #include "areas/objects/widgets/ObjectNotesPanel.h"
 #include "areas/objects/widgets/card/HubEquipmentView.h"
 #include "areas/objects/widgets/card/ObjectCardHeader.h"
+#include "areas/objects/widgets/card/ObjectControlTab.h"
 #include "areas/objects/widgets/card/ObjectInfoItem.h"
 #include "areas/objects/widgets/card/ObjectInfoTile.h"
 #include "areas/objects/widgets/card/ObjectTimelineTab.h"
 #include "areas/objects/widgets/card/SecurityCompanyCard.h"
-#include "areas/objects/widgets/card/SecurityStatusPanel.h"
 #include "areas/objects/widgets/info/ShowObjectInfoDialog.h"
 #include "areas/relay/widgets/ObjectForwardingView.h"
 #include "base/Palette.h"
@@ -215,13 +215,22 @@ bool tabFollowsObjectCopies(ObjectTabKind kind)
     }
 }
 
+bool takeObjectCopy(QWidget* content, const MonitoredObject& object)
+{
+    auto* control = dynamic_cast<ObjectControlTab*>(content);
+    if (!control)
+        return false;
+    control->setObject(object);
+    return true;
+}
+
 QWidget* buildObjectCardTab(ProviderScope& scope, ObjectTabKind kind, const MonitoredObject& object,
                             QWidget* parent)
 {
     switch (kind) {
     case ObjectTabKind::control:
-        return new SecurityStatusPanel(scope.read(timeSourceProvider), object, cardStatusOf(object),
-                                       1.0, parent);
+        // The device lock card's place: it comes under the tiles for an owner, never for a hub.
+        return new ObjectControlTab(scope, object, nullptr, parent);
     case ObjectTabKind::about:
         return new ObjectAboutTab(scope, object, parent);
     case ObjectTabKind::deviceOverview:

@@ -73,6 +73,11 @@ private:
 // what they loaded or what the operator typed for as long as the object stays.
 bool tabFollowsObjectCopies(ObjectTabKind kind);
 
+// Hands a fresh copy of the shown object to a tab's content that follows it in place (the
+// control tab, whose turning icon must not start over); false when the content is to be built
+// again instead.
+bool takeObjectCopy(QWidget* content, const MonitoredObject& object);
+
 // The content of one tab of the card for the object.
 QWidget* buildObjectCardTab(ProviderScope& scope, ObjectTabKind kind, const MonitoredObject& object,
                             QWidget* parent);

@@ -167,13 +167,17 @@ void ObjectCardView::render(bool otherObject)
     if (tabsChanged)
         renderTabRow(highlighted);
 
+    const bool sameContent = m_content && !otherObject && kind == m_shownKind &&
+                             !ObjectCardDevices::isOtherObject(m_contentObject, m_object);
     const bool rebuildContent =
-        !m_content || otherObject || kind != m_shownKind ||
-        ObjectCardDevices::isOtherObject(m_contentObject, m_object) ||
-        (tabFollowsObjectCopies(kind) && !showsTheSame(m_contentObject, m_object));
+        !sameContent || (tabFollowsObjectCopies(kind) && !showsTheSame(m_contentObject, m_object));
     m_shownKind = kind;
     if (!rebuildContent)
         return;
+    if (sameContent && takeObjectCopy(m_content, m_object)) {
+        m_contentObject = m_object;
+        return;
+    }
     if (m_content) {
         m_column->removeWidget(m_content);
         m_content->hide();

@@ -64,6 +64,13 @@ void SecurityStatusPanel::setHeightBounded(bool bounded)
     fitIcon();
 }
 
+void SecurityStatusPanel::setObject(const MonitoredObject& object, SecurityStatusView status)
+{
+    m_icon->setStatus(status);
+    m_status->setText(securityStatusLabel(status));
+    m_object->setFullText(object.name.isEmpty() ? object.address : object.name);
+}
+
 QString SecurityStatusPanel::statusText() const
 {
     return labelPlainText(*m_status);

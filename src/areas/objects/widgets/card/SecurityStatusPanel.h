@@ -32,6 +32,9 @@ public:
     static double iconSizeFor(double width, std::optional<double> height);
 
     void setHeightBounded(bool bounded);
+    // A fresh copy of the object, or its new state: the icon keeps turning when the state
+    // stays one that turns.
+    void setObject(const MonitoredObject& object, SecurityStatusView status);
     AnimatedStatusIcon* icon() const { return m_icon; }
     QString statusText() const;
     QString objectText() const;
