@@ -29,10 +29,8 @@ QFuture<DeviceLockState> fetchDeviceLockState(const DeviceApiClients& clients,
     return sendAndRead(clients.main, HttpRequest::get(serviceLockPath(deviceId)),
                        [](const HttpResponse& response) {
                            checkDeviceResponse(response);
-                           const QJsonValue data =
-                               response.json().toObject().value(QStringLiteral("data"));
-                           return data.isObject() ? DeviceLockState::fromJson(data.toObject())
-                                                  : DeviceLockState::unlocked();
+                           return DeviceLockState::fromJson(
+                               response.json().toObject().value(QStringLiteral("data")));
                        });
 }
 

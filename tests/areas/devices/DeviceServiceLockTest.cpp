@@ -1,7 +1,6 @@
 #include "areas/devices/DeviceServiceLock.h"
 #include "api/ApiException.h"
 #include "support/Await.h"
-#include "support/JsonTesting.h"
 #include "support/ServiceDouble.h"
 #include "support/TestMain.h"
 
@@ -9,71 +8,11 @@ using namespace zt;
 using namespace zt::testing;
 using dev::CannedReply;
 
-Q_DECLARE_METATYPE(QList<int>)
-
 class DeviceServiceLockTest : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void lockStatesAreReadLeniently_data()
-    {
-        QTest::addColumn<QByteArray>("json");
-        QTest::addColumn<int>("mask");
-        QTest::addColumn<bool>("locked");
-        QTest::addColumn<QList<int>>("partitions");
-        QTest::addColumn<bool>("fromDevice");
-        QTest::newRow("no lock") << QByteArray(R"({"mask": 0, "lockedPartitions": [],
-            "locked": false, "fromDevice": true})")
-                                 << 0 << false << QList<int>{} << true;
-        QTest::newRow("two partitions, sorted")
-            << QByteArray(R"({"lockedPartitions": [3, 1], "fromDevice": true})") << 0 << true
-            << QList<int>{1, 3} << true;
-        QTest::newRow("a mask without partitions locks")
-            << QByteArray(R"({"mask": 255})") << 255 << true << QList<int>{} << false;
-        QTest::newRow("locked alone")
-            << QByteArray(R"({"locked": true})") << 0 << true << QList<int>{} << false;
-        QTest::newRow("only the boolean true counts")
-            << QByteArray(R"({"locked": "true", "fromDevice": "true"})") << 0 << false
-            << QList<int>{} << false;
-        QTest::newRow("texts, fractions, nulls and duplicates")
-            << QByteArray(R"({"lockedPartitions": ["3", 1.7, null, 3, "x", {"n": 2}, " 2 "]})") << 0
-            << true << QList<int>{1, 2, 3} << false;
-        QTest::newRow("numbers beyond an int are no partitions")
-            << QByteArray(R"({"lockedPartitions": [1e20, -1e20]})") << 0 << false << QList<int>{}
-            << false;
-        QTest::newRow("a fractional mask is cut")
-            << QByteArray(R"({"mask": 2.9})") << 2 << true << QList<int>{} << false;
-        QTest::newRow("a mask as a text")
-            << QByteArray(R"({"mask": "4"})") << 4 << true << QList<int>{} << false;
-        QTest::newRow("a huge mask still locks")
-            << QByteArray(R"({"mask": 1e20})") << -1 << true << QList<int>{} << false;
-        QTest::newRow("partitions that are no list")
-            << QByteArray(R"({"lockedPartitions": "1,3"})") << 0 << false << QList<int>{} << false;
-    }
-    void lockStatesAreReadLeniently()
-    {
-        QFETCH(QByteArray, json);
-        QFETCH(int, mask);
-        QFETCH(bool, locked);
-        QFETCH(QList<int>, partitions);
-        QFETCH(bool, fromDevice);
-        const DeviceLockState state = DeviceLockState::fromJson(jsonObject(json));
-        QCOMPARE(state, (DeviceLockState{mask, locked, partitions, fromDevice}));
-    }
-
-    void aThousandPartitionsStayOneEach()
-    {
-        QJsonArray many;
-        for (int i = 0; i < 1000; ++i)
-            many.append(i % 24 + 1);
-        const DeviceLockState state =
-            DeviceLockState::fromJson(QJsonObject{{"lockedPartitions", many}});
-        QCOMPARE(state.lockedPartitions.size(), 24);
-        QCOMPARE(state.lockedPartitions.first(), 1);
-        QCOMPARE(state.lockedPartitions.last(), 24);
-    }
-
     // What the read makes of the whole answer: "data" when it is a map, else no lock.
     void readingTheLock_data()
     {

@@ -31,12 +31,17 @@ QString failureText(const std::exception& error)
     return QString::fromUtf8(error.what());
 }
 
+// The locked partitions come sorted; a number the service repeats is shown once.
 QString partitionList(const QList<int>& numbers)
 {
     QStringList texts;
-    texts.reserve(numbers.size());
-    for (const int number : numbers)
+    std::optional<int> last;
+    for (const int number : numbers) {
+        if (last == number)
+            continue;
+        last = number;
         texts.append(QString::number(number));
+    }
     return texts.join(QStringLiteral(", "));
 }
 

@@ -12,6 +12,8 @@
 #include "support/SignedIn.h"
 #include "support/TestMain.h"
 
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QCheckBox>
@@ -154,6 +156,37 @@ private Q_SLOTS:
         QCOMPARE(panel->borderColour(),
                  colourAt(amber ? palette::warningAmber : palette::panelBorder));
         QCOMPARE(f.lockRequests("GET").size(), 1);
+    }
+
+    // The card as it reads answers the double's demo data never gives.
+    void whatTheCardMakesOfOddAnswers_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QStringList>("lines");
+        const QString notConfirmed =
+            "The device did not confirm the state — showing the server copy";
+        QTest::newRow("texts, fractions, nulls and duplicates")
+            << QByteArray(
+                   R"({"lockedPartitions": ["3", 1.7, null, 3, "x", 3], "fromDevice": true})")
+            << QStringList{"Lock is active", "Locked partitions: 1, 3"};
+        QTest::newRow("no lock map at all")
+            << QByteArray("null") << QStringList{"No lock", notConfirmed};
+        QTest::newRow("a mask without partitions")
+            << QByteArray(R"({"mask": 6, "fromDevice": true})")
+            << QStringList{"Lock is active", "The whole device is locked"};
+    }
+    void whatTheCardMakesOfOddAnswers()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QStringList, lines);
+        PanelFrame f;
+        f.locks().setLock(kDevice, Lock{});
+        f.service.server().enqueue(
+            "GET", kLockPath,
+            CannedReply::envelope(QJsonDocument::fromJson("[" + data + "]").array().first()));
+        DeviceLockPanel* panel = f.show(deviceObject());
+        QVERIFY(panel);
+        QCOMPARE(panel->stateLines(), lines);
     }
 
     // A read that fails shows why and Retry, and no change can start until a read succeeds.
