@@ -7,8 +7,10 @@
 #include "kit/components/TooltipIconButton.h"
 #include "l10n/texts/CommonTexts.h"
 
+#include <QtCore/QEvent>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGraphicsOpacityEffect>
 #include <QtWidgets/QLabel>
 
 namespace zt {
@@ -83,12 +85,21 @@ DeviceLockConfirmDialog::DeviceLockConfirmDialog(QWidget* host, bool lock)
     text->setWordWrap(true);
     body->addWidget(text);
     if (lock) {
-        m_acknowledgement = new QCheckBox(DeviceLockTexts::lockAcknowledgement(), card);
+        // The box and its text apart, so that a long text wraps instead of being cut; a click
+        // on the text ticks the box as a click on the box does.
+        auto* row = new QHBoxLayout;
+        row->setSpacing(8);
+        m_acknowledgement = new QCheckBox(card);
         m_acknowledgement->setObjectName(QStringLiteral("deviceLockAcknowledgement"));
-        m_acknowledgement->setStyleSheet(
-            QStringLiteral("QCheckBox { color: white; font-size: 14px; spacing: 8px; }"));
+        m_acknowledgement->setAccessibleName(DeviceLockTexts::lockAcknowledgement());
         QObject::connect(m_acknowledgement, &QCheckBox::toggled, this, [this] { refresh(); });
-        body->addWidget(m_acknowledgement);
+        row->addWidget(m_acknowledgement, 0, Qt::AlignTop);
+        m_acknowledgementText = makeLabel(DeviceLockTexts::lockAcknowledgement(), 14, QFont::Normal,
+                                          colourAt(palette::white), card);
+        m_acknowledgementText->setWordWrap(true);
+        m_acknowledgementText->installEventFilter(this);
+        row->addWidget(m_acknowledgementText, 1);
+        body->addLayout(row);
     }
 
     auto* buttons = new QHBoxLayout;
@@ -110,11 +121,24 @@ DeviceLockConfirmDialog::DeviceLockConfirmDialog(QWidget* host, bool lock)
     fitToHost();
 }
 
+bool DeviceLockConfirmDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_acknowledgementText && event->type() == QEvent::MouseButtonRelease) {
+        m_acknowledgement->toggle();
+        return true;
+    }
+    return OverlayQuestion::eventFilter(watched, event);
+}
+
 void DeviceLockConfirmDialog::refresh()
 {
     const bool ready = !m_acknowledgement || m_acknowledgement->isChecked();
     m_confirm->setPressable(ready);
     m_confirm->setEnabled(ready);
+    // Until the box is ticked the button must not look as if it would lock.
+    auto* dim = new QGraphicsOpacityEffect(m_confirm);
+    dim->setOpacity(ready ? 1.0 : 0.4);
+    m_confirm->setGraphicsEffect(dim);
 }
 
 void DeviceLockConfirmDialog::confirm()

@@ -3,6 +3,7 @@
 #include "kit/components/OverlayDialog.h"
 
 class QCheckBox;
+class QLabel;
 
 namespace zt {
 
@@ -25,15 +26,20 @@ public:
 
     // Only while locking.
     QCheckBox* acknowledgement() const { return m_acknowledgement; }
+    QLabel* acknowledgementText() const { return m_acknowledgementText; }
     DialogActionButton* confirmButton() const { return m_confirm; }
     DialogActionButton* cancelButton() const { return m_cancel; }
     TooltipIconButton* closeButton() const { return m_close; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void refresh();
     void confirm();
 
     QCheckBox* m_acknowledgement = nullptr;
+    QLabel* m_acknowledgementText = nullptr;
     DialogActionButton* m_confirm;
     DialogActionButton* m_cancel;
     TooltipIconButton* m_close;

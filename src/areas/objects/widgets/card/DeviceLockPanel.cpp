@@ -18,6 +18,7 @@
 #include "l10n/texts/CommonTexts.h"
 
 #include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QGraphicsOpacityEffect>
 #include <QtWidgets/QLabel>
 
 #include <exception>
@@ -195,6 +196,8 @@ void DeviceLockPanel::rebuild()
                                locked ? amber : colourAt(palette::secondaryText), m_content));
     QLabel* title = makeLabel(DeviceLockTexts::title(), 16, QFont::DemiBold,
                               colourAt(palette::white), m_content);
+    // A narrow tab wraps the title rather than pushing the button out of the card.
+    title->setWordWrap(true);
     header->addWidget(title, 1);
     if (m_loading) {
         header->addWidget(new SmallSpinner(time, 18, 2, colourAt(accentColour()), m_content));
@@ -204,6 +207,12 @@ void DeviceLockPanel::rebuild()
             time, locked ? DeviceLockTexts::unlock() : DeviceLockTexts::lock(), locked, m_busy,
             enabled ? std::function<void()>([this] { toggle(); }) : std::function<void()>(),
             m_content);
+        if (!enabled && !m_busy) {
+            // Disabled until a read succeeds: it must not look as if it would act.
+            auto* dim = new QGraphicsOpacityEffect(m_toggle);
+            dim->setOpacity(0.4);
+            m_toggle->setGraphicsEffect(dim);
+        }
         header->addWidget(m_toggle);
     }
     m_column->addLayout(header);

@@ -17,6 +17,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 
 using namespace zt;
 using namespace zt::testing;
@@ -327,6 +328,53 @@ private Q_SLOTS:
         const bool changed = !query.isEmpty() && !refusal.isValid();
         QCOMPARE(f.lockRequests("GET").size(), readsBefore + (changed ? 1 : 0));
         QCOMPARE(panel->stateLines(), lines);
+    }
+
+    // steps: "enter", "escape", "text" (a click on the acknowledgement's text), "confirm".
+    void theLockQuestion_data()
+    {
+        QTest::addColumn<bool>("lock");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("Enter at once declines") << true << QStringList{"enter"} << false;
+        QTest::newRow("locking once the text is clicked")
+            << true << QStringList{"text", "confirm"} << true;
+        QTest::newRow("no lock without the tick, then Escape")
+            << true << QStringList{"confirm", "escape"} << false;
+        QTest::newRow("a second click on the text unticks")
+            << true << QStringList{"text", "text", "confirm", "escape"} << false;
+        QTest::newRow("unlocking asks nothing more") << false << QStringList{"confirm"} << true;
+    }
+    void theLockQuestion()
+    {
+        QFETCH(bool, lock);
+        QFETCH(QStringList, steps);
+        QFETCH(bool, answer);
+        QWidget window;
+        window.resize(900, 700);
+        window.show();
+        QFuture<bool> asked = DeviceLockConfirmDialog::ask(&window, lock);
+        DeviceLockConfirmDialog* dialog = nullptr;
+        for (QWidget* child : window.findChildren<QWidget*>()) {
+            if (auto* found = dynamic_cast<DeviceLockConfirmDialog*>(child))
+                dialog = found;
+        }
+        QVERIFY(dialog);
+        QCOMPARE(bool(dialog->acknowledgement()), lock);
+        for (const QString& step : steps) {
+            QVERIFY(!asked.isFinished());
+            if (step == "enter")
+                QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+            else if (step == "escape")
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            else if (step == "text")
+                QTest::mouseClick(dialog->acknowledgementText(), Qt::LeftButton);
+            else
+                dialog->confirmButton()->press();
+        }
+        QVERIFY(await(asked));
+        QCOMPARE(asked.result(), answer);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // The card reads again only for an object with another id or another device id.
