@@ -13,6 +13,7 @@
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
 #include "kit/components/DialogActionButton.h"
+#include "kit/components/LineHeight.h"
 #include "kit/components/Toast.h"
 #include "kit/widgets/SmallSpinner.h"
 #include "l10n/texts/CommonTexts.h"
@@ -220,6 +221,7 @@ void DeviceLockPanel::rebuild()
     QLabel* explanation = makeLabel(DeviceLockTexts::explanation(), 13, QFont::Normal,
                                     colourAt(palette::secondaryText), m_content);
     explanation->setWordWrap(true);
+    setLineHeight(*explanation, 1.4);
     m_column->addWidget(explanation);
 
     auto addLine = [this](const QString& text, int size, int weight, const QColor& colour) {

@@ -330,6 +330,32 @@ private Q_SLOTS:
         QCOMPARE(panel->stateLines(), lines);
     }
 
+    // While a change is on its way the button spins and takes no second change.
+    void aSlowChangeKeepsTheCardBusy()
+    {
+        PanelFrame f;
+        f.locks().setLock(kDevice, Lock{true, {}, true});
+        f.service.server().enqueue("POST", kLockPath,
+                                   CannedReply::envelope(QJsonValue::Null).delayed(400));
+        DeviceLockPanel* panel = f.show(deviceObject());
+        QVERIFY(panel);
+        panel->toggleButton()->press();
+        QVERIFY(f.dialog());
+        f.dialog()->confirmButton()->press();
+        QVERIFY(panel->isBusy());
+        QVERIFY(panel->toggleButton()->isBusy());
+        QVERIFY(!panel->toggleButton()->isEnabled());
+        panel->toggle();
+        QVERIFY(!f.dialog());
+        QVERIFY(awaitUntil([panel] { return !panel->isBusy() && !panel->isLoading(); }));
+        QCOMPARE(f.lockRequests("POST").size(), 1);
+        // The scripted answer left the double's lock as it was: the fresh read shows that.
+        QCOMPARE(f.lockRequests("GET").size(), 2);
+        QCOMPARE(panel->stateLines(),
+                 (QStringList{"Lock is active", "The whole device is locked"}));
+        QCOMPARE(f.toasts(), QStringList{"The lock is removed."});
+    }
+
     // steps: "enter", "escape", "text" (a click on the acknowledgement's text), "confirm".
     void theLockQuestion_data()
     {
