@@ -4,6 +4,7 @@
 #include "devserver/DemoCompanyHubs.h"
 #include "devserver/DemoCompanyProfiles.h"
 #include "devserver/DemoDeviceCommands.h"
+#include "devserver/DemoDeviceLocks.h"
 #include "devserver/DemoDeviceRecords.h"
 #include "devserver/DemoDispatcher.h"
 #include "devserver/DemoEventCodes.h"
@@ -54,6 +55,7 @@ using DemoAreas = std::tuple<DemoIncidents,         // monitoring: the incident 
                              DemoInstallerSettings, // company: installer reach, the logo
                              DemoResponseTeams,     // company: the roster of response teams
                              DemoCompanyHubs,       // company: its hubs and devices
-                             DemoCompanyEmployees>; // company: inviting employees
+                             DemoCompanyEmployees,  // company: inviting employees
+                             DemoDeviceLocks>;      // devices: the service lock of a device
 
 } // namespace zt::dev

@@ -1,5 +1,6 @@
 #include "areas/objects/widgets/card/ObjectCardTabContent.h"
 
+#include "api/session/AuthNotifier.h"
 #include "app/platform/PlatformProviders.h"
 #include "app/state/ProviderScope.h"
 #include "app/time/TimeSourceProvider.h"
@@ -7,6 +8,7 @@
 #include "areas/devices/texts/DevicePanelTexts.h"
 #include "areas/devices/widgets/DeviceCommandsTab.h"
 #include "areas/devices/widgets/DeviceInfoTable.h"
+#include "areas/objects/ControlTabRules.h"
 #include "areas/objects/ForwardedObjectOf.h"
 #include "areas/objects/ObjectCardTabs.h"
 #include "areas/objects/ObjectNotesApi.h"
@@ -14,6 +16,7 @@
 #include "areas/objects/texts/ObjectFactTexts.h"
 #include "areas/objects/texts/ObjectInfoTexts.h"
 #include "areas/objects/widgets/ObjectNotesPanel.h"
+#include "areas/objects/widgets/card/DeviceLockPanel.h"
 #include "areas/objects/widgets/card/HubEquipmentView.h"
 #include "areas/objects/widgets/card/ObjectCardHeader.h"
 #include "areas/objects/widgets/card/ObjectControlTab.h"
@@ -229,8 +232,12 @@ QWidget* buildObjectCardTab(ProviderScope& scope, ObjectTabKind kind, const Moni
 {
     switch (kind) {
     case ObjectTabKind::control:
-        // The device lock card's place: it comes under the tiles for an owner, never for a hub.
-        return new ObjectControlTab(scope, object, nullptr, parent);
+        // The device lock card comes under the tiles for an owner, never for a hub.
+        return new ObjectControlTab(scope, object,
+                                    showsLockCard(object.type, scope.read(authProvider))
+                                        ? new DeviceLockPanel(scope, object, nullptr)
+                                        : nullptr,
+                                    parent);
     case ObjectTabKind::about:
         return new ObjectAboutTab(scope, object, parent);
     case ObjectTabKind::deviceOverview:

@@ -19,6 +19,7 @@
 #include "areas/objects/texts/ObjectSleepTexts.h"
 #include "areas/objects/widgets/SleepModeDialog.h"
 #include "areas/objects/widgets/card/CommandTileButton.h"
+#include "areas/objects/widgets/card/DeviceLockPanel.h"
 #include "areas/objects/widgets/card/ObjectCardHeader.h"
 #include "areas/objects/widgets/card/SecurityStatusPanel.h"
 #include "base/Palette.h"
@@ -159,6 +160,9 @@ void ObjectControlTab::setObject(const MonitoredObject& object)
     m_object = object;
     m_panel->setObject(m_object, status());
     m_offline->setVisible(status() == SecurityStatusView::offline);
+    // The lock card reads its device again only when the id or the device id changed.
+    if (auto* lock = dynamic_cast<DeviceLockPanel*>(m_lockCard.data()))
+        lock->setObject(m_object);
     refreshTiles();
 }
 
