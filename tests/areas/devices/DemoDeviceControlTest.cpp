@@ -1,0 +1,152 @@
+#include "api/http/HttpFailure.h"
+#include "areas/devices/DeviceRequests.h"
+#include "devserver/DemoDeviceCommands.h"
+#include "devserver/DemoObjects.h"
+#include "support/Await.h"
+#include "support/SignedIn.h"
+#include "support/TestMain.h"
+
+using namespace zt;
+using namespace zt::testing;
+using dev::CannedReply;
+using dev::DemoDeviceCommands;
+
+namespace demo_device_control_test {
+
+QString rowStatus(ServiceDouble& service, const QString& objectId)
+{
+    for (const auto& row : service.service().area<dev::DemoObjects>().rows()) {
+        const QJsonObject object = row.element.value("object").toObject();
+        if (object.value("id").toString() == objectId)
+            return object.value("status").toString();
+    }
+    return {};
+}
+
+} // namespace demo_device_control_test
+
+using namespace demo_device_control_test;
+
+Q_DECLARE_METATYPE(zt::dev::DemoDeviceCommands::Call)
+
+// The double's arming commands as the console's requests reach them, and what they do to the
+// demo objects.
+class DemoDeviceControlTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Every call is written down with its base, query and body.
+    void eachCommandIsRecordedWithItsBase_data()
+    {
+        QTest::addColumn<bool>("noda");
+        QTest::addColumn<DemoDeviceCommands::Call>("call");
+        QTest::newRow("noda, partition") << true
+                                         << DemoDeviceCommands::Call{.base = "/api/v1/",
+                                                                     .method = "POST",
+                                                                     .path = "noda/n-20/arm",
+                                                                     .query = "partitionNum=1",
+                                                                     .body = {}};
+        QTest::newRow("hub device, partition")
+            << false
+            << DemoDeviceCommands::Call{.base = "/embrix-backend/",
+                                        .method = "POST",
+                                        .path = "api/v1/devices/d-12/arm",
+                                        .query = "",
+                                        .body = R"({"partition":1})"};
+    }
+    void eachCommandIsRecordedWithItsBase()
+    {
+        QFETCH(bool, noda);
+        QFETCH(DemoDeviceCommands::Call, call);
+        SignedIn session;
+        auto sent = armDevice(session.scope->read(deviceApiClientsProvider), noda ? "n-20" : "d-12",
+                              noda, 1);
+        QVERIFY(await(sent));
+        QVERIFY(!failureOf<std::exception>(sent));
+        QCOMPARE(session.service.service().area<DemoDeviceCommands>().requests().last(), call);
+    }
+
+    // Arming runs the exit delay and then arms; a disarm during the delay keeps it disarmed.
+    void armingRunsTheExitDelayFirst()
+    {
+        SignedIn session;
+        auto& commands = session.service.service().area<DemoDeviceCommands>();
+        commands.setExitDelayMs(150);
+        const DeviceApiClients& clients = session.scope->read(deviceApiClientsProvider);
+        QVERIFY(await(armDevice(clients, "n-20", true)));
+        QCOMPARE(rowStatus(session.service, "n-20"), QString("EXIT_DELAY"));
+        QTRY_COMPARE(rowStatus(session.service, "n-20"), QString("ARMED"));
+
+        QVERIFY(await(armDevice(clients, "n-20", true)));
+        QVERIFY(await(disarmDevice(clients, "n-20", true)));
+        QTest::qWait(300);
+        QCOMPARE(rowStatus(session.service, "n-20"), QString("DISARMED"));
+
+        QVERIFY(await(stayArmDevice(clients, "n-20", true)));
+        QCOMPARE(rowStatus(session.service, "n-20"), QString("STAY"));
+    }
+
+    // The bank's hub is not ready: its 409 carries the zones to the console.
+    void theBankRefusesToArmNamingItsZones()
+    {
+        SignedIn session;
+        auto sent = armDevice(session.scope->read(deviceApiClientsProvider),
+                              DemoDeviceCommands::notReadyDevice, false);
+        QVERIFY(await(sent));
+        const auto failure = failureOf<HttpFailure>(sent);
+        QVERIFY(failure);
+        QVERIFY(failure->response());
+        QCOMPARE(failure->response()->status, 409);
+        QCOMPARE(failure->response()->json().toObject(), DemoDeviceCommands::notReadyBody());
+        QCOMPARE(rowStatus(session.service, "h-10"), QString("ARMED"));
+    }
+
+    // A test scripts any answer for a device's command.
+    void scriptedAnswersReachTheConsole_data()
+    {
+        QTest::addColumn<CannedReply>("reply");
+        QTest::addColumn<HttpFailureKind>("kind");
+        QTest::addColumn<int>("status");
+        QTest::newRow("400") << CannedReply::json(400, QJsonObject{})
+                             << HttpFailureKind::badResponse << 400;
+        QTest::newRow("403") << CannedReply::json(403, QJsonObject{{"message", "нет доступа"}})
+                             << HttpFailureKind::badResponse << 403;
+        QTest::newRow("404") << CannedReply::json(404, QJsonObject{})
+                             << HttpFailureKind::badResponse << 404;
+        QTest::newRow("409 without data")
+            << CannedReply::json(409, QJsonObject{}) << HttpFailureKind::badResponse << 409;
+        QTest::newRow("500") << CannedReply::json(500, QJsonObject{})
+                             << HttpFailureKind::badResponse << 500;
+    }
+    void scriptedAnswersReachTheConsole()
+    {
+        QFETCH(CannedReply, reply);
+        QFETCH(HttpFailureKind, kind);
+        QFETCH(int, status);
+        SignedIn session;
+        session.service.service().area<DemoDeviceCommands>().script("n-20", "disarm", reply);
+        auto sent = disarmDevice(session.scope->read(deviceApiClientsProvider), "n-20", true);
+        QVERIFY(await(sent));
+        const auto failure = failureOf<HttpFailure>(sent);
+        QVERIFY(failure);
+        QCOMPARE(failure->kind(), kind);
+        QVERIFY(failure->response());
+        QCOMPARE(failure->response()->status, status);
+        // A refused command changes nothing.
+        QCOMPARE(rowStatus(session.service, "n-20"), QString("DISARMED"));
+    }
+
+    void theAlarmIsRaisedOnTheNodaPath()
+    {
+        SignedIn session;
+        QVERIFY(await(sendDeviceAlarm(session.scope->read(deviceApiClientsProvider), "n-20")));
+        const auto& call = session.service.service().area<DemoDeviceCommands>().requests().last();
+        QCOMPARE(call.path, QString("noda/n-20/alarm"));
+        QCOMPARE(call.query, QString("source=TRAVIK"));
+        QCOMPARE(rowStatus(session.service, "n-20"), QString("ALARM"));
+    }
+};
+
+ZT_TEST_MAIN(DemoDeviceControlTest)
+#include "DemoDeviceControlTest.moc"
