@@ -48,6 +48,17 @@ QFuture<void> partitionCommand(const DeviceApiClients& clients, const QString& d
     return postDeviceCommand(clients, std::move(request), noda);
 }
 
+QString virtualPartitionPath(const QString& deviceId, int partition, const QString& subPath)
+{
+    return QStringLiteral("noda/virtual-objects/") + pathSegment(deviceId) +
+           QStringLiteral("/partition/") + QString::number(partition) + subPath;
+}
+
+QFuture<void> sendChecked(HttpClient& client, HttpRequest request)
+{
+    return sendAndRead(client, std::move(request), &checkDeviceResponse);
+}
+
 } // namespace
 
 QFuture<QList<QJsonObject>> fetchDeviceUsers(const DeviceApiClients& clients,
@@ -91,10 +102,8 @@ QFuture<QList<QJsonObject>> fetchZonesConfig(const DeviceApiClients& clients,
 {
     if (noda && partition) {
         return sendForList(clients.main,
-                           HttpRequest::get(QStringLiteral("noda/virtual-objects/") +
-                                            pathSegment(deviceId) + QStringLiteral("/partition/") +
-                                            QString::number(*partition) +
-                                            QStringLiteral("/zones/config")));
+                           HttpRequest::get(virtualPartitionPath(deviceId, *partition,
+                                                                 QStringLiteral("/zones/config"))));
     }
     return getDeviceList(clients, deviceId, noda, QStringLiteral("/zones/config"),
                          QStringLiteral("/zones/config"));
@@ -140,6 +149,77 @@ QFuture<void> sendDeviceAlarm(const DeviceApiClients& clients, const QString& de
                                                               /*makerLine=*/true));
     request.query.addQueryItem(QStringLiteral("source"), QStringLiteral("TRAVIK"));
     return postDeviceCommand(clients, std::move(request), true);
+}
+
+QFuture<void> refreshDeviceUsers(const DeviceApiClients& clients, const QString& deviceId,
+                                 bool noda)
+{
+    return sendChecked(
+        deviceClient(clients, noda),
+        HttpRequest::get(devicePath(deviceId, noda, QStringLiteral("/users/refresh"))));
+}
+
+QFuture<void> deleteDeviceUser(const DeviceApiClients& clients, const QString& deviceId, bool noda,
+                               int user)
+{
+    return sendChecked(deviceClient(clients, noda),
+                       HttpRequest::del(devicePath(
+                           deviceId, noda, QStringLiteral("/users/") + QString::number(user))));
+}
+
+QFuture<void> setDeviceUserPin(const DeviceApiClients& clients, const QString& deviceId, bool noda,
+                               int user, const QString& pin)
+{
+    return sendChecked(
+        deviceClient(clients, noda),
+        HttpRequest::put(
+            devicePath(deviceId, noda,
+                       QStringLiteral("/users/") + QString::number(user) + QStringLiteral("/pin")),
+            QJsonObject{{QStringLiteral("pin"), pin}}));
+}
+
+QFuture<void> saveDeviceUser(const DeviceApiClients& clients, const QString& deviceId, bool noda,
+                             int user, const QJsonObject& fields)
+{
+    return sendChecked(
+        deviceClient(clients, noda),
+        HttpRequest::put(
+            devicePath(deviceId, noda, QStringLiteral("/users/") + QString::number(user)), fields));
+}
+
+QFuture<void> savePartitionConfig(const DeviceApiClients& clients, const QString& deviceId,
+                                  bool noda, int partition, const QJsonObject& fields)
+{
+    return sendChecked(
+        deviceClient(clients, noda),
+        HttpRequest::put(devicePath(deviceId, noda,
+                                    QStringLiteral("/partitions/") + QString::number(partition) +
+                                        QStringLiteral("/config")),
+                         fields));
+}
+
+QFuture<void> saveZoneConfig(const DeviceApiClients& clients, const QString& deviceId, bool noda,
+                             int zone, const QJsonObject& fields, std::optional<int> partition)
+{
+    const QString subPath =
+        QStringLiteral("/zones/") + QString::number(zone) + QStringLiteral("/config");
+    if (noda && partition) {
+        return sendChecked(
+            clients.main,
+            HttpRequest::put(virtualPartitionPath(deviceId, *partition, subPath), fields));
+    }
+    return sendChecked(deviceClient(clients, noda),
+                       HttpRequest::put(devicePath(deviceId, noda, subPath), fields));
+}
+
+QFuture<void> bypassZone(const DeviceApiClients& clients, const QString& deviceId, int zone,
+                         bool on)
+{
+    return sendChecked(clients.main, HttpRequest::post(devicePath(deviceId, true,
+                                                                  QStringLiteral("/zones/") +
+                                                                      QString::number(zone) +
+                                                                      QStringLiteral("/bypass")),
+                                                       QJsonObject{{QStringLiteral("on"), on}}));
 }
 
 } // namespace zt

@@ -51,4 +51,27 @@ QFuture<void> stayArmDevice(const DeviceApiClients& clients, const QString& devi
 // Raises an alarm on a device of the noda path ("source" names this console); hubs have none.
 QFuture<void> sendDeviceAlarm(const DeviceApiClients& clients, const QString& deviceId);
 
+// The device's records that the users, partition and zone screens change. Each answer is
+// checked with checkDeviceResponse (below 400 passes; else logged and thrown in the user's
+// language).
+QFuture<void> refreshDeviceUsers(const DeviceApiClients& clients, const QString& deviceId,
+                                 bool noda);
+QFuture<void> deleteDeviceUser(const DeviceApiClients& clients, const QString& deviceId, bool noda,
+                               int user);
+// PUT ".../users/<n>/pin" {"pin": pin}.
+QFuture<void> setDeviceUserPin(const DeviceApiClients& clients, const QString& deviceId, bool noda,
+                               int user, const QString& pin);
+QFuture<void> saveDeviceUser(const DeviceApiClients& clients, const QString& deviceId, bool noda,
+                             int user, const QJsonObject& fields);
+QFuture<void> savePartitionConfig(const DeviceApiClients& clients, const QString& deviceId,
+                                  bool noda, int partition, const QJsonObject& fields);
+// With a virtual object's partition on the noda path:
+// "noda/virtual-objects/<id>/partition/<p>/zones/<n>/config".
+QFuture<void> saveZoneConfig(const DeviceApiClients& clients, const QString& deviceId, bool noda,
+                             int zone, const QJsonObject& fields,
+                             std::optional<int> partition = std::nullopt);
+// Only on the noda path: POST "noda/<id>/zones/<n>/bypass" {"on": on}.
+QFuture<void> bypassZone(const DeviceApiClients& clients, const QString& deviceId, int zone,
+                         bool on);
+
 } // namespace zt

@@ -137,6 +137,35 @@ private Q_SLOTS:
         QCOMPARE(rowStatus(session.service, "n-20"), QString("DISARMED"));
     }
 
+    // The demo devices' lists, each in its own envelope, read on both back ends.
+    void theDemoListsAreReadOnBothBackEnds_data()
+    {
+        QTest::addColumn<bool>("noda");
+        QTest::addColumn<QString>("deviceId");
+        QTest::newRow("the pharmacy's noda") << true << "n-20";
+        QTest::newRow("the bank's hub device") << false << "d-12";
+    }
+    void theDemoListsAreReadOnBothBackEnds()
+    {
+        QFETCH(bool, noda);
+        QFETCH(QString, deviceId);
+        SignedIn session;
+        const DeviceApiClients& clients = session.scope->read(deviceApiClientsProvider);
+        const auto sizeOf = [](QFuture<QList<QJsonObject>> fetched) {
+            return await(fetched) && !failureOf<std::exception>(fetched) ? fetched.result().size()
+                                                                         : -1;
+        };
+        QCOMPARE(sizeOf(fetchDeviceUsers(clients, deviceId, noda)), 2);
+        QCOMPARE(sizeOf(fetchPartitionsRuntime(clients, deviceId, noda)), 2);
+        QCOMPARE(sizeOf(fetchPartitionsConfig(clients, deviceId, noda)), 2);
+        QCOMPARE(sizeOf(refreshPartitionsConfig(clients, deviceId, noda)), 2);
+        QCOMPARE(sizeOf(fetchZonesRuntime(clients, deviceId, noda)), 3);
+        QCOMPARE(sizeOf(fetchZonesConfig(clients, deviceId, noda)), 3);
+        QCOMPARE(sizeOf(refreshZonesConfig(clients, deviceId, noda)), 3);
+        if (noda)
+            QCOMPARE(sizeOf(fetchZonesConfig(clients, deviceId, noda, 1)), 3);
+    }
+
     void theAlarmIsRaisedOnTheNodaPath()
     {
         SignedIn session;

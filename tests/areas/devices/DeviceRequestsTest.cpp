@@ -214,6 +214,78 @@ private Q_SLOTS:
         QCOMPARE(request.body, body);
     }
 
+    // The records the users, partition and zone screens change, on both back ends.
+    void recordRequestsTakeTheirPathAndBody_data()
+    {
+        QTest::addColumn<CommandCall>("call");
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("served");
+        QTest::addColumn<QByteArray>("body");
+        const QString noda = mainBase + "noda/n-1";
+        const QString hub = commandBase + "api/v1/devices/d-1";
+        const QJsonObject fields{{"name", "Hall"}};
+        for (const bool nodaPath : {true, false}) {
+            const QString id = nodaPath ? "n-1" : "d-1";
+            const QString base = nodaPath ? noda : hub;
+            const char* where = nodaPath ? "noda" : "hub device";
+            QTest::addRow("users refresh, %s", where)
+                << CommandCall([=](const DeviceApiClients& c) {
+                       return refreshDeviceUsers(c, id, nodaPath);
+                   })
+                << QByteArray("GET") << base + "/users/refresh" << QByteArray();
+            QTest::addRow("delete user, %s", where) << CommandCall([=](const DeviceApiClients& c) {
+                return deleteDeviceUser(c, id, nodaPath, 4);
+            }) << QByteArray("DELETE") << base + "/users/4"
+                                                    << QByteArray();
+            QTest::addRow("user's PIN, %s", where) << CommandCall([=](const DeviceApiClients& c) {
+                return setDeviceUserPin(c, id, nodaPath, 4, "0042");
+            }) << QByteArray("PUT") << base + "/users/4/pin"
+                                                   << QByteArray(R"({"pin":"0042"})");
+            QTest::addRow("save user, %s", where) << CommandCall([=](const DeviceApiClients& c) {
+                return saveDeviceUser(c, id, nodaPath, 4, fields);
+            }) << QByteArray("PUT") << base + "/users/4"
+                                                  << QByteArray(R"({"name":"Hall"})");
+            QTest::addRow("partition config, %s", where)
+                << CommandCall([=](const DeviceApiClients& c) {
+                       return savePartitionConfig(c, id, nodaPath, 2, fields);
+                   })
+                << QByteArray("PUT") << base + "/partitions/2/config"
+                << QByteArray(R"({"name":"Hall"})");
+            QTest::addRow("zone config, %s", where) << CommandCall([=](const DeviceApiClients& c) {
+                return saveZoneConfig(c, id, nodaPath, 7, fields);
+            }) << QByteArray("PUT") << base + "/zones/7/config"
+                                                    << QByteArray(R"({"name":"Hall"})");
+        }
+        QTest::newRow("zone config, virtual partition")
+            << CommandCall([=](const DeviceApiClients& c) {
+                   return saveZoneConfig(c, "n-1", true, 7, fields, 3);
+               })
+            << QByteArray("PUT") << mainBase + "noda/virtual-objects/n-1/partition/3/zones/7/config"
+            << QByteArray(R"({"name":"Hall"})");
+        QTest::newRow("bypass") << CommandCall([](const DeviceApiClients& c) {
+            return bypassZone(c, "n-1", 7, true);
+        }) << QByteArray("POST") << noda + "/zones/7/bypass"
+                                << QByteArray(R"({"on":true})");
+    }
+    void recordRequestsTakeTheirPathAndBody()
+    {
+        QFETCH(CommandCall, call);
+        QFETCH(QByteArray, method);
+        QFETCH(QString, served);
+        QFETCH(QByteArray, body);
+        ServiceDouble service;
+        auto scope = service.start();
+        service.server().enqueue(method, served, CannedReply::json(200, QJsonObject{}));
+        auto sent = call(scope->read(deviceApiClientsProvider));
+        QVERIFY(await(sent));
+        QVERIFY(!failureOf<std::exception>(sent));
+        const auto& request = service.server().received().last();
+        QCOMPARE(request.method, method);
+        QCOMPARE(request.path, served);
+        QVERIFY(request.query.isEmpty());
+        QCOMPARE(request.body, body);
+    }
+
     // The failure carries the whole answer, so a 409's zones can be read from it.
     void commandAnswersOutsideTwoHundredsFail_data()
     {
