@@ -1,8 +1,11 @@
 #include "areas/devices/DeviceRequests.h"
+#include "api/ApiException.h"
 #include "api/http/HttpFailure.h"
 #include "areas/devices/DeviceCommands.h"
+#include "l10n/AppTexts.h"
 #include "support/Await.h"
 #include "support/FakeTime.h"
+#include "support/LogRecorder.h"
 #include "support/ServiceDouble.h"
 #include "support/TestMain.h"
 
@@ -284,6 +287,57 @@ private Q_SLOTS:
         QCOMPARE(request.path, served);
         QVERIFY(request.query.isEmpty());
         QCOMPARE(request.body, body);
+    }
+
+    // Below 400 passes, a missing status and 3xx included; a refusal is logged with its path
+    // and the server's message (else the whole body) and thrown in the user's language.
+    void deviceAnswersBelowFourHundredPass_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("thrown");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("no status") << 0 << QByteArray() << 0 << ""
+                                   << "";
+        QTest::newRow("302") << 302 << QByteArray() << 0 << ""
+                             << "";
+        QTest::newRow("403, en") << 403 << QByteArray(R"({"message":"denied"})") << 2
+                                 << "Insufficient rights for this action."
+                                 << "✗ 403 /x/noda/n-1 :: denied";
+        QTest::newRow("403, kk") << 403 << QByteArray("{}") << 1
+                                 << "Бұл әрекетке құқық жеткіліксіз."
+                                 << "✗ 403 /x/noda/n-1 :: {}";
+        QTest::newRow("404, ru, a page as body")
+            << 404 << QByteArray("<html>gone</html>") << 0 << "Ошибка 404"
+            << "✗ 404 /x/noda/n-1 :: <html>gone</html>";
+        QTest::newRow("409, en") << 409 << QByteArray() << 2 << "Error 409"
+                                 << "✗ 409";
+    }
+    void deviceAnswersBelowFourHundredPass()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(int, language);
+        QFETCH(QString, thrown);
+        QFETCH(QString, logged);
+        const AppTexts languages[] = {AppTextsRu, AppTextsKk, AppTextsEn};
+        setCurrentTexts(languages[language]);
+        HttpResponse response;
+        response.status = status;
+        response.body = body;
+        response.request.url = QUrl("https://127.0.0.1/x/noda/n-1");
+        LogRecorder log;
+        QString message;
+        try {
+            checkDeviceResponse(response);
+        } catch (const ApiException& refusal) {
+            message = refusal.message();
+        }
+        setCurrentTexts(AppTextsRu);
+        QCOMPARE(message, thrown);
+        if (!logged.isEmpty())
+            QVERIFY2(!log.matching(logged).isEmpty(), qPrintable(log.lines.join('\n')));
     }
 
     // The failure carries the whole answer, so a 409's zones can be read from it.
