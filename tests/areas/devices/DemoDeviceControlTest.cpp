@@ -6,6 +6,8 @@
 #include "support/SignedIn.h"
 #include "support/TestMain.h"
 
+#include <QtCore/QElapsedTimer>
+
 using namespace zt;
 using namespace zt::testing;
 using dev::CannedReply;
@@ -164,6 +166,30 @@ private Q_SLOTS:
         QCOMPARE(sizeOf(refreshZonesConfig(clients, deviceId, noda)), 3);
         if (noda)
             QCOMPARE(sizeOf(fetchZonesConfig(clients, deviceId, noda, 1)), 3);
+    }
+
+    // A device whose connection drops fails the command without an answer; a slow one is waited
+    // for and then carried out.
+    void droppedAndSlowAnswers()
+    {
+        SignedIn session;
+        auto& commands = session.service.service().area<DemoDeviceCommands>();
+        commands.script("n-20", "stay", CannedReply::drop());
+        commands.script("n-20", "disarm",
+                        CannedReply::json(200, QJsonObject{{"result", "OK"}}).delayed(300));
+        const DeviceApiClients& clients = session.scope->read(deviceApiClientsProvider);
+        auto dropped = stayArmDevice(clients, "n-20", true);
+        QVERIFY(await(dropped));
+        const auto failure = failureOf<HttpFailure>(dropped);
+        QVERIFY(failure);
+        QCOMPARE(failure->kind(), HttpFailureKind::connectionError);
+        QVERIFY(!failure->response());
+        QElapsedTimer waited;
+        waited.start();
+        auto slow = disarmDevice(clients, "n-20", true);
+        QVERIFY(await(slow));
+        QVERIFY(!failureOf<std::exception>(slow));
+        QVERIFY(waited.elapsed() >= 250);
     }
 
     void theAlarmIsRaisedOnTheNodaPath()
