@@ -168,6 +168,10 @@ private Q_SLOTS:
                    .mask = 0, .locked = true, .lockedPartitions = {2, 2}, .fromDevice = true};
         QTest::newRow("mask as text, fromDevice as text")
             << parsed(R"({"mask":"4","fromDevice":"true"})") << DeviceLockState{};
+        QTest::newRow("fractional mask truncated")
+            << parsed(R"({"mask":2.9})")
+            << DeviceLockState{
+                   .mask = 2, .locked = true, .lockedPartitions = {}, .fromDevice = false};
         QTest::newRow("no map") << QJsonValue(QJsonValue::Null) << DeviceLockState{};
     }
     void lockStateFromJson()
@@ -175,6 +179,20 @@ private Q_SLOTS:
         QFETCH(QJsonValue, data);
         QFETCH(DeviceLockState, state);
         QCOMPARE(DeviceLockState::fromJson(data), state);
+    }
+
+    // A thousand partitions, in any order, come out ascending.
+    void aLongLockListIsSorted()
+    {
+        QJsonArray partitions;
+        for (int number = 1000; number >= 1; --number)
+            partitions.append(number % 2 ? QJsonValue(number)
+                                         : QJsonValue(QString::number(number)));
+        const DeviceLockState state =
+            DeviceLockState::fromJson(QJsonObject{{"lockedPartitions", partitions}});
+        QCOMPARE(state.lockedPartitions.size(), 1000);
+        QVERIFY(std::is_sorted(state.lockedPartitions.cbegin(), state.lockedPartitions.cend()));
+        QCOMPARE(state.lockedPartitions.first(), 1);
     }
 
     void engineerAssignmentFromJson()
