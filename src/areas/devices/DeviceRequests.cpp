@@ -117,6 +117,19 @@ QFuture<QList<QJsonObject>> refreshZonesConfig(const DeviceApiClients& clients,
         HttpRequest::post(devicePath(deviceId, noda, QStringLiteral("/zones/config/refresh"))));
 }
 
+QFuture<QList<DeviceListItem>> fetchHubDevices(const DeviceApiClients& clients,
+                                               const QString& hubId)
+{
+    HttpRequest request = HttpRequest::get(QStringLiteral("api/v1/devices/hub"));
+    request.query.addQueryItem(QStringLiteral("hubId"), hubId);
+    return sendAndRead(clients.command, std::move(request), [](const HttpResponse& response) {
+        QList<DeviceListItem> items;
+        for (const QJsonObject& device : extractMapList(response.json()))
+            items.append(DeviceListItem::fromJson(device));
+        return items;
+    });
+}
+
 QFuture<void> armDevice(const DeviceApiClients& clients, const QString& deviceId, bool noda,
                         std::optional<int> partition)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "areas/devices/DeviceApiClients.h"
+#include "areas/devices/DeviceListItem.h"
 
 #include <QtCore/QFuture>
 #include <QtCore/QJsonObject>
@@ -38,6 +39,11 @@ QFuture<QList<QJsonObject>> fetchZonesConfig(const DeviceApiClients& clients,
 // A POST without body, unlike the partitions' refresh.
 QFuture<QList<QJsonObject>> refreshZonesConfig(const DeviceApiClients& clients,
                                                const QString& deviceId, bool noda);
+
+// The devices of a hub: GET "api/v1/devices/hub" with the query "hubId" on the command back end,
+// each map of the answer as a DeviceListItem; like the lists, the status is not looked at.
+QFuture<QList<DeviceListItem>> fetchHubDevices(const DeviceApiClients& clients,
+                                               const QString& hubId);
 
 // The arming commands, checked with checkCommandResponse. A partition goes as the query
 // "partitionNum" on the noda path; on the command back end arm takes it as the body

@@ -192,6 +192,24 @@ private Q_SLOTS:
         QVERIFY(waited.elapsed() >= 250);
     }
 
+    // The hub's devices come under the command back end's own keys.
+    void aHubsDevicesAreListed()
+    {
+        SignedIn session;
+        auto fetched = fetchHubDevices(session.scope->read(deviceApiClientsProvider), "h-10");
+        QVERIFY(await(fetched));
+        QVERIFY(!failureOf<std::exception>(fetched));
+        QStringList read;
+        for (const DeviceListItem& item : fetched.result())
+            read << item.id + ' ' + item.name + ' ' + item.number + ' ' +
+                        (item.online ? "online" : "offline");
+        QCOMPARE(read, (QStringList{"d-11 Кнопка тревоги 1001 online",
+                                    "d-12 Датчик двери 1001 offline"}));
+        const auto& request = session.service.server().received().last();
+        QCOMPARE(request.path, QString("/embrix-backend/api/v1/devices/hub"));
+        QCOMPARE(request.query.queryItemValue("hubId"), QString("h-10"));
+    }
+
     void theAlarmIsRaisedOnTheNodaPath()
     {
         SignedIn session;
