@@ -4,6 +4,7 @@
 #include "devserver/DemoCompanyHubs.h"
 #include "devserver/DemoCompanyProfiles.h"
 #include "devserver/DemoDeviceCommands.h"
+#include "devserver/DemoDeviceLists.h"
 #include "devserver/DemoDeviceLocks.h"
 #include "devserver/DemoDeviceRecords.h"
 #include "devserver/DemoDispatcher.h"
@@ -43,6 +44,7 @@ using DemoAreas = std::tuple<DemoIncidents,         // monitoring: the incident 
                              DemoRelay,             // relay: event forwarding
                              DemoMapTiles,          // the maps' tiles
                              DemoDeviceCommands,    // devices: the commands of a device
+                             DemoDeviceLists,       // devices: users, partitions, zones, a hub's
                              DemoObjectPhotos,      // objects: the photos of an object
                              DemoObjectNotes,       // objects: the notes of an object
                              DemoSupportTickets,    // support: the clients' tickets

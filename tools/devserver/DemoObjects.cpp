@@ -269,6 +269,37 @@ bool DemoObjects::flipLiveHub()
     return liveHubOnline();
 }
 
+int DemoObjects::setDeviceStatus(const QString& deviceId, std::optional<int> partition,
+                                 const QString& status)
+{
+    int changed = 0;
+    for (Row& row : m_rows) {
+        QJsonObject object = row.element.value(QStringLiteral("object")).toObject();
+        if (deviceOf(object) != deviceId)
+            continue;
+        if (partition && object.value(QStringLiteral("partitionNum")).toInt(-1) != *partition)
+            continue;
+        object.insert(QStringLiteral("status"), status);
+        object.insert(QStringLiteral("statusName"), status);
+        row.element.insert(QStringLiteral("object"), object);
+        ++changed;
+    }
+    if (!m_alerts || changed == 0)
+        return changed;
+    const QJsonObject payload{{QStringLiteral("deviceId"), deviceId},
+                              {QStringLiteral("status"), status},
+                              {QStringLiteral("online"), true}};
+    m_alerts->pushToCompany(
+        DemoObjectSleep::demoCompany,
+        objectsFrame({{QStringLiteral("type"), QStringLiteral("NODA_DEVICE_STATUS")},
+                      {QStringLiteral("deviceId"), deviceId},
+                      {QStringLiteral("payload"), payload}}));
+    m_alerts->pushToCompany(
+        DemoObjectSleep::demoCompany,
+        objectsFrame({{QStringLiteral("type"), QStringLiteral("OBJECTS_CHANGED")}}));
+    return changed;
+}
+
 CannedReply DemoObjects::page(const QList<Row>& rows, const ReceivedRequest& request,
                               const QJsonObject& requestCounters)
 {

@@ -135,6 +135,13 @@ public:
     bool flipLiveHub();
     bool liveHubOnline() const { return !m_liveHubOffline; }
 
+    // A command put the device in a new security state ("EXIT_DELAY", "ARMED", ...): every row
+    // of the device (with a partition, only the virtual object of that partition) takes it as
+    // its "status", and the demo company's alerts streams hear "NODA_DEVICE_STATUS" and then
+    // "OBJECTS_CHANGED". Returns how many rows changed.
+    int setDeviceStatus(const QString& deviceId, std::optional<int> partition,
+                        const QString& status);
+
     // POST prefix + "hub/getObjects/unified", "monitoring-request/filter" and the sleep calls,
     // behind the gate. The routes refer to this object.
     void install(DevServer& server, const DemoAccess& access);

@@ -169,7 +169,31 @@ QList<DemoService::Account> DemoService::demoAccounts()
                  {QStringLiteral("c-100")},
                  {},
                  false};
-    return {operatorAccount, owner, head, installer, senior, dispatcher, crew};
+    // An operator who only watches: every command tile of the object card stays disabled.
+    Account readonly{QStringLiteral("readonly@zorvel.test"),
+                     QStringLiteral("readonly"),
+                     QStringLiteral("u-1008"),
+                     QStringLiteral("Әсел"),
+                     QStringLiteral("Қасымова"),
+                     QStringLiteral("920808400555"),
+                     QStringLiteral("+77010000008"),
+                     QStringLiteral("READONLY_OPERATOR"),
+                     {QStringLiteral("c-100")},
+                     {},
+                     false};
+    // An engineer of the monitoring station who may disarm but not arm: the arm tile greyed.
+    Account noArm{QStringLiteral("noarm@zorvel.test"),
+                  QStringLiteral("noarm"),
+                  QStringLiteral("u-1009"),
+                  QStringLiteral("Бекзат"),
+                  QStringLiteral("Оспанов"),
+                  QStringLiteral("940909300666"),
+                  QStringLiteral("+77010000009"),
+                  QStringLiteral("CMS_ENGINEER"),
+                  {QStringLiteral("c-100")},
+                  {},
+                  false};
+    return {operatorAccount, owner, head, installer, senior, dispatcher, crew, readonly, noArm};
 }
 
 QHash<QString, QStringList> DemoService::demoRolePrivileges()
@@ -182,7 +206,8 @@ QHash<QString, QStringList> DemoService::demoRolePrivileges()
             {QStringLiteral("HEAD_OF_OPERATORS"), {arm, disarm, exportJournal}},
             {QStringLiteral("OPERATOR"), {arm, disarm}},
             {QStringLiteral("HEAD_OF_PCN"), {arm, disarm, exportJournal}},
-            {kEngineerRole, {exportObjects}}};
+            {kEngineerRole, {exportObjects}},
+            {QStringLiteral("CMS_ENGINEER"), {disarm}}};
 }
 
 DemoService& DemoService::withDemoData()
@@ -379,6 +404,10 @@ void DemoService::install(DevServer& server)
     std::apply([&](auto&... areas) { (areas.install(server, access), ...); }, m_areas);
     // A restore from the bin lists its object again.
     area<DemoObjectTrash>().setObjects(area<DemoObjects>());
+    area<DemoDeviceCommands>().setStatusSink(
+        [this](const QString& deviceId, std::optional<int> partition, const QString& status) {
+            area<DemoObjects>().setDeviceStatus(deviceId, partition, status);
+        });
     // The object card's hub events come through the journal's own call.
     area<DemoJournal>().setHubEvents(area<DemoObjectEvents>());
     // An object's log is the part of the journal that carries its number.

@@ -15,8 +15,9 @@ namespace {
 // The credential keys in lower case; "code" is a second-factor code in a request only.
 const QStringList& secretKeys()
 {
-    static const QStringList keys = {"token",    "accesstoken", "refreshtoken",
-                                     "mfatoken", "password",    "code"};
+    // "pin": a device user's code opens the premises, as a password opens the account.
+    static const QStringList keys = {"token",    "accesstoken", "refreshtoken", "mfatoken",
+                                     "password", "code",        "pin"};
     return keys;
 }
 

@@ -21,16 +21,25 @@ QString deviceCommandPath(const QString& deviceId, const QString& command, bool 
 QFuture<void> postDeviceCommand(const DeviceApiClients& clients, const QString& path,
                                 bool makerLine, const std::optional<QJsonObject>& body)
 {
+    return postDeviceCommand(
+        clients, body ? HttpRequest::post(path, *body) : HttpRequest::post(path), makerLine);
+}
+
+QFuture<void> postDeviceCommand(const DeviceApiClients& clients, HttpRequest request,
+                                bool makerLine)
+{
     HttpClient& client = makerLine ? clients.main : clients.command;
-    HttpRequest request = body ? HttpRequest::post(path, *body) : HttpRequest::post(path);
-    return sendAndRead(client, request, [](const HttpResponse& response) {
-        if (response.status < 200 || response.status > 299) {
-            throw HttpFailure(HttpFailureKind::badResponse,
-                              QStringLiteral("Embrix command failed: HTTP ") +
-                                  QString::number(response.status),
-                              response.request, response);
-        }
-    });
+    return sendAndRead(client, std::move(request), &checkCommandResponse);
+}
+
+void checkCommandResponse(const HttpResponse& response)
+{
+    if (response.status >= 200 && response.status <= 299)
+        return;
+    throw HttpFailure(HttpFailureKind::badResponse,
+                      QStringLiteral("Embrix command failed: HTTP ") +
+                          QString::number(response.status),
+                      response.request, response);
 }
 
 QFuture<void> syncDeviceTime(const DeviceApiClients& clients, const QString& deviceId,

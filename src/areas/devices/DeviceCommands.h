@@ -10,16 +10,25 @@
 namespace zt {
 
 class Clock;
+struct HttpRequest;
 struct HttpResponse;
 
 // "noda/<id>/<command>" for a device of the maker's own line, else
 // "api/v1/devices/<id>/<command>" on the command back end. The id is one encoded segment.
 QString deviceCommandPath(const QString& deviceId, const QString& command, bool makerLine);
 
-// POSTs on the main client for the maker's line, else on the command back end. A status outside
-// 200..299 fails with a bad-response HttpFailure "Embrix command failed: HTTP <status>".
+// POSTs on the main client for the maker's line, else on the command back end, and checks the
+// answer with checkCommandResponse.
 QFuture<void> postDeviceCommand(const DeviceApiClients& clients, const QString& path,
                                 bool makerLine, const std::optional<QJsonObject>& body = {});
+// The same for a request that carries its own query.
+QFuture<void> postDeviceCommand(const DeviceApiClients& clients, HttpRequest request,
+                                bool makerLine);
+
+// Nothing for 200..299; any other status throws a bad-response HttpFailure
+// "Embrix command failed: HTTP <status>" that carries the request and the whole response, so
+// that a caller reads a 409's zones from its body.
+void checkCommandResponse(const HttpResponse& response);
 
 // Sends the device the current Unix time in whole seconds.
 QFuture<void> syncDeviceTime(const DeviceApiClients& clients, const QString& deviceId,

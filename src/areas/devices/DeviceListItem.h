@@ -17,6 +17,13 @@ struct DeviceListItem
     // The device as received, merged with its live status since.
     QJsonObject raw;
 
+    // One device of a hub's list. The service names the same fields differently by back end and
+    // version, so each field is the first of its spellings that says something: the id from
+    // "id", "deviceId", "uuid", "_id", "guid" or "hubId"; the name from "name", "title" or
+    // "objectName", else the id, else "Unknown device"; the number from "number", "hubNumber"
+    // or "objectNumber"; online when "online" is true or "status" reads online in any case.
+    static DeviceListItem fromJson(const QJsonObject& device);
+
     ZT_VALUE(DeviceListItem, id, name, number, online, raw);
 };
 

@@ -45,11 +45,27 @@ QList<DeviceListItem> cardDeviceItems(const MonitoredObject& object)
     }
     if (object.techId.trimmed().isEmpty())
         return items;
-    items.append({.id = object.techId,
-                  .name = object.name.isEmpty() ? object.number : object.name,
-                  .number = object.number,
-                  .online = object.online,
-                  .raw = object.raw});
+    items.append(deviceListItemFromObject(object));
+    return items;
+}
+
+DeviceListItem deviceListItemFromObject(const MonitoredObject& object)
+{
+    return {.id = object.techId,
+            .name = object.name.isEmpty() ? object.number : object.name,
+            .number = object.number,
+            .online = object.online,
+            .raw = object.raw};
+}
+
+QList<DeviceListItem> objectDeviceItems(const MonitoredObject& object)
+{
+    QList<DeviceListItem> items;
+    for (const QJsonObject& device : objectDevices(object)) {
+        DeviceListItem item = DeviceListItem::fromJson(device);
+        if (!item.id.isEmpty())
+            items.append(std::move(item));
+    }
     return items;
 }
 

@@ -19,6 +19,14 @@ QList<QJsonObject> objectDevices(const MonitoredObject& object);
 // or else its number), none while it has no techId.
 QList<DeviceListItem> cardDeviceItems(const MonitoredObject& object);
 
+// The object's own device as a list item: its techId, named by the object's name or else its
+// number.
+DeviceListItem deviceListItemFromObject(const MonitoredObject& object);
+
+// The raw "devices" of the object as list items (DeviceListItem::fromJson), in their order;
+// a device without id is left out.
+QList<DeviceListItem> objectDeviceItems(const MonitoredObject& object);
+
 // The family of device paths that the object's commands take.
 EngineerDeviceApiMode cardDeviceKind(const MonitoredObject& object);
 

@@ -7,6 +7,9 @@ namespace zt {
 // What the device, room and photo panels of the object card say.
 struct DevicePanelTexts
 {
+    // A device whose list entry carries neither a name nor an id.
+    static constexpr Text unknownDevice{"Неизвестное устройство", "Белгісіз құрылғы",
+                                        "Unknown device"};
     static constexpr Text sensor{"Датчик", "Датчик", "Sensor"};
     static constexpr Text copied{"Скопировано.", "Көшірілді.", "Copied."};
     // The same in every language: the service's own term.

@@ -41,11 +41,13 @@ QFuture<std::optional<QJsonObject>> loadSettingsDeviceCard(const DeviceApiClient
     } catch (...) {
         fetched = failedFuture<std::optional<QJsonObject>>(std::current_exception());
     }
-    return fetched.then([](QFuture<std::optional<QJsonObject>> done) {
+    return fetched.then([deviceId](QFuture<std::optional<QJsonObject>> done) {
         try {
             return done.result();
         } catch (...) {
-            appLogger().warning(QStringLiteral("✗ The device record of the settings card: ") +
+            // Only logged: the header keeps the object's own name and fields.
+            appLogger().warning(QStringLiteral("Карточка прибора ") + deviceId +
+                                QStringLiteral(" не получена: ") +
                                 loggedErrorText(std::current_exception()));
             return std::optional<QJsonObject>();
         }

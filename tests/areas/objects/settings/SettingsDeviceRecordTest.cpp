@@ -139,6 +139,8 @@ private Q_SLOTS:
         QCOMPARE(recordPathsSent(open.service),
                  sent.isEmpty() ? QList<QByteArray>{} : QList<QByteArray>{sent});
         QVERIFY2(!log.matching(logged).isEmpty(), qPrintable(log.lines.join('\n')));
+        QVERIFY2(!log.matching("Карточка прибора " + techId + " не получена").isEmpty(),
+                 qPrintable(log.lines.join('\n')));
     }
 };
 

@@ -249,6 +249,24 @@ private Q_SLOTS:
         ObjectSettingsDialog* again = openSettings(open, settingsPharmacy());
         QCOMPARE(again->current(), ObjectSettingsSection::signal);
     }
+
+    // The device card's answer comes after the dialog has gone: it is dropped without harm.
+    void aLateDeviceCardIsDropped()
+    {
+        SettingsSession open;
+        const MonitoredObject object = settingsPharmacy();
+        open.session.service.server().enqueue(
+            "GET", "/api/v1/noda/" + object.techId,
+            dev::CannedReply::json(200, QJsonObject{{"data", QJsonObject{{"title", "Late"}}}})
+                .delayed(300));
+        ObjectSettingsDialog* dialog = openSettings(open, object);
+        QPointer<ObjectSettingsDialog> watched(dialog);
+        dialog->closeButton()->press();
+        QVERIFY(awaitUntil([&] { return watched.isNull(); }));
+        QVERIFY(awaitUntil([&] { return recordRequests(open) == 1; }));
+        // Long enough for the answer to arrive and be dropped.
+        QTest::qWait(400);
+    }
 };
 
 ZT_WIDGET_TEST_MAIN(ObjectSettingsDialogTest)

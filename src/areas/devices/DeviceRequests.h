@@ -1,0 +1,83 @@
+#pragma once
+
+#include "areas/devices/DeviceApiClients.h"
+#include "areas/devices/DeviceListItem.h"
+
+#include <QtCore/QFuture>
+#include <QtCore/QJsonObject>
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <optional>
+
+namespace zt {
+
+// The device card's requests about one device. With noda set the path is "noda/<id>/..." on the
+// main client, else "api/v1/devices/<id>/..." on the command back end; the id is one encoded
+// path segment either way.
+//
+// The lists do not look at the status: an answer below 500 is searched for its list
+// (extractMapList), which for a refusal as a rule gives none; 500 and more and transport
+// failures fail the future with the client's error.
+QFuture<QList<QJsonObject>> fetchDeviceUsers(const DeviceApiClients& clients,
+                                             const QString& deviceId, bool noda);
+// A hub device's runtime lists have no "/runtime" suffix.
+QFuture<QList<QJsonObject>> fetchPartitionsRuntime(const DeviceApiClients& clients,
+                                                   const QString& deviceId, bool noda);
+QFuture<QList<QJsonObject>> fetchPartitionsConfig(const DeviceApiClients& clients,
+                                                  const QString& deviceId, bool noda);
+// A GET, unlike the zones' refresh.
+QFuture<QList<QJsonObject>> refreshPartitionsConfig(const DeviceApiClients& clients,
+                                                    const QString& deviceId, bool noda);
+QFuture<QList<QJsonObject>> fetchZonesRuntime(const DeviceApiClients& clients,
+                                              const QString& deviceId, bool noda);
+// With a partition on the noda path: the zones of that partition of a virtual object,
+// "noda/virtual-objects/<id>/partition/<p>/zones/config".
+QFuture<QList<QJsonObject>> fetchZonesConfig(const DeviceApiClients& clients,
+                                             const QString& deviceId, bool noda,
+                                             std::optional<int> partition = std::nullopt);
+// A POST without body, unlike the partitions' refresh.
+QFuture<QList<QJsonObject>> refreshZonesConfig(const DeviceApiClients& clients,
+                                               const QString& deviceId, bool noda);
+
+// The devices of a hub: GET "api/v1/devices/hub" with the query "hubId" on the command back end,
+// each map of the answer as a DeviceListItem; like the lists, the status is not looked at.
+QFuture<QList<DeviceListItem>> fetchHubDevices(const DeviceApiClients& clients,
+                                               const QString& hubId);
+
+// The arming commands, checked with checkCommandResponse. A partition goes as the query
+// "partitionNum" on the noda path; on the command back end arm takes it as the body
+// {"partition": n} (an empty object for the whole device), disarm and stay as the query "p".
+QFuture<void> armDevice(const DeviceApiClients& clients, const QString& deviceId, bool noda,
+                        std::optional<int> partition = std::nullopt);
+QFuture<void> disarmDevice(const DeviceApiClients& clients, const QString& deviceId, bool noda,
+                           std::optional<int> partition = std::nullopt);
+QFuture<void> stayArmDevice(const DeviceApiClients& clients, const QString& deviceId, bool noda,
+                            std::optional<int> partition = std::nullopt);
+// Raises an alarm on a device of the noda path ("source" names this console); hubs have none.
+QFuture<void> sendDeviceAlarm(const DeviceApiClients& clients, const QString& deviceId);
+
+// The device's records that the users, partition and zone screens change. Each answer is
+// checked with checkDeviceResponse (below 400 passes; else logged and thrown in the user's
+// language).
+QFuture<void> refreshDeviceUsers(const DeviceApiClients& clients, const QString& deviceId,
+                                 bool noda);
+QFuture<void> deleteDeviceUser(const DeviceApiClients& clients, const QString& deviceId, bool noda,
+                               int user);
+// PUT ".../users/<n>/pin" {"pin": pin}.
+QFuture<void> setDeviceUserPin(const DeviceApiClients& clients, const QString& deviceId, bool noda,
+                               int user, const QString& pin);
+QFuture<void> saveDeviceUser(const DeviceApiClients& clients, const QString& deviceId, bool noda,
+                             int user, const QJsonObject& fields);
+QFuture<void> savePartitionConfig(const DeviceApiClients& clients, const QString& deviceId,
+                                  bool noda, int partition, const QJsonObject& fields);
+// With a virtual object's partition on the noda path:
+// "noda/virtual-objects/<id>/partition/<p>/zones/<n>/config".
+QFuture<void> saveZoneConfig(const DeviceApiClients& clients, const QString& deviceId, bool noda,
+                             int zone, const QJsonObject& fields,
+                             std::optional<int> partition = std::nullopt);
+// Only on the noda path: POST "noda/<id>/zones/<n>/bypass" {"on": on}.
+QFuture<void> bypassZone(const DeviceApiClients& clients, const QString& deviceId, int zone,
+                         bool on);
+
+} // namespace zt

@@ -1,0 +1,225 @@
+#include "api/http/HttpFailure.h"
+#include "areas/devices/DeviceRequests.h"
+#include "devserver/DemoDeviceCommands.h"
+#include "devserver/DemoObjects.h"
+#include "support/Await.h"
+#include "support/SignedIn.h"
+#include "support/TestMain.h"
+
+#include <QtCore/QElapsedTimer>
+
+using namespace zt;
+using namespace zt::testing;
+using dev::CannedReply;
+using dev::DemoDeviceCommands;
+
+namespace demo_device_control_test {
+
+QString rowStatus(ServiceDouble& service, const QString& objectId)
+{
+    for (const auto& row : service.service().area<dev::DemoObjects>().rows()) {
+        const QJsonObject object = row.element.value("object").toObject();
+        if (object.value("id").toString() == objectId)
+            return object.value("status").toString();
+    }
+    return {};
+}
+
+} // namespace demo_device_control_test
+
+using namespace demo_device_control_test;
+
+Q_DECLARE_METATYPE(zt::dev::DemoDeviceCommands::Call)
+
+// The double's arming commands as the console's requests reach them, and what they do to the
+// demo objects.
+class DemoDeviceControlTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Every call is written down with its base, query and body.
+    void eachCommandIsRecordedWithItsBase_data()
+    {
+        QTest::addColumn<bool>("noda");
+        QTest::addColumn<DemoDeviceCommands::Call>("call");
+        QTest::newRow("noda, partition") << true
+                                         << DemoDeviceCommands::Call{.base = "/api/v1/",
+                                                                     .method = "POST",
+                                                                     .path = "noda/n-20/arm",
+                                                                     .query = "partitionNum=1",
+                                                                     .body = {}};
+        QTest::newRow("hub device, partition")
+            << false
+            << DemoDeviceCommands::Call{.base = "/embrix-backend/",
+                                        .method = "POST",
+                                        .path = "api/v1/devices/d-12/arm",
+                                        .query = "",
+                                        .body = R"({"partition":1})"};
+    }
+    void eachCommandIsRecordedWithItsBase()
+    {
+        QFETCH(bool, noda);
+        QFETCH(DemoDeviceCommands::Call, call);
+        SignedIn session;
+        auto sent = armDevice(session.scope->read(deviceApiClientsProvider), noda ? "n-20" : "d-12",
+                              noda, 1);
+        QVERIFY(await(sent));
+        QVERIFY(!failureOf<std::exception>(sent));
+        QCOMPARE(session.service.service().area<DemoDeviceCommands>().requests().last(), call);
+    }
+
+    // Arming runs the exit delay and then arms; a disarm during the delay keeps it disarmed.
+    void armingRunsTheExitDelayFirst()
+    {
+        SignedIn session;
+        auto& commands = session.service.service().area<DemoDeviceCommands>();
+        commands.setExitDelayMs(150);
+        const DeviceApiClients& clients = session.scope->read(deviceApiClientsProvider);
+        QVERIFY(await(armDevice(clients, "n-20", true)));
+        QCOMPARE(rowStatus(session.service, "n-20"), QString("EXIT_DELAY"));
+        QTRY_COMPARE(rowStatus(session.service, "n-20"), QString("ARMED"));
+
+        QVERIFY(await(armDevice(clients, "n-20", true)));
+        QVERIFY(await(disarmDevice(clients, "n-20", true)));
+        QTest::qWait(300);
+        QCOMPARE(rowStatus(session.service, "n-20"), QString("DISARMED"));
+
+        QVERIFY(await(stayArmDevice(clients, "n-20", true)));
+        QCOMPARE(rowStatus(session.service, "n-20"), QString("STAY"));
+    }
+
+    // The bank's hub is not ready: its 409 carries the zones to the console.
+    void theBankRefusesToArmNamingItsZones()
+    {
+        SignedIn session;
+        auto sent = armDevice(session.scope->read(deviceApiClientsProvider),
+                              DemoDeviceCommands::notReadyDevice, false);
+        QVERIFY(await(sent));
+        const auto failure = failureOf<HttpFailure>(sent);
+        QVERIFY(failure);
+        QVERIFY(failure->response());
+        QCOMPARE(failure->response()->status, 409);
+        QCOMPARE(failure->response()->json().toObject(), DemoDeviceCommands::notReadyBody());
+        QCOMPARE(rowStatus(session.service, "h-10"), QString("ARMED"));
+    }
+
+    // A test scripts any answer for a device's command.
+    void scriptedAnswersReachTheConsole_data()
+    {
+        QTest::addColumn<CannedReply>("reply");
+        QTest::addColumn<HttpFailureKind>("kind");
+        QTest::addColumn<int>("status");
+        QTest::newRow("400") << CannedReply::json(400, QJsonObject{})
+                             << HttpFailureKind::badResponse << 400;
+        QTest::newRow("403") << CannedReply::json(403, QJsonObject{{"message", "нет доступа"}})
+                             << HttpFailureKind::badResponse << 403;
+        QTest::newRow("404") << CannedReply::json(404, QJsonObject{})
+                             << HttpFailureKind::badResponse << 404;
+        QTest::newRow("409 without data")
+            << CannedReply::json(409, QJsonObject{}) << HttpFailureKind::badResponse << 409;
+        QTest::newRow("500") << CannedReply::json(500, QJsonObject{})
+                             << HttpFailureKind::badResponse << 500;
+    }
+    void scriptedAnswersReachTheConsole()
+    {
+        QFETCH(CannedReply, reply);
+        QFETCH(HttpFailureKind, kind);
+        QFETCH(int, status);
+        SignedIn session;
+        session.service.service().area<DemoDeviceCommands>().script("n-20", "disarm", reply);
+        auto sent = disarmDevice(session.scope->read(deviceApiClientsProvider), "n-20", true);
+        QVERIFY(await(sent));
+        const auto failure = failureOf<HttpFailure>(sent);
+        QVERIFY(failure);
+        QCOMPARE(failure->kind(), kind);
+        QVERIFY(failure->response());
+        QCOMPARE(failure->response()->status, status);
+        // A refused command changes nothing.
+        QCOMPARE(rowStatus(session.service, "n-20"), QString("DISARMED"));
+    }
+
+    // The demo devices' lists, each in its own envelope, read on both back ends.
+    void theDemoListsAreReadOnBothBackEnds_data()
+    {
+        QTest::addColumn<bool>("noda");
+        QTest::addColumn<QString>("deviceId");
+        QTest::newRow("the pharmacy's noda") << true << "n-20";
+        QTest::newRow("the bank's hub device") << false << "d-12";
+    }
+    void theDemoListsAreReadOnBothBackEnds()
+    {
+        QFETCH(bool, noda);
+        QFETCH(QString, deviceId);
+        SignedIn session;
+        const DeviceApiClients& clients = session.scope->read(deviceApiClientsProvider);
+        const auto sizeOf = [](QFuture<QList<QJsonObject>> fetched) {
+            return await(fetched) && !failureOf<std::exception>(fetched) ? fetched.result().size()
+                                                                         : -1;
+        };
+        QCOMPARE(sizeOf(fetchDeviceUsers(clients, deviceId, noda)), 2);
+        QCOMPARE(sizeOf(fetchPartitionsRuntime(clients, deviceId, noda)), 2);
+        QCOMPARE(sizeOf(fetchPartitionsConfig(clients, deviceId, noda)), 2);
+        QCOMPARE(sizeOf(refreshPartitionsConfig(clients, deviceId, noda)), 2);
+        QCOMPARE(sizeOf(fetchZonesRuntime(clients, deviceId, noda)), 3);
+        QCOMPARE(sizeOf(fetchZonesConfig(clients, deviceId, noda)), 3);
+        QCOMPARE(sizeOf(refreshZonesConfig(clients, deviceId, noda)), 3);
+        if (noda)
+            QCOMPARE(sizeOf(fetchZonesConfig(clients, deviceId, noda, 1)), 3);
+    }
+
+    // A device whose connection drops fails the command without an answer; a slow one is waited
+    // for and then carried out.
+    void droppedAndSlowAnswers()
+    {
+        SignedIn session;
+        auto& commands = session.service.service().area<DemoDeviceCommands>();
+        commands.script("n-20", "stay", CannedReply::drop());
+        commands.script("n-20", "disarm",
+                        CannedReply::json(200, QJsonObject{{"result", "OK"}}).delayed(300));
+        const DeviceApiClients& clients = session.scope->read(deviceApiClientsProvider);
+        auto dropped = stayArmDevice(clients, "n-20", true);
+        QVERIFY(await(dropped));
+        const auto failure = failureOf<HttpFailure>(dropped);
+        QVERIFY(failure);
+        QCOMPARE(failure->kind(), HttpFailureKind::connectionError);
+        QVERIFY(!failure->response());
+        QElapsedTimer waited;
+        waited.start();
+        auto slow = disarmDevice(clients, "n-20", true);
+        QVERIFY(await(slow));
+        QVERIFY(!failureOf<std::exception>(slow));
+        QVERIFY(waited.elapsed() >= 250);
+    }
+
+    // The hub's devices come under the command back end's own keys.
+    void aHubsDevicesAreListed()
+    {
+        SignedIn session;
+        auto fetched = fetchHubDevices(session.scope->read(deviceApiClientsProvider), "h-10");
+        QVERIFY(await(fetched));
+        QVERIFY(!failureOf<std::exception>(fetched));
+        QStringList read;
+        for (const DeviceListItem& item : fetched.result())
+            read << item.id + ' ' + item.name + ' ' + item.number + ' ' +
+                        (item.online ? "online" : "offline");
+        QCOMPARE(read, (QStringList{"d-11 Кнопка тревоги 1001 online",
+                                    "d-12 Датчик двери 1001 offline"}));
+        const auto& request = session.service.server().received().last();
+        QCOMPARE(request.path, QString("/embrix-backend/api/v1/devices/hub"));
+        QCOMPARE(request.query.queryItemValue("hubId"), QString("h-10"));
+    }
+
+    void theAlarmIsRaisedOnTheNodaPath()
+    {
+        SignedIn session;
+        QVERIFY(await(sendDeviceAlarm(session.scope->read(deviceApiClientsProvider), "n-20")));
+        const auto& call = session.service.service().area<DemoDeviceCommands>().requests().last();
+        QCOMPARE(call.path, QString("noda/n-20/alarm"));
+        QCOMPARE(call.query, QString("source=TRAVIK"));
+        QCOMPARE(rowStatus(session.service, "n-20"), QString("ALARM"));
+    }
+};
+
+ZT_TEST_MAIN(DemoDeviceControlTest)
+#include "DemoDeviceControlTest.moc"
