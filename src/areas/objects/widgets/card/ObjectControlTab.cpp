@@ -11,6 +11,7 @@
 #include "app/time/TimeSourceProvider.h"
 #include "areas/devices/DeviceApiClients.h"
 #include "areas/devices/DeviceCommands.h"
+#include "areas/devices/DeviceRequests.h"
 #include "areas/devices/NotReadyDetails.h"
 #include "areas/devices/texts/DeviceCommandTexts.h"
 #include "areas/objects/ObjectSleep.h"
@@ -54,31 +55,15 @@ QString cutForToast(const QString& text)
     return text.left(kToastChars).trimmed() + QStringLiteral("…");
 }
 
-// Arming, disarming and night mode for the whole device.
+// Arming, disarming and night mode for the whole device, by the device request table.
 QFuture<void> sendArming(const DeviceApiClients& clients, const QString& command,
                          const QString& deviceId, bool nodaPath)
 {
-    std::optional<QJsonObject> body;
-    if (!nodaPath && command == controlCommand::arm)
-        body = QJsonObject{};
-    return postDeviceCommand(clients, deviceCommandPath(deviceId, command, nodaPath), nodaPath,
-                             body);
-}
-
-// The alarm exists only on the noda path and names the console as its source.
-QFuture<void> sendAlarm(const DeviceApiClients& clients, const QString& deviceId)
-{
-    HttpRequest request =
-        HttpRequest::post(deviceCommandPath(deviceId, QStringLiteral("alarm"), true));
-    request.query.addQueryItem(QStringLiteral("source"), QStringLiteral("TRAVIK"));
-    return sendAndRead(clients.main, request, [](const HttpResponse& response) {
-        if (response.status < 200 || response.status > 299) {
-            throw HttpFailure(HttpFailureKind::badResponse,
-                              QStringLiteral("Alarm failed: HTTP ") +
-                                  QString::number(response.status),
-                              response.request, response);
-        }
-    });
+    if (command == controlCommand::arm)
+        return armDevice(clients, deviceId, nodaPath);
+    if (command == controlCommand::disarm)
+        return disarmDevice(clients, deviceId, nodaPath);
+    return stayArmDevice(clients, deviceId, nodaPath);
 }
 
 int failureStatus(const std::exception& error)
@@ -370,7 +355,7 @@ void ObjectControlTab::runAlarmCommand()
         if (!confirmed || !self || self->isReleased() || !self->m_busyCommand.isEmpty())
             return;
         self->setBusy(controlCommand::alarm);
-        control_tab::sendAlarm(self->m_scope.read(deviceApiClientsProvider), self->m_object.techId)
+        sendDeviceAlarm(self->m_scope.read(deviceApiClientsProvider), self->m_object.techId)
             .then(self->whileShown([tab = self.data()](QFuture<void> done) {
                 control_tab::afterSent(done, [&](const std::exception* error, bool failed) {
                     if (failed) {
