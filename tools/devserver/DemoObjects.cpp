@@ -294,9 +294,7 @@ int DemoObjects::setDeviceStatus(const QString& deviceId, std::optional<int> par
         objectsFrame({{QStringLiteral("type"), QStringLiteral("NODA_DEVICE_STATUS")},
                       {QStringLiteral("deviceId"), deviceId},
                       {QStringLiteral("payload"), payload}}));
-    m_alerts->pushToCompany(
-        DemoObjectSleep::demoCompany,
-        objectsFrame({{QStringLiteral("type"), QStringLiteral("OBJECTS_CHANGED")}}));
+    m_alerts->pushObjectChange(DemoObjectSleep::demoCompany, deviceId, QStringLiteral("UPDATED"));
     return changed;
 }
 
