@@ -513,9 +513,11 @@ private Q_SLOTS:
         QVERIFY(awaitUntil([&] { return desk.state().companyId == u"c-200"; }));
         QVERIFY(awaitUntil([&] { return !desk.state().teams.isEmpty(); }));
         QCOMPARE(desk.state().teams.first().userId, QStringLiteral("u-4001"));
-        QCOMPARE(desk.sockets->streams.size(), 2);
-        QCOMPARE(desk.sockets->listeningCount(), 1);
-        QCOMPARE(desk.state().linkStatus, WsStatus::connected);
+        // The teams and the new stream arrive by separate events; under load
+        // either may come first.
+        QTRY_COMPARE(desk.sockets->streams.size(), 2);
+        QTRY_COMPARE(desk.sockets->listeningCount(), 1);
+        QTRY_COMPARE(desk.state().linkStatus, WsStatus::connected);
         QVERIFY(desk.dispatcher().refreshRunning());
     }
 };
