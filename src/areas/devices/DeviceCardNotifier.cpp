@@ -5,7 +5,9 @@
 #include "app/log/AppLogger.h"
 #include "app/state/NotifierSteps.h"
 #include "areas/devices/CommandErrorText.h"
+#include "areas/devices/DeviceRequests.h"
 #include "areas/devices/LiveStatus.h"
+#include "base/TextForm.h"
 
 #include <QtCore/QPointer>
 
@@ -13,6 +15,56 @@ namespace zt {
 
 const NotifierProvider<DeviceCardNotifier> deviceCardProvider{"deviceCardProvider",
                                                               SessionScope{130}};
+
+QString DeviceCardSubject::toString() const
+{
+    return TextForm(*this).str();
+}
+
+void DeviceCardNotifier::load(DeviceCardSubject subject)
+{
+    const quint64 shown = ++m_shown;
+    const QString hubId = subject.hubId.trimmed();
+    if (subject.kind != EngineerDeviceApiMode::hub || hubId.isEmpty()) {
+        // A hub without an id has nothing to ask; its row's devices are all the card can list.
+        showLoaded(std::move(subject.items), subject.kind, subject.partition);
+        return;
+    }
+    DeviceCardState next;
+    next.kind = EngineerDeviceApiMode::hub;
+    next.loading = true;
+    setState(next);
+    fetchHubDevices(ref().read(deviceApiClientsProvider), subject.hubId)
+        .then([self = QPointer<DeviceCardNotifier>(this), shown,
+               subject](QFuture<QList<DeviceListItem>> done) {
+            QList<DeviceListItem> items;
+            try {
+                items = done.result();
+            } catch (...) {
+                appLogger().warning(QStringLiteral("Приборы хаба ") + subject.hubId +
+                                    QStringLiteral(" не получены: ") +
+                                    loggedErrorText(std::current_exception()));
+                items = subject.items;
+            }
+            if (!self || self->isDisposed() || shown != self->m_shown)
+                return;
+            self->showLoaded(std::move(items), EngineerDeviceApiMode::hub, subject.partition);
+        });
+}
+
+void DeviceCardNotifier::showLoaded(QList<DeviceListItem> items, EngineerDeviceApiMode kind,
+                                    std::optional<int> partition)
+{
+    // A device without an id can neither be commanded nor followed live.
+    items.removeIf([](const DeviceListItem& item) { return item.id.trimmed().isEmpty(); });
+    DeviceCardState next;
+    next.kind = kind;
+    next.partition = partition;
+    if (!items.isEmpty())
+        next.selectedId = items.first().id;
+    next.items = std::move(items);
+    setState(next);
+}
 
 void DeviceCardNotifier::setItems(QList<DeviceListItem> items)
 {
@@ -22,6 +74,7 @@ void DeviceCardNotifier::setItems(QList<DeviceListItem> items)
 void DeviceCardNotifier::showDevices(QList<DeviceListItem> items, EngineerDeviceApiMode kind,
                                      std::optional<QString> selectedId)
 {
+    ++m_shown;
     DeviceCardState next;
     next.items = std::move(items);
     next.kind = kind;

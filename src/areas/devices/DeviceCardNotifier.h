@@ -3,6 +3,7 @@
 #include "app/state/Provider.h"
 #include "areas/devices/DeviceCardState.h"
 #include "areas/devices/DeviceStatusReport.h"
+#include "base/ValueType.h"
 
 #include <QtCore/QFuture>
 #include <QtCore/QJsonObject>
@@ -11,11 +12,31 @@
 
 namespace zt {
 
+// What the device card is to show: a hub, whose devices the card asks the hub for, or another
+// object, which is its own only device.
+struct DeviceCardSubject
+{
+    EngineerDeviceApiMode kind = EngineerDeviceApiMode::hub;
+    // The hub asked for its devices; unused for other objects.
+    QString hubId = {};
+    // For a hub the devices its object row carries, which stand in when the hub cannot list
+    // them; otherwise the object's own device, none while it has no id.
+    QList<DeviceListItem> items = {};
+    std::optional<int> partition = std::nullopt;
+
+    ZT_VALUE(DeviceCardSubject, kind, hubId, items, partition);
+};
+
 // The device card of the shown object. The alerts channel keeps its devices' online flags and
 // states current, also while the card is not on screen.
 class DeviceCardNotifier : public Notifier<DeviceCardState>
 {
 public:
+    // The card shows another object. A hub lists nothing while its devices load, then the
+    // devices it answers with (or the stand-ins when it fails), the first one selected; any
+    // other object is listed and selected at once. Nothing of the previous object stays, and
+    // an answer for an object shown before is dropped.
+    void load(DeviceCardSubject subject);
     // The devices the card lists, as loaded for the shown object.
     void setItems(QList<DeviceListItem> items);
     // The card shows another object: its devices, the family of paths its commands take and
@@ -43,6 +64,13 @@ public:
 
 protected:
     DeviceCardState build() override { return {}; }
+
+private:
+    void showLoaded(QList<DeviceListItem> items, EngineerDeviceApiMode kind,
+                    std::optional<int> partition);
+
+    // Counts the objects shown, so that a slow hub answers only for itself.
+    quint64 m_shown = 0;
 };
 
 extern const NotifierProvider<DeviceCardNotifier> deviceCardProvider;

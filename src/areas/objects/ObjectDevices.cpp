@@ -1,9 +1,7 @@
 #include "areas/objects/ObjectDevices.h"
 
-#include "areas/devices/DeviceMapText.h"
-#include "areas/devices/DeviceNaming.h"
-#include "areas/devices/LiveStatus.h"
 #include "areas/objects/MonitoredObject.h"
+#include "areas/objects/ObjectPartition.h"
 
 #include <QtCore/QJsonArray>
 
@@ -22,31 +20,18 @@ QList<QJsonObject> objectDevices(const MonitoredObject& object)
     return devices;
 }
 
-QList<DeviceListItem> cardDeviceItems(const MonitoredObject& object)
+DeviceCardSubject deviceCardSubject(const MonitoredObject& object)
 {
-    QList<DeviceListItem> items;
+    DeviceCardSubject subject{.kind = cardDeviceKind(object)};
     if (object.type == MonitoredObjectType::hub) {
-        for (const QJsonObject& device : objectDevices(object)) {
-            const QString id = deviceKeyText(device, QLatin1StringView("id")).trimmed();
-            if (id.isEmpty())
-                continue;
-            // The device's own flag where it sends one, else what its status says.
-            const QJsonValue flag = device.value(QLatin1StringView("online"));
-            const bool online =
-                flag.isBool() ? flag.toBool()
-                              : isOnlineStatus(deviceKeyText(device, QLatin1StringView("status")));
-            items.append({.id = id,
-                          .name = readTitleOrName(device),
-                          .number = deviceKeyText(device, QLatin1StringView("number")),
-                          .online = online,
-                          .raw = device});
-        }
-        return items;
+        subject.hubId = object.id;
+        subject.items = objectDeviceItems(object);
+        return subject;
     }
-    if (object.techId.trimmed().isEmpty())
-        return items;
-    items.append(deviceListItemFromObject(object));
-    return items;
+    subject.partition = objectPartitionNumber(object);
+    if (!object.techId.trimmed().isEmpty())
+        subject.items.append(deviceListItemFromObject(object));
+    return subject;
 }
 
 DeviceListItem deviceListItemFromObject(const MonitoredObject& object)

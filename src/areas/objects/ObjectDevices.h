@@ -1,5 +1,6 @@
 #pragma once
 
+#include "areas/devices/DeviceCardNotifier.h"
 #include "areas/devices/DeviceListItem.h"
 #include "areas/devices/EngineerDeviceApiMode.h"
 
@@ -14,10 +15,10 @@ struct MonitoredObject;
 // devices there until the device card loads them from the hub itself.
 QList<QJsonObject> objectDevices(const MonitoredObject& object);
 
-// The device card's items for the object: a hub's devices, each with its "id" (a device without
-// one is left out); for any other object its own device (the techId, named by the object's name
-// or else its number), none while it has no techId.
-QList<DeviceListItem> cardDeviceItems(const MonitoredObject& object);
+// What the device card shows for the object: a hub asked for its devices by its id, with the
+// devices of its row standing in; any other object as its own only device (none while it has
+// no techId), with its partition.
+DeviceCardSubject deviceCardSubject(const MonitoredObject& object);
 
 // The object's own device as a list item: its techId, named by the object's name or else its
 // number.

@@ -1,10 +1,15 @@
 #include "areas/devices/DeviceCardNotifier.h"
 #include "app/state/Provider.h"
+#include "support/Await.h"
 #include "support/JsonTesting.h"
+#include "support/ServiceDouble.h"
 #include "support/TestMain.h"
+
+#include <QtCore/QJsonArray>
 
 using namespace zt;
 using namespace zt::testing;
+using dev::CannedReply;
 
 namespace {
 
@@ -31,6 +36,18 @@ QStringList cardSummary(const DeviceCardState& state)
     return out;
 }
 
+const QString hubDevicesPath = QStringLiteral("/embrix-backend/api/v1/devices/hub");
+
+// The ids the card lists, the selected one after "|", and "loading" while it loads.
+QString loadSummary(const DeviceCardState& state)
+{
+    QStringList ids;
+    for (const DeviceListItem& item : state.items)
+        ids << item.id;
+    return ids.join(',') + '|' + state.selectedId.value_or("-") +
+           (state.loading ? QStringLiteral(" loading") : QString());
+}
+
 } // namespace
 
 class DeviceCardNotifierTest : public QObject
@@ -38,6 +55,78 @@ class DeviceCardNotifierTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // A hub asks for its devices and selects the first; when it cannot list them, the devices
+    // of its row stand in. Any other object is its own device at once.
+    void loadingTheCard_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("hubId");
+        QTest::addColumn<QVariant>("reply");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("requests");
+        const QJsonArray listed{QJsonObject{{"deviceId", "d-11"}}, QJsonObject{{"title", "No id"}},
+                                QJsonObject{{"id", "d-12"}}};
+        const auto hub = int(EngineerDeviceApiMode::hub);
+        QTest::newRow("a hub's own list")
+            << hub << "h-1" << QVariant::fromValue(CannedReply::envelope(listed))
+            << "d-11,d-12|d-11" << 1;
+        QTest::newRow("a hub that lists none")
+            << hub << "h-1" << QVariant::fromValue(CannedReply::envelope(QJsonArray{})) << "|-"
+            << 1;
+        QTest::newRow("a hub that fails")
+            << hub << "h-1" << QVariant::fromValue(CannedReply::json(500, QJsonObject{}))
+            << "row-1,row-2|row-1" << 1;
+        QTest::newRow("a hub without an id")
+            << hub << "  " << QVariant() << "row-1,row-2|row-1" << 0;
+        QTest::newRow("a device object")
+            << int(EngineerDeviceApiMode::noda) << "" << QVariant() << "row-1,row-2|row-1" << 0;
+    }
+    void loadingTheCard()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, hubId);
+        QFETCH(QVariant, reply);
+        QFETCH(QString, shown);
+        QFETCH(int, requests);
+        ServiceDouble service;
+        auto scope = service.start();
+        if (reply.isValid())
+            service.server().enqueue("GET", hubDevicesPath, reply.value<CannedReply>());
+        const qsizetype before = service.server().received().size();
+        DeviceCardNotifier& card = scope->notifier(deviceCardProvider);
+        card.showDevices(cardItems(), EngineerDeviceApiMode::noda, "d1");
+        card.load({.kind = EngineerDeviceApiMode(kind),
+                   .hubId = hubId,
+                   .items = {cardItem("row-1", true, "ARMED"), cardItem("row-2", false, "")},
+                   .partition = 2});
+        if (requests)
+            QCOMPARE(loadSummary(card.state()), QString("|- loading"));
+        QTRY_COMPARE(loadSummary(card.state()), shown);
+        QCOMPARE(card.state().kind, EngineerDeviceApiMode(kind));
+        QCOMPARE(card.state().partition, std::optional<int>(2));
+        QCOMPARE(service.server().received().size() - before, qsizetype(requests));
+        if (requests)
+            QCOMPARE(service.server().received().last().query.queryItemValue("hubId"), hubId);
+    }
+
+    // A hub that answers after the card moved on to another object changes nothing.
+    void aLateHubAnswerIsDropped()
+    {
+        ServiceDouble service;
+        auto scope = service.start();
+        CannedReply slow = CannedReply::envelope(QJsonArray{QJsonObject{{"id", "late"}}});
+        slow.delayMs = 300;
+        service.server().enqueue("GET", hubDevicesPath, slow);
+        DeviceCardNotifier& card = scope->notifier(deviceCardProvider);
+        card.load({.kind = EngineerDeviceApiMode::hub, .hubId = "h-1"});
+        card.load({.kind = EngineerDeviceApiMode::noda, .items = {cardItem("n-1", true, "")}});
+        QTRY_VERIFY(!service.server().received().isEmpty() &&
+                    service.server().received().last().path == hubDevicesPath);
+        QTest::qWait(500);
+        QCOMPARE(loadSummary(card.state()), QString("n-1|n-1"));
+        QCOMPARE(card.state().kind, EngineerDeviceApiMode::noda);
+    }
+
     void appliesTheReportedStatus_data()
     {
         QTest::addColumn<QString>("message");

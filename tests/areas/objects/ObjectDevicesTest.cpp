@@ -11,42 +11,38 @@ class ObjectDevicesTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    // A hub lists the devices of its row that have an id; another object lists its own device,
-    // and nothing while it has no device id.
-    void theCardListsTheObjectsDevices_data()
+    // A hub is asked for its devices by its id, the devices of its row with an id standing
+    // in; another object is its own device with its partition, and none without a device id.
+    void theCardShowsTheObjectsDevices_data()
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("techId");
         QTest::addColumn<QJsonValue>("devices");
-        QTest::addColumn<QStringList>("ids");
-        QTest::addColumn<QList<bool>>("online");
+        QTest::addColumn<QString>("subject");
         const QJsonArray hubDevices{
             QJsonObject{{"id", "d-1"}, {"title", "Door"}, {"online", false}},
-            QJsonObject{{"id", 42}, {"name", "Motion"}, {"status", "offline"}},
-            QJsonObject{{"title", "No id"}},
-            QJsonObject{{"id", "  "}},
-            QJsonObject{{"id", "d-3"}},
+            QJsonObject{{"deviceId", 42}, {"name", "Motion"}, {"status", "ONLINE"}},
+            QJsonObject{{"title", "No id"}}, QJsonObject{{"id", QJsonValue::Null}, {"uuid", "d-3"}},
             QJsonValue("not a map")};
         QTest::newRow("a hub") << int(MonitoredObjectType::hub) << "HUB" << QJsonValue(hubDevices)
-                               << QStringList{"d-1", "42", "d-3"}
-                               << QList<bool>{false, false, true};
+                               << "hub o-1: d-1 off, 42 on, d-3 off; partition -";
         QTest::newRow("a hub whose devices are no list")
-            << int(MonitoredObjectType::hub) << "HUB" << QJsonValue("devices") << QStringList{}
-            << QList<bool>{};
-        QTest::newRow("a device object")
-            << int(MonitoredObjectType::noda) << "N-1" << QJsonValue(hubDevices)
-            << QStringList{"N-1"} << QList<bool>{true};
+            << int(MonitoredObjectType::hub) << "HUB" << QJsonValue("devices")
+            << "hub o-1: ; partition -";
+        QTest::newRow("a device object") << int(MonitoredObjectType::noda) << "N-1"
+                                         << QJsonValue(hubDevices) << "noda : N-1 on; partition 3";
+        QTest::newRow("a virtual object") << int(MonitoredObjectType::virtual_) << "N-2"
+                                          << QJsonValue() << "virtualObject : N-2 on; partition 3";
         QTest::newRow("a virtual object without a device")
-            << int(MonitoredObjectType::virtual_) << "" << QJsonValue() << QStringList{}
-            << QList<bool>{};
+            << int(MonitoredObjectType::virtual_) << " " << QJsonValue()
+            << "virtualObject : ; partition 3";
     }
-    void theCardListsTheObjectsDevices()
+    void theCardShowsTheObjectsDevices()
     {
         QFETCH(int, type);
         QFETCH(QString, techId);
         QFETCH(QJsonValue, devices);
-        QFETCH(QStringList, ids);
-        QFETCH(QList<bool>, online);
+        QFETCH(QString, subject);
         MonitoredObject object;
         object.id = "o-1";
         object.type = MonitoredObjectType(type);
@@ -54,14 +50,17 @@ private Q_SLOTS:
         object.number = "1001";
         object.online = true;
         object.raw.insert("devices", devices);
-        QStringList listed;
-        QList<bool> flags;
-        for (const DeviceListItem& item : cardDeviceItems(object)) {
-            listed << item.id;
-            flags << item.online;
-        }
-        QCOMPARE(listed, ids);
-        QCOMPARE(flags, online);
+        object.raw.insert("partitionNum", 3);
+        const DeviceCardSubject shown = deviceCardSubject(object);
+        QStringList items;
+        for (const DeviceListItem& item : shown.items)
+            items << item.id + (item.online ? " on" : " off");
+        const QString kind = shown.kind == EngineerDeviceApiMode::hub    ? "hub"
+                             : shown.kind == EngineerDeviceApiMode::noda ? "noda"
+                                                                         : "virtualObject";
+        QCOMPARE(kind + ' ' + shown.hubId + ": " + items.join(", ") + "; partition " +
+                     (shown.partition ? QString::number(*shown.partition) : "-"),
+                 subject);
     }
 };
 

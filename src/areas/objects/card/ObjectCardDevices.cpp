@@ -43,11 +43,7 @@ void loadObjectCardData(ProviderScope& scope, const MonitoredObject& object)
     // The history tab starts with the whole history, not with a period.
     if (hub)
         card.loadHubIncidentHistory(object.number);
-    const QList<DeviceListItem> items = cardDeviceItems(object);
-    std::optional<QString> selected;
-    if (!hub && !items.isEmpty())
-        selected = items.first().id;
-    scope.notifier(deviceCardProvider).showDevices(items, cardDeviceKind(object), selected);
+    scope.notifier(deviceCardProvider).load(deviceCardSubject(object));
     if (!hub && !object.techId.trimmed().isEmpty() && scope.isAlive(alertsSocketProvider))
         scope.read(alertsSocketProvider).subscribeDevice(object.techId);
 }

@@ -599,8 +599,8 @@ private Q_SLOTS:
     }
 
     // Over the double's alerts socket: the card subscribes a device object when it opens,
-    // unsubscribes it before it subscribes the next one, and unsubscribes what it shows when it
-    // closes.
+    // unsubscribes it before it subscribes the next one, and unsubscribes what it shows (a hub
+    // and the devices it listed) when it closes.
     void theCardsFramesReachTheChannelInOrder()
     {
         CardFrame frame;
@@ -623,10 +623,13 @@ private Q_SLOTS:
         card->setObject(frame.listed("h-10"));
         QTRY_COMPARE(frames(),
                      (QStringList{"SUBSCRIBE_NODA_DEVICE n-20", "UNSUBSCRIBE_NODA_DEVICE n-20"}));
+        // The hub's devices come from the hub; the card forgets them too when it closes.
+        QTRY_COMPARE(frame.scope->read(deviceCardProvider).items.size(), 2);
         delete card;
         QTRY_COMPARE(frames(),
                      (QStringList{"SUBSCRIBE_NODA_DEVICE n-20", "UNSUBSCRIBE_NODA_DEVICE n-20",
-                                  "UNSUBSCRIBE_NODA_DEVICE h-10"}));
+                                  "UNSUBSCRIBE_NODA_DEVICE h-10", "UNSUBSCRIBE_NODA_DEVICE d-11",
+                                  "UNSUBSCRIBE_NODA_DEVICE d-12"}));
     }
 
     // The periodic reload hands the card a fresh copy of its object every half minute: while
