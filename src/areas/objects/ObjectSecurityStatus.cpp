@@ -4,6 +4,7 @@
 #include "api/envelope/JsonValues.h"
 #include "areas/objects/MonitoredObject.h"
 
+#include <cmath>
 #include <optional>
 
 namespace zt {
@@ -44,10 +45,12 @@ QString objectSecurityStatusCode(const MonitoredObject& object)
         if (!code.isEmpty())
             return code.toUpper();
     }
-    if (const std::optional<int> state =
-            looseInt(object.raw.value(QLatin1String("partitionState"))))
-        if (const std::optional<QString> code = partitionStateCode(*state))
-            return *code;
+    // A fraction names no state, even though it would round to one.
+    const QJsonValue state = object.raw.value(QLatin1String("partitionState"));
+    if (!state.isDouble() || state.toDouble() == std::trunc(state.toDouble()))
+        if (const std::optional<int> number = looseInt(state))
+            if (const std::optional<QString> code = partitionStateCode(*number))
+                return *code;
     return object.statusName.toUpper();
 }
 

@@ -65,12 +65,21 @@ bool ToastEntry::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+QString toastText(const QString& message)
+{
+    if (message.size() <= kToastChars)
+        return message;
+    // Never half of a character written as two code units.
+    const int kept = message.at(kToastChars - 1).isHighSurrogate() ? kToastChars - 1 : kToastChars;
+    return message.left(kept).trimmed() + QStringLiteral("…");
+}
+
 ToastEntry* showToast(QWidget* context, const QString& message, TimeSource& time)
 {
     QWidget* window = context ? context->window() : nullptr;
     if (!window)
         return nullptr;
-    return new ToastEntry(window, message, time);
+    return new ToastEntry(window, toastText(message), time);
 }
 
 } // namespace zt

@@ -39,8 +39,13 @@ private:
     bool m_removed = false;
 };
 
-// Shows the message on the context's window for five seconds of the given time, which outlives
-// the toast; without a window, nothing.
+// A toast is a few lines: a longer message (a refusal listing every zone of a device, say)
+// keeps its start and says that it goes on.
+inline constexpr int kToastChars = 600;
+QString toastText(const QString& message);
+
+// Shows the message, cut to toastText, on the context's window for five seconds of the given time,
+// which outlives the toast; without a window, nothing.
 ToastEntry* showToast(QWidget* context, const QString& message, TimeSource& time);
 
 } // namespace zt

@@ -99,6 +99,14 @@ double AnimatedStatusIcon::angle() const
     return 360.0 * static_cast<double>(within) / kTurnMs;
 }
 
+void AnimatedStatusIcon::continueTurnOf(const AnimatedStatusIcon& replaced)
+{
+    if (isTurning() && replaced.isTurning()) {
+        m_turnStartMs = replaced.m_turnStartMs;
+        update();
+    }
+}
+
 QSize AnimatedStatusIcon::sizeHint() const
 {
     const int side = static_cast<int>(std::ceil(m_size));

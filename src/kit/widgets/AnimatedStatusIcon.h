@@ -45,6 +45,9 @@ public:
     bool isTurning() const { return m_ticker->isActive(); }
     // Degrees clockwise from upright, 0 while still.
     double angle() const;
+    // An icon drawn anew for the same state (the screen laid out at another size) goes on from
+    // where the one it replaces stood, when both turn.
+    void continueTurnOf(const AnimatedStatusIcon& replaced);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

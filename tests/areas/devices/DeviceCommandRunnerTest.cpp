@@ -39,6 +39,33 @@ private Q_SLOTS:
         QCOMPARE(scope.read(deviceCardProvider).selectedId, std::optional<QString>("d1"));
     }
 
+    // A command of the object shown before answers for itself: the next object's card keeps
+    // its own state, whichever way the command went.
+    void aLateAnswerLeavesTheNextObjectsCard_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("a late failure") << true;
+        QTest::newRow("a late success") << false;
+    }
+    void aLateAnswerLeavesTheNextObjectsCard()
+    {
+        QFETCH(bool, fails);
+        ProviderScope scope;
+        DeviceCardNotifier& card = scope.notifier(deviceCardProvider);
+        card.load({.kind = EngineerDeviceApiMode::noda, .items = {{"n-1", "A", "1", true, {}}}});
+        QPromise<void> answer;
+        answer.start();
+        QFuture<bool> done = card.runDeviceCommand("reboot", [&] { return answer.future(); });
+        card.load({.kind = EngineerDeviceApiMode::noda, .items = {{"n-2", "B", "2", true, {}}}});
+        const DeviceCardState next = scope.read(deviceCardProvider);
+        if (fails)
+            answer.setException(std::make_exception_ptr(std::runtime_error("refused")));
+        answer.finish();
+        QVERIFY(await(done));
+        QCOMPARE(done.result(), !fails);
+        QCOMPARE(scope.read(deviceCardProvider), next);
+    }
+
     void failureIsLoggedAndLeavesItsText_data()
     {
         QTest::addColumn<bool>("throwsAtOnce");

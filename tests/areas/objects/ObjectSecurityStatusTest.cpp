@@ -39,6 +39,9 @@ private Q_SLOTS:
         QTest::newRow("partition state as numeric text")
             << QByteArray(R"({"partitionState": "6"})") << ""
             << "STAY" << S::nightMode;
+        QTest::newRow("a fraction is no partition state")
+            << QByteArray(R"({"partitionState": 2.9})") << "disarmed"
+            << "DISARMED" << S::disarmed;
         QTest::newRow("an unused partition state falls to statusName")
             << QByteArray(R"({"partitionState": 7})") << "fire"
             << "FIRE" << S::fire;

@@ -368,6 +368,30 @@ private Q_SLOTS:
         QVERIFY(ToastEntry::toastsOn(&window).isEmpty());
     }
 
+    // A toast keeps the start of a long message and says that it goes on.
+    void longToastsAreCut_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        const QString full(kToastChars, QChar('z'));
+        QTest::newRow("short") << "Команда отправлена."
+                               << "Команда отправлена.";
+        QTest::newRow("just fits") << full << full;
+        QTest::newRow("one more") << full + "y" << full + "…";
+        QTest::newRow("blanks at the cut go") << QString(kToastChars - 2, QChar('z')) + "   tail"
+                                              << QString(kToastChars - 2, 'z') + "…";
+        // An emoji is two code units; the cut never keeps half of one.
+        QTest::newRow("a character in two units at the cut")
+            << QString(kToastChars - 1, QChar('z')) + QString::fromUtf8("😀 end")
+            << QString(kToastChars - 1, QChar('z')) + "…";
+    }
+    void longToastsAreCut()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(toastText(message), shown);
+    }
+
     void toastWithoutAWindowShowsNothing()
     {
         FakeTime time;

@@ -8,7 +8,7 @@ class QLabel;
 
 namespace zt {
 
-class DialogActionButton;
+class Surface;
 
 // The last failed command's text on a red-tinted box, until the user closes it.
 class CommandErrorBanner : public QWidget
@@ -18,11 +18,11 @@ public:
                        QWidget* parent = nullptr);
 
     QString messageText() const;
-    DialogActionButton* closeButton() const { return m_close; }
+    Surface* closeButton() const { return m_close; }
 
 private:
     QLabel* m_message;
-    DialogActionButton* m_close;
+    Surface* m_close;
 };
 
 } // namespace zt

@@ -12,7 +12,7 @@
 
 namespace zt {
 
-QFuture<std::optional<QJsonObject>> fetchDeviceRecord(const DeviceApiClients& clients,
+QFuture<std::optional<QJsonObject>> fetchDeviceCard(const DeviceApiClients& clients,
                                                       const QString& deviceId)
 {
     HttpRequest request = HttpRequest::get(QStringLiteral("noda/") + pathSegment(deviceId));
@@ -37,7 +37,7 @@ QFuture<std::optional<QJsonObject>> loadSettingsDeviceCard(const DeviceApiClient
         return readyFuture(std::optional<QJsonObject>());
     QFuture<std::optional<QJsonObject>> fetched;
     try {
-        fetched = fetchDeviceRecord(clients, object.techId);
+        fetched = fetchDeviceCard(clients, object.techId);
     } catch (...) {
         fetched = failedFuture<std::optional<QJsonObject>>(std::current_exception());
     }

@@ -13,7 +13,7 @@ struct MonitoredObject;
 // GET "noda/<id>" on the main device client, the id one path segment whatever it holds: the
 // answer's "data" when that is an object, else the body when it is one, else none. A status of
 // 400 or more fails as checkDeviceResponse has it, after logging the refusal.
-QFuture<std::optional<QJsonObject>> fetchDeviceRecord(const DeviceApiClients& clients,
+QFuture<std::optional<QJsonObject>> fetchDeviceCard(const DeviceApiClients& clients,
                                                       const QString& deviceId);
 
 // The record the settings dialog's device card reads: none, without a request, for a hub and

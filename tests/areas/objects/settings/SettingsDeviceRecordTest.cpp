@@ -86,7 +86,7 @@ private Q_SLOTS:
         open.service.server().enqueue("GET", "/api/v1/noda/n-77",
                                       CannedReply::text(200, body, "application/json"));
         const auto fetched =
-            fetchDeviceRecord(open.scope->read(deviceApiClientsProvider), QStringLiteral("n-77"));
+            fetchDeviceCard(open.scope->read(deviceApiClientsProvider), QStringLiteral("n-77"));
         QVERIFY(await(fetched));
         QCOMPARE(fetched.result().has_value(), record);
         if (record)

@@ -28,7 +28,9 @@
 #include "kit/components/Surface.h"
 #include "kit/components/Toast.h"
 #include "kit/components/WrapLayout.h"
+#include "kit/widgets/AnimatedStatusIcon.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
@@ -42,17 +44,6 @@ namespace control_tab {
 int scaled(double size, double scale)
 {
     return int(std::lround(size * scale));
-}
-
-// A refusal with its whole list of zones would fill the screen: the toast keeps the start of
-// the sentence and says that it goes on.
-constexpr int kToastChars = 600;
-
-QString cutForToast(const QString& text)
-{
-    if (text.size() <= kToastChars)
-        return text;
-    return text.left(kToastChars).trimmed() + QStringLiteral("…");
 }
 
 // Arming, disarming and night mode for the whole device, by the device request table.
@@ -173,6 +164,7 @@ void ObjectControlTab::build()
 {
     if (m_lockCard)
         m_lockCard->setParent(this);
+    QPointer<SecurityStatusPanel> replaced = m_panel;
     if (m_body) {
         m_scroll->takeWidget();
         m_body->hide();
@@ -190,6 +182,8 @@ void ObjectControlTab::build()
 
     m_panel = new SecurityStatusPanel(m_scope.read(timeSourceProvider), m_object, status(), m_scale,
                                       m_body);
+    if (replaced)
+        m_panel->icon()->continueTurnOf(*replaced->icon());
     m_panel->setHeightBounded(m_fills);
     column->addWidget(m_panel, m_fills ? 1 : 0);
     column->addSpacing(scaled(24, m_scale));
@@ -295,7 +289,7 @@ void ObjectControlTab::setBusy(const QString& command)
 
 void ObjectControlTab::tell(const QString& text)
 {
-    showToast(this, control_tab::cutForToast(text), m_scope.read(timeSourceProvider));
+    showToast(this, text, m_scope.read(timeSourceProvider));
 }
 
 void ObjectControlTab::reloadObjects()

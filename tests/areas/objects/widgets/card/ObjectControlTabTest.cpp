@@ -316,6 +316,23 @@ private Q_SLOTS:
         QVERIFY(!icon->isTurning());
         QCOMPARE(icon->angle(), 0.0);
     }
+
+    // A tab laid out anew at another size draws a new icon, which goes on turning from where
+    // the old one stood.
+    void theIconGoesOnTurningWhenTheTabIsResized()
+    {
+        TabFrame frame;
+        ObjectControlTab* tab =
+            frame.open(objectOf(MonitoredObjectType::noda, "n-1", "EXIT_DELAY"));
+        frame.time->advanceMs(350);
+        AnimatedStatusIcon* before = tab->statusPanel()->icon();
+        tab->resize(400, 604);
+        QCOMPARE(tab->scale(), 0.55);
+        AnimatedStatusIcon* after = tab->statusPanel()->icon();
+        QVERIFY(after != before);
+        QVERIFY(after->isTurning());
+        QCOMPARE(after->angle(), 90.0);
+    }
 };
 
 ZT_WIDGET_TEST_MAIN(ObjectControlTabTest)
