@@ -13,7 +13,7 @@
 namespace zt {
 
 QFuture<std::optional<QJsonObject>> fetchDeviceCard(const DeviceApiClients& clients,
-                                                      const QString& deviceId)
+                                                    const QString& deviceId)
 {
     HttpRequest request = HttpRequest::get(QStringLiteral("noda/") + pathSegment(deviceId));
     return sendAndRead(clients.main, std::move(request),

@@ -14,7 +14,7 @@ struct MonitoredObject;
 // answer's "data" when that is an object, else the body when it is one, else none. A status of
 // 400 or more fails as checkDeviceResponse has it, after logging the refusal.
 QFuture<std::optional<QJsonObject>> fetchDeviceCard(const DeviceApiClients& clients,
-                                                      const QString& deviceId);
+                                                    const QString& deviceId);
 
 // The record the settings dialog's device card reads: none, without a request, for a hub and
 // for an object whose device id is blank; a failure is logged and reads as none, so that the
