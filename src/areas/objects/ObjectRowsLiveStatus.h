@@ -21,7 +21,8 @@ QList<MonitoredObject> applyDeviceStatusToObjectRows(const QList<MonitoredObject
                                                      const DeviceStatusReport& report);
 
 // The selection after the rows changed: a selected row of the reported device is replaced by
-// its new version; any other selection stays.
+// its new version, and one that is not among the rows takes the report the same way; any other
+// selection stays.
 std::optional<MonitoredObject>
 reselectAfterDeviceStatus(const std::optional<MonitoredObject>& selected,
                           const QList<MonitoredObject>& rows, const DeviceStatusReport& report);

@@ -7,6 +7,8 @@
 
 #include <QtCore/QJsonDocument>
 
+#include <numeric>
+
 using namespace zt;
 
 namespace device_readers_test {
@@ -24,6 +26,30 @@ QList<int> idsOf(const QList<QJsonObject>& maps)
     QList<int> ids;
     for (const QJsonObject& map : maps)
         ids.append(map.value("id").toInt());
+    return ids;
+}
+
+// Some ten megabytes of answer: a text of 4.5 MB as the service escapes it (quotes, brackets,
+// backslashes) under each of textKeys, and the maps 0 .. count - 1, each followed by its
+// number, under listKey.
+QJsonValue tenMegabytes(const char* textKeys, const char* listKey, int count)
+{
+    const QByteArray text = '"' + QByteArray(R"(\"[{x}]\\)").repeated(500'000) + '"';
+    QByteArray body = "{";
+    for (const QByteArray& key : QByteArray(textKeys).split(','))
+        body += '"' + key + "\":" + text + ',';
+    body += '"' + QByteArray(listKey) + "\":[";
+    for (int id = 0; id < count; ++id)
+        body += "{\"id\":" + QByteArray::number(id) + "}," + QByteArray::number(id) + ',';
+    body.chop(1);
+    body += "]}";
+    return QJsonDocument::fromJson(body).object();
+}
+
+QList<int> upTo(int count)
+{
+    QList<int> ids(count);
+    std::iota(ids.begin(), ids.end(), 0);
     return ids;
 }
 
@@ -55,6 +81,11 @@ private Q_SLOTS:
         QTest::newRow("text") << QJsonValue("<html>nope</html>") << QList<int>{};
         QTest::newRow("null") << QJsonValue(QJsonValue::Null) << QList<int>{};
         QTest::newRow("map without list") << parsed(R"({"message":"x"})") << QList<int>{};
+        // Texts where the list is looked for first, a map under "items" whose "content" is a
+        // text too, and 200 000 maps among numbers under a key of its own.
+        QJsonObject huge = tenMegabytes("data,zones", "rows", 200'000).toObject();
+        huge.insert("items", QJsonObject{{"content", huge.value("data")}});
+        QTest::newRow("ten megabytes") << QJsonValue(huge) << upTo(200'000);
     }
     void listIsFoundInTheBody()
     {
@@ -76,6 +107,8 @@ private Q_SLOTS:
         QTest::newRow("items only")
             << parsed(R"({"items":[{"id":3}]})") << QList<int>{} << QList<int>{} << QList<int>{};
         QTest::newRow("text") << QJsonValue("x") << QList<int>{} << QList<int>{} << QList<int>{};
+        QTest::newRow("ten megabytes") << tenMegabytes("note", "data", 200'000) << upTo(200'000)
+                                       << upTo(200'000) << QList<int>{};
     }
     void otherListReaders()
     {

@@ -102,9 +102,13 @@ private Q_SLOTS:
         QTest::newRow("selection of another device") << "o2"
                                                      << "d1"
                                                      << "ARMED";
-        QTest::newRow("selected row gone from the list") << "o3"
+        // A card opened at an object beyond the loaded pages follows its device all the same.
+        QTest::newRow("selected row not among the rows") << "o3"
                                                          << "d3"
-                                                         << "ARMED";
+                                                         << "OFFLINE";
+        QTest::newRow("selection not listed, of another device") << "o3"
+                                                                 << "d1"
+                                                                 << "ARMED";
     }
     void selectionFollowsItsRow()
     {

@@ -5,13 +5,17 @@
 #include "areas/objects/widgets/ObjectsTable.h"
 #include "areas/objects/widgets/ObjectsTableModel.h"
 #include "areas/objects/widgets/ObjectsTablePanel.h"
+#include "areas/objects/widgets/card/CommandTileButton.h"
 #include "areas/objects/widgets/card/ObjectCardView.h"
+#include "areas/objects/widgets/card/ObjectControlTab.h"
+#include "areas/objects/widgets/card/SecurityStatusPanel.h"
 #include "areas/objects/widgets/cardpage/ObjectCardListPane.h"
 #include "areas/objects/widgets/cardpage/ObjectCardPage.h"
 #include "console/live/ConsoleAlertsHooks.h"
 #include "console/widgets/ConsoleApp.h"
 #include "console/widgets/ConsoleAreas.h"
 #include "console/widgets/NavigationShell.h"
+#include "devserver/DemoDeviceCommands.h"
 #include "devserver/DemoObjects.h"
 #include "devserver/DemoObjectsCatalog.h"
 #include "kit/components/Surface.h"
@@ -70,6 +74,18 @@ struct CardConsole
         auto* shell = dynamic_cast<NavigationShell*>(app->currentPage());
         auto* section = shell ? dynamic_cast<ObjectsSectionPage*>(shell->page()) : nullptr;
         return section ? section->cardPage() : nullptr;
+    }
+    ObjectControlTab* controlTab() const
+    {
+        ObjectCardPage* now = page();
+        return now && now->cardView() ? dynamic_cast<ObjectControlTab*>(now->cardView()->content())
+                                      : nullptr;
+    }
+    // The state the control tab's status panel names now; empty while no such tab shows.
+    QString shownState() const
+    {
+        ObjectControlTab* tab = controlTab();
+        return tab && tab->isVisible() ? tab->statusPanel()->statusText() : QString();
     }
     QString shownId() const
     {
@@ -151,6 +167,63 @@ private Q_SLOTS:
         QVERIFY(awaitUntil([&] {
             return console.page()->tablePanel() && console.page()->tablePanel()->isVisible();
         }));
+    }
+
+    // A command pressed on the control tab, and then only the alerts channel: the double's
+    // status frames carry the exit delay and, once it ends, the armed state to the status
+    // panel. The last row's object lies beyond the rows the list has loaded.
+    void theControlTabFollowsTheDeviceOverTheLiveChannel_data()
+    {
+        QTest::addColumn<int>("listed");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("states");
+        const QString hubs = dev::DemoDeviceCommands::commandBase + "api/v1/devices/";
+        QTest::newRow("arming the pharmacy's noda")
+            << 1 << "arm"
+            << "/api/v1/noda/n-20/arm" << QStringList{"Disarmed", "Exit delay", "Armed"};
+        QTest::newRow("night mode on the bank's hub")
+            << 0 << "stay" << hubs + "h-10/stay" << QStringList{"Armed", "Night mode"};
+        QTest::newRow("arming the bank's hub")
+            << 0 << "arm" << hubs + "h-10/arm" << QStringList{"Armed", "Exit delay", "Armed"};
+        QTest::newRow("arming a hub the list has not loaded")
+            << 302 << "arm" << hubs + listedField(302, "hubId") + "/arm"
+            << QStringList{"Disarmed", "Exit delay", "Armed"};
+    }
+    void theControlTabFollowsTheDeviceOverTheLiveChannel()
+    {
+        QFETCH(int, listed);
+        QFETCH(QString, command);
+        QFETCH(QString, path);
+        QFETCH(QStringList, states);
+        CardConsole console;
+        auto& commands = console.service.service().area<dev::DemoDeviceCommands>();
+        // The bank's hub arms here instead of naming its zones; the generated hub takes
+        // commands too.
+        commands.clearScripts();
+        const QString device = listedField(listed, "hubId").isEmpty()
+                                   ? listedField(listed, "deviceId")
+                                   : listedField(listed, "hubId");
+        commands.addDevice(device);
+        commands.setExitDelayMs(600);
+        const QString id = listedField(listed, "id");
+        console.go("/objects?hubId=" + device);
+        QVERIFY(awaitUntil([&] {
+            return console.shownId() == id && console.shownState() == states.first() &&
+                   console.scope->read(objectsListProvider).items.size() == 50 &&
+                   console.service.service().alerts().openCount() == 1;
+        }));
+        bool loaded = false;
+        for (const MonitoredObject& row : console.scope->read(objectsListProvider).items)
+            loaded = loaded || row.id == id;
+        QCOMPARE(loaded, listed < 50);
+
+        QTest::mouseClick(console.controlTab()->tileButton(command), Qt::LeftButton);
+        for (const QString& state : states.mid(1))
+            QVERIFY2(awaitUntil([&] { return console.shownState() == state; }),
+                     qPrintable(state + " awaited, shown: " + console.shownState()));
+        QCOMPARE(commands.calls(), QStringList{"POST " + path});
+        QCOMPARE(console.shownId(), id);
     }
 
     void aBadKeyInTheAddressOpensNothing_data()

@@ -140,6 +140,19 @@ private Q_SLOTS:
             << QVariant::fromValue(
                    CannedReply::envelope(QJsonValue::Undefined, 400, "Нет доступа к объекту", 400))
             << QByteArray() << "Insufficient rights to perform the operation." << true;
+        // The double's own devices answer these, as they do in the demo.
+        const QVariant ownAnswer;
+        QTest::newRow("disarm the pharmacy's noda")
+            << MonitoredObjectType::noda << "disarm"
+            << "/api/v1/noda/n-20/disarm" << ownAnswer << QByteArray() << "Command sent." << false;
+        QTest::newRow("night mode on a hub's device")
+            << MonitoredObjectType::hub << "stay"
+            << "/embrix-backend/api/v1/devices/d-12/stay" << ownAnswer << QByteArray()
+            << "Command sent." << false;
+        QTest::newRow("the bank's hub names the zones that are not ready")
+            << MonitoredObjectType::hub << "arm"
+            << "/embrix-backend/api/v1/devices/h-10/arm" << ownAnswer << QByteArray("{}")
+            << "Not armed: zones 3, 5 «Входная дверь», 7 «Window, hall», 9 are not ready." << false;
         QTest::newRow("a failure of the service")
             << MonitoredObjectType::noda << "arm"
             << "/api/v1/noda/n-1/arm" << QVariant::fromValue(CannedReply::json(500, QJsonObject{}))
@@ -155,8 +168,9 @@ private Q_SLOTS:
         QFETCH(QString, toast);
         QFETCH(bool, privilegesReloaded);
         TabFrame frame;
-        frame.service.server().enqueue("POST", path, reply.value<CannedReply>());
-        ObjectControlTab* tab = frame.open(objectOf(type, "n-1", "DISARMED"));
+        if (reply.isValid())
+            frame.service.server().enqueue("POST", path, reply.value<CannedReply>());
+        ObjectControlTab* tab = frame.open(objectOf(type, path.section('/', -2, -2), "DISARMED"));
         const int privilegeLoads = frame.requestsEndingIn("privileges/me").size();
 
         tab->runArmingCommand(command);
