@@ -16,5 +16,9 @@ inline const QString kWithoutObjectExport = QStringLiteral("senior@zorvel.test")
 inline const QString kDispatcher = QStringLiteral("dispatcher@zorvel.test");
 // The response team «Беркут-1» (role "GBR", user id "u-3001"): only the map.
 inline const QString kResponseTeam = QStringLiteral("gbr@zorvel.test");
+// A read-only operator: sees the objects, sends no device command.
+inline const QString kReadonlyOperator = QStringLiteral("readonly@zorvel.test");
+// A monitoring station engineer who may disarm but not arm.
+inline const QString kWithoutArm = QStringLiteral("noarm@zorvel.test");
 
 } // namespace zt::testing

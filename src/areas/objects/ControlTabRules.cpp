@@ -6,6 +6,7 @@
 #include "base/TextForm.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zt {
 
@@ -63,6 +64,8 @@ QList<ControlTile> controlTiles(const ControlTileContext& context)
              context.sleeping ? ControlTabTexts::wakeTile() : ControlTabTexts::sleepTile(), idle,
              std::nullopt),
     };
+    // A read-only operator may look but not act: sleep silences an object's alarms, so it is
+    // closed to them like every other command.
     if (context.readonlyOperator) {
         for (ControlTile& each : tiles) {
             each.enabled = false;
@@ -98,6 +101,11 @@ bool statusPanelFillsHeight(std::optional<double> height, double scale, bool loc
     const double need =
         kFillNeed * scale + (lockCardShown ? kLockCardHeight + kLockCardGap * scale : 0.0);
     return *height >= need;
+}
+
+int controlTabTextSize(double designSize, double scale)
+{
+    return std::max(kControlTabMinTextSize, int(std::lround(designSize * scale)));
 }
 
 } // namespace zt

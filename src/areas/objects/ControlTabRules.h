@@ -64,4 +64,9 @@ double controlTabScale(double width, std::optional<double> height, bool lockCard
 // tab scrolls and the panel keeps its natural height.
 bool statusPanelFillsHeight(std::optional<double> height, double scale, bool lockCardShown);
 
+// Below this pixel size a line of the tab is no longer readable, however far the tab scales.
+inline constexpr int kControlTabMinTextSize = 11;
+// A text's designed pixel size at the tab's scale, never below kControlTabMinTextSize.
+int controlTabTextSize(double designSize, double scale);
+
 } // namespace zt

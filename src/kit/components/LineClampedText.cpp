@@ -1,6 +1,5 @@
 #include "kit/components/LineClampedText.h"
 
-#include "kit/components/ElidedLines.h"
 #include "kit/components/LineHeight.h"
 
 #include <QtCore/QEvent>
@@ -36,6 +35,13 @@ void LineClampedText::setLineHeight(qreal factor)
     updateGeometry();
 }
 
+void LineClampedText::setLineBreaks(LineBreaks breaks)
+{
+    m_breaks = breaks;
+    relayout();
+    updateGeometry();
+}
+
 int LineClampedText::lineBox() const
 {
     if (m_lineHeight <= 0)
@@ -48,7 +54,7 @@ int LineClampedText::lineBox() const
 int LineClampedText::heightForWidth(int width) const
 {
     const qsizetype lines =
-        std::max<qsizetype>(1, elidedLines(m_text, font(), width, m_maxLines).size());
+        std::max<qsizetype>(1, elidedLines(m_text, font(), width, m_maxLines, m_breaks).size());
     return int(lines) * lineBox() + contentsMargins().top() + contentsMargins().bottom();
 }
 
@@ -73,7 +79,7 @@ void LineClampedText::changeEvent(QEvent* event)
 void LineClampedText::relayout()
 {
     const int width = contentsRect().width() > 0 ? contentsRect().width() : sizeHint().width();
-    const QStringList lines = elidedLines(m_text, font(), width, m_maxLines);
+    const QStringList lines = elidedLines(m_text, font(), width, m_maxLines, m_breaks);
     const QString shown = lines.join(QLatin1Char('\n'));
     // The line-height block depends on the font's size as well as on the words.
     if (shown != m_shown || lineBox() != m_shownLineBox) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/components/ElidedLines.h"
+
 #include <QtWidgets/QLabel>
 
 namespace zt {
@@ -18,6 +20,10 @@ public:
     const QString& shownText() const { return m_shown; }
     // Each line box the factor times the font's pixel size; 0 keeps the font's own spacing.
     void setLineHeight(qreal factor);
+    // A service text's line breaks count as blanks; a label written in lines keeps them.
+    void setLineBreaks(LineBreaks breaks);
+    // The height of one line of the text, as its line height makes it.
+    int lineBox() const;
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -30,13 +36,12 @@ protected:
 private:
     void relayout();
 
-    int lineBox() const;
-
     QString m_text;
     QString m_shown;
     int m_shownLineBox = 0;
     int m_maxLines;
     qreal m_lineHeight = 0;
+    LineBreaks m_breaks = LineBreaks::asBlanks;
 };
 
 } // namespace zt

@@ -3,6 +3,7 @@
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace zt {
 
@@ -80,12 +81,27 @@ void WrapLayout::clearWidgets()
     }
 }
 
+void WrapLayout::setRowsCentred(bool centred)
+{
+    m_centred = centred;
+    invalidate();
+}
+
 int WrapLayout::arrange(const QRect& rect, bool apply) const
 {
     const QRect area = rect.marginsRemoved(contentsMargins());
-    int x = area.x();
     int y = area.y();
+    QList<std::pair<QLayoutItem*, QSize>> row;
+    int rowWidth = 0;
     int rowHeight = 0;
+    const auto place = [&] {
+        int x = area.x() + (m_centred ? std::max(0, (area.width() - rowWidth) / 2) : 0);
+        for (const auto& [item, hint] : row) {
+            if (apply)
+                item->setGeometry(QRect(QPoint(x, y), hint));
+            x += hint.width() + m_spacing;
+        }
+    };
     bool any = false;
     for (QLayoutItem* item : m_items) {
         if (item->isEmpty())
@@ -93,17 +109,19 @@ int WrapLayout::arrange(const QRect& rect, bool apply) const
         // A chip wider than the row is narrowed to it rather than left hanging out.
         const QSize hint =
             item->sizeHint().boundedTo(QSize(std::max(area.width(), 1), QWIDGETSIZE_MAX));
-        if (x > area.x() && x + hint.width() > area.right() + 1) {
-            x = area.x();
+        if (!row.isEmpty() && rowWidth + m_spacing + hint.width() > area.width()) {
+            place();
             y += rowHeight + m_rowSpacing;
+            row.clear();
+            rowWidth = 0;
             rowHeight = 0;
         }
-        if (apply)
-            item->setGeometry(QRect(QPoint(x, y), hint));
-        x += hint.width() + m_spacing;
+        rowWidth += (row.isEmpty() ? 0 : m_spacing) + hint.width();
+        row.append({item, hint});
         rowHeight = std::max(rowHeight, hint.height());
         any = true;
     }
+    place();
     const QMargins margins = contentsMargins();
     return any ? y + rowHeight - rect.y() + margins.bottom() : margins.top() + margins.bottom();
 }

@@ -7,7 +7,8 @@
 namespace zt {
 
 // Lays its widgets out left to right and starts a new row where the next one would not fit,
-// as chips of varying width need. The height follows the width.
+// as chips of varying width need; each row starts at the left, or stands centred. The height
+// follows the width.
 class WrapLayout : public QLayout
 {
 public:
@@ -25,6 +26,9 @@ public:
     QSize sizeHint() const override;
     void setGeometry(const QRect& rect) override;
 
+    // A row of tiles under a centred panel: each row, the last short one too, stands centred.
+    void setRowsCentred(bool centred);
+
     // Removes every widget it holds, hidden at once and deleted once control is back in the
     // event loop.
     void clearWidgets();
@@ -35,6 +39,7 @@ private:
     QList<QLayoutItem*> m_items;
     int m_spacing;
     int m_rowSpacing;
+    bool m_centred = false;
 };
 
 } // namespace zt

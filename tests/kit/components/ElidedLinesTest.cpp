@@ -45,6 +45,39 @@ private Q_SLOTS:
         }
         QCOMPARE(!shown.isEmpty() && shown.last().contains(QChar(0x2026)), cut);
     }
+
+    void aLabelWrittenInLinesKeepsThem_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("maxLines");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("two lines") << "Night\nmode" << 2 << QStringList{"Night", "mode"};
+        QTest::newRow("one line left joins the rest")
+            << "Night\nmode" << 1 << QStringList{"Night mode"};
+        QTest::newRow("three lines in two")
+            << "Alpha\nBravo\nCharlie" << 2 << QStringList{"Alpha", "Bravo Charlie"};
+    }
+    void aLabelWrittenInLinesKeepsThem()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, maxLines);
+        QFETCH(QStringList, lines);
+        QFont font = QApplication::font();
+        font.setPixelSize(13);
+        QCOMPARE(elidedLines(text, font, 200, maxLines, LineBreaks::kept), lines);
+    }
+
+    // A first line that fills every line the label has cuts there, and says the text goes on.
+    void aLongFirstLineTakesTheEllipsis()
+    {
+        QFont font = QApplication::font();
+        font.setPixelSize(13);
+        const QStringList shown = elidedLines(QStringLiteral("Patrol ").repeated(60) + "\nmode",
+                                              font, 200, 2, LineBreaks::kept);
+        QCOMPARE(shown.size(), 2);
+        QVERIFY(shown.last().endsWith(QChar(0x2026)));
+        QVERIFY(!shown.last().contains(u'\n'));
+    }
 };
 
 ZT_TEST_MAIN(ElidedLinesTest)

@@ -19,8 +19,6 @@ struct ControlTabTexts
     static constexpr Text stayTile{"Ночной\nрежим", "Түнгі\nрежим", "Night\nmode"};
     static constexpr Text wakeTile{"Отключить\nсон", "Ұйқыны\nөшіру", "Disable\nsleep"};
     static constexpr Text sleepTile{"Спящий\nрежим", "Ұйқы\nрежимі", "Sleep\nmode"};
-    // A read-only operator may look but not act: sleep silences an object's alarms, so it is
-    // closed to them like every other command.
     static constexpr Text alarmSent{"Сигнал тревоги отправлен.", "Дабыл сигналы жіберілді.",
                                     "Alarm signal sent."};
     static constexpr Text alarmFailed{"Не удалось отправить сигнал тревоги.",

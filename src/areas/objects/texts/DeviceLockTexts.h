@@ -44,12 +44,12 @@ struct DeviceLockTexts
     static constexpr Text lockQuestion{"Заблокировать прибор?", "Аспапты бұғаттау керек пе?",
                                        "Lock the device?"};
     static constexpr Text lockWarning{
-        "Объект не сможет встать под охрану, пока блокировка не снята.",
+        "Объект не сможет встать под охрану, пока блокировка не будет снята.",
         "Бұғаттау алынғанша нысан күзетке қойыла алмайды.",
         "The site will not be able to arm until the lock is removed."};
     static constexpr Text lockAcknowledgement{
         "Я понимаю: запросы на постановку под охрану будут отклонены",
-        "Түсінемін: күзетке қою сұраулары қабылданбайды",
+        "Түсінемін: күзетке қою сұраныстары қабылданбайды",
         "I understand: arming requests will be rejected"};
     static constexpr Text unlockQuestion{"Снять блокировку?", "Бұғаттауды алу керек пе?",
                                          "Remove the lock?"};

@@ -1,5 +1,6 @@
 #include "areas/objects/widgets/card/CommandTileButton.h"
 
+#include "areas/objects/ControlTabRules.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
 #include "kit/components/LineClampedText.h"
@@ -9,7 +10,6 @@
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QGridLayout>
 
-#include <algorithm>
 #include <cmath>
 
 namespace zt {
@@ -59,6 +59,10 @@ CommandTileButton::CommandTileButton(TimeSource& time, const QString& icon, cons
     m_label->setFont(font);
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setLineHeight(1.2);
+    m_label->setLineBreaks(LineBreaks::kept);
+    // Every tile keeps room for two lines, so that the icons of a row stand level whether a
+    // label takes one line or two.
+    m_label->setMinimumHeight(2 * m_label->lineBox());
     column->addWidget(m_label);
     column->addStretch(1);
 
@@ -96,7 +100,7 @@ QColor CommandTileButton::targetFill() const
 
 int CommandTileButton::labelPixelSize(double scale)
 {
-    return std::max(kMinLabelSize, command_tile::scaled(14, scale));
+    return controlTabTextSize(14, scale);
 }
 
 QSize CommandTileButton::tileSize(double scale)

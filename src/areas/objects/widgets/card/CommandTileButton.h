@@ -13,19 +13,18 @@ class SmallSpinner;
 class SvgIcon;
 class TimeSource;
 
-// One command of the control tab: an icon over a label on a tile that follows the UI scale.
+// One command of the control tab: an icon over a label on a tile that follows the UI scale. A
+// label written in two lines keeps them.
 // Without an action the tile is dim and inert. While busy a spinner takes the icon's place,
 // and taps still reach the action, which guards itself against a second run.
 class CommandTileButton : public Surface
 {
 public:
-    static constexpr int kMinLabelSize = 11;
-
     CommandTileButton(TimeSource& time, const QString& icon, const QString& label,
                       std::function<void()> onTap, bool busy, double scale,
                       const std::optional<QString>& hint = std::nullopt, QWidget* parent = nullptr);
 
-    // 14 × scale, never below 11 so that the label stays readable at the smallest scale.
+    // 14 × scale, never below the tab's smallest readable size.
     static int labelPixelSize(double scale);
     static QSize tileSize(double scale);
 

@@ -188,8 +188,9 @@ void ObjectControlTab::build()
     column->addWidget(m_panel, m_fills ? 1 : 0);
     column->addSpacing(scaled(24, m_scale));
 
-    m_offline = makeLabel(ControlTabTexts::offlineNotice(), scaled(13, m_scale), QFont::Normal,
-                          colourAt(palette::secondaryText), m_body);
+    // Why the arming tiles are off must stay readable in the smallest window.
+    m_offline = makeLabel(ControlTabTexts::offlineNotice(), controlTabTextSize(13, m_scale),
+                          QFont::Normal, colourAt(palette::secondaryText), m_body);
     m_offline->setObjectName(QStringLiteral("controlOfflineNotice"));
     m_offline->setAlignment(Qt::AlignCenter);
     m_offline->setWordWrap(true);
@@ -199,7 +200,8 @@ void ObjectControlTab::build()
 
     m_tileRow = new QWidget(m_body);
     m_tileRow->setObjectName(QStringLiteral("controlTileRow"));
-    new WrapLayout(scaled(16, m_scale), scaled(16, m_scale), m_tileRow);
+    auto* wrap = new WrapLayout(scaled(16, m_scale), scaled(16, m_scale), m_tileRow);
+    wrap->setRowsCentred(true);
     // The five tiles fill the designed width exactly; a narrower row wraps and stays centred.
     auto* centre = new QHBoxLayout;
     centre->setContentsMargins(0, 0, 0, 0);

@@ -1,5 +1,6 @@
 #include "areas/objects/widgets/card/SecurityStatusPanel.h"
 
+#include "areas/objects/ControlTabRules.h"
 #include "base/Palette.h"
 #include "kit/SecurityStatusLook.h"
 #include "kit/components/LineClampedText.h"
@@ -33,7 +34,8 @@ SecurityStatusPanel::SecurityStatusPanel(TimeSource& time, const MonitoredObject
     m_status->setWordWrap(true);
     setLineHeight(*m_status, 1.25);
     QFont font = m_object->font();
-    font.setPixelSize(int(std::lround(14 * scale)));
+    // The name under the state stays readable in the smallest window.
+    font.setPixelSize(controlTabTextSize(14, scale));
     m_object->setFont(font);
     QPalette colours = m_object->palette();
     colours.setColor(QPalette::WindowText, colourAt(palette::secondaryText));

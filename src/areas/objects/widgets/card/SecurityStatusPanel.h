@@ -16,7 +16,8 @@ class LineClampedText;
 class TimeSource;
 
 // The big security state of the control tab: the state's icon, sized to the room the tab
-// gives it, its name and the object it belongs to. All its sizes follow the UI scale.
+// gives it, its name and the object it belongs to. All its sizes follow the UI scale; the
+// object line keeps a readable size at the smallest.
 class SecurityStatusPanel : public QFrame
 {
 public:

@@ -24,6 +24,7 @@
 #include "support/TestMain.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
@@ -152,12 +153,33 @@ private Q_SLOTS:
         QCOMPARE(panel.icon()->sizeHint(), QSize(120, 120));
     }
 
+    void theStatusPanelFollowsTheScale_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("minimumHeight");
+        QTest::addColumn<QMargins>("margins");
+        QTest::addColumn<int>("objectSize");
+        QTest::newRow("1.25") << 1.25 << 300 << QMargins(40, 60, 40, 60) << 18;
+        // 14 × 0.55 would be under 8 px: the object's name keeps a size that reads.
+        QTest::newRow("the floor") << 0.55 << 132 << QMargins(18, 26, 18, 26) << 11;
+    }
     void theStatusPanelFollowsTheScale()
     {
+        QFETCH(double, scale);
+        QFETCH(int, minimumHeight);
+        QFETCH(QMargins, margins);
+        QFETCH(int, objectSize);
         FakeTime time;
-        SecurityStatusPanel panel(time, objectNamed("A", ""), SecurityStatusView::armed, 1.25);
-        QCOMPARE(panel.minimumHeight(), 300);
-        QCOMPARE(panel.contentsMargins(), QMargins(40, 60, 40, 60));
+        SecurityStatusPanel panel(time, objectNamed("A", ""), SecurityStatusView::armed, scale);
+        QCOMPARE(panel.minimumHeight(), minimumHeight);
+        QCOMPARE(panel.contentsMargins(), margins);
+        const QLabel* objectLine = nullptr;
+        for (const QLabel* label : panel.findChildren<QLabel*>()) {
+            if (label->text() == panel.objectText())
+                objectLine = label;
+        }
+        QVERIFY(objectLine);
+        QCOMPARE(objectLine->font().pixelSize(), objectSize);
     }
 
     void aCommandTileFollowsTheScaleButKeepsItsLabelReadable_data()
@@ -236,6 +258,35 @@ private Q_SLOTS:
         // The ground gets there over the change's time, not at once.
         QVERIFY(tile.fill().rgba() != colourAt(palette::white, 0.04).rgba());
         QTRY_COMPARE_WITH_TIMEOUT(tile.fill().rgba(), colourAt(palette::white, 0.04).rgba(), 1000);
+    }
+
+    // "Night\nmode" is written in two lines; the tile shows them so, also at the tab's floor, and
+    // its icon stands where a one-line tile's does.
+    void aLabelWrittenInTwoLinesKeepsThem_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("the floor") << 0.55;
+    }
+    void aLabelWrittenInTwoLinesKeepsThem()
+    {
+        QFETCH(double, scale);
+        FakeTime time;
+        CommandTileButton tile(
+            time, QStringLiteral("command-stay"), QStringLiteral("Night\nmode"), [] {}, false,
+            scale);
+        tile.show();
+        QApplication::processEvents();
+        QCOMPARE(tile.label()->shownText(), QStringLiteral("Night\nmode"));
+        QVERIFY(tile.label()->toolTip().isEmpty());
+        QVERIFY(tile.rect().contains(tile.label()->geometry()));
+        QVERIFY(tile.label()->height() >= tile.label()->heightForWidth(tile.label()->width()));
+        // A one-line neighbour of the row keeps its icon level with this one's.
+        CommandTileButton neighbour(
+            time, QStringLiteral("command-arm"), QStringLiteral("Arm"), [] {}, false, scale);
+        neighbour.show();
+        QApplication::processEvents();
+        QCOMPARE(neighbour.icon()->geometry().top(), tile.icon()->geometry().top());
     }
 
     void aLongCommandLabelIsCutAfterTwoLines()

@@ -1,9 +1,10 @@
 // The control tab in the object card on the double's demo objects: a hub, a device object and a
 // virtual object, online, offline, asleep and in an exit delay, and a refusal to arm told in a
 // toast, in Russian, Kazakh and English, at 1280×800 and in the smallest window the console
-// allows; and the tab alone in a space so narrow that its scale stops at its floor. Each shot is
-// checked to fit. With SHOTS naming a folder, each is also written there as
-// control-tab-<what>-<size>-<lang>.png:
+// allows; the tiles closed to an operator without the arm privilege and to a read-only operator,
+// each with one tile's hint shown; and the tab alone in a space so narrow that its scale stops
+// at its floor. Each shot is checked to fit. With SHOTS naming a folder, each is also written
+// there as control-tab-<what>-<size>-<lang>.png:
 //   SHOTS=docs/screenshots build/tests/areas/objects/tests_areas_objects_widgets
 //       ControlTabShotsTest
 #include "app/UiChoicesNotifier.h"
@@ -17,6 +18,7 @@
 #include "kit/components/Toast.h"
 #include "l10n/AppTexts.h"
 #include "support/Await.h"
+#include "support/DemoAccounts.h"
 #include "support/Screenshots.h"
 #include "support/SignedIn.h"
 #include "support/TestMain.h"
@@ -24,7 +26,10 @@
 #include <QtCore/QJsonArray>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QToolTip>
 
+#include <map>
 #include <memory>
 
 using namespace zt;
@@ -52,6 +57,55 @@ const ControlShot kControlShots[] = {
     {"noda-not-ready", MonitoredObjectType::noda, "DISARMED", false, true},
 };
 
+// An operator to whom some tiles are closed, on a disarmed object of the kind.
+struct LimitedShot
+{
+    const char* name;
+    const QString* login;
+    MonitoredObjectType type;
+    // The commands whose tiles stay closed, each with the reason as its hint.
+    QStringList closed;
+    // The tile whose hint the shot shows.
+    const char* hinted;
+};
+
+const QStringList kEveryCommand{"alarm", "arm", "disarm", "stay", "sleep"};
+
+const LimitedShot kLimitedShots[] = {
+    {"noarm-noda", &kWithoutArm, MonitoredObjectType::noda, {"arm", "stay"}, "arm"},
+    {"noarm-hub-alarm", &kWithoutArm, MonitoredObjectType::hub, {"alarm", "arm", "stay"}, "alarm"},
+    {"noarm-hub-stay", &kWithoutArm, MonitoredObjectType::hub, {"alarm", "arm", "stay"}, "stay"},
+    {"readonly-noda", &kReadonlyOperator, MonitoredObjectType::noda, kEveryCommand, "sleep"},
+    {"readonly-hub", &kReadonlyOperator, MonitoredObjectType::hub, kEveryCommand, "alarm"},
+};
+
+// The first object of the list of that kind with a device, in the status given.
+std::optional<MonitoredObject> demoObject(SignedIn& session, MonitoredObjectType type,
+                                          const char* status, bool sleeping)
+{
+    for (const MonitoredObject& item : session.scope->read(objectsListProvider).items) {
+        if (item.type != type || item.techId.isEmpty())
+            continue;
+        MonitoredObject object = item;
+        object.raw.insert("status", QString::fromLatin1(status));
+        object.raw.remove("sleepUntil");
+        if (sleeping)
+            object.raw.insert("sleepUntil", "4102444800");
+        return object;
+    }
+    return std::nullopt;
+}
+
+// The shown tooltip, a window of its own; null when none shows.
+QLabel* shownTip()
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->inherits("QTipLabel") && top->isVisible())
+            return qobject_cast<QLabel*>(top);
+    }
+    return nullptr;
+}
+
 } // namespace controlshots
 
 using namespace controlshots;
@@ -65,8 +119,19 @@ private Q_SLOTS:
     {
         m_session = std::make_unique<SignedIn>();
         QVERIFY(await(m_session->scope->notifier(objectsListProvider).loadObjectsList()));
+        for (const QString& login : {kWithoutArm, kReadonlyOperator}) {
+            auto session = std::make_unique<SignedIn>(SignedInOptions{.login = login});
+            // Until the privileges load every check passes, and no tile would be closed.
+            QVERIFY(awaitUntil([&] { return session->scope->read(privilegesProvider).loaded; }));
+            QVERIFY(await(session->scope->notifier(objectsListProvider).loadObjectsList()));
+            m_limited.emplace(login, std::move(session));
+        }
     }
-    void cleanupTestCase() { m_session.reset(); }
+    void cleanupTestCase()
+    {
+        m_limited.clear();
+        m_session.reset();
+    }
 
     void theTab_data()
     {
@@ -97,49 +162,11 @@ private Q_SLOTS:
         paintAsPage(window);
         setCurrentTexts(appTextsFor(AppLocale(locale)));
         SignedIn& session = *m_session;
-        ObjectsListNotifier& list = session.scope->notifier(objectsListProvider);
-        std::optional<MonitoredObject> object;
-        for (const MonitoredObject& item : list.state().items) {
-            if (item.type == what.type && !item.techId.isEmpty()) {
-                object = item;
-                break;
-            }
-        }
+        std::optional<MonitoredObject> object =
+            demoObject(session, what.type, what.status, what.sleeping);
         QVERIFY(object);
-        object->raw.insert("status", QString::fromLatin1(what.status));
-        object->raw.remove("sleepUntil");
-        if (what.sleeping)
-            object->raw.insert("sleepUntil", "4102444800");
-        // A virtual object's card has no control tab: its shot shows the tab alone.
-        const QList<ObjectCardTab> tabs = visibleTabs(object->type, false);
-        int position = -1;
-        for (int i = 0; i < tabs.size(); ++i) {
-            if (tabs.at(i).kind == ObjectTabKind::control)
-                position = i;
-        }
-        auto* column = new QVBoxLayout(&window);
-        column->setContentsMargins(0, 0, 0, 0);
-        ObjectControlTab* tab = nullptr;
         QWidget* content = nullptr;
-        if (position >= 0) {
-            chooseObjectCardTab(session.scope->notifier(uiChoicesProvider), object->id, position);
-            auto* card = new ObjectCardView(
-                *session.scope, *object, [] {}, &window);
-            column->addWidget(card);
-            window.resize(size);
-            window.show();
-            QApplication::processEvents();
-            QCOMPARE(card->shownKind(), ObjectTabKind::control);
-            tab = dynamic_cast<ObjectControlTab*>(card->content());
-            content = card->content();
-        } else {
-            tab = new ObjectControlTab(*session.scope, *object, nullptr, &window);
-            column->addWidget(tab);
-            window.resize(size);
-            window.show();
-            QApplication::processEvents();
-            content = tab;
-        }
+        ObjectControlTab* tab = openControlTab(session, *object, window, size, content);
         QVERIFY(tab);
         if (what.refusal) {
             session.service.server().enqueue(
@@ -160,6 +187,68 @@ private Q_SLOTS:
             QVERIFY(fitsIn(*tab->tileButton(command), window));
         QVERIFY(saveShot(window, QStringLiteral("control-tab-") + what.name + u'-' + variant +
                                      u'-' + lang));
+    }
+
+    void theTabOfALimitedOperator_data()
+    {
+        QTest::addColumn<int>("shot");
+        QTest::addColumn<int>("locale");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QSize>("size");
+        for (int shot = 0; shot < int(std::size(kLimitedShots)); ++shot) {
+            for (const auto& [code, locale] :
+                 {std::pair{"ru", AppLocale::ru}, {"kk", AppLocale::kk}, {"en", AppLocale::en}}) {
+                for (const ShotSize& size : {shotAt1280, shotAtSmallest})
+                    QTest::addRow("%s %s %s", kLimitedShots[shot].name, code, size.name)
+                        << shot << int(locale) << QString::fromLatin1(code)
+                        << QString::fromLatin1(size.name) << size.size;
+            }
+        }
+    }
+    void theTabOfALimitedOperator()
+    {
+        QFETCH(int, shot);
+        QFETCH(int, locale);
+        QFETCH(QString, lang);
+        QFETCH(QString, variant);
+        QFETCH(QSize, size);
+        const LimitedShot& what = kLimitedShots[shot];
+        QWidget window;
+        paintAsPage(window);
+        setCurrentTexts(appTextsFor(AppLocale(locale)));
+        SignedIn& session = *m_limited.at(*what.login);
+        std::optional<MonitoredObject> object = demoObject(session, what.type, "DISARMED", false);
+        QVERIFY(object);
+        QWidget* content = nullptr;
+        ObjectControlTab* tab = openControlTab(session, *object, window, size, content);
+        QVERIFY(tab);
+        QTest::qWait(100);
+        QCOMPARE(window.size(), size);
+        QVERIFY(fitsIn(*content, window));
+        // The double's account, not a default, closes the tiles: each closed one says why.
+        for (const ControlTile& tile : tab->tiles()) {
+            QVERIFY(fitsIn(*tab->tileButton(tile.command), window));
+            const bool closed = what.closed.contains(tile.command);
+            QVERIFY2(tile.enabled != closed, qPrintable(tile.command));
+            QVERIFY2(!closed || !tab->tileButton(tile.command)->toolTip().isEmpty(),
+                     qPrintable(tile.command));
+        }
+        // The hint where a pointer resting on the tile shows it: under the pointer, inside the
+        // window and readable in full.
+        CommandTileButton* hinted = tab->tileButton(QString::fromLatin1(what.hinted));
+        QVERIFY(hinted);
+        QPixmap picture = window.grab();
+        QToolTip::showText(hinted->mapToGlobal(hinted->rect().center()), hinted->toolTip(), hinted);
+        QVERIFY(awaitUntil([] { return shownTip() != nullptr; }));
+        QLabel* tip = shownTip();
+        QCOMPARE(tip->text(), hinted->toolTip());
+        QVERIFY(window.geometry().contains(tip->geometry()));
+        drawPopups(picture, window, "QTipLabel");
+        QToolTip::hideText();
+        setCurrentTexts(AppTextsRu);
+        QVERIFY(saveShot(picture, QStringLiteral("control-tab-") + what.name + u'-' + variant +
+                                      u'-' + lang));
     }
 
     void theTabAtItsSmallestScale_data() { addShotRows({{"clamped", {420, 520}}}); }
@@ -189,7 +278,44 @@ private Q_SLOTS:
     }
 
 private:
+    // The object card on the control tab, or the tab alone for a virtual object, whose card has
+    // none; content is what must fit the window.
+    ObjectControlTab* openControlTab(SignedIn& session, const MonitoredObject& object,
+                                     QWidget& window, QSize size, QWidget*& content)
+    {
+        const QList<ObjectCardTab> tabs = visibleTabs(object.type, false);
+        int position = -1;
+        for (int i = 0; i < tabs.size(); ++i) {
+            if (tabs.at(i).kind == ObjectTabKind::control)
+                position = i;
+        }
+        auto* column = new QVBoxLayout(&window);
+        column->setContentsMargins(0, 0, 0, 0);
+        if (position < 0) {
+            auto* tab = new ObjectControlTab(*session.scope, object, nullptr, &window);
+            column->addWidget(tab);
+            window.resize(size);
+            window.show();
+            QApplication::processEvents();
+            content = tab;
+            return tab;
+        }
+        chooseObjectCardTab(session.scope->notifier(uiChoicesProvider), object.id, position);
+        auto* card = new ObjectCardView(
+            *session.scope, object, [] {}, &window);
+        column->addWidget(card);
+        window.resize(size);
+        window.show();
+        QApplication::processEvents();
+        if (card->shownKind() != ObjectTabKind::control)
+            return nullptr;
+        content = card->content();
+        return dynamic_cast<ObjectControlTab*>(card->content());
+    }
+
     std::unique_ptr<SignedIn> m_session;
+    // The accounts to whom some tiles are closed, each signed in once.
+    std::map<QString, std::unique_ptr<SignedIn>> m_limited;
 };
 
 ZT_WIDGET_TEST_MAIN(ControlTabShotsTest)

@@ -295,21 +295,42 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<double>("scale");
         QTest::addColumn<bool>("fills");
-        QTest::newRow("designed") << QSize(848, 604) << 1.0 << true;
-        QTest::newRow("narrow clamps") << QSize(400, 604) << 0.55 << true;
-        QTest::newRow("too low scrolls") << QSize(400, 200) << 0.55 << false;
+        QTest::addColumn<int>("noticeSize");
+        QTest::newRow("designed") << QSize(848, 604) << 1.0 << true << 13;
+        // 13 × 0.55 would be 7 px: why the tiles are off must still read.
+        QTest::newRow("narrow clamps") << QSize(400, 604) << 0.55 << true << 11;
+        QTest::newRow("too low scrolls") << QSize(400, 200) << 0.55 << false << 11;
     }
     void theTabScalesToItsSpace()
     {
         QFETCH(QSize, size);
         QFETCH(double, scale);
         QFETCH(bool, fills);
+        QFETCH(int, noticeSize);
         TabFrame frame;
         ObjectControlTab* tab =
-            frame.open(objectOf(MonitoredObjectType::noda, "n-1", "DISARMED"), size);
+            frame.open(objectOf(MonitoredObjectType::noda, "n-1", "OFFLINE"), size);
         QCOMPARE(tab->scale(), scale);
         QCOMPARE(tab->statusPanelFills(), fills);
         QCOMPARE(tab->tileButton("arm")->size(), CommandTileButton::tileSize(scale));
+        QCOMPARE(tab->offlineNotice()->font().pixelSize(), noticeSize);
+    }
+
+    // Too narrow for five tiles, the row breaks in two; the short second line stands under the
+    // middle of the first, not at its left.
+    void aWrappedTileRowStaysCentred()
+    {
+        TabFrame frame;
+        ObjectControlTab* tab =
+            frame.open(objectOf(MonitoredObjectType::noda, "n-1", "DISARMED"), {420, 520});
+        QApplication::processEvents();
+        const CommandTileButton* first = tab->tileButton("alarm");
+        const CommandTileButton* last = tab->tileButton("sleep");
+        QVERIFY(last->y() > first->y());
+        const QWidget* row = last->parentWidget();
+        QVERIFY(std::abs(last->geometry().center().x() - row->rect().center().x()) <= 1);
+        const QRect firstLine = first->geometry().united(tab->tileButton("stay")->geometry());
+        QVERIFY(std::abs(firstLine.center().x() - row->rect().center().x()) <= 1);
     }
 
     void theIconTurnsThroughDelaysWithoutStartingOver()
