@@ -87,7 +87,8 @@ ObjectCardHeader::ObjectCardHeader(TimeSource& time, const MonitoredObject& obje
     titles->addWidget(m_status);
     row->addLayout(titles, 1);
 
-    if (showsMonitoringSwitch(object)) {
+    // Without an action to run (a read-only operator) there is no switch to offer.
+    if (showsMonitoringSwitch(object) && actions.switchMonitoring) {
         row->addSpacing(12);
         m_monitoring = new SecurityActionButton(
             object.onMonitoring ? ObjectCardHeaderTexts::removeFromMonitoring()

@@ -42,7 +42,7 @@ public:
     QString nameText() const;
     QString statusText() const;
     QColor statusColour() const;
-    // Absent where showsMonitoringSwitch() is false.
+    // Absent where showsMonitoringSwitch() is false or the actions give no switch.
     SecurityActionButton* monitoringButton() const { return m_monitoring; }
     ObjectSettingsButton* settingsButton() const { return m_settings; }
 

@@ -1,5 +1,8 @@
 #include "areas/objects/widgets/card/ObjectCardView.h"
 
+#include "api/access/Roles.h"
+#include "api/session/AuthNotifier.h"
+
 #include "app/UiChoicesNotifier.h"
 #include "app/state/ProviderScope.h"
 #include "app/time/TimeSourceProvider.h"
@@ -201,7 +204,9 @@ void ObjectCardView::renderHeader()
     actions.back = m_onBack;
     if (controlAt >= 0)
         actions.openControl = [this, controlAt] { chooseTab(controlAt); };
-    actions.switchMonitoring = [this] { switchMonitoring(); };
+    // Stopping monitoring silences the object's alarms, which one who may only watch must not.
+    if (!isReadonlyOperator(m_scope.read(authProvider)))
+        actions.switchMonitoring = [this] { switchMonitoring(); };
     actions.openSettings = [this] { showObjectSettingsDialog(this, m_scope, m_object); };
     auto* header =
         new ObjectCardHeader(m_scope.read(timeSourceProvider), m_object, std::move(actions), this);

@@ -295,27 +295,32 @@ private Q_SLOTS:
         QVERIFY(!card->header()->badge()->tooltipText().contains("Control"));
     }
 
-    // The switch is offered only for a hub with a device id.
+    // The switch is offered only for a hub with a device id, and not to a read-only operator.
     void onlyAHubWithADeviceIdHasTheMonitoringSwitch_data()
     {
+        QTest::addColumn<QString>("login");
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("techId");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("the bank's hub") << "h-10"
+        QTest::newRow("the bank's hub") << kOperator << "h-10"
                                         << "h-10" << true;
-        QTest::newRow("a hub without its device") << "h-10"
+        QTest::newRow("a hub without its device") << kOperator << "h-10"
                                                   << "" << false;
-        QTest::newRow("a device object") << "n-20"
+        QTest::newRow("a device object") << kOperator << "n-20"
                                          << "n-20" << false;
-        QTest::newRow("a virtual object") << "v-21"
+        QTest::newRow("a virtual object") << kOperator << "v-21"
                                           << "n-20" << false;
+        // Stopping monitoring silences the object's alarms: not for one who may only watch.
+        QTest::newRow("the bank's hub for a read-only operator") << kReadonlyOperator << "h-10"
+                                                                 << "h-10" << false;
     }
     void onlyAHubWithADeviceIdHasTheMonitoringSwitch()
     {
+        QFETCH(QString, login);
         QFETCH(QString, id);
         QFETCH(QString, techId);
         QFETCH(bool, shown);
-        CardFrame frame;
+        CardFrame frame(login);
         MonitoredObject object = frame.listed(id);
         object.techId = techId;
         ObjectCardView* card = frame.open(object);
