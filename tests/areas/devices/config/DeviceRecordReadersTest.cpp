@@ -40,11 +40,11 @@ private Q_SLOTS:
         QTest::newRow("fraction text skipped to the next key")
             << QByteArray(R"({"zoneNum":"5.0","id":3})") << OptionalInt(3);
         QTest::newRow("word skipped") << QByteArray(R"({"zoneNum":"abc"})") << OptionalInt();
-        QTest::newRow("huge saturates") << QByteArray(R"({"zoneNum":1e20})")
-                                        << OptionalInt(INT_MAX);
+        QTest::newRow("huge saturates")
+            << QByteArray(R"({"zoneNum":1e20})") << OptionalInt(INT_MAX);
         QTest::newRow("negative kept") << QByteArray(R"({"number":-2})") << OptionalInt(-2);
-        QTest::newRow("null passed over") << QByteArray(R"({"zoneNum":null,"num":"4"})")
-                                          << OptionalInt(4);
+        QTest::newRow("null passed over")
+            << QByteArray(R"({"zoneNum":null,"num":"4"})") << OptionalInt(4);
         QTest::newRow("order of keys") << QByteArray(R"({"id":9,"zoneId":8})") << OptionalInt(8);
         QTest::newRow("flag is no number") << QByteArray(R"({"zoneNum":true})") << OptionalInt();
         QTest::newRow("partition key is not a zone key")
@@ -105,8 +105,8 @@ private Q_SLOTS:
         QTest::newRow("zero") << QByteArray(R"({"enabled":0})") << false;
         QTest::newRow("text yes is disabled") << QByteArray(R"({"enabled":"yes"})") << false;
         QTest::newRow("text TRUE") << QByteArray(R"({"enabled":" TRUE "})") << true;
-        QTest::newRow("null passes to active") << QByteArray(R"({"enabled":null,"active":false})")
-                                               << false;
+        QTest::newRow("null passes to active")
+            << QByteArray(R"({"enabled":null,"active":false})") << false;
         QTest::newRow("isActive last") << QByteArray(R"({"isActive":"0"})") << false;
         QTest::newRow("a map counts as enabled") << QByteArray(R"({"enabled":{}})") << true;
     }
