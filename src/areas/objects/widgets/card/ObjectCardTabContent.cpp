@@ -24,6 +24,7 @@
 #include "areas/objects/widgets/card/ObjectInfoTile.h"
 #include "areas/objects/widgets/card/ObjectTimelineTab.h"
 #include "areas/objects/widgets/card/SecurityCompanyCard.h"
+#include "areas/objects/widgets/config/DeviceConfigScreen.h"
 #include "areas/objects/widgets/info/ShowObjectInfoDialog.h"
 #include "areas/relay/widgets/ObjectForwardingView.h"
 #include "base/Palette.h"
@@ -212,6 +213,10 @@ bool tabFollowsObjectCopies(ObjectTabKind kind)
     case ObjectTabKind::about:
     case ObjectTabKind::deviceOverview:
     case ObjectTabKind::securityCompany:
+    // The configuration's notice follows the device's state.
+    case ObjectTabKind::zones:
+    case ObjectTabKind::partitions:
+    case ObjectTabKind::users:
         return true;
     default:
         return false;
@@ -220,11 +225,15 @@ bool tabFollowsObjectCopies(ObjectTabKind kind)
 
 bool takeObjectCopy(QWidget* content, const MonitoredObject& object)
 {
-    auto* control = dynamic_cast<ObjectControlTab*>(content);
-    if (!control)
-        return false;
-    control->setObject(object);
-    return true;
+    if (auto* control = dynamic_cast<ObjectControlTab*>(content)) {
+        control->setObject(object);
+        return true;
+    }
+    if (auto* config = dynamic_cast<DeviceConfigScreen*>(content)) {
+        config->setObject(object);
+        return true;
+    }
+    return false;
 }
 
 QWidget* buildObjectCardTab(ProviderScope& scope, ObjectTabKind kind, const MonitoredObject& object,
@@ -253,6 +262,12 @@ QWidget* buildObjectCardTab(ProviderScope& scope, ObjectTabKind kind, const Moni
         return new SecurityCompanyCard(scope, object, parent);
     case ObjectTabKind::commands:
         return new DeviceCommandsTab(scope, parent);
+    case ObjectTabKind::zones:
+        return new DeviceConfigScreen(scope, object, DeviceConfigMode::zones, parent);
+    case ObjectTabKind::partitions:
+        return new DeviceConfigScreen(scope, object, DeviceConfigMode::partitions, parent);
+    case ObjectTabKind::users:
+        return new DeviceConfigScreen(scope, object, DeviceConfigMode::users, parent);
     case ObjectTabKind::services:
         return new ObjectForwardingView(scope, forwardedObjectOf(object), parent);
     default:

@@ -3,6 +3,7 @@
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
 #include "kit/widgets/AppIcon.h"
+#include "kit/widgets/SmallSpinner.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QGraphicsOpacityEffect>
@@ -22,7 +23,8 @@ ToolbarButton::ToolbarButton(const QString& label, const QString& iconName,
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(m_inset, 0, m_inset, 0);
     row->setSpacing(8);
-    row->addWidget(new AppIcon(AppIconData{iconName}, 18, ink, this));
+    m_icon = new AppIcon(AppIconData{iconName}, 18, ink, this);
+    row->addWidget(m_icon);
     m_label = makeLabel(label, 14, QFont::Medium, ink, this);
     // A narrow toolbar may squeeze the label until the panel makes the button compact.
     m_label->setMinimumWidth(1);
@@ -67,6 +69,16 @@ void ToolbarButton::setActive(bool active)
     auto* faded = new QGraphicsOpacityEffect(this);
     faded->setOpacity(0.4);
     setGraphicsEffect(faded);
+}
+
+void ToolbarButton::showSpinner(TimeSource& time)
+{
+    if (m_spinner)
+        return;
+    auto* spinner = new SmallSpinner(time, 18, 2, m_icon->resolvedColor(), this);
+    static_cast<QBoxLayout*>(layout())->insertWidget(0, spinner);
+    m_icon->hide();
+    m_spinner = spinner;
 }
 
 int ToolbarButton::fullWidth() const
