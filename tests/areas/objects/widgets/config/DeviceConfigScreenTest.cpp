@@ -1,0 +1,360 @@
+#include "areas/objects/widgets/config/DeviceConfigScreen.h"
+#include "app/LocaleNotifier.h"
+#include "areas/devices/DeviceCardNotifier.h"
+#include "areas/devices/DeviceLiveStatesNotifier.h"
+#include "areas/devices/widgets/config/ConfigLockNotice.h"
+#include "areas/devices/widgets/config/DeviceRecordCard.h"
+#include "areas/devices/widgets/config/DeviceUsersTable.h"
+#include "areas/devices/widgets/config/LoadErrorView.h"
+#include "areas/objects/ObjectDevices.h"
+#include "areas/objects/widgets/config/SingleDevicePanel.h"
+#include "areas/objects/widgets/list/ToolbarButton.h"
+#include "kit/components/Toast.h"
+#include "l10n/AppTexts.h"
+#include "support/SignedIn.h"
+#include "support/TestMain.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+
+using namespace zt;
+using namespace zt::testing;
+using dev::CannedReply;
+
+Q_DECLARE_METATYPE(zt::DeviceConfigMode)
+Q_DECLARE_METATYPE(zt::DeviceConfigScreen::View)
+
+namespace config_screen_test {
+
+QJsonArray list(const char* json)
+{
+    return QJsonDocument::fromJson(json).array();
+}
+
+MonitoredObject deviceObject(MonitoredObjectType type, const QString& deviceId,
+                             const QString& status = QStringLiteral("DISARMED"))
+{
+    MonitoredObject object;
+    object.type = type;
+    object.id = QStringLiteral("o-") + deviceId;
+    object.techId = deviceId;
+    object.online = true;
+    object.raw.insert(QStringLiteral("status"), status);
+    return object;
+}
+
+// A console signed in on the double, in English, with a window for the screen's toasts.
+struct ScreenFrame : SignedIn
+{
+    explicit ScreenFrame(const QString& login = kInstaller)
+        : SignedIn(SignedInOptions{.login = login})
+    {
+        scope->notifier(localeProvider).setLocale(AppLocale::en);
+        window.resize(1100, 760);
+        window.show();
+    }
+    ~ScreenFrame()
+    {
+        qDeleteAll(window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        setCurrentTexts(AppTextsRu);
+    }
+
+    // The records of one list of a device on the main client.
+    void answer(const QString& path, const QJsonValue& body, int status = 200)
+    {
+        service.server().enqueue("GET", QStringLiteral("/api/v1/noda/") + path,
+                                 CannedReply::json(status, body));
+    }
+
+    DeviceConfigScreen* open(const MonitoredObject& object, DeviceConfigMode mode)
+    {
+        scope->notifier(deviceCardProvider).load(deviceCardSubject(object));
+        auto* screen = new DeviceConfigScreen(*scope, object, mode, &window);
+        screen->setDialogs(
+            {.editor =
+                 [this](QWidget*, ProviderScope&, const ZoneGroupEditorInputs& inputs) {
+                     editorInputs.append(inputs);
+                     return QtFuture::makeReadyFuture(editorAnswer);
+                 },
+             .userDialog =
+                 [this](QWidget*, ProviderScope&, const DeviceUserDialogInputs& inputs) {
+                     userInputs.append(inputs);
+                     return QtFuture::makeReadyFuture(false);
+                 }});
+        screen->resize(1000, 640);
+        screen->show();
+        screen->ensureStarted();
+        return screen;
+    }
+
+    int requestsEndingIn(const QString& tail) const
+    {
+        int count = 0;
+        for (const dev::ReceivedRequest& request : service.server().received()) {
+            if (request.path.endsWith(tail))
+                ++count;
+        }
+        return count;
+    }
+
+    QStringList toasts() const
+    {
+        QStringList texts;
+        for (ToastEntry* toast : ToastEntry::toastsOn(const_cast<QWidget*>(&window)))
+            texts << toast->card()->text();
+        return texts;
+    }
+
+    QWidget window;
+    QList<ZoneGroupEditorInputs> editorInputs;
+    QList<DeviceUserDialogInputs> userInputs;
+    bool editorAnswer = false;
+};
+
+bool settled(DeviceConfigScreen* screen)
+{
+    return screen->view() != DeviceConfigScreen::View::progress;
+}
+
+} // namespace config_screen_test
+
+using namespace config_screen_test;
+
+// The configuration screen over the service double: which view it walks to, who may change
+// what and when, and what its actions hand on.
+class DeviceConfigScreenTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void theViewFollowsTheRecordsAndTheRights_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<DeviceConfigMode>("mode");
+        QTest::addColumn<QJsonArray>("config");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<DeviceConfigScreen::View>("view");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cards");
+        const char* disabled = R"([{"zoneNum":1,"enabled":false},{"zoneNum":2,"enabled":"yes"}])";
+        QTest::newRow("every zone disabled: an engineer may add one")
+            << kInstaller << DeviceConfigMode::zones << list(disabled) << 200
+            << DeviceConfigScreen::View::records << QString() << "Zones not found" << 0;
+        QTest::newRow("every zone disabled: an operator is told there is nothing")
+            << kOperator << DeviceConfigMode::zones << list(disabled) << 200
+            << DeviceConfigScreen::View::notFound << "Zones not found"
+            << "There is no data for the selected device." << 0;
+        QTest::newRow("enabled zones are cards, disabled ones are left out")
+            << kOperator << DeviceConfigMode::zones
+            << list(R"([{"zoneNum":1},{"zoneNum":2,"enabled":0},{"zoneNum":3,"active":true}])")
+            << 200 << DeviceConfigScreen::View::records << QString() << QString() << 2;
+        QTest::newRow("a failed configuration")
+            << kOperator << DeviceConfigMode::partitions << QJsonArray() << 500
+            << DeviceConfigScreen::View::loadError << "Could not load Groups"
+            << "Check the connection and refresh." << 0;
+        QTest::newRow("no users")
+            << kOperator << DeviceConfigMode::users << QJsonArray() << 200
+            << DeviceConfigScreen::View::records << QString() << "No users found" << 0;
+    }
+    void theViewFollowsTheRecordsAndTheRights()
+    {
+        QFETCH(QString, login);
+        QFETCH(DeviceConfigMode, mode);
+        QFETCH(QJsonArray, config);
+        QFETCH(int, status);
+        QFETCH(DeviceConfigScreen::View, view);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QFETCH(int, cards);
+        ScreenFrame frame(login);
+        const QString list = mode == DeviceConfigMode::zones        ? QStringLiteral("/zones/config")
+                             : mode == DeviceConfigMode::partitions ? QStringLiteral("/partitions/config")
+                                                                    : QStringLiteral("/users");
+        frame.answer(QStringLiteral("n-1") + list, QJsonObject{{"data", config}}, status);
+        DeviceConfigScreen* screen =
+            frame.open(deviceObject(MonitoredObjectType::noda, "n-1"), mode);
+        QTRY_VERIFY(settled(screen));
+        QCOMPARE(screen->view(), view);
+        if (screen->errorView()) {
+            QCOMPARE(screen->errorView()->title(), title);
+            QCOMPARE(screen->errorView()->text(), text);
+        } else {
+            QCOMPARE(screen->emptyText(), text);
+        }
+        QCOMPARE(screen->cards().size(), cards);
+    }
+
+    void anArmedDeviceIsNotChanged()
+    {
+        ScreenFrame frame;
+        frame.answer("n-1/zones/config", QJsonObject{{"data", list(R"([{"zoneNum":1},
+                                                        {"zoneNum":2,"enabled":false}])")}});
+        DeviceConfigScreen* screen = frame.open(
+            deviceObject(MonitoredObjectType::noda, "n-1", "ARMED"), DeviceConfigMode::zones);
+        QTRY_VERIFY(settled(screen));
+        QVERIFY(screen->notice());
+        QCOMPARE(screen->notice()->text(), QStringLiteral("This object is armed. Configuration "
+                                                          "changes are unavailable until it is "
+                                                          "disarmed."));
+        QVERIFY(screen->addButton());
+        QVERIFY(!screen->addButton()->isActive());
+        QCOMPARE(screen->cards().size(), 1);
+        // The editor still opens, to show the record; the icon cannot be changed.
+        QVERIFY(screen->cards().first()->editButton());
+        screen->createRecord();
+        QCOMPARE(frame.toasts().last(), screen->notice()->text());
+        QVERIFY(frame.editorInputs.isEmpty());
+        screen->editRecord(screen->cards().first()->record());
+        QCOMPARE(frame.editorInputs.size(), 1);
+        QCOMPARE(frame.editorInputs.first().notice, screen->notice()->text());
+    }
+
+    void anOperatorSeesNoNoticeAndNoActions()
+    {
+        ScreenFrame frame(kOperator);
+        frame.answer("n-1/users", QJsonObject{{"data", list(R"([{"userNum":1,"name":"Anna"}])")}});
+        DeviceConfigScreen* screen = frame.open(
+            deviceObject(MonitoredObjectType::noda, "n-1", "ARMED"), DeviceConfigMode::users);
+        QTRY_VERIFY(settled(screen));
+        QVERIFY(!screen->notice());
+        QVERIFY(!screen->addButton());
+        QVERIFY(screen->refreshButton());
+        QVERIFY(screen->usersTable());
+        QVERIFY(!screen->usersTable()->actionButton(0, 0));
+    }
+
+    void aNewRecordTakesAFreeSlot()
+    {
+        ScreenFrame frame;
+        frame.answer("n-1/partitions/config",
+                     QJsonObject{{"data", list(R"([{"partitionNum":1},{"partitionNum":2}])")}});
+        DeviceConfigScreen* screen =
+            frame.open(deviceObject(MonitoredObjectType::noda, "n-1"), DeviceConfigMode::partitions);
+        QTRY_VERIFY(settled(screen));
+        screen->createRecord();
+        QCOMPARE(frame.toasts(), QStringList{"All groups are already in use"});
+    }
+
+    void theEditorIsHandedWhatTheDeviceNeeds()
+    {
+        ScreenFrame frame;
+        MonitoredObject object = deviceObject(MonitoredObjectType::virtual_, "n-1");
+        object.raw.insert(QStringLiteral("partitionNum"), 3);
+        frame.service.server().enqueue(
+            "GET", "/api/v1/noda/virtual-objects/n-1/partition/3/zones/config",
+            CannedReply::json(200, QJsonObject{{"data", list(R"([{"zoneNum":4,"name":"Hall"}])")}}));
+        frame.editorAnswer = true;
+        DeviceConfigScreen* screen = frame.open(object, DeviceConfigMode::zones);
+        QTRY_COMPARE(screen->cards().size(), 1);
+        // A virtual object adds nothing: it shows one partition of its device.
+        QVERIFY(!screen->addButton());
+        const int loads = frame.requestsEndingIn("/zones/config");
+        screen->editRecord(screen->cards().first()->record());
+        QCOMPARE(frame.editorInputs.size(), 1);
+        const ZoneGroupEditorInputs& inputs = frame.editorInputs.first();
+        QCOMPARE(inputs.deviceId, QStringLiteral("n-1"));
+        QCOMPARE(inputs.mode, DeviceConfigMode::zones);
+        QCOMPARE(inputs.record.value("name").toString(), QStringLiteral("Hall"));
+        QVERIFY(inputs.noda);
+        QCOMPARE(inputs.partition, std::optional<int>(3));
+        QCOMPARE(inputs.notice, std::optional<QString>());
+        QVERIFY(!inputs.offline);
+        QVERIFY(!inputs.isNew);
+        // A saving editor has the records loaded again.
+        QTRY_COMPARE(frame.requestsEndingIn("/zones/config"), loads + 1);
+    }
+
+    void theSameObjectKeepsItsRecordsAnotherPartitionLoadsAgain()
+    {
+        ScreenFrame frame;
+        MonitoredObject object = deviceObject(MonitoredObjectType::virtual_, "n-1");
+        object.raw.insert(QStringLiteral("partitionNum"), 1);
+        DeviceConfigScreen* screen = frame.open(object, DeviceConfigMode::zones);
+        QTRY_VERIFY(settled(screen));
+        const int loads = frame.requestsEndingIn("/zones/config");
+        MonitoredObject renamed = object;
+        renamed.name = QStringLiteral("Another name");
+        screen->setObject(renamed);
+        QTest::qWait(50);
+        QCOMPARE(frame.requestsEndingIn("/zones/config"), loads);
+        MonitoredObject other = object;
+        other.raw.insert(QStringLiteral("partitionNum"), 2);
+        screen->setObject(other);
+        QTRY_COMPARE(frame.requestsEndingIn("/partition/2/zones/config"), 1);
+    }
+
+    void liveZonesReplaceTheLoadedOnes()
+    {
+        ScreenFrame frame(kOperator);
+        frame.answer("n-1/zones/config", QJsonObject{{"data", list(R"([{"zoneNum":1}])")}});
+        DeviceConfigScreen* screen =
+            frame.open(deviceObject(MonitoredObjectType::noda, "n-1"), DeviceConfigMode::zones);
+        QTRY_COMPARE(screen->cards().size(), 1);
+        const int loads = frame.requestsEndingIn("/zones/config");
+        const auto push = [&frame](int state) {
+            frame.scope->notifier(deviceLiveStatesProvider)
+                .onZonesStateMessage(QJsonObject{
+                    {"type", "NODA_ZONES_STATE"},
+                    {"payload", QJsonArray{QJsonObject{{"deviceId", "n-1"},
+                                                       {"zoneId", 1},
+                                                       {"config", QJsonObject{{"name", "Door"}}},
+                                                       {"runtime", QJsonObject{{"state", state}}}},
+                                           QJsonObject{{"deviceId", "n-1"},
+                                                       {"zoneId", 2},
+                                                       {"config", QJsonObject{{"name", "Hall"}}}}}}});
+        };
+        push(1);
+        QCOMPARE(screen->cards().size(), 2);
+        DeviceRecordCard* first = screen->cards().first();
+        QCOMPARE(first->title(), QStringLiteral("Door"));
+        QVERIFY(first->lines().contains(QStringLiteral("Тревога")));
+        push(0);
+        // The cards stay; only what they show changes.
+        QCOMPARE(screen->cards().first(), first);
+        QVERIFY(!first->lines().contains(QStringLiteral("Тревога")));
+        QCOMPARE(frame.requestsEndingIn("/zones/config"), loads);
+    }
+
+    void aHubShowsTheDeviceChosenInTheCard()
+    {
+        ScreenFrame frame(kOperator);
+        MonitoredObject hub = deviceObject(MonitoredObjectType::hub, "h-10");
+        DeviceConfigScreen* screen = frame.open(hub, DeviceConfigMode::users);
+        QTRY_VERIFY(settled(screen));
+        QTRY_VERIFY(frame.scope->read(deviceCardProvider).selectedId.has_value());
+        const QString first = screen->deviceId();
+        QVERIFY(!first.isEmpty());
+        const QList<DeviceListItem> items = frame.scope->read(deviceCardProvider).items;
+        QVERIFY(items.size() > 1);
+        const QString other = items.last().id;
+        frame.scope->notifier(deviceCardProvider).selectDevice(other);
+        QCOMPARE(screen->deviceId(), other);
+        QTRY_COMPARE(frame.requestsEndingIn(QStringLiteral("/embrix-backend/api/v1/devices/") +
+                                            other + QStringLiteral("/users")),
+                     1);
+    }
+
+    void theSingleDevicePanelAlwaysTellsOfAnOfflineDevice()
+    {
+        ScreenFrame frame;
+        frame.answer("n-1/zones/config", QJsonObject{{"data", list(R"([{"zoneNum":1}])")}});
+        auto* panel = new SingleDevicePanel(*frame.scope, QStringLiteral("n-1"), false,
+                                            std::nullopt, &frame.window);
+        panel->resize(900, 600);
+        panel->show();
+        DeviceConfigScreen* screen = panel->screen();
+        screen->ensureStarted();
+        QTRY_COMPARE(screen->cards().size(), 1);
+        QCOMPARE(screen->mode(), DeviceConfigMode::zones);
+        QVERIFY(screen->notice());
+        QVERIFY(screen->notice()->text().startsWith(QStringLiteral("Device is offline.")));
+    }
+};
+
+ZT_TEST_MAIN(DeviceConfigScreenTest)
+#include "DeviceConfigScreenTest.moc"
