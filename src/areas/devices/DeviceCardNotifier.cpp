@@ -140,6 +140,35 @@ QFuture<bool> DeviceCardNotifier::runDeviceCommand(const QString& key,
         .onFailed([] { return false; });
 }
 
+QFuture<bool> DeviceCardNotifier::deleteUser(const DeviceApiClients& clients,
+                                             const QString& deviceId, int user)
+{
+    const bool noda = state().kind != EngineerDeviceApiMode::hub;
+    return runDeviceCommand(QStringLiteral("user-delete-") + QString::number(user),
+                            [&clients, deviceId, noda, user] {
+                                return deleteDeviceUser(clients, deviceId, noda, user);
+                            });
+}
+
+QFuture<bool> DeviceCardNotifier::setUserPin(const DeviceApiClients& clients,
+                                             const QString& deviceId, int user, const QString& pin)
+{
+    const bool noda = state().kind != EngineerDeviceApiMode::hub;
+    return runDeviceCommand(QStringLiteral("user-pin-") + QString::number(user),
+                            [&clients, deviceId, noda, user, pin] {
+                                return setDeviceUserPin(clients, deviceId, noda, user, pin);
+                            });
+}
+
+QFuture<bool> DeviceCardNotifier::arm(const DeviceApiClients& clients, const QString& deviceId,
+                                      std::optional<int> group)
+{
+    const bool noda = state().kind != EngineerDeviceApiMode::hub;
+    return runDeviceCommand(QStringLiteral("arm"), [&clients, deviceId, noda, group] {
+        return armDevice(clients, deviceId, noda, group);
+    });
+}
+
 void DeviceCardNotifier::clearMessage()
 {
     setState(state().copyWith({.clearMessage = true}));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/state/Provider.h"
+#include "areas/devices/DeviceApiClients.h"
 #include "areas/devices/DeviceCardState.h"
 #include "areas/devices/DeviceStatusReport.h"
 #include "base/ValueType.h"
@@ -59,6 +60,16 @@ public:
     // the answer never fails.
     QFuture<bool> runDeviceCommand(const QString& key,
                                    const std::function<QFuture<void>()>& request);
+    // The configuration screen's changes, each through runDeviceCommand under its key
+    // ("user-delete-<n>", "user-pin-<n>", "arm"), on the noda path unless the card shows a hub.
+    // A refusal (any status outside 2xx) fails them, and its text stays as the message.
+    QFuture<bool> deleteUser(const DeviceApiClients& clients, const QString& deviceId, int user);
+    QFuture<bool> setUserPin(const DeviceApiClients& clients, const QString& deviceId, int user,
+                             const QString& pin);
+    // A group's number arms that partition; none arms the device.
+    QFuture<bool> arm(const DeviceApiClients& clients, const QString& deviceId,
+                      std::optional<int> group);
+
     // The banner's Close: the last failure's text goes.
     void clearMessage();
 

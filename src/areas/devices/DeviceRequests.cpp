@@ -164,31 +164,32 @@ QFuture<void> sendDeviceAlarm(const DeviceApiClients& clients, const QString& de
     return postDeviceCommand(clients, std::move(request), true);
 }
 
-QFuture<void> refreshDeviceUsers(const DeviceApiClients& clients, const QString& deviceId,
-                                 bool noda)
+QFuture<QList<QJsonObject>> refreshDeviceUsers(const DeviceApiClients& clients,
+                                               const QString& deviceId, bool noda)
 {
-    return sendChecked(
-        deviceClient(clients, noda),
-        HttpRequest::get(devicePath(deviceId, noda, QStringLiteral("/users/refresh"))));
+    return getDeviceList(clients, deviceId, noda, QStringLiteral("/users/refresh"),
+                         QStringLiteral("/users/refresh"));
 }
 
 QFuture<void> deleteDeviceUser(const DeviceApiClients& clients, const QString& deviceId, bool noda,
                                int user)
 {
-    return sendChecked(deviceClient(clients, noda),
+    return sendAndRead(deviceClient(clients, noda),
                        HttpRequest::del(devicePath(
-                           deviceId, noda, QStringLiteral("/users/") + QString::number(user))));
+                           deviceId, noda, QStringLiteral("/users/") + QString::number(user))),
+                       &checkCommandResponse);
 }
 
 QFuture<void> setDeviceUserPin(const DeviceApiClients& clients, const QString& deviceId, bool noda,
                                int user, const QString& pin)
 {
-    return sendChecked(
+    return sendAndRead(
         deviceClient(clients, noda),
         HttpRequest::put(
             devicePath(deviceId, noda,
                        QStringLiteral("/users/") + QString::number(user) + QStringLiteral("/pin")),
-            QJsonObject{{QStringLiteral("pin"), pin}}));
+            QJsonObject{{QStringLiteral("pin"), pin}}),
+        &checkCommandResponse);
 }
 
 QFuture<void> saveDeviceUser(const DeviceApiClients& clients, const QString& deviceId, bool noda,

@@ -57,16 +57,22 @@ QFuture<void> stayArmDevice(const DeviceApiClients& clients, const QString& devi
 // Raises an alarm on a device of the noda path ("source" names this console); hubs have none.
 QFuture<void> sendDeviceAlarm(const DeviceApiClients& clients, const QString& deviceId);
 
-// The device's records that the users, partition and zone screens change. Each answer is
-// checked with checkDeviceResponse (below 400 passes; else logged and thrown in the user's
-// language).
-QFuture<void> refreshDeviceUsers(const DeviceApiClients& clients, const QString& deviceId,
-                                 bool noda);
+// The device asked to report its users again: GET ".../users/refresh", its list read as the
+// other lists are.
+QFuture<QList<QJsonObject>> refreshDeviceUsers(const DeviceApiClients& clients,
+                                               const QString& deviceId, bool noda);
+
+// A device user's removal and PIN are changes on the device itself, checked as its commands
+// are (checkCommandResponse): only 2xx counts, so a refusal such as 403, 404 or 409 fails.
+// DELETE ".../users/<n>".
 QFuture<void> deleteDeviceUser(const DeviceApiClients& clients, const QString& deviceId, bool noda,
                                int user);
 // PUT ".../users/<n>/pin" {"pin": pin}.
 QFuture<void> setDeviceUserPin(const DeviceApiClients& clients, const QString& deviceId, bool noda,
                                int user, const QString& pin);
+
+// The device's records that the partition, zone and user editors save. Each answer is checked
+// with checkDeviceResponse (below 400 passes; else logged and thrown in the user's language).
 QFuture<void> saveDeviceUser(const DeviceApiClients& clients, const QString& deviceId, bool noda,
                              int user, const QJsonObject& fields);
 QFuture<void> savePartitionConfig(const DeviceApiClients& clients, const QString& deviceId,

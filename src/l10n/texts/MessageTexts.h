@@ -94,6 +94,10 @@ struct MessageTexts
                                                "Маңыздылығы бойынша — ақау ретінде",
                                                "By severity — treated as a fault"};
 
+    // A file picked for an upload that could not be read; its name follows.
+    static constexpr Text uploadFileUnreadable{
+        "Не удалось прочитать файл: ", "Файлды оқу мүмкін болмады: ", "Could not read the file: "};
+
     // Joined as prefix + status: "Error 500".
     static constexpr Text errorPrefix{"Ошибка ", "Қате ", "Error "};
 

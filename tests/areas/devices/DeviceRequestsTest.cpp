@@ -54,6 +54,7 @@ private Q_SLOTS:
         };
         const Row rows[] = {
             {"users", &fetchDeviceUsers, "GET", "/users", "/users"},
+            {"users refresh", &refreshDeviceUsers, "GET", "/users/refresh", "/users/refresh"},
             {"partitions runtime", &fetchPartitionsRuntime, "GET", "/partitions/runtime",
              "/partitions"},
             {"partitions config", &fetchPartitionsConfig, "GET", "/partitions/config",
@@ -231,11 +232,6 @@ private Q_SLOTS:
             const QString id = nodaPath ? "n-1" : "d-1";
             const QString base = nodaPath ? noda : hub;
             const char* where = nodaPath ? "noda" : "hub device";
-            QTest::addRow("users refresh, %s", where)
-                << CommandCall([=](const DeviceApiClients& c) {
-                       return refreshDeviceUsers(c, id, nodaPath);
-                   })
-                << QByteArray("GET") << base + "/users/refresh" << QByteArray();
             QTest::addRow("delete user, %s", where) << CommandCall([=](const DeviceApiClients& c) {
                 return deleteDeviceUser(c, id, nodaPath, 4);
             }) << QByteArray("DELETE") << base + "/users/4"

@@ -14,7 +14,6 @@ namespace zt {
 // file that cannot be read fails with UploadFileUnreadable; a refusal (400 and more) as
 // checkDeviceResponse throws; users have no icons (std::invalid_argument).
 QFuture<QString> uploadConfigRecordIcon(const DeviceApiClients& clients, const QString& deviceId,
-                                        DeviceConfigMode mode, int number,
-                                        const QString& filePath);
+                                        DeviceConfigMode mode, int number, const QString& filePath);
 
 } // namespace zt
