@@ -24,7 +24,8 @@ struct DeviceConfigTexts
                                           "Could not load %1"};
     static constexpr const Text& sessionExpired = DeviceCommandTexts::sessionExpired;
     static constexpr Text noRightsToView{"Недостаточно прав для просмотра.",
-                                         "Қарауға құқық жеткіліксіз.", "Insufficient rights to view."};
+                                         "Қарауға құқық жеткіліксіз.",
+                                         "Insufficient rights to view."};
     static constexpr Text dataNotFound{"Данные не найдены.", "Деректер табылмады.",
                                        "Data not found."};
     static constexpr Text checkConnection{"Проверьте соединение и попробуйте обновить.",
@@ -38,8 +39,8 @@ struct DeviceConfigTexts
     static constexpr Text noUsers{"Пользователи не найдены", "Пайдаланушылар табылмады",
                                   "No users found"};
 
-    static constexpr Text pickFreeZone{"Выберите номер свободной зоны", "Бос аймақ нөмірін таңдаңыз",
-                                       "Select a free zone number"};
+    static constexpr Text pickFreeZone{"Выберите номер свободной зоны",
+                                       "Бос аймақ нөмірін таңдаңыз", "Select a free zone number"};
     static constexpr Text pickFreeGroup{"Выберите номер свободной группы",
                                         "Бос топ нөмірін таңдаңыз", "Select a free group number"};
     // A slot's number: %1 is the number, after a no-break space.

@@ -7,12 +7,11 @@
 
 #include <functional>
 
-class QLabel;
 class QVBoxLayout;
 
 namespace zt {
 
-class AppIcon;
+class LineClampedText;
 class ProviderScope;
 class ZoneIconAvatar;
 
@@ -55,17 +54,12 @@ protected:
     // A row under the lines that the card type keeps for itself (the group's badges).
     QVBoxLayout* textColumn() const { return m_texts; }
 
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
-    void elideTitle();
-
     QJsonObject m_record;
-    QString m_fullTitle;
     ZoneIconAvatar* m_avatar;
     QVBoxLayout* m_texts;
-    QLabel* m_title;
-    QList<QLabel*> m_lines;
+    LineClampedText* m_title;
+    QList<LineClampedText*> m_lines;
     Surface* m_edit = nullptr;
 };
 

@@ -32,7 +32,8 @@ public:
     int rowCount() const;
     // The text shown in a cell, as the model holds it (before eliding).
     QString cellText(int row, int column) const;
-    // The action buttons of a row (absent without canEdit): 0 Edit, 1 PIN, 2 Delete.
+    // The action buttons of a row: 0 Edit, 1 PIN, 2 Delete; absent without canEdit or without
+    // the action's callback.
     QWidget* actionButton(int row, int action) const;
 
 private:
