@@ -1,4 +1,5 @@
 #include "areas/objects/widgets/config/DeviceConfigScreen.h"
+#include "api/access/Privileges.h"
 #include "app/LocaleNotifier.h"
 #include "areas/devices/DeviceCardNotifier.h"
 #include "areas/devices/DeviceLiveStatesNotifier.h"
@@ -9,8 +10,11 @@
 #include "areas/objects/ObjectDevices.h"
 #include "areas/objects/widgets/config/SingleDevicePanel.h"
 #include "areas/objects/widgets/list/ToolbarButton.h"
+#include "kit/components/LabeledTextField.h"
+#include "kit/components/Surface.h"
 #include "kit/components/Toast.h"
 #include "l10n/AppTexts.h"
+#include "support/FakeFileOpenDialog.h"
 #include "support/SignedIn.h"
 #include "support/TestMain.h"
 
@@ -18,7 +22,9 @@
 #include <QtCore/QJsonDocument>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 
 using namespace zt;
 using namespace zt::testing;
@@ -49,8 +55,12 @@ MonitoredObject deviceObject(MonitoredObjectType type, const QString& deviceId,
 // A console signed in on the double, in English, with a window for the screen's toasts.
 struct ScreenFrame : SignedIn
 {
-    explicit ScreenFrame(const QString& login = kInstaller)
-        : SignedIn(SignedInOptions{.login = login})
+    explicit ScreenFrame(const QString& login = kInstaller,
+                         std::shared_ptr<FakeFileOpenDialog> files =
+                             std::make_shared<FakeFileOpenDialog>())
+        : SignedIn(SignedInOptions{.login = login,
+                                   .overrides = {fileOpenDialogProvider.overrideWithValue(files)}}),
+          files(files)
     {
         scope->notifier(localeProvider).setLocale(AppLocale::en);
         window.resize(1100, 760);
@@ -91,7 +101,7 @@ struct ScreenFrame : SignedIn
         return screen;
     }
 
-    int requestsEndingIn(const QString& tail) const
+    int requestsEndingIn(const QString& tail)
     {
         int count = 0;
         for (const dev::ReceivedRequest& request : service.server().received()) {
@@ -109,6 +119,27 @@ struct ScreenFrame : SignedIn
         return texts;
     }
 
+    // Presses the button of that name in the dialog open over the window.
+    bool press(const QString& name)
+    {
+        auto* button = window.findChild<Surface*>(name);
+        if (!button)
+            return false;
+        QTest::mouseClick(button, Qt::LeftButton);
+        return true;
+    }
+
+    QList<dev::ReceivedRequest> requestsTo(const QByteArray& method, const QString& path)
+    {
+        QList<dev::ReceivedRequest> found;
+        for (const dev::ReceivedRequest& request : service.server().received()) {
+            if (request.method == method && request.path == path)
+                found.append(request);
+        }
+        return found;
+    }
+
+    std::shared_ptr<FakeFileOpenDialog> files;
     QWidget window;
     QList<ZoneGroupEditorInputs> editorInputs;
     QList<DeviceUserDialogInputs> userInputs;
@@ -324,6 +355,8 @@ private Q_SLOTS:
     {
         ScreenFrame frame(kOperator);
         MonitoredObject hub = deviceObject(MonitoredObjectType::hub, "h-10");
+        // The double lists the devices of the hub by the hub's own id.
+        hub.id = QStringLiteral("h-10");
         DeviceConfigScreen* screen = frame.open(hub, DeviceConfigMode::users);
         QTRY_VERIFY(settled(screen));
         QTRY_VERIFY(frame.scope->read(deviceCardProvider).selectedId.has_value());
@@ -337,6 +370,175 @@ private Q_SLOTS:
         QTRY_COMPARE(frame.requestsEndingIn(QStringLiteral("/embrix-backend/api/v1/devices/") +
                                             other + QStringLiteral("/users")),
                      1);
+    }
+
+    void aPinIsSavedOnlyWhenTheDeviceTakesIt_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("toast");
+        QTest::addColumn<bool>("reloaded");
+        QTest::newRow("taken") << 200 << "PIN saved." << true;
+        // The device kept the old PIN: saying it was saved would be a lie.
+        QTest::newRow("refused") << 403 << "Insufficient rights to perform the operation." << false;
+        QTest::newRow("conflict") << 409 << "The device rejected the command." << false;
+    }
+    void aPinIsSavedOnlyWhenTheDeviceTakesIt()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, toast);
+        QFETCH(bool, reloaded);
+        ScreenFrame frame;
+        frame.answer("n-1/users", QJsonObject{{"data", list(R"([{"userNum":2,"name":"Anna"}])")}});
+        frame.service.server().enqueue("PUT", "/api/v1/noda/n-1/users/2/pin",
+                                       CannedReply::json(status, QJsonObject{}));
+        DeviceConfigScreen* screen =
+            frame.open(deviceObject(MonitoredObjectType::noda, "n-1"), DeviceConfigMode::users);
+        QTRY_VERIFY(screen->usersTable());
+        const int loads = frame.requestsTo("GET", "/api/v1/noda/n-1/users").size();
+        screen->changePin(screen->shownRecords().first());
+        auto* pin = frame.window.findChild<LabeledTextField*>("newPinField");
+        auto* again = frame.window.findChild<LabeledTextField*>("confirmPinField");
+        QVERIFY(pin && again);
+        QTest::keyClicks(pin->field(), " 1234");
+        QTest::keyClicks(again->field(), "1234 ");
+        QVERIFY(frame.press("pinSave"));
+        QTRY_COMPARE(frame.toasts(), QStringList{toast});
+        const QList<dev::ReceivedRequest> sent =
+            frame.requestsTo("PUT", "/api/v1/noda/n-1/users/2/pin");
+        QCOMPARE(sent.size(), 1);
+        const QJsonObject expected{{"pin", "1234"}};
+        QCOMPARE(QJsonDocument::fromJson(sent.first().body).object(), expected);
+        QTest::qWait(50);
+        QCOMPARE(frame.requestsTo("GET", "/api/v1/noda/n-1/users").size(),
+                 loads + (reloaded ? 1 : 0));
+    }
+
+    void aUserIsDeletedOnlyOnceConfirmedAndTaken_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("toasts");
+        QTest::addColumn<int>("deletions");
+        QTest::newRow("deleted") << "deletionConfirm" << 200 << QStringList{"User deleted."} << 1;
+        QTest::newRow("the device kept the user")
+            << "deletionConfirm" << 404 << QStringList{"Device or command not found."} << 1;
+        QTest::newRow("cancelled") << "deletionCancel" << 200 << QStringList() << 0;
+    }
+    void aUserIsDeletedOnlyOnceConfirmedAndTaken()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, status);
+        QFETCH(QStringList, toasts);
+        QFETCH(int, deletions);
+        ScreenFrame frame;
+        frame.answer("n-1/users", QJsonObject{{"data", list(R"([{"num":"7"}])")}});
+        frame.service.server().enqueue("DELETE", "/api/v1/noda/n-1/users/7",
+                                       CannedReply::json(status, QJsonObject{}));
+        DeviceConfigScreen* screen =
+            frame.open(deviceObject(MonitoredObjectType::noda, "n-1"), DeviceConfigMode::users);
+        QTRY_VERIFY(screen->usersTable());
+        screen->deleteUser(screen->shownRecords().first());
+        auto* text = frame.window.findChild<QLabel*>("configDeletionText");
+        QVERIFY(text);
+        QCOMPARE(text->text(), QStringLiteral("User 7 will be deleted from the device."));
+        QVERIFY(frame.press(answer));
+        QTRY_COMPARE(frame.toasts(), toasts);
+        QTest::qWait(50);
+        QCOMPARE(frame.requestsTo("DELETE", "/api/v1/noda/n-1/users/7").size(), deletions);
+    }
+
+    void aGroupIsArmedFromItsCard()
+    {
+        ScreenFrame frame;
+        frame.answer("n-1/partitions/config",
+                     QJsonObject{{"data", list(R"([{"partitionNum":2,"name":"Office"}])")}});
+        frame.service.server().enqueue("POST", "/api/v1/noda/n-1/arm",
+                                       CannedReply::json(200, QJsonObject{}));
+        DeviceConfigScreen* screen =
+            frame.open(deviceObject(MonitoredObjectType::noda, "n-1"), DeviceConfigMode::partitions);
+        QTRY_COMPARE(screen->cards().size(), 1);
+        screen->armGroup(screen->cards().first()->record());
+        auto* title = frame.window.findChild<QLabel*>("armPartitionTitle");
+        QVERIFY(title);
+        QCOMPARE(title->text(), QStringLiteral("Arming control — partition no. 2"));
+        QVERIFY(frame.press("armConfirm"));
+        QTRY_COMPARE(frame.toasts(), QStringList{"Command sent."});
+        const QList<dev::ReceivedRequest> sent = frame.requestsTo("POST", "/api/v1/noda/n-1/arm");
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().query.queryItemValue("partitionNum"), QStringLiteral("2"));
+    }
+
+    void withoutTheArmRightNoGroupIsArmed()
+    {
+        ScreenFrame frame(kWithoutArm);
+        frame.answer("n-1/partitions/config", QJsonObject{{"data", list(R"([{"partitionNum":2}])")}});
+        DeviceConfigScreen* screen =
+            frame.open(deviceObject(MonitoredObjectType::noda, "n-1"), DeviceConfigMode::partitions);
+        QTRY_COMPARE(screen->cards().size(), 1);
+        QTRY_VERIFY(!hasPrivilege(frame.scope->read(privilegesProvider), AppPrivilege::arm));
+        screen->armGroup(screen->cards().first()->record());
+        QVERIFY(!frame.window.findChild<QLabel*>("armPartitionTitle"));
+        QCOMPARE(frame.toasts().size(), 1);
+    }
+
+    void aPickedIconIsUploaded_data()
+    {
+        QTest::addColumn<bool>("localFile");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("uploaded") << true << 200 << "Icon uploaded.";
+        QTest::newRow("refused") << true << 413 << "Could not upload the icon.";
+        QTest::newRow("not a file here") << false << 200 << "Could not upload the icon.";
+    }
+    void aPickedIconIsUploaded()
+    {
+        QFETCH(bool, localFile);
+        QFETCH(int, status);
+        QFETCH(QString, toast);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("door.png");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not really a picture");
+        file.close();
+        ScreenFrame frame;
+        frame.files->answers.append(localFile ? QUrl::fromLocalFile(path)
+                                              : QUrl("smb://server/share/door.png"));
+        frame.answer("n-1/zones/config", QJsonObject{{"data", list(R"([{"zoneNum":4}])")}});
+        frame.service.server().enqueue(
+            "POST", "/api/v1/noda/n-1/zones/4/icon",
+            CannedReply::json(status, QJsonObject{{"data", QJsonObject{{"iconUrl", "/i/4.png"}}}}));
+        DeviceConfigScreen* screen =
+            frame.open(deviceObject(MonitoredObjectType::noda, "n-1"), DeviceConfigMode::zones);
+        QTRY_COMPARE(screen->cards().size(), 1);
+        screen->uploadIcon(screen->cards().first()->record());
+        QTRY_COMPARE(frame.toasts(), QStringList{toast});
+        QCOMPARE(frame.files->calls.size(), 1);
+        QCOMPARE(frame.files->calls.first().title, QStringLiteral("Choose an icon"));
+        const QList<dev::ReceivedRequest> sent =
+            frame.requestsTo("POST", "/api/v1/noda/n-1/zones/4/icon");
+        QCOMPARE(sent.size(), localFile ? 1 : 0);
+        if (localFile)
+            QVERIFY(sent.first().body.contains("not really a picture"));
+    }
+
+    void aRereadAsksTheDeviceAgain()
+    {
+        ScreenFrame frame(kOperator);
+        frame.answer("n-1/zones/config", QJsonObject{{"data", list(R"([{"zoneNum":1}])")}});
+        DeviceConfigScreen* screen =
+            frame.open(deviceObject(MonitoredObjectType::noda, "n-1"), DeviceConfigMode::zones);
+        QTRY_COMPARE(screen->cards().size(), 1);
+        frame.service.server().enqueue(
+            "POST", "/api/v1/noda/n-1/zones/config/refresh",
+            CannedReply::json(200, QJsonObject{{"data", list(R"([{"zoneNum":1,"name":"Door"}])")}}));
+        screen->reread();
+        QVERIFY(screen->isBusy());
+        QTRY_COMPARE(frame.toasts(), QStringList{"Data re-read from the device."});
+        QVERIFY(!screen->isBusy());
+        QVERIFY(screen->refreshButton()->isActive());
+        QCOMPARE(screen->cards().first()->title(), QStringLiteral("Door"));
+        QCOMPARE(frame.requestsTo("POST", "/api/v1/noda/n-1/zones/config/refresh").size(), 1);
     }
 
     void theSingleDevicePanelAlwaysTellsOfAnOfflineDevice()
