@@ -1,5 +1,6 @@
 #include "devserver/DemoDeviceLists.h"
 
+#include "devserver/DemoDeviceRecords.h"
 #include "devserver/DevServer.h"
 
 #include <QtCore/QJsonObject>
@@ -10,21 +11,52 @@ namespace {
 
 QJsonArray demoDeviceUsers()
 {
-    return {QJsonObject{{"userNum", 1}, {"name", "Администратор"}, {"master", true}},
-            QJsonObject{{"userNum", 2}, {"name", "Охранник"}, {"master", false}}};
+    return {QJsonObject{{"userNum", 1},
+                        {"name", "Администратор"},
+                        {"master", true},
+                        {"tmCard", "12345678"},
+                        {"partitions", QJsonArray{1, 2}},
+                        {"enabled", true}},
+            QJsonObject{{"userNum", 2},
+                        {"name", "Охранник"},
+                        {"master", false},
+                        {"tmCardId", "A1B2C"},
+                        {"partitions", QJsonArray{"1", "x"}},
+                        {"enabled", 1}},
+            QJsonObject{{"userNum", 3},
+                        {"userName", "Уволенный"},
+                        {"tmKey", "-"},
+                        {"partitions", QJsonArray{}},
+                        {"enabled", "false"}},
+            QJsonObject{{"userNum", 4}, {"name", ""}, {"tmKey", "9F"}, {"enabled", "true"}}};
 }
 
-QJsonArray demoPartitions(bool runtime)
+QString partitionName(int number, bool reread)
+{
+    if (number == 1)
+        return reread ? DemoDeviceLists::rereadName : QStringLiteral("Торговый зал");
+    return QStringLiteral("Склад");
+}
+
+QJsonArray demoPartitions(bool runtime, bool reread)
 {
     QJsonArray partitions;
-    const char* names[] = {"Торговый зал", "Склад"};
     for (int number = 1; number <= 2; ++number) {
-        QJsonObject partition{{"partitionNum", number}, {"name", names[number - 1]}};
-        if (runtime)
+        // The second partition's runtime names its number by "id" alone.
+        QJsonObject partition{{runtime && number == 2 ? "id" : "partitionNum", number}};
+        if (runtime) {
             partition.insert(QStringLiteral("state"), number == 1 ? "DISARMED" : "ARMED");
-        else
+        } else {
+            partition.insert(QStringLiteral("name"), partitionName(number, reread));
             partition.insert(QStringLiteral("exitDelay"), 30);
+            partition.insert(QStringLiteral("enabled"), true);
+        }
         partitions.append(partition);
+    }
+    if (!runtime) {
+        // Free slots, reported out of order.
+        partitions.append(QJsonObject{{"partitionNum", 4}, {"name", ""}, {"enabled", false}});
+        partitions.append(QJsonObject{{"partitionNum", 3}, {"name", "Резерв"}, {"enabled", 0}});
     }
     return partitions;
 }
@@ -34,16 +66,32 @@ QJsonArray demoZones(bool runtime)
     QJsonArray zones;
     const char* names[] = {"Входная дверь", "Зона 2", "Окно склада"};
     for (int number = 1; number <= 3; ++number) {
-        QJsonObject zone{{"zoneNum", number},
-                         {"name", names[number - 1]},
-                         {"partitionNum", number == 3 ? 2 : 1}};
-        if (runtime)
+        QJsonObject zone{{runtime && number == 2 ? "id" : "zoneNum", number}};
+        if (runtime) {
             zone.insert(QStringLiteral("ready"), number != 3);
-        else
+            zone.insert(QStringLiteral("state"), 0);
+            zone.insert(QStringLiteral("bypass"), number == 1);
+        } else {
+            zone.insert(QStringLiteral("name"), names[number - 1]);
+            zone.insert(QStringLiteral("partitionNum"), number == 3 ? 2 : 1);
             zone.insert(QStringLiteral("type"), number == 1 ? "ENTRY_EXIT" : "INSTANT");
+            zone.insert(QStringLiteral("algorithmId"), number == 1 ? 1 : 3);
+        }
         zones.append(zone);
     }
+    if (!runtime) {
+        zones.append(QJsonObject{{"zoneNum", 8}, {"name", ""}, {"enabled", "false"}});
+        zones.append(QJsonObject{{"zoneNum", 6}, {"name", "Свободная"}, {"enabled", false}});
+    }
     return zones;
+}
+
+QJsonObject demoPartitionNames(bool reread)
+{
+    return {{"1", partitionName(1, reread)},
+            {"2", partitionName(2, reread)},
+            {"3", QJsonValue()},
+            {"x", "не номер"}};
 }
 
 } // namespace
@@ -93,26 +141,142 @@ void DemoDeviceLists::install(DevServer& server, const DemoAccess& access)
 void DemoDeviceLists::installDevice(const QString& base, const QString& middle,
                                     const QString& deviceId, bool noda)
 {
+    m_users.insert(deviceId, demoDeviceUsers());
     const QString root = base + middle + deviceId;
-    const auto add = [this, &root](const QByteArray& method, const QString& sub, QJsonValue body) {
+    using Body = std::function<QJsonValue()>;
+    const auto add = [this, &root](const QByteArray& method, const QString& sub, Body body) {
         m_server->route(method, root + sub, [this, body](const ReceivedRequest& request) {
             if (auto refusal = m_gate(request))
                 return *refusal;
-            return CannedReply::json(200, body);
+            return CannedReply::json(200, body());
         });
     };
-    add("GET", QStringLiteral("/users"), demoDeviceUsers());
-    add("GET", QStringLiteral("/users/refresh"), QJsonObject{{"data", demoDeviceUsers()}});
-    add("GET", noda ? QStringLiteral("/partitions/runtime") : QStringLiteral("/partitions"),
-        QJsonObject{{"items", demoPartitions(true)}});
-    add("GET", QStringLiteral("/partitions/config"), QJsonObject{{"data", demoPartitions(false)}});
-    add("GET", QStringLiteral("/partitions/config/refresh"),
-        QJsonObject{{"data", demoPartitions(false)}});
-    add("GET", noda ? QStringLiteral("/zones/runtime") : QStringLiteral("/zones"),
-        QJsonObject{{"zones", demoZones(true)}});
-    add("GET", QStringLiteral("/zones/config"),
-        QJsonObject{{"data", QJsonObject{{"content", demoZones(false)}, {"total", 3}}}});
-    add("POST", QStringLiteral("/zones/config/refresh"), QJsonObject{{"data", demoZones(false)}});
+    const auto reread = [this, deviceId] { return m_reread.value(deviceId); };
+    const auto readAgain = [this, deviceId] { m_reread.insert(deviceId, true); };
+    add("GET", QStringLiteral("/users"), [this, deviceId] { return m_users.value(deviceId); });
+    add("GET", QStringLiteral("/users/refresh"), [this, deviceId] {
+        return QJsonObject{{"data", m_users.value(deviceId)}};
+    });
+    add("GET", noda ? QStringLiteral("/partitions/runtime") : QStringLiteral("/partitions"), [] {
+        return QJsonObject{{"items", demoPartitions(true, false)}};
+    });
+    add("GET", QStringLiteral("/partitions/config"), [reread] {
+        return QJsonObject{{"data", demoPartitions(false, reread())}};
+    });
+    add("GET", QStringLiteral("/partitions/config/refresh"), [readAgain] {
+        readAgain();
+        return QJsonObject{{"data", demoPartitions(false, true)}};
+    });
+    add("GET", noda ? QStringLiteral("/zones/runtime") : QStringLiteral("/zones"), [] {
+        return QJsonObject{{"zones", demoZones(true)}};
+    });
+    add("GET", QStringLiteral("/zones/config"), [] {
+        return QJsonObject{{"data", QJsonObject{{"content", demoZones(false)}, {"total", 5}}}};
+    });
+    add("POST", QStringLiteral("/zones/config/refresh"), [readAgain] {
+        readAgain();
+        return QJsonObject{{"data", demoZones(false)}};
+    });
+    add("GET", QStringLiteral("/partition-names"), [reread] {
+        return QJsonObject{{"data", demoPartitionNames(reread())}};
+    });
+    for (const char* method : {"DELETE", "PUT"}) {
+        m_server->routePrefix(
+            method, root + QStringLiteral("/users/"),
+            [this, deviceId, root](const ReceivedRequest& request) {
+                if (auto refusal = m_gate(request))
+                    return *refusal;
+                return userChange(deviceId,
+                                  request.path.mid(root.size() + QStringLiteral("/users/").size()),
+                                  request);
+            });
+    }
+    if (noda) {
+        m_server->routePrefix("POST", root + QStringLiteral("/"),
+                              [this, base](const ReceivedRequest& request) {
+                                  if (auto refusal = m_gate(request))
+                                      return *refusal;
+                                  return iconUpload(request.path.mid(base.size()), request);
+                              });
+    }
+}
+
+CannedReply DemoDeviceLists::userChange(const QString& deviceId, const QString& rest,
+                                        const ReceivedRequest& request)
+{
+    const QStringList parts = rest.split(u'/');
+    bool numeric = false;
+    const int user = parts.value(0).toInt(&numeric);
+    QJsonArray& users = m_users[deviceId];
+    qsizetype found = -1;
+    for (qsizetype i = 0; numeric && i < users.size(); ++i) {
+        if (users.at(i).toObject().value("userNum").toInt() == user)
+            found = i;
+    }
+    if (found < 0)
+        return CannedReply::json(404, QJsonObject{{"message", "user not found"}});
+    if (request.method == "DELETE" && parts.size() == 1) {
+        users.removeAt(found);
+        m_pins[deviceId].remove(user);
+        return CannedReply::json(200, QJsonObject{{"data", QJsonObject{{"deleted", user}}}});
+    }
+    if (request.method == "PUT" && parts.size() == 2 && parts.at(1) == u"pin") {
+        const QString pin = request.json().toObject().value("pin").toString();
+        if (pin.isEmpty())
+            return CannedReply::json(400, QJsonObject{{"message", "pin required"}});
+        m_pins[deviceId].insert(user, pin);
+        return CannedReply::json(200, QJsonObject{{"data", QJsonObject{{"updated", user}}}});
+    }
+    return CannedReply::json(404, QJsonObject{{"message", "no such call"}});
+}
+
+CannedReply DemoDeviceLists::iconUpload(const QString& path, const ReceivedRequest& request)
+{
+    // "noda/<id>/zones/<n>/icon" or "noda/<id>/partitions/<n>/icon".
+    const QStringList parts = path.split(u'/');
+    if (parts.size() != 5 || parts.at(4) != u"icon" ||
+        (parts.at(2) != u"zones" && parts.at(2) != u"partitions"))
+        return CannedReply::json(404, QJsonObject{{"message", "no such call"}});
+    const QByteArray type = request.header("Content-Type");
+    const qsizetype at = type.indexOf("boundary=");
+    if (!type.startsWith("multipart/form-data") || at < 0)
+        return CannedReply::json(415, QJsonObject{{"message", "multipart expected"}});
+    const QByteArray boundary = "--" + type.mid(at + 9);
+    // The part named "file": its head up to the blank line, its bytes up to the next boundary.
+    const qsizetype head = request.body.indexOf("name=\"file\"");
+    const qsizetype start = request.body.indexOf("\r\n\r\n", head);
+    const qsizetype end = request.body.indexOf("\r\n" + boundary, start);
+    if (head < 0 || start < 0 || end < 0)
+        return CannedReply::json(400, QJsonObject{{"message", "file part missing"}});
+    IconUpload upload;
+    upload.path = path;
+    const QByteArray partHead = request.body.mid(head, start - head);
+    const qsizetype nameAt = partHead.indexOf("filename=\"");
+    if (nameAt >= 0) {
+        const qsizetype from = nameAt + 10;
+        upload.fileName = partHead.mid(from, partHead.indexOf('"', from) - from);
+    }
+    const qsizetype typeAt = partHead.indexOf("Content-Type: ");
+    if (typeAt >= 0)
+        upload.contentType = partHead.mid(typeAt + 14).trimmed();
+    upload.size = end - (start + 4);
+    m_iconUploads.append(upload);
+    return CannedReply::json(
+        200, QJsonObject{{"data", QJsonObject{{"iconUrl", DemoDeviceRecords::pictureAddress(
+                                                              QStringLiteral("control-panel"))}}}});
+}
+
+QJsonArray DemoDeviceLists::users(const QString& deviceId) const
+{
+    return m_users.value(deviceId);
+}
+
+std::optional<QString> DemoDeviceLists::pin(const QString& deviceId, int user) const
+{
+    const auto pins = m_pins.constFind(deviceId);
+    if (pins == m_pins.constEnd() || !pins->contains(user))
+        return std::nullopt;
+    return pins->value(user);
 }
 
 } // namespace zt::dev

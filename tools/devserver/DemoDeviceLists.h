@@ -4,8 +4,12 @@
 #include "devserver/DemoAccess.h"
 #include "devserver/ReceivedRequest.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QJsonArray>
+#include <QtCore/QMap>
 #include <QtCore/QString>
+
+#include <optional>
 
 namespace zt::dev {
 
@@ -17,9 +21,28 @@ class DevServer;
 // ...), and the devices of a hub ("api/v1/devices/hub" with "hubId"). The lists come in the
 // envelopes the real back ends use, a different one per list, so that the console's readers
 // meet each: a bare list, "data", "items", and a page's "content" under "data".
+//
+// The configuration lists hold disabled slots out of order; some runtime records name their
+// number by "id" alone; the users carry their cards under "tmCard", "tmCardId" or "tmKey" and
+// their "enabled" as a bool, a number or a text; the partition names hold a null name. A
+// refresh from the device renames partition 1, so that a re-read shows. A user is deleted with
+// DELETE ".../users/<n>" and given a PIN with PUT ".../users/<n>/pin" on both back ends; a noda
+// takes a zone's or partition's icon as the multipart field "file" at
+// "noda/<id>/zones/<n>/icon" and answers a picture the double serves. A test scripts a refusal,
+// a dropped connection or a slow answer of any of these with DevServer::enqueue.
 class DemoDeviceLists
 {
 public:
+    // One icon the double took.
+    struct IconUpload
+    {
+        // After the base: "noda/n-20/zones/3/icon".
+        QString path;
+        QByteArray fileName;
+        QByteArray contentType;
+        qint64 size = 0;
+    };
+
     // The command back end's base path on the service host, as the console is built with.
     static inline const QString commandBase = QStringLiteral("/embrix-backend/");
 
@@ -29,9 +52,25 @@ public:
     // "hubNumber", "status"); none for another hub.
     static QJsonArray hubDevices(const QString& hubId);
 
+    // The users a device lists now, and the PIN last set for one of them.
+    QJsonArray users(const QString& deviceId) const;
+    std::optional<QString> pin(const QString& deviceId, int user) const;
+    const QList<IconUpload>& iconUploads() const { return m_iconUploads; }
+    // The name partition 1 takes once a device's configuration was read again from it.
+    static inline const QString rereadName = QStringLiteral("Торговый зал (перечитано)");
+
 private:
     void installDevice(const QString& base, const QString& middle, const QString& deviceId,
                        bool noda);
+    CannedReply userChange(const QString& deviceId, const QString& rest,
+                           const ReceivedRequest& request);
+    CannedReply iconUpload(const QString& path, const ReceivedRequest& request);
+
+    QHash<QString, QJsonArray> m_users;
+    QHash<QString, QMap<int, QString>> m_pins;
+    // The devices whose configuration was read again from the device.
+    QHash<QString, bool> m_reread;
+    QList<IconUpload> m_iconUploads;
 
     DevServer* m_server = nullptr;
     DemoAccess::Gate m_gate;

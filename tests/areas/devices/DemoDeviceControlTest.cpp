@@ -157,15 +157,16 @@ private Q_SLOTS:
             return await(fetched) && !failureOf<std::exception>(fetched) ? fetched.result().size()
                                                                          : -1;
         };
-        QCOMPARE(sizeOf(fetchDeviceUsers(clients, deviceId, noda)), 2);
+        // The configurations list their free slots too; the runtime lists only what is in use.
+        QCOMPARE(sizeOf(fetchDeviceUsers(clients, deviceId, noda)), 4);
         QCOMPARE(sizeOf(fetchPartitionsRuntime(clients, deviceId, noda)), 2);
-        QCOMPARE(sizeOf(fetchPartitionsConfig(clients, deviceId, noda)), 2);
-        QCOMPARE(sizeOf(refreshPartitionsConfig(clients, deviceId, noda)), 2);
+        QCOMPARE(sizeOf(fetchPartitionsConfig(clients, deviceId, noda)), 4);
+        QCOMPARE(sizeOf(refreshPartitionsConfig(clients, deviceId, noda)), 4);
         QCOMPARE(sizeOf(fetchZonesRuntime(clients, deviceId, noda)), 3);
-        QCOMPARE(sizeOf(fetchZonesConfig(clients, deviceId, noda)), 3);
-        QCOMPARE(sizeOf(refreshZonesConfig(clients, deviceId, noda)), 3);
+        QCOMPARE(sizeOf(fetchZonesConfig(clients, deviceId, noda)), 5);
+        QCOMPARE(sizeOf(refreshZonesConfig(clients, deviceId, noda)), 5);
         if (noda)
-            QCOMPARE(sizeOf(fetchZonesConfig(clients, deviceId, noda, 1)), 3);
+            QCOMPARE(sizeOf(fetchZonesConfig(clients, deviceId, noda, 1)), 5);
     }
 
     // A device whose connection drops fails the command without an answer; a slow one is waited
