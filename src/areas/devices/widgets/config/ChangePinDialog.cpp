@@ -69,7 +69,9 @@ public:
         buttons->addWidget(m_save, 1);
         column->addSpacing(4);
         column->addLayout(buttons);
-        // Enter in either field saves.
+        // Enter in either field saves; the field's ground would take the key otherwise.
+        for (LabeledTextField* field : {m_pin, m_confirmation})
+            QObject::connect(field->field(), &QLineEdit::returnPressed, this, [this] { save(); });
         setDefaultButton(m_save);
         fitToHost();
     }
