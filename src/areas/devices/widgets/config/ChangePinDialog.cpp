@@ -24,7 +24,9 @@ LabeledTextField* makePinField(const QString& label, const QString& name, QWidge
     field->setObjectName(name);
     QLineEdit* edit = field->field();
     edit->setEchoMode(QLineEdit::Password);
-    edit->setStyleSheet(QStringLiteral("lineedit-password-character: 8226;"));
+    // Added to the field's own look, which its style sheet holds.
+    edit->setStyleSheet(edit->styleSheet() +
+                        QStringLiteral(" QLineEdit { lineedit-password-character: 8226; }"));
     // Far more than a PIN, so that a pasted text still fails the check instead of being cut
     // into one that passes.
     edit->setMaxLength(64);
@@ -69,7 +71,9 @@ public:
         buttons->addWidget(m_save, 1);
         column->addSpacing(4);
         column->addLayout(buttons);
-        // Enter in either field saves.
+        // Enter in either field saves; the field's ground would take the key otherwise.
+        for (LabeledTextField* field : {m_pin, m_confirmation})
+            QObject::connect(field->field(), &QLineEdit::returnPressed, this, [this] { save(); });
         setDefaultButton(m_save);
         fitToHost();
     }

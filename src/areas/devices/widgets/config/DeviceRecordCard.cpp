@@ -119,8 +119,8 @@ QStringList DeviceRecordCard::lines() const
     return shown;
 }
 
-void DeviceRecordCard::show(const QJsonObject& record, const QString& title,
-                            const QList<RecordCardLine>& lines)
+void DeviceRecordCard::showRecord(const QJsonObject& record, const QString& title,
+                                  const QList<RecordCardLine>& lines)
 {
     m_record = record;
     // What a label may hold of a service text; the width cuts it further with an ellipsis, and

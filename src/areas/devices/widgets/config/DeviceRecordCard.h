@@ -50,7 +50,8 @@ protected:
                      std::function<void()> onTap, std::function<void()> onEdit,
                      std::function<void()> onIcon, QWidget* parent);
 
-    void show(const QJsonObject& record, const QString& title, const QList<RecordCardLine>& lines);
+    void showRecord(const QJsonObject& record, const QString& title,
+                    const QList<RecordCardLine>& lines);
     // A row under the lines that the card type keeps for itself (the group's badges).
     QVBoxLayout* textColumn() const { return m_texts; }
 

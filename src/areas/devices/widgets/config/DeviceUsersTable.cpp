@@ -5,6 +5,7 @@
 #include "base/Palette.h"
 #include "base/TextRoom.h"
 #include "kit/AlarmAccent.h"
+#include "kit/components/DarkScrollBar.h"
 #include "kit/components/OutsideText.h"
 #include "kit/components/Surface.h"
 #include "l10n/texts/CommonTexts.h"
@@ -13,6 +14,7 @@
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QTableView>
 
@@ -145,6 +147,7 @@ public:
             return index.column() == nameColumn ? colourAt(palette::white)
                                                 : colourAt(palette::secondaryText);
         case Qt::TextAlignmentRole:
+            // The header's sections keep 8 px before their captions; the cells follow them.
             return int(Qt::AlignLeft | Qt::AlignVCenter);
         default:
             return {};
@@ -213,6 +216,7 @@ DeviceUsersTable::DeviceUsersTable(QList<QJsonObject> users, QMap<int, QString> 
     // Tab leaves the cells for the row buttons and the rest of the screen; arrows walk cells.
     m_view->setTabKeyNavigation(false);
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_view->verticalScrollBar()->setStyleSheet(darkScrollBarStyle());
     m_view->verticalHeader()->hide();
     m_view->verticalHeader()->setDefaultSectionSize(kRowHeight);
     QPalette colours = m_view->palette();
@@ -238,9 +242,9 @@ DeviceUsersTable::DeviceUsersTable(QList<QJsonObject> users, QMap<int, QString> 
     headerFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
     header->setFont(headerFont);
     header->setStyleSheet(
-        QStringLiteral("QHeaderView::section { background: transparent; color: #8E8E93;"
+        QStringLiteral("QHeaderView { background: transparent; border: none; }"
+                       " QHeaderView::section { background: transparent; color: #8E8E93;"
                        " border: none; border-bottom: 1px solid #1A2C3E; padding: 0 8px; }"));
-    m_view->setStyleSheet(QStringLiteral("QTableView::item { padding: 0 8px; }"));
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setSectionResizeMode(numberColumn, QHeaderView::Fixed);
     header->resizeSection(numberColumn, 130);

@@ -6,15 +6,18 @@
 #include "base/Palette.h"
 #include "base/TextRoom.h"
 #include "kit/AlarmAccent.h"
+#include "kit/components/DarkScrollBar.h"
 #include "kit/components/DialogActionButton.h"
-#include "kit/components/LineClampedText.h"
 #include "kit/components/OverlayDialog.h"
 #include "kit/components/Surface.h"
 #include "l10n/texts/CommonTexts.h"
 
+#include <QtGui/QPainter>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -25,25 +28,50 @@ namespace free_slot_picker {
 constexpr int kListWidth = 360;
 constexpr int kRowHeight = 48;
 constexpr int kListMaxHeight = 420;
+constexpr int kNumberRole = Qt::UserRole + 1;
+constexpr int kNameRole = Qt::UserRole + 2;
 
-// The row: the number in the primary colour, the name beside it cut to the width.
-QWidget* makeRow(const FreeSlotRow& slot)
+// A row: the number in the primary colour, the name beside it cut to the width; painted, so
+// that a long list builds no widget per slot.
+class SlotDelegate : public QStyledItemDelegate
 {
-    auto* row = new QWidget;
-    row->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(14, 0, 14, 0);
-    line->setSpacing(12);
-    line->addWidget(makeLabel(slot.numberText, 15, QFont::DemiBold,
-                              colourAt(accentColour()).lighter(190), row));
-    auto* name = new LineClampedText(cutToRoom(slot.name, text_room::line), 1, row);
-    QPalette colours = name->palette();
-    colours.setColor(QPalette::WindowText, colourAt(palette::white));
-    name->setPalette(colours);
-    name->setSizePolicy(QSizePolicy::Ignored, name->sizePolicy().verticalPolicy());
-    line->addWidget(name, 1);
-    return row;
-}
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        painter->save();
+        const QRect box = option.rect.adjusted(0, 1, 0, -1);
+        if (option.state & (QStyle::State_Selected | QStyle::State_MouseOver)) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(colourAt(palette::white, 0.08));
+            painter->drawRoundedRect(box, 8, 8);
+        }
+        QFont font = option.font;
+        font.setPixelSize(15);
+        font.setWeight(QFont::DemiBold);
+        painter->setFont(font);
+        const QString number = index.data(kNumberRole).toString();
+        const QRect text = box.adjusted(14, 0, -14, 0);
+        painter->setPen(colourAt(palette::noticeBlue));
+        painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, number);
+        const int after = QFontMetrics(font).horizontalAdvance(number) + 12;
+        font.setWeight(QFont::Normal);
+        painter->setFont(font);
+        painter->setPen(colourAt(palette::white));
+        const QRect nameBox = text.adjusted(after, 0, 0, 0);
+        painter->drawText(nameBox, Qt::AlignLeft | Qt::AlignVCenter,
+                          QFontMetrics(font).elidedText(index.data(kNameRole).toString(),
+                                                        Qt::ElideRight, nameBox.width()));
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        return {kListWidth, kRowHeight};
+    }
+};
 
 // The list asks for a row's height per slot, within its bounds; a short window takes rows off
 // that height, never the buttons.
@@ -87,15 +115,18 @@ public:
         m_list->setObjectName(QStringLiteral("freeSlotList"));
         m_list->setFrameShape(QFrame::NoFrame);
         m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_list->setItemDelegate(new SlotDelegate(m_list));
+        m_list->verticalScrollBar()->setStyleSheet(darkScrollBarStyle());
+        m_list->setMouseTracking(true);
         QPalette colours = m_list->palette();
         colours.setColor(QPalette::Base, Qt::transparent);
-        colours.setColor(QPalette::Highlight, colourAt(palette::white, 0.10));
         m_list->setPalette(colours);
         for (const FreeSlotRow& slot : m_slots) {
             auto* item = new QListWidgetItem(m_list);
-            item->setSizeHint(QSize(kListWidth, kRowHeight));
+            item->setData(kNumberRole, slot.numberText);
+            // What a row may hold of a service text; the width cuts it further.
+            item->setData(kNameRole, cutToRoom(slot.name, text_room::line));
             item->setData(Qt::AccessibleTextRole, slot.numberText + u' ' + slot.name);
-            m_list->setItemWidget(item, makeRow(slot));
         }
         if (m_list->count() > 0)
             m_list->setCurrentRow(0);

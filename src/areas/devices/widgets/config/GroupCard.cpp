@@ -66,7 +66,7 @@ GroupCard::GroupCard(ProviderScope& scope, const QJsonObject& record, bool canEd
 
 void GroupCard::setRecord(const QJsonObject& record)
 {
-    show(record, groupCardTitle(record), {{groupArmingText(record), accentColour()}});
+    showRecord(record, groupCardTitle(record), {{groupArmingText(record), accentColour()}});
     avatar()->setIconUrl(deviceKeyText(record, QLatin1StringView("iconUrl")));
 }
 

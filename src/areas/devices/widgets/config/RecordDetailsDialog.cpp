@@ -8,6 +8,7 @@
 #include "base/Palette.h"
 #include "base/TextForm.h"
 #include "base/TextRoom.h"
+#include "kit/components/DarkScrollBar.h"
 #include "kit/components/DialogActionButton.h"
 #include "kit/components/LabelledValueRow.h"
 #include "kit/components/OverlayDialog.h"
@@ -17,6 +18,7 @@
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 
 namespace zt {
 
@@ -109,7 +111,6 @@ public:
         scroll->setWidgetResizable(true);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         auto* list = new QWidget;
-        list->setAutoFillBackground(false);
         auto* lines = new QVBoxLayout(list);
         lines->setContentsMargins(0, 0, 0, 0);
         lines->setSpacing(8);
@@ -117,26 +118,22 @@ public:
             lines->addWidget(new LabelledValueRow(row.label, row.value, false, list));
         lines->addStretch(1);
         scroll->setWidget(list);
+        // The card's ground shows through: the area would paint the page's own.
+        list->setAutoFillBackground(false);
         scroll->viewport()->setAutoFillBackground(false);
+        scroll->verticalScrollBar()->setStyleSheet(darkScrollBarStyle());
         scroll->setMinimumHeight(qMin(list->sizeHint().height(), 120));
         scroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-        m_rowsHeight = list->sizeHint().height();
-        m_scroll = scroll;
         column->addWidget(scroll, 1);
         auto* close = new DialogActionButton(
             CommonTexts::close(), [this] { choose(true); }, false, card);
         close->setObjectName(QStringLiteral("recordDetailsClose"));
         column->addWidget(close);
         setDefaultButton(close);
-        m_scroll->setFixedHeight(m_rowsHeight);
         fitToHost();
     }
 
     void start() { present(); }
-
-private:
-    QScrollArea* m_scroll;
-    int m_rowsHeight = 0;
 };
 
 } // namespace record_details_dialog

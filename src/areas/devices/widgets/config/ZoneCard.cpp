@@ -21,7 +21,8 @@ ZoneCard::ZoneCard(ProviderScope& scope, const QJsonObject& record, bool canEdit
 void ZoneCard::setRecord(const QJsonObject& record)
 {
     const ZoneStateLabel state = zoneStateLabel(record);
-    show(record, zoneCardTitle(record), {{zoneTypeText(record), 0}, {state.text, state.colour}});
+    showRecord(record, zoneCardTitle(record),
+               {{zoneTypeText(record), 0}, {state.text, state.colour}});
     avatar()->setIconUrl(deviceKeyText(record, QLatin1StringView("iconUrl")));
 }
 
