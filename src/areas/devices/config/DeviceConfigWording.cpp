@@ -37,12 +37,12 @@ QString configLoadFailureText(const QString& failure)
 
 QString configLoadFailedTitle(DeviceConfigMode mode)
 {
-    return DeviceConfigTexts::loadFailedTitle().arg(configModeTitle(mode));
+    return DeviceConfigTexts::loadFailed(configModeTitle(mode));
 }
 
 QString configNotFoundTitle(DeviceConfigMode mode)
 {
-    return DeviceConfigTexts::notFoundTitle().arg(configModeTitle(mode));
+    return DeviceConfigTexts::notFound(configModeTitle(mode));
 }
 
 } // namespace zt

@@ -11,6 +11,23 @@ namespace zt {
 // Save, Edit, Refresh, Yes, No and Delete are the common ones (l10n/texts/CommonTexts.h).
 struct DeviceConfigTexts
 {
+    // Why the device's configuration cannot be changed now.
+    static constexpr Text offlineNotice{
+        "Прибор не в сети. Изменение конфигурации недоступно, пока он не подключится.",
+        "Аспап желіде емес. Ол қайта қосылғанша конфигурацияны өзгерту қолжетімсіз.",
+        "Device is offline. Configuration changes are unavailable until it reconnects."};
+    static constexpr Text unknownStateNotice{
+        "Состояние охраны прибора неизвестно. Изменение конфигурации доступно только на снятом "
+        "с охраны приборе.",
+        "Құрылғының күзет күйі белгісіз. Конфигурацияны тек күзеттен алынған құрылғыда өзгертуге "
+        "болады.",
+        "The device security state is unknown. Configuration can only be changed on a disarmed "
+        "device."};
+    static constexpr Text armedNotice{
+        "Объект под охраной. Изменение конфигурации недоступно, пока он не снят с охраны.",
+        "Нысан күзетте. Күзеттен алынғанша конфигурацияны өзгерту қолжетімсіз.",
+        "This object is armed. Configuration changes are unavailable until it is disarmed."};
+
     // The modes; they keep their capital letter inside the joined texts below.
     static constexpr Text zonesTitle{"Зоны", "Аймақтар", "Zones"};
     static constexpr Text groupsTitle{"Группы", "Топтар", "Groups"};

@@ -5,7 +5,7 @@
 #include "areas/objects/ObjectPartition.h"
 #include "areas/objects/ObjectSecurityStatus.h"
 #include "areas/objects/ObjectSleep.h"
-#include "areas/objects/texts/DeviceConfigTexts.h"
+#include "areas/devices/texts/DeviceConfigTexts.h"
 
 namespace zt {
 

@@ -1,6 +1,6 @@
 #include "areas/objects/config/DeviceConfigRules.h"
 #include "api/session/AuthState.h"
-#include "areas/objects/texts/DeviceConfigTexts.h"
+#include "areas/devices/texts/DeviceConfigTexts.h"
 #include "l10n/AppTexts.h"
 #include "support/TestMain.h"
 

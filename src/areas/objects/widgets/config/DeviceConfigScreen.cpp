@@ -660,7 +660,7 @@ void DeviceConfigScreen::deleteUser(const QJsonObject& user)
     if (m_deviceId.isEmpty() || !number || !guardChange())
         return;
     confirmConfigDeletion(this, DeviceConfigTexts::deleteUserTitle(),
-                          DeviceConfigTexts::deleteUserText().arg(*number))
+                          DeviceConfigTexts::deleteUser(QString::number(*number)))
         .then(whileShown([this, number](QFuture<bool> answer) {
             if (!answer.result())
                 return;
