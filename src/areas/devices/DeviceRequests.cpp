@@ -1,6 +1,7 @@
 #include "areas/devices/DeviceRequests.h"
 
 #include "api/http/HttpClient.h"
+#include "api/http/HttpFailure.h"
 #include "api/http/PathSegment.h"
 #include "api/http/SendAndRead.h"
 #include "areas/devices/DeviceCommands.h"
@@ -23,18 +24,35 @@ HttpClient& deviceClient(const DeviceApiClients& clients, bool noda)
     return noda ? clients.main : clients.command;
 }
 
-QFuture<QList<QJsonObject>> sendForList(HttpClient& client, HttpRequest request)
+// Which lists a refusal fails: a record list the screen shows (configuration, users) must not
+// read a 401 or 403 as a device without records, while a missing state list only leaves the
+// records without their state.
+enum class Refusal
 {
-    return sendAndRead(client, std::move(request), [](const HttpResponse& response) {
+    readsEmpty,
+    fails
+};
+
+QFuture<QList<QJsonObject>> sendForList(HttpClient& client, HttpRequest request,
+                                        Refusal refusal = Refusal::readsEmpty)
+{
+    const HttpRequest sent = request;
+    return sendAndRead(client, std::move(request), [refusal, sent](const HttpResponse& response) {
+        if (refusal == Refusal::fails && response.status >= 400) {
+            throw HttpFailure(HttpFailureKind::badResponse,
+                              QStringLiteral("the device refused its records"), sent, response);
+        }
         return extractMapList(response.json());
     });
 }
 
 QFuture<QList<QJsonObject>> getDeviceList(const DeviceApiClients& clients, const QString& deviceId,
-                                          bool noda, const QString& nodaSub, const QString& hubSub)
+                                          bool noda, const QString& nodaSub, const QString& hubSub,
+                                          Refusal refusal = Refusal::readsEmpty)
 {
     return sendForList(deviceClient(clients, noda),
-                       HttpRequest::get(devicePath(deviceId, noda, noda ? nodaSub : hubSub)));
+                       HttpRequest::get(devicePath(deviceId, noda, noda ? nodaSub : hubSub)),
+                       refusal);
 }
 
 QFuture<void> partitionCommand(const DeviceApiClients& clients, const QString& deviceId, bool noda,
@@ -65,7 +83,7 @@ QFuture<QList<QJsonObject>> fetchDeviceUsers(const DeviceApiClients& clients,
                                              const QString& deviceId, bool noda)
 {
     return getDeviceList(clients, deviceId, noda, QStringLiteral("/users"),
-                         QStringLiteral("/users"));
+                         QStringLiteral("/users"), Refusal::fails);
 }
 
 QFuture<QList<QJsonObject>> fetchPartitionsRuntime(const DeviceApiClients& clients,
@@ -79,14 +97,14 @@ QFuture<QList<QJsonObject>> fetchPartitionsConfig(const DeviceApiClients& client
                                                   const QString& deviceId, bool noda)
 {
     return getDeviceList(clients, deviceId, noda, QStringLiteral("/partitions/config"),
-                         QStringLiteral("/partitions/config"));
+                         QStringLiteral("/partitions/config"), Refusal::fails);
 }
 
 QFuture<QList<QJsonObject>> refreshPartitionsConfig(const DeviceApiClients& clients,
                                                     const QString& deviceId, bool noda)
 {
     return getDeviceList(clients, deviceId, noda, QStringLiteral("/partitions/config/refresh"),
-                         QStringLiteral("/partitions/config/refresh"));
+                         QStringLiteral("/partitions/config/refresh"), Refusal::fails);
 }
 
 QFuture<QList<QJsonObject>> fetchZonesRuntime(const DeviceApiClients& clients,
@@ -103,10 +121,11 @@ QFuture<QList<QJsonObject>> fetchZonesConfig(const DeviceApiClients& clients,
     if (noda && partition) {
         return sendForList(clients.main,
                            HttpRequest::get(virtualPartitionPath(deviceId, *partition,
-                                                                 QStringLiteral("/zones/config"))));
+                                                                 QStringLiteral("/zones/config"))),
+                           Refusal::fails);
     }
     return getDeviceList(clients, deviceId, noda, QStringLiteral("/zones/config"),
-                         QStringLiteral("/zones/config"));
+                         QStringLiteral("/zones/config"), Refusal::fails);
 }
 
 QFuture<QList<QJsonObject>> refreshZonesConfig(const DeviceApiClients& clients,
@@ -114,7 +133,8 @@ QFuture<QList<QJsonObject>> refreshZonesConfig(const DeviceApiClients& clients,
 {
     return sendForList(
         deviceClient(clients, noda),
-        HttpRequest::post(devicePath(deviceId, noda, QStringLiteral("/zones/config/refresh"))));
+        HttpRequest::post(devicePath(deviceId, noda, QStringLiteral("/zones/config/refresh"))),
+        Refusal::fails);
 }
 
 QFuture<QList<DeviceListItem>> fetchHubDevices(const DeviceApiClients& clients,
@@ -168,7 +188,7 @@ QFuture<QList<QJsonObject>> refreshDeviceUsers(const DeviceApiClients& clients,
                                                const QString& deviceId, bool noda)
 {
     return getDeviceList(clients, deviceId, noda, QStringLiteral("/users/refresh"),
-                         QStringLiteral("/users/refresh"));
+                         QStringLiteral("/users/refresh"), Refusal::fails);
 }
 
 QFuture<void> deleteDeviceUser(const DeviceApiClients& clients, const QString& deviceId, bool noda,

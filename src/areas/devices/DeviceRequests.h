@@ -16,9 +16,11 @@ namespace zt {
 // main client, else "api/v1/devices/<id>/..." on the command back end; the id is one encoded
 // path segment either way.
 //
-// The lists do not look at the status: an answer below 500 is searched for its list
-// (extractMapList), which for a refusal as a rule gives none; 500 and more and transport
-// failures fail the future with the client's error.
+// The state lists (runtime) do not look at the status: an answer below 500 is searched for its
+// list (extractMapList), which for a refusal as a rule gives none. The record lists (users,
+// configuration and their refreshes) fail on any answer of 400 and more, with its status, so
+// that a refusal is told as one rather than as a device without records. 500 and more and
+// transport failures fail every list with the client's error.
 QFuture<QList<QJsonObject>> fetchDeviceUsers(const DeviceApiClients& clients,
                                              const QString& deviceId, bool noda);
 // A hub device's runtime lists have no "/runtime" suffix.

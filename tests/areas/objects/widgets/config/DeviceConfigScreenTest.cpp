@@ -188,6 +188,15 @@ private Q_SLOTS:
             << kOperator << DeviceConfigMode::partitions << QJsonArray() << 500
             << DeviceConfigScreen::View::loadError << "Could not load Groups"
             << "Check the connection and refresh." << 0;
+        // A refusal is told as one, not as a device without records.
+        QTest::newRow("refused zones")
+            << kOperator << DeviceConfigMode::zones << QJsonArray() << 403
+            << DeviceConfigScreen::View::loadError << "Could not load Zones"
+            << "Insufficient rights to view." << 0;
+        QTest::newRow("users of a device the service does not know")
+            << kOperator << DeviceConfigMode::users << QJsonArray() << 404
+            << DeviceConfigScreen::View::loadError << "Could not load Users" << "Data not found."
+            << 0;
         QTest::newRow("no users")
             << kOperator << DeviceConfigMode::users << QJsonArray() << 200
             << DeviceConfigScreen::View::records << QString() << "No users found" << 0;
