@@ -42,7 +42,7 @@ ContactPersonView::ContactPersonView(const ContactPersonRow& person, QWidget* pa
         details->setSpacing(12);
         if (!person.phones.isEmpty()) {
             m_phones = lineOf(person.phones, 12, palette::secondaryText, this);
-            details->addWidget(m_phones, 1);
+            details->addWidget(m_phones);
         }
         if (!person.email.isEmpty()) {
             m_email = lineOf(person.email, 12, palette::secondaryText, this);

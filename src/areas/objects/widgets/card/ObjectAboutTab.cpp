@@ -31,6 +31,7 @@
 #include "areas/objects/widgets/info/ShowObjectInfoDialog.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
+#include "kit/components/DarkScrollBar.h"
 #include "kit/components/DateTimePickers.h"
 #include "kit/components/Surface.h"
 #include "kit/components/Toast.h"
@@ -40,6 +41,7 @@
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 
 namespace zt {
 
@@ -53,7 +55,7 @@ SectionPanel* linksCard(const QList<ObjectActionLink*>& links, QWidget* parent)
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(4);
     for (ObjectActionLink* link : links)
-        box->addWidget(link, 0, Qt::AlignLeft);
+        box->addWidget(link);
     return new SectionPanel(column, parent);
 }
 
@@ -73,10 +75,11 @@ ObjectAboutTab::ObjectAboutTab(ProviderScope& scope, const MonitoredObject& obje
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"
                                          "QScrollArea > QWidget > QWidget { background: "
                                          "transparent; }"));
+    scroll->verticalScrollBar()->setStyleSheet(darkScrollBarStyle());
     outer->addWidget(scroll, 1);
     auto* page = new QWidget(scroll);
     auto* pageLine = new QHBoxLayout(page);
-    pageLine->setContentsMargins(0, 0, 0, 12);
+    pageLine->setContentsMargins(0, 0, 12, 12);
     auto* body = new QWidget(page);
     body->setMaximumWidth(kMaxWidth);
     pageLine->addWidget(body, 1);

@@ -16,7 +16,6 @@ ObjectActionLink::ObjectActionLink(const QString& label, const QColor& colour,
     auto* line = new QHBoxLayout(this);
     line->setContentsMargins(4, 6, 4, 6);
     m_label = makeLabel(label, 15, QFont::DemiBold, shown, this);
-    m_label->setWordWrap(true);
     line->addWidget(m_label);
     setRadius(6);
     setAccessibleName(label);
