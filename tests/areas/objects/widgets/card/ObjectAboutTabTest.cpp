@@ -12,6 +12,8 @@
 #include "areas/objects/widgets/card/ObjectActionLink.h"
 #include "areas/objects/widgets/card/ObjectInfoTile.h"
 #include "areas/objects/widgets/card/TimePickButton.h"
+#include "areas/objects/widgets/info/ObjectInfoDialog.h"
+#include "areas/objects/widgets/info/ObjectInfoTextField.h"
 #include "base/Palette.h"
 #include "devserver/DemoObjects.h"
 #include "kit/AlarmAccent.h"
@@ -389,25 +391,49 @@ private Q_SLOTS:
         QVERIFY(!frame.scope->read(objectCardProvider).actionInProgress);
     }
 
+    // The link is reached and pressed from the keyboard as well.
+    void aCancelledQuickEditSendsNothing_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("Escape") << true;
+    }
     void aCancelledQuickEditSendsNothing()
     {
+        QFETCH(bool, escape);
         AboutFrame frame;
         ObjectAboutTab* tab = frame.open(frame.listed("h-10"));
-        tab->editLink()->press();
+        QVERIFY(tab->editLink()->focusPolicy() & Qt::TabFocus);
+        tab->editLink()->setFocus();
+        QTest::keyClick(tab->editLink(), Qt::Key_Space);
         QTRY_VERIFY(frame.editDialog());
-        frame.editDialog()->cancelButton()->press();
+        if (escape)
+            QTest::keyClick(frame.editDialog()->fields().first()->field(), Qt::Key_Escape);
+        else
+            frame.editDialog()->cancelButton()->press();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!frame.editDialog());
         QApplication::processEvents();
         QVERIFY(frame.service.requestsTo("hub/h-10/object/edit").isEmpty());
         QCOMPARE(frame.toasts(), QStringList{});
     }
 
-    void aDeviceObjectOpensItsInformationForm()
+    void aDeviceObjectIsSavedFromItsInformationForm()
     {
         AboutFrame frame;
         ObjectAboutTab* tab = frame.open(frame.listed("n-20"));
         tab->editLink()->press();
-        QTRY_VERIFY(frame.window.findChild<QWidget*>("objectInfoDialog"));
+        ObjectInfoDialog* form = nullptr;
+        QTRY_VERIFY((form = dynamic_cast<ObjectInfoDialog*>(
+                         frame.window.findChild<QWidget*>("objectInfoDialog"))));
         QVERIFY(!frame.editDialog());
+        form->nameField()->setText(" Pharmacy, night door ");
+        form->saveButton()->press();
+        QTRY_COMPARE(frame.toasts(), QStringList{"Object updated."});
+        const QList<dev::ReceivedRequest> sent = frame.service.requestsTo("noda/n-20/info");
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().json().toObject().value("title").toString(), "Pharmacy, night door");
+        QCOMPARE(frame.listed("n-20").name, "Pharmacy, night door");
     }
 };
 
