@@ -112,6 +112,25 @@ void DemoObjectInfo::addDemoInfo(QList<DemoObjectRow>& rows)
             extra = written;
         else if (id == u"h-10" || (device && !olderGiven))
             extra = older;
+        // The about tab's hub: its contract's party and the contact persons kept with it,
+        // one of them with a phone list as loose as the service's.
+        if (id == u"h-10") {
+            extra.insert("contractCounterparty", "ИП Сейткали");
+            extra.insert("workSchedule", "Пн–Сб 09:00–20:00");
+            extra.insert(
+                "contacts",
+                QJsonArray{QJsonObject{{"lastName", "Ахметов"},
+                                       {"firstName", "Нурлан"},
+                                       {"phones", QJsonArray{"+7 701 555 12 34", 87272501122.0,
+                                                             QJsonValue::Null, QJsonObject{}}},
+                                       {"email", "nurlan@example.kz"}},
+                           QJsonObject{{"firstName", "Dana"}, {"phones", "+7 702 000 00 00"}},
+                           "not a person"});
+        }
+        if (id == u"v-21") {
+            extra.insert("phoneNumber", "+7 727 300 40 50");
+            extra.insert("workSchedule", "Круглосуточно");
+        }
         if (extra.isEmpty())
             continue;
         if (device && id != u"n-20")

@@ -18,6 +18,7 @@
 #include "areas/objects/widgets/ObjectNotesPanel.h"
 #include "areas/objects/widgets/card/DeviceLockPanel.h"
 #include "areas/objects/widgets/card/HubEquipmentView.h"
+#include "areas/objects/widgets/card/ObjectAboutTab.h"
 #include "areas/objects/widgets/card/ObjectCardHeader.h"
 #include "areas/objects/widgets/card/ObjectControlTab.h"
 #include "areas/objects/widgets/card/ObjectInfoItem.h"
@@ -97,69 +98,6 @@ QString ArgumentTabPlaceholder::labelText() const
 QString ArgumentTabPlaceholder::argumentText() const
 {
     return m_argument->text();
-}
-
-ObjectAboutTab::ObjectAboutTab(ProviderScope& scope, const MonitoredObject& object, QWidget* parent)
-    : QWidget(parent)
-{
-    setObjectName(QStringLiteral("objectAboutTab"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 12, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    outer->addWidget(scroll, 1);
-    auto* body = new QWidget(scroll);
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
-    scroll->setWidget(body);
-
-    ProviderScope* shared = &scope;
-    QPointer<QWidget> self(this);
-    const QString techId = object.techId;
-    const QList<ObjectInfoItem> items{
-        {QStringLiteral("hashtag"), ObjectFactTexts::objectNumber(), object.number, false},
-        {QStringLiteral("home"), ObjectFactTexts::name(), object.name, false},
-        {QStringLiteral("mapPoint"), ObjectFactTexts::address(), object.address, false},
-        {QStringLiteral("documentText"), ObjectInfoTexts::contractNumber(), object.contract, false},
-        {QStringLiteral("phone"), ObjectFactTexts::phone(), object.phoneNumber(), false},
-        {QStringLiteral("clockCircle"), ObjectFactTexts::workingHours(), object.workSchedule(),
-         false},
-        {QStringLiteral("cpu"), DevicePanelTexts::deviceId(), techId, !techId.isEmpty()}};
-    for (const ObjectInfoItem& item : items) {
-        std::function<void()> copy;
-        if (item.copyable) {
-            copy = [shared, self, value = item.value] {
-                shared->read(clipboardProvider).setText(value);
-                if (self)
-                    showToast(self, DevicePanelTexts::copied(), shared->read(timeSourceProvider));
-            };
-        }
-        auto* tile = new ObjectInfoTile(item, std::move(copy), body);
-        column->addWidget(tile);
-        m_labels.append(tile->labelText());
-        m_values.append(tile->valueText());
-    }
-    if (object.type == MonitoredObjectType::noda) {
-        const MonitoredObject shown = object;
-        auto* edit = new DialogActionButton(
-            CommonTexts::edit(),
-            [shared, self, shown] {
-                if (!self)
-                    return;
-                showObjectInfoDialog(self, *shared, shown).then([shared, self](bool saved) {
-                    if (saved && self)
-                        showToast(self, ObjectInfoTexts::updated(),
-                                  shared->read(timeSourceProvider));
-                });
-            },
-            true, body);
-        edit->setObjectName(QStringLiteral("objectAboutEdit"));
-        column->addWidget(edit, 0, Qt::AlignLeft);
-        m_edit = edit;
-    }
-    column->addStretch(1);
 }
 
 SelectedDeviceOverview::SelectedDeviceOverview(ProviderScope& scope, QWidget* parent)

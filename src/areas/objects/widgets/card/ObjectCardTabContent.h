@@ -28,25 +28,6 @@ private:
     QLabel* m_argument;
 };
 
-// The about tab: the object's facts, each as an info tile, the device id with a copy button;
-// for a device object the edit action that opens its information form and says "Object
-// updated." once the service took it.
-class ObjectAboutTab : public QWidget
-{
-public:
-    ObjectAboutTab(ProviderScope& scope, const MonitoredObject& object, QWidget* parent = nullptr);
-
-    QStringList labels() const { return m_labels; }
-    QStringList values() const { return m_values; }
-    // Only for a device object.
-    QWidget* editButton() const { return m_edit; }
-
-private:
-    QStringList m_labels;
-    QStringList m_values;
-    QWidget* m_edit = nullptr;
-};
-
 // The overview tab: the info table of the device chosen on the card, or "Select a device".
 class SelectedDeviceOverview : public Screen
 {

@@ -426,6 +426,8 @@ private Q_SLOTS:
             << "25:99" << QTime(23, 59) << std::optional(QTime(0, 0)) << QStringList{"00:00"};
         QTest::newRow("empty") << "" << QTime(0, 0) << std::optional(QTime(23, 30))
                                << QStringList{"23:30"};
+        QTest::newRow("letters without a colon, picked 8:05")
+            << "abc" << QTime(0, 0) << std::optional(QTime(8, 5)) << QStringList{"08:05"};
         QTest::newRow("letters, dismissed")
             << "ab:cd" << QTime(0, 0) << std::optional<QTime>() << QStringList{};
     }

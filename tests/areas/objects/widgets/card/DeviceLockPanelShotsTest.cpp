@@ -3,6 +3,7 @@
 #include "areas/objects/widgets/card/DeviceLockPanel.h"
 #include "areas/objects/widgets/card/LockDialogButton.h"
 #include "devserver/DemoDeviceLocks.h"
+#include "kit/components/DialogActionButton.h"
 #include "l10n/AppTexts.h"
 #include "support/Await.h"
 #include "support/Screenshots.h"

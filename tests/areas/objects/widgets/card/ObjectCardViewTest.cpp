@@ -682,27 +682,6 @@ private Q_SLOTS:
         QVERIFY(!frame.scope->read(deviceCardProvider).items.first().online);
     }
 
-    // The about tab lists the object's facts; only a device object has the edit action.
-    void theAboutTabEditsOnlyADeviceObject_data()
-    {
-        QTest::addColumn<QString>("id");
-        QTest::addColumn<bool>("editable");
-        QTest::newRow("device") << "n-20" << true;
-        QTest::newRow("hub") << "h-10" << false;
-        QTest::newRow("virtual") << "v-21" << false;
-    }
-    void theAboutTabEditsOnlyADeviceObject()
-    {
-        QFETCH(QString, id);
-        QFETCH(bool, editable);
-        CardFrame frame;
-        const MonitoredObject object = frame.listed(id);
-        ObjectAboutTab tab(*frame.scope, object);
-        QCOMPARE(tab.editButton() != nullptr, editable);
-        QCOMPARE(tab.values().first(), object.number);
-        QCOMPARE(tab.labels().first(), "Object number");
-    }
-
     // The tabs whose content comes later show their label and what they were given.
     void aLaterTabShowsWhatItWasGiven_data()
     {

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "areas/objects/MonitoredObject.h"
+#include "kit/screen/Screen.h"
+
+#include <QtCore/QList>
+
+class QVBoxLayout;
+
+namespace zt {
+
+class ContactPersonView;
+class HubSchedulePanel;
+class HubSecurityPanel;
+class ObjectActionLink;
+class ObjectInfoTile;
+class ProviderScope;
+
+// The card's about tab: the object's rows with their copy buttons, the links to edit it, to
+// move it on the map and to switch its monitoring, the inactive maintenance link, a hub's
+// arming and automation panels, and the contact persons stored with it. It holds nothing of
+// its own: the links and panels follow the card's busy flag and whether the operator may only
+// watch, and every link is inactive while a card action runs.
+class ObjectAboutTab : public Screen
+{
+public:
+    static constexpr int kMaxWidth = 625;
+    static constexpr int kSectionGap = 24;
+
+    ObjectAboutTab(ProviderScope& scope, const MonitoredObject& object, QWidget* parent = nullptr);
+
+    const MonitoredObject& object() const { return m_object; }
+    QList<ObjectInfoTile*> tiles() const { return m_tiles; }
+    QStringList labels() const;
+    QStringList values() const;
+    // Absent for an operator who may only watch.
+    ObjectActionLink* editLink() const { return m_edit; }
+    ObjectActionLink* locationLink() const { return m_location; }
+    // Only for a hub with a device id, and absent for an operator who may only watch.
+    ObjectActionLink* monitoringLink() const { return m_monitoring; }
+    ObjectActionLink* maintenanceLink() const { return m_maintenance; }
+    // Only for a hub.
+    HubSecurityPanel* securityPanel() const { return m_security; }
+    HubSchedulePanel* schedulePanel() const { return m_schedule; }
+    // Empty when the object has no contact persons.
+    QList<ContactPersonView*> contactPersons() const { return m_contacts; }
+
+    // "Edit": the information form for a device object, else the quick "Edit object" form,
+    // its answer saved through the hub's edit.
+    void saveQuickEdit();
+    // "Resume monitoring" / "Stop monitoring", as the header's switch runs it.
+    void toggleMonitoring();
+
+protected:
+    void start() override;
+
+private:
+    void renderActions();
+    // The card around the tab when it has one: a toast is shown only while it stays.
+    QWidget* shownContext();
+
+    ProviderScope& m_scope;
+    MonitoredObject m_object;
+    QVBoxLayout* m_actionsBox = nullptr;
+    QWidget* m_actions = nullptr;
+    bool m_busy = false;
+    bool m_readonly = false;
+    QList<ObjectInfoTile*> m_tiles;
+    ObjectActionLink* m_edit = nullptr;
+    ObjectActionLink* m_location = nullptr;
+    ObjectActionLink* m_monitoring = nullptr;
+    ObjectActionLink* m_maintenance = nullptr;
+    HubSecurityPanel* m_security = nullptr;
+    HubSchedulePanel* m_schedule = nullptr;
+    QList<ContactPersonView*> m_contacts;
+};
+
+} // namespace zt
