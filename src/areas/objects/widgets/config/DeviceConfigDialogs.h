@@ -32,8 +32,8 @@ struct ZoneGroupEditorInputs
     bool offline = false;
     bool isNew = false;
 
-    ZT_VALUE(ZoneGroupEditorInputs, deviceId, mode, record, noda, partitionNames, partition,
-             notice, offline, isNew);
+    ZT_VALUE(ZoneGroupEditorInputs, deviceId, mode, record, noda, partitionNames, partition, notice,
+             offline, isNew);
 };
 
 // What the configuration screen hands the device user dialog; an empty record adds a user.

@@ -269,8 +269,8 @@ void DeviceConfigScreen::render()
         shape.busy = m_busy;
         shape.addEnabled = !m_busy && !shape.notice;
         shape.addUser = m_mode == DeviceConfigMode::users && shape.mayEdit && !shape.notice;
-        shape.iconOffered = shape.mayEdit && !shape.notice &&
-                            m_object.type != MonitoredObjectType::hub;
+        shape.iconOffered =
+            shape.mayEdit && !shape.notice && m_object.type != MonitoredObjectType::hub;
         shape.count = int(visible.size());
     }
     m_view = shape.view;
@@ -350,28 +350,29 @@ QWidget* DeviceConfigScreen::buildHeader(const Shape& shape)
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(10);
-    row->addWidget(new AppIcon(AppIconData{modeIcon(m_mode)}, 22,
-                               colourAt(palette::secondaryText), header));
-    auto* title = makeLabel(configModeTitle(m_mode), 17, QFont::DemiBold,
-                            colourAt(palette::white), header);
+    row->addWidget(
+        new AppIcon(AppIconData{modeIcon(m_mode)}, 22, colourAt(palette::secondaryText), header));
+    auto* title =
+        makeLabel(configModeTitle(m_mode), 17, QFont::DemiBold, colourAt(palette::white), header);
     title->setMinimumWidth(1);
     row->addWidget(title, 1);
     if (shape.canAdd) {
         const bool zones = m_mode == DeviceConfigMode::zones;
-        m_add = new ToolbarButton(zones ? DeviceConfigTexts::addZone() : DeviceConfigTexts::addGroup(),
-                                  QStringLiteral("addCircle"), [this] { createRecord(); }, false,
-                                  header);
+        m_add = new ToolbarButton(
+            zones ? DeviceConfigTexts::addZone() : DeviceConfigTexts::addGroup(),
+            QStringLiteral("addCircle"), [this] { createRecord(); }, false, header);
         m_add->setActive(shape.addEnabled);
         row->addWidget(m_add);
     }
     if (shape.addUser) {
-        m_add = new ToolbarButton(DeviceConfigTexts::addUser(), QStringLiteral("addCircle"),
-                                  [this] { openUserDialog({}); }, false, header);
+        m_add = new ToolbarButton(
+            DeviceConfigTexts::addUser(), QStringLiteral("addCircle"),
+            [this] { openUserDialog({}); }, false, header);
         m_add->setActive(!shape.busy);
         row->addWidget(m_add);
     }
-    m_refresh = new ToolbarButton(CommonTexts::refresh(), QStringLiteral("refresh"),
-                                  [this] { reread(); }, false, header);
+    m_refresh = new ToolbarButton(
+        CommonTexts::refresh(), QStringLiteral("refresh"), [this] { reread(); }, false, header);
     m_refresh->setActive(!shape.busy);
     if (shape.busy)
         m_refresh->showSpinner(m_scope.read(timeSourceProvider));
@@ -388,7 +389,8 @@ QWidget* DeviceConfigScreen::buildBody(const Shape& shape, const QList<QJsonObje
         }
         const bool actions = shape.mayEdit && !shape.notice;
         m_users = new DeviceUsersTable(
-            visible, m_partitionNames, actions, [this](const QJsonObject& user) { openUserDialog(user); },
+            visible, m_partitionNames, actions,
+            [this](const QJsonObject& user) { openUserDialog(user); },
             [this](const QJsonObject& user) { changePin(user); },
             [this](const QJsonObject& user) { deleteUser(user); }, m_content);
         return m_users;
@@ -422,12 +424,9 @@ DeviceRecordCard* DeviceConfigScreen::makeCard(const QJsonObject& record, const 
     auto holder = std::make_shared<QPointer<DeviceRecordCard>>();
     const auto current = [holder] { return *holder ? (*holder)->record() : QJsonObject(); };
     const bool zones = m_mode == DeviceConfigMode::zones;
-    std::function<void()> onTap = zones ? std::function<void()>([this, current] {
-        showRecordDetails(current());
-    })
-                                        : std::function<void()>([this, current] {
-                                              armGroup(current());
-                                          });
+    std::function<void()> onTap =
+        zones ? std::function<void()>([this, current] { showRecordDetails(current()); })
+              : std::function<void()>([this, current] { armGroup(current()); });
     std::function<void()> onEdit;
     if (shape.mayEdit)
         onEdit = [this, current] { editRecord(current()); };
@@ -532,9 +531,9 @@ void DeviceConfigScreen::createRecord()
         tell(zones ? DeviceConfigTexts::allZonesInUse() : DeviceConfigTexts::allGroupsInUse());
         return;
     }
-    showFreeSlotPicker(this,
-                       zones ? DeviceConfigTexts::pickFreeZone() : DeviceConfigTexts::pickFreeGroup(),
-                       freeSlots, m_mode)
+    showFreeSlotPicker(
+        this, zones ? DeviceConfigTexts::pickFreeZone() : DeviceConfigTexts::pickFreeGroup(),
+        freeSlots, m_mode)
         .then(whileShown([this](QFuture<std::optional<QJsonObject>> picked) {
             const std::optional<QJsonObject> slot = picked.result();
             if (!slot)
@@ -582,8 +581,8 @@ void DeviceConfigScreen::uploadIcon(const QJsonObject& record)
         return;
     const std::optional<int> number = recordNumber(record, m_mode);
     if (!number) {
-        appLogger().warning(QStringLiteral("Иконка не загружена: у записи прибора ") +
-                            m_deviceId + QStringLiteral(" нет номера"));
+        appLogger().warning(QStringLiteral("Иконка не загружена: у записи прибора ") + m_deviceId +
+                            QStringLiteral(" нет номера"));
         return;
     }
     const QString deviceId = m_deviceId;
@@ -600,8 +599,8 @@ void DeviceConfigScreen::uploadIcon(const QJsonObject& record)
                 tell(DeviceConfigTexts::iconNotUploaded());
                 return;
             }
-            uploadConfigRecordIcon(m_scope.read(deviceApiClientsProvider), deviceId, mode,
-                                   *number, file->toLocalFile())
+            uploadConfigRecordIcon(m_scope.read(deviceApiClientsProvider), deviceId, mode, *number,
+                                   file->toLocalFile())
                 .then(whileShown([this](QFuture<QString> done) {
                     try {
                         done.result();

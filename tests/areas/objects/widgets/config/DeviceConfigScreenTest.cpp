@@ -22,9 +22,9 @@
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
-#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
@@ -57,9 +57,9 @@ MonitoredObject deviceObject(MonitoredObjectType type, const QString& deviceId,
 // A console signed in on the double, in English, with a window for the screen's toasts.
 struct ScreenFrame : SignedIn
 {
-    explicit ScreenFrame(const QString& login = kInstaller,
-                         std::shared_ptr<FakeFileOpenDialog> files =
-                             std::make_shared<FakeFileOpenDialog>())
+    explicit ScreenFrame(
+        const QString& login = kInstaller,
+        std::shared_ptr<FakeFileOpenDialog> files = std::make_shared<FakeFileOpenDialog>())
         : SignedIn(SignedInOptions{.login = login,
                                    .overrides = {fileOpenDialogProvider.overrideWithValue(files)}}),
           files(files)
@@ -197,11 +197,11 @@ private Q_SLOTS:
             << "Insufficient rights to view." << 0;
         QTest::newRow("users of a device the service does not know")
             << kOperator << DeviceConfigMode::users << QJsonArray() << 404
-            << DeviceConfigScreen::View::loadError << "Could not load Users" << "Data not found."
-            << 0;
-        QTest::newRow("no users")
-            << kOperator << DeviceConfigMode::users << QJsonArray() << 200
-            << DeviceConfigScreen::View::records << QString() << "No users found" << 0;
+            << DeviceConfigScreen::View::loadError << "Could not load Users"
+            << "Data not found." << 0;
+        QTest::newRow("no users") << kOperator << DeviceConfigMode::users << QJsonArray() << 200
+                                  << DeviceConfigScreen::View::records << QString()
+                                  << "No users found" << 0;
     }
     void theViewFollowsTheRecordsAndTheRights()
     {
@@ -214,9 +214,10 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(int, cards);
         ScreenFrame frame(login);
-        const QString list = mode == DeviceConfigMode::zones        ? QStringLiteral("/zones/config")
-                             : mode == DeviceConfigMode::partitions ? QStringLiteral("/partitions/config")
-                                                                    : QStringLiteral("/users");
+        const QString list = mode == DeviceConfigMode::zones ? QStringLiteral("/zones/config")
+                             : mode == DeviceConfigMode::partitions
+                                 ? QStringLiteral("/partitions/config")
+                                 : QStringLiteral("/users");
         frame.answer(QStringLiteral("n-1") + list, QJsonObject{{"data", config}}, status);
         DeviceConfigScreen* screen =
             frame.open(deviceObject(MonitoredObjectType::noda, "n-1"), mode);
@@ -275,8 +276,8 @@ private Q_SLOTS:
         ScreenFrame frame;
         frame.answer("n-1/partitions/config",
                      QJsonObject{{"data", list(R"([{"partitionNum":1},{"partitionNum":2}])")}});
-        DeviceConfigScreen* screen =
-            frame.open(deviceObject(MonitoredObjectType::noda, "n-1"), DeviceConfigMode::partitions);
+        DeviceConfigScreen* screen = frame.open(deviceObject(MonitoredObjectType::noda, "n-1"),
+                                                DeviceConfigMode::partitions);
         QTRY_VERIFY(settled(screen));
         screen->createRecord();
         QCOMPARE(frame.toasts(), QStringList{"All groups are already in use"});
@@ -289,7 +290,8 @@ private Q_SLOTS:
         object.raw.insert(QStringLiteral("partitionNum"), 3);
         frame.service.server().enqueue(
             "GET", "/api/v1/noda/virtual-objects/n-1/partition/3/zones/config",
-            CannedReply::json(200, QJsonObject{{"data", list(R"([{"zoneNum":4,"name":"Hall"}])")}}));
+            CannedReply::json(200,
+                              QJsonObject{{"data", list(R"([{"zoneNum":4,"name":"Hall"}])")}}));
         frame.editorAnswer = true;
         DeviceConfigScreen* screen = frame.open(object, DeviceConfigMode::zones);
         QTRY_COMPARE(screen->cards().size(), 1);
@@ -342,13 +344,14 @@ private Q_SLOTS:
             frame.scope->notifier(deviceLiveStatesProvider)
                 .onZonesStateMessage(QJsonObject{
                     {"type", "NODA_ZONES_STATE"},
-                    {"payload", QJsonArray{QJsonObject{{"deviceId", "n-1"},
-                                                       {"zoneId", 1},
-                                                       {"config", QJsonObject{{"name", "Door"}}},
-                                                       {"runtime", QJsonObject{{"state", state}}}},
-                                           QJsonObject{{"deviceId", "n-1"},
-                                                       {"zoneId", 2},
-                                                       {"config", QJsonObject{{"name", "Hall"}}}}}}});
+                    {"payload",
+                     QJsonArray{QJsonObject{{"deviceId", "n-1"},
+                                            {"zoneId", 1},
+                                            {"config", QJsonObject{{"name", "Door"}}},
+                                            {"runtime", QJsonObject{{"state", state}}}},
+                                QJsonObject{{"deviceId", "n-1"},
+                                            {"zoneId", 2},
+                                            {"config", QJsonObject{{"name", "Hall"}}}}}}});
         };
         push(1);
         QCOMPARE(screen->cards().size(), 2);
@@ -465,8 +468,8 @@ private Q_SLOTS:
                      QJsonObject{{"data", list(R"([{"partitionNum":2,"name":"Office"}])")}});
         frame.service.server().enqueue("POST", "/api/v1/noda/n-1/arm",
                                        CannedReply::json(200, QJsonObject{}));
-        DeviceConfigScreen* screen =
-            frame.open(deviceObject(MonitoredObjectType::noda, "n-1"), DeviceConfigMode::partitions);
+        DeviceConfigScreen* screen = frame.open(deviceObject(MonitoredObjectType::noda, "n-1"),
+                                                DeviceConfigMode::partitions);
         QTRY_COMPARE(screen->cards().size(), 1);
         screen->armGroup(screen->cards().first()->record());
         auto* title = frame.window.findChild<QLabel*>("armPartitionTitle");
@@ -482,9 +485,10 @@ private Q_SLOTS:
     void withoutTheArmRightNoGroupIsArmed()
     {
         ScreenFrame frame(kWithoutArm);
-        frame.answer("n-1/partitions/config", QJsonObject{{"data", list(R"([{"partitionNum":2}])")}});
-        DeviceConfigScreen* screen =
-            frame.open(deviceObject(MonitoredObjectType::noda, "n-1"), DeviceConfigMode::partitions);
+        frame.answer("n-1/partitions/config",
+                     QJsonObject{{"data", list(R"([{"partitionNum":2}])")}});
+        DeviceConfigScreen* screen = frame.open(deviceObject(MonitoredObjectType::noda, "n-1"),
+                                                DeviceConfigMode::partitions);
         QTRY_COMPARE(screen->cards().size(), 1);
         QTRY_VERIFY(!hasPrivilege(frame.scope->read(privilegesProvider), AppPrivilege::arm));
         screen->armGroup(screen->cards().first()->record());
@@ -542,7 +546,8 @@ private Q_SLOTS:
         QTRY_COMPARE(screen->cards().size(), 1);
         frame.service.server().enqueue(
             "POST", "/api/v1/noda/n-1/zones/config/refresh",
-            CannedReply::json(200, QJsonObject{{"data", list(R"([{"zoneNum":1,"name":"Door"}])")}}));
+            CannedReply::json(200,
+                              QJsonObject{{"data", list(R"([{"zoneNum":1,"name":"Door"}])")}}));
         screen->reread();
         QVERIFY(screen->isBusy());
         QTRY_COMPARE(frame.toasts(), QStringList{"Data re-read from the device."});
