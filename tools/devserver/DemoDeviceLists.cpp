@@ -119,7 +119,8 @@ void DemoDeviceLists::install(DevServer& server, const DemoAccess& access)
     m_server = &server;
     m_gate = access.gate();
     installDevice(access.prefix, QStringLiteral("noda/"), QStringLiteral("n-20"), true);
-    for (const char* device : {"d-11", "d-12", "h-10", "h-30"})
+    // The warehouse's siren too: its offline hub shows the offline notice over real records.
+    for (const char* device : {"d-11", "d-12", "d-31", "h-10", "h-30"})
         installDevice(commandBase, QStringLiteral("api/v1/devices/"), QLatin1String(device), false);
     // The pharmacy's store room is partition 1 of its noda.
     server.route(

@@ -68,7 +68,7 @@ QJsonObject demoZone(int number, const QString& name, const QString& type, int p
 
 QJsonObject quietZone(int battery)
 {
-    return {{QStringLiteral("state"), QStringLiteral("normal")},
+    return {{QStringLiteral("state"), DemoLiveState::quietZoneState},
             {QStringLiteral("alarm"), false},
             {QStringLiteral("bypass"), false},
             {QStringLiteral("battery"), battery},

@@ -40,6 +40,11 @@ public:
         QMap<int, QJsonObject> partitionRuntime;
     };
 
+    // A zone's "state" as devices report it: a code, 0 while quiet, 1 in alarm (3 fire alarm,
+    // 6 fault, ...), never a word.
+    static constexpr int quietZoneState = 0;
+    static constexpr int alarmZoneState = 1;
+
     // Answers the requests that arrive on the channel from now on; the channel has to outlive
     // this object.
     explicit DemoLiveState(AlertsChannel& channel, QObject* parent = nullptr);

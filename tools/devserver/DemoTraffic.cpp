@@ -441,7 +441,7 @@ void DemoTraffic::changeDevice()
         for (auto it = device->zoneRuntime.cbegin(); it != device->zoneRuntime.cend(); ++it) {
             if (it.value().value(QStringLiteral("alarm")).toBool()) {
                 m_live.updateZone(device->id, it.key(),
-                                  {{QStringLiteral("state"), QStringLiteral("normal")},
+                                  {{QStringLiteral("state"), DemoLiveState::quietZoneState},
                                    {QStringLiteral("alarm"), false}});
                 return;
             }
@@ -449,7 +449,7 @@ void DemoTraffic::changeDevice()
         const QList<int> zones = device->zoneConfig.keys();
         if (!zones.isEmpty())
             m_live.updateZone(device->id, zones.at(round % zones.size()),
-                              {{QStringLiteral("state"), QStringLiteral("alarm")},
+                              {{QStringLiteral("state"), DemoLiveState::alarmZoneState},
                                {QStringLiteral("alarm"), true}});
         return;
     }

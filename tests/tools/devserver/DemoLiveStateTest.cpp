@@ -107,7 +107,7 @@ private Q_SLOTS:
         QCOMPARE(zones.first()[u"name"].toString(), u"Входная дверь");
         QCOMPARE(zones.first()[u"type"].toString(), u"DOOR");
         QCOMPARE(state.zoneRuntime.value(kLiveDevice).size(), 5);
-        QCOMPARE(state.zoneRuntime.value(kLiveDevice).first()[u"state"].toString(), u"normal");
+        QCOMPARE(state.zoneRuntime.value(kLiveDevice).first()[u"state"], QJsonValue(0));
         QCOMPARE(state.partitionConfig.value(kLiveDevice).size(), 2);
         QCOMPARE(state.partitionConfig.value(kLiveDevice).last()[u"name"].toString(), u"Склад");
         QCOMPARE(state.partitionRuntime.value(kLiveDevice).last()[u"armed"].toBool(), true);
@@ -162,9 +162,8 @@ private Q_SLOTS:
         QVERIFY(sendAndWait(client, requests));
         const qsizetype answered = client.messages.size();
 
-        m_live->updateZone(
-            kLiveDevice, 2,
-            {{QStringLiteral("state"), QStringLiteral("alarm")}, {QStringLiteral("alarm"), true}});
+        m_live->updateZone(kLiveDevice, 2,
+                           {{QStringLiteral("state"), 1}, {QStringLiteral("alarm"), true}});
         m_live->updatePartition(
             kLiveDevice, 1,
             {{QStringLiteral("state"), QStringLiteral("armed")}, {QStringLiteral("armed"), true}});
@@ -184,7 +183,7 @@ private Q_SLOTS:
         const QJsonObject zoneEntry = zone[u"payload"][0].toObject();
         QCOMPARE(zoneEntry[u"deviceId"].toString(), kLiveDevice);
         QCOMPARE(zoneEntry[u"zoneId"].toInt(), 2);
-        QCOMPARE(zoneEntry[u"runtime"][u"state"].toString(), u"alarm");
+        QCOMPARE(zoneEntry[u"runtime"][u"state"], QJsonValue(1));
         QCOMPARE(zoneEntry[u"runtime"][u"battery"].toInt(), 88);
         const QJsonObject partition =
             client.messagesOfType(QStringLiteral("NODA_PARTITION_STATE_UPDATED")).first();

@@ -1,0 +1,460 @@
+#include "app/LocaleNotifier.h"
+#include "app/router/RouterProviders.h"
+#include "areas/devices/DeviceCardNotifier.h"
+#include "areas/devices/widgets/config/ConfigLockNotice.h"
+#include "areas/devices/widgets/config/DeviceRecordCard.h"
+#include "areas/devices/widgets/config/DeviceUsersTable.h"
+#include "areas/devices/widgets/config/ZoneIconAvatar.h"
+#include "areas/objects/ObjectTabKind.h"
+#include "areas/objects/ObjectsListNotifier.h"
+#include "areas/objects/widgets/ObjectsSectionPage.h"
+#include "areas/objects/widgets/card/ObjectCardView.h"
+#include "areas/objects/widgets/cardpage/ObjectCardPage.h"
+#include "areas/objects/widgets/config/DeviceConfigScreen.h"
+#include "areas/objects/widgets/list/ToolbarButton.h"
+#include "console/live/ConsoleAlertsHooks.h"
+#include "console/widgets/ConsoleApp.h"
+#include "console/widgets/ConsoleAreas.h"
+#include "console/widgets/NavigationShell.h"
+#include "devserver/AlertsChannel.h"
+#include "devserver/DemoDeviceCommands.h"
+#include "devserver/DemoDeviceLists.h"
+#include "devserver/DemoLiveState.h"
+#include "kit/components/LabeledTextField.h"
+#include "kit/components/Surface.h"
+#include "kit/components/Toast.h"
+#include "support/Await.h"
+#include "support/DemoAccounts.h"
+#include "support/FakeDesktop.h"
+#include "support/ServiceDouble.h"
+#include "support/TestMain.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace zt;
+using namespace zt::testing;
+
+Q_DECLARE_METATYPE(zt::ObjectTabKind)
+
+namespace device_config_road_test {
+
+const QString kNodaBase = QStringLiteral("/api/v1/noda/");
+const QString kHubBase = dev::DemoDeviceLists::commandBase + QStringLiteral("api/v1/devices/");
+
+// The whole console signed in on the double, in English, in a station's window; with live
+// states, the double answers the device subscriptions as the service does.
+struct ConfigConsole
+{
+    explicit ConfigConsole(const QString& login, bool live = false)
+    {
+        if (live) {
+            liveState = std::make_unique<dev::DemoLiveState>(service.service().alerts());
+            liveState->withDemoData();
+        }
+        desktop.window->visible = true;
+        QList<ProviderOverride> overrides = desktop.overrides();
+        overrides << consoleAlertsHooksOverride(consoleAlertsDispatch())
+                  << consoleAreas().routesOverride();
+        scope = service.start(overrides);
+        service.signIn(*scope, login);
+        scope->notifier(localeProvider).setLocale(AppLocale::en);
+        window.resize(1366, 768);
+        auto* column = new QVBoxLayout(&window);
+        column->setContentsMargins(0, 0, 0, 0);
+        app = new ConsoleApp(*scope, &window);
+        column->addWidget(app);
+        window.show();
+    }
+
+    ~ConfigConsole()
+    {
+        delete app;
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    ObjectCardView* card() const
+    {
+        auto* shell = dynamic_cast<NavigationShell*>(app->currentPage());
+        auto* section = shell ? dynamic_cast<ObjectsSectionPage*>(shell->page()) : nullptr;
+        ObjectCardPage* page = section ? section->cardPage() : nullptr;
+        return page ? page->cardView() : nullptr;
+    }
+    DeviceConfigScreen* screen() const
+    {
+        ObjectCardView* view = card();
+        return view ? dynamic_cast<DeviceConfigScreen*>(view->content()) : nullptr;
+    }
+
+    // The object's card on that tab, once its records (or its error) show.
+    DeviceConfigScreen* open(const QString& objectId, ObjectTabKind kind)
+    {
+        scope->read(routerProvider).go(QStringLiteral("/objects"));
+        if (!awaitUntil([&] { return !scope->read(objectsListProvider).items.isEmpty(); }))
+            return nullptr;
+        for (const MonitoredObject& item : scope->read(objectsListProvider).items) {
+            if (item.id == objectId)
+                scope->notifier(objectsListProvider).selectObject(item);
+        }
+        if (!awaitUntil([&] { return card() && card()->object().id == objectId; }))
+            return nullptr;
+        const QList<ObjectCardTab>& tabs = card()->tabs();
+        for (int position = 0; position < tabs.size(); ++position) {
+            if (tabs.at(position).kind == kind)
+                card()->chooseTab(position);
+        }
+        if (!awaitUntil([&] {
+                return screen() && screen()->isVisible() &&
+                       screen()->view() != DeviceConfigScreen::View::progress;
+            }))
+            return nullptr;
+        return screen();
+    }
+
+    QStringList titles() const
+    {
+        QStringList shown;
+        for (DeviceRecordCard* record : screen()->cards())
+            shown << record->title();
+        return shown;
+    }
+    int requestsTo(const QByteArray& method, const QString& path)
+    {
+        int count = 0;
+        for (const dev::ReceivedRequest& request : service.server().received()) {
+            if (request.method == method && request.path == path)
+                ++count;
+        }
+        return count;
+    }
+    QStringList toasts() const
+    {
+        QStringList texts;
+        for (ToastEntry* toast : ToastEntry::toastsOn(const_cast<QWidget*>(&window)))
+            texts << toast->card()->text();
+        return texts;
+    }
+    bool shows(const QString& name) const
+    {
+        auto* button = window.findChild<Surface*>(name);
+        return button && button->isVisible();
+    }
+    // Presses the button of that name in the dialog open over the console.
+    bool press(const QString& name)
+    {
+        if (!shows(name))
+            return false;
+        QTest::mouseClick(window.findChild<Surface*>(name), Qt::LeftButton);
+        return true;
+    }
+
+    FakeDesktop desktop;
+    ServiceDouble service;
+    std::unique_ptr<dev::DemoLiveState> liveState;
+    std::unique_ptr<ProviderScope> scope;
+    QWidget window;
+    ConsoleApp* app = nullptr;
+};
+
+enum class Change
+{
+    reread,
+    armGroup,
+    changePin,
+    deleteUser,
+    uploadIcon
+};
+
+} // namespace device_config_road_test
+
+using namespace device_config_road_test;
+
+Q_DECLARE_METATYPE(device_config_road_test::Change)
+
+// The configuration tabs of the object card over the double's own demo data, from the records
+// the devices list to the changes that reach them.
+class DeviceConfigRoadTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void eachTabShowsItsDeviceRecords_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<ObjectTabKind>("tab");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<int>("users");
+        const QStringList zones{"Входная дверь", "Зона 2", "Окно склада"};
+        const QStringList groups{"Торговый зал", "Склад"};
+        QTest::newRow("the pharmacy's zones")
+            << "n-20" << ObjectTabKind::zones << kNodaBase + "n-20/zones/config" << zones << 0;
+        QTest::newRow("the pharmacy's groups")
+            << "n-20" << ObjectTabKind::partitions << kNodaBase + "n-20/partitions/config" << groups
+            << 0;
+        // The user who is switched off is left out.
+        QTest::newRow("the pharmacy's users")
+            << "n-20" << ObjectTabKind::users << kNodaBase + "n-20/users" << QStringList() << 3;
+        // A hub's tab shows its first device, on the command back end.
+        QTest::newRow("the bank hub's first device's zones")
+            << "h-10" << ObjectTabKind::zones << kHubBase + "d-11/zones/config" << zones << 0;
+        QTest::newRow("the bank hub's first device's users")
+            << "h-10" << ObjectTabKind::users << kHubBase + "d-11/users" << QStringList() << 3;
+        QTest::newRow("the store room's zones: its partition of the pharmacy's device")
+            << "v-21" << ObjectTabKind::zones
+            << kNodaBase + "virtual-objects/n-20/partition/1/zones/config" << zones << 0;
+    }
+    void eachTabShowsItsDeviceRecords()
+    {
+        QFETCH(QString, object);
+        QFETCH(ObjectTabKind, tab);
+        QFETCH(QString, path);
+        QFETCH(QStringList, titles);
+        QFETCH(int, users);
+        ConfigConsole console(kInstaller);
+        DeviceConfigScreen* screen = console.open(object, tab);
+        QVERIFY(screen);
+        QCOMPARE(screen->view(), DeviceConfigScreen::View::records);
+        QCOMPARE(console.requestsTo("GET", path), 1);
+        if (tab == ObjectTabKind::users) {
+            QVERIFY(screen->usersTable());
+            QCOMPARE(screen->usersTable()->rowCount(), users);
+        } else {
+            QCOMPARE(console.titles(), titles);
+        }
+    }
+
+    void aHubReloadsTheTabForTheDeviceChosenInTheCard_data()
+    {
+        QTest::addColumn<ObjectTabKind>("tab");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("users") << ObjectTabKind::users << "/users";
+        QTest::newRow("groups") << ObjectTabKind::partitions << "/partitions/config";
+    }
+    void aHubReloadsTheTabForTheDeviceChosenInTheCard()
+    {
+        QFETCH(ObjectTabKind, tab);
+        QFETCH(QString, list);
+        ConfigConsole console(kOperator);
+        DeviceConfigScreen* screen = console.open("h-10", tab);
+        QVERIFY(screen);
+        QCOMPARE(screen->deviceId(), "d-11");
+        QCOMPARE(console.requestsTo("GET", kHubBase + "d-12" + list), 0);
+        console.scope->notifier(deviceCardProvider).selectDevice("d-12");
+        QVERIFY(awaitUntil([&] {
+            return console.screen() == screen && screen->deviceId() == "d-12" &&
+                   screen->view() == DeviceConfigScreen::View::records;
+        }));
+        QCOMPARE(console.requestsTo("GET", kHubBase + "d-12" + list), 1);
+        QVERIFY(!screen->shownRecords().isEmpty());
+    }
+
+    // The double sends the zones after the card subscribes the device and then each change
+    // of one: the zone's card follows over the channel alone.
+    void aLiveZoneStateChangesItsCardWithoutARequest_data()
+    {
+        QTest::addColumn<int>("zone");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("a door in alarm")
+            << 1 << int(dev::DemoLiveState::alarmZoneState) << "Тревога";
+        QTest::newRow("smoke in the store") << 5 << 3 << "Пожарная тревога";
+        QTest::newRow("a broken circuit") << 2 << 5 << "Обрыв цепи";
+    }
+    void aLiveZoneStateChangesItsCardWithoutARequest()
+    {
+        QFETCH(int, zone);
+        QFETCH(int, state);
+        QFETCH(QString, line);
+        ConfigConsole console(kOperator, true);
+        DeviceConfigScreen* screen = console.open("n-20", ObjectTabKind::zones);
+        QVERIFY(screen);
+        // The live zones take the place of the loaded ones: five, where the list named three.
+        QVERIFY(awaitUntil([&] { return screen->cards().size() == 5; }));
+        const int loads = console.requestsTo("GET", kNodaBase + "n-20/zones/config");
+        DeviceRecordCard* card = screen->cards().at(zone - 1);
+        QVERIFY(!card->lines().contains(line));
+
+        console.liveState->updateZone("n-20", zone, {{"state", state}, {"alarm", true}});
+        QVERIFY2(awaitUntil([&] { return card->lines().contains(line); }),
+                 qPrintable(card->lines().join(" | ")));
+        console.liveState->updateZone(
+            "n-20", zone, {{"state", dev::DemoLiveState::quietZoneState}, {"alarm", false}});
+        QVERIFY(awaitUntil([&] { return !card->lines().contains(line); }));
+        // The same cards, and no request: only the channel spoke.
+        QCOMPARE(screen->cards().at(zone - 1), card);
+        QCOMPARE(console.requestsTo("GET", kNodaBase + "n-20/zones/config"), loads);
+        QCOMPARE(console.requestsTo("GET", kNodaBase + "n-20/zones/runtime"), loads);
+    }
+
+    void aChangeReachesTheDeviceAndShows_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<ObjectTabKind>("tab");
+        QTest::addColumn<QString>("toast");
+        QTest::addColumn<QString>("login");
+        QTest::newRow("a re-read shows the device's new name")
+            << Change::reread << ObjectTabKind::partitions << "Data re-read from the device."
+            << kInstaller;
+        // Arming takes its own right, which the engineer of the demo lacks.
+        QTest::newRow("a group armed from its card")
+            << Change::armGroup << ObjectTabKind::partitions << "Command sent." << kOperator;
+        QTest::newRow("a PIN changed")
+            << Change::changePin << ObjectTabKind::users << "PIN saved." << kInstaller;
+        QTest::newRow("a user deleted")
+            << Change::deleteUser << ObjectTabKind::users << "User deleted." << kInstaller;
+        QTest::newRow("an icon uploaded")
+            << Change::uploadIcon << ObjectTabKind::zones << "Icon uploaded." << kInstaller;
+    }
+    void aChangeReachesTheDeviceAndShows()
+    {
+        QFETCH(Change, change);
+        QFETCH(ObjectTabKind, tab);
+        QFETCH(QString, toast);
+        QFETCH(QString, login);
+        QTemporaryDir folder;
+        const QString png = folder.filePath("door.png");
+        QImage picture(16, 16, QImage::Format_ARGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(png));
+        ConfigConsole console(login);
+        console.desktop.files->answers.append(QUrl::fromLocalFile(png));
+        auto& lists = console.service.service().area<dev::DemoDeviceLists>();
+        auto& commands = console.service.service().area<dev::DemoDeviceCommands>();
+        DeviceConfigScreen* screen = console.open("n-20", tab);
+        QVERIFY(screen);
+        const QList<QJsonObject> before = screen->shownRecords();
+        QVERIFY(!before.isEmpty());
+        switch (change) {
+        case Change::reread:
+            QTest::mouseClick(screen->refreshButton(), Qt::LeftButton);
+            break;
+        case Change::armGroup:
+            QTest::mouseClick(screen->cards().at(1), Qt::LeftButton);
+            QVERIFY2(awaitUntil([&] { return console.shows("armConfirm"); }),
+                     qPrintable(console.toasts().join(" | ")));
+            QVERIFY(console.press("armConfirm"));
+            break;
+        case Change::changePin: {
+            QTest::mouseClick(screen->usersTable()->actionButton(1, 1), Qt::LeftButton);
+            LabeledTextField* pin = nullptr;
+            QVERIFY(awaitUntil(
+                [&] { return pin = console.window.findChild<LabeledTextField*>("newPinField"); }));
+            QTest::keyClicks(pin->field(), "4321");
+            QTest::keyClicks(
+                console.window.findChild<LabeledTextField*>("confirmPinField")->field(), "4321");
+            QVERIFY(console.press("pinSave"));
+            break;
+        }
+        case Change::deleteUser:
+            QTest::mouseClick(screen->usersTable()->actionButton(1, 2), Qt::LeftButton);
+            QVERIFY2(awaitUntil([&] { return console.shows("deletionConfirm"); }),
+                     qPrintable(console.toasts().join(" | ")));
+            QVERIFY(console.press("deletionConfirm"));
+            break;
+        case Change::uploadIcon:
+            QTest::mouseClick(screen->cards().first()->avatar(), Qt::LeftButton);
+            break;
+        }
+        QVERIFY2(awaitUntil([&] { return console.toasts().contains(toast); }),
+                 qPrintable(console.toasts().join(" | ")));
+        // The screen loads what the device now holds.
+        QVERIFY(awaitUntil([&] {
+            return console.screen() == screen &&
+                   screen->view() == DeviceConfigScreen::View::records && !screen->isBusy();
+        }));
+        switch (change) {
+        case Change::reread:
+            QVERIFY(awaitUntil(
+                [&] { return console.titles().first() == dev::DemoDeviceLists::rereadName; }));
+            QCOMPARE(console.requestsTo("GET", kNodaBase + "n-20/partitions/config/refresh"), 1);
+            break;
+        case Change::armGroup:
+            QCOMPARE(commands.calls(), QStringList{"POST " + kNodaBase + "n-20/arm"});
+            QCOMPARE(commands.requests().first().query, "partitionNum=2");
+            break;
+        case Change::changePin:
+            QCOMPARE(lists.pin("n-20", 2), std::optional<QString>("4321"));
+            QCOMPARE(lists.pin("n-20", 1), std::nullopt);
+            break;
+        case Change::deleteUser:
+            QVERIFY(awaitUntil([&] { return screen->usersTable()->rowCount() == 2; }));
+            QCOMPARE(lists.users("n-20").size(), 3);
+            for (const QJsonValue& user : lists.users("n-20"))
+                QVERIFY(user["userNum"].toInt() != 2);
+            for (int row = 0; row < screen->usersTable()->rowCount(); ++row)
+                QVERIFY(!screen->usersTable()->cellText(row, 1).contains("Охранник"));
+            break;
+        case Change::uploadIcon:
+            QCOMPARE(lists.iconUploads().size(), 1);
+            QCOMPARE(lists.iconUploads().first().path, "noda/n-20/zones/1/icon");
+            QCOMPARE(lists.iconUploads().first().fileName, "door.png");
+            QCOMPARE(lists.iconUploads().first().size, QFileInfo(png).size());
+            QCOMPARE(console.desktop.files->calls.size(), 1);
+            break;
+        }
+    }
+
+    // The engineer may change a device while it is disarmed and is told why not while it is
+    // armed; the operator never may, and is told nothing.
+    void whoMayChangeTheDevice_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<ObjectTabKind>("tab");
+        QTest::addColumn<QString>("notice");
+        // The add button: absent, shown but doing nothing, or at hand.
+        QTest::addColumn<QString>("add");
+        QTest::addColumn<bool>("actions");
+        const QString armed = "This object is armed. Configuration changes are unavailable until "
+                              "it is disarmed.";
+        QTest::newRow("engineer, disarmed pharmacy, users")
+            << kInstaller << "n-20" << ObjectTabKind::users << QString() << "active" << true;
+        QTest::newRow("engineer, disarmed pharmacy, zones")
+            << kInstaller << "n-20" << ObjectTabKind::zones << QString() << "active" << true;
+        QTest::newRow("engineer, armed bank, users")
+            << kInstaller << "h-10" << ObjectTabKind::users << armed << "absent" << false;
+        QTest::newRow("engineer, armed bank, groups")
+            << kInstaller << "h-10" << ObjectTabKind::partitions << armed << "inactive" << true;
+        QTest::newRow("operator, disarmed pharmacy, users")
+            << kOperator << "n-20" << ObjectTabKind::users << QString() << "absent" << false;
+        QTest::newRow("operator, armed bank, zones")
+            << kOperator << "h-10" << ObjectTabKind::zones << QString() << "absent" << false;
+    }
+    void whoMayChangeTheDevice()
+    {
+        QFETCH(QString, login);
+        QFETCH(QString, object);
+        QFETCH(ObjectTabKind, tab);
+        QFETCH(QString, notice);
+        QFETCH(QString, add);
+        QFETCH(bool, actions);
+        const bool engineer = login == kInstaller;
+        ConfigConsole console(login);
+        DeviceConfigScreen* screen = console.open(object, tab);
+        QVERIFY(screen);
+        QCOMPARE(screen->view(), DeviceConfigScreen::View::records);
+        QCOMPARE(screen->notice() ? screen->notice()->text() : QString(), notice);
+        // An engineer sees the add button of an armed device's zones, but it does nothing.
+        const QString shown = !screen->addButton()              ? "absent"
+                              : screen->addButton()->isActive() ? "active"
+                                                                : "inactive";
+        QCOMPARE(shown, add);
+        QVERIFY(screen->refreshButton()->isActive());
+        if (tab == ObjectTabKind::users) {
+            QVERIFY(screen->usersTable()->rowCount() > 0);
+            QCOMPARE(bool(screen->usersTable()->actionButton(0, 0)), actions);
+        } else {
+            QVERIFY(!screen->cards().isEmpty());
+            // The editor still opens on an armed device, to show the record.
+            QCOMPARE(bool(screen->cards().first()->editButton()), engineer && actions);
+        }
+    }
+};
+
+ZT_WIDGET_TEST_MAIN(DeviceConfigRoadTest)
+#include "DeviceConfigRoadTest.moc"
