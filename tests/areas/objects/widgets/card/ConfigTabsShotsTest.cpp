@@ -1,0 +1,154 @@
+// The object card's Zones, Groups and Users tabs on the double's demo objects, under each notice
+// of the configuration (armed bank, offline warehouse, sleeping store room of unknown state) and
+// with none (the disarmed pharmacy), as the installation engineer sees them, in Russian, Kazakh
+// and English, at 1280×800 and in the smallest window the console allows. Each shot is checked
+// to fit. With SHOTS naming a folder, each is also written there as
+// config-tab-<what>-<size>-<lang>.png:
+//   SHOTS=docs/screenshots build/tests/areas/objects/tests_areas_objects_widgets
+//       ConfigTabsShotsTest
+#include "app/UiChoicesNotifier.h"
+#include "app/platform/PlatformProviders.h"
+#include "areas/devices/widgets/config/ConfigLockNotice.h"
+#include "areas/objects/ObjectCardTabChoice.h"
+#include "areas/objects/ObjectCardTabs.h"
+#include "areas/objects/ObjectsListNotifier.h"
+#include "areas/objects/widgets/card/ObjectCardView.h"
+#include "areas/objects/widgets/config/DeviceConfigScreen.h"
+#include "areas/objects/widgets/list/ToolbarButton.h"
+#include "l10n/AppTexts.h"
+#include "support/Await.h"
+#include "support/DemoAccounts.h"
+#include "support/FakeUrlOpener.h"
+#include "support/Screenshots.h"
+#include "support/SignedIn.h"
+#include "support/TestMain.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QBoxLayout>
+
+#include <memory>
+
+using namespace zt;
+using namespace zt::testing;
+
+namespace config_tab_shots {
+
+// What a shot shows: the demo object, the tab opened on it, and whether a notice shows.
+struct ConfigTabShot
+{
+    const char* name;
+    const char* objectId;
+    ObjectTabKind tab;
+    bool notice;
+};
+
+const ConfigTabShot kConfigShots[] = {
+    {"disarmed-zones", "n-20", ObjectTabKind::zones, false},
+    {"disarmed-groups", "n-20", ObjectTabKind::partitions, false},
+    {"disarmed-users", "n-20", ObjectTabKind::users, false},
+    {"armed-zones", "h-10", ObjectTabKind::zones, true},
+    {"armed-groups", "h-10", ObjectTabKind::partitions, true},
+    {"armed-users", "h-10", ObjectTabKind::users, true},
+    {"offline-zones", "h-30", ObjectTabKind::zones, true},
+    {"offline-groups", "h-30", ObjectTabKind::partitions, true},
+    {"offline-users", "h-30", ObjectTabKind::users, true},
+    {"unknown-state-zones", "v-21", ObjectTabKind::zones, true},
+};
+
+} // namespace config_tab_shots
+
+using namespace config_tab_shots;
+
+class ConfigTabsShotsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // One signed-in engineer for every shot: each shot makes a card of its own over it.
+    void initTestCase()
+    {
+        m_session = std::make_unique<SignedIn>(SignedInOptions{
+            .login = kInstaller,
+            .overrides = {urlOpenerProvider.overrideWithValue(std::make_shared<FakeUrlOpener>())}});
+        QVERIFY(await(m_session->scope->notifier(objectsListProvider).loadObjectsList()));
+        QTest::qWait(20);
+    }
+    void cleanupTestCase() { m_session.reset(); }
+
+    void theTab_data()
+    {
+        QTest::addColumn<int>("shot");
+        QTest::addColumn<int>("locale");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QSize>("size");
+        for (int shot = 0; shot < int(std::size(kConfigShots)); ++shot) {
+            for (const auto& [code, locale] :
+                 {std::pair{"ru", AppLocale::ru}, {"kk", AppLocale::kk}, {"en", AppLocale::en}}) {
+                for (const ShotSize& size : {shotAt1280, shotAtSmallest})
+                    QTest::addRow("%s %s %s", kConfigShots[shot].name, code, size.name)
+                        << shot << int(locale) << QString::fromLatin1(code)
+                        << QString::fromLatin1(size.name) << size.size;
+            }
+        }
+    }
+    void theTab()
+    {
+        QFETCH(int, shot);
+        QFETCH(int, locale);
+        QFETCH(QString, lang);
+        QFETCH(QString, variant);
+        QFETCH(QSize, size);
+        const ConfigTabShot& what = kConfigShots[shot];
+        QWidget window;
+        paintAsPage(window);
+        setCurrentTexts(appTextsFor(AppLocale(locale)));
+        SignedIn& session = *m_session;
+        ObjectsListNotifier& list = session.scope->notifier(objectsListProvider);
+        std::optional<MonitoredObject> object;
+        for (const MonitoredObject& item : list.state().items) {
+            if (item.id == QLatin1String(what.objectId))
+                object = item;
+        }
+        QVERIFY(object);
+        list.selectObject(*object);
+        const QList<ObjectCardTab> tabs = visibleTabs(object->type, false);
+        int position = -1;
+        for (int i = 0; i < tabs.size(); ++i) {
+            if (tabs.at(i).kind == what.tab)
+                position = i;
+        }
+        QVERIFY(position >= 0);
+        chooseObjectCardTab(session.scope->notifier(uiChoicesProvider), object->id, position);
+        auto* column = new QVBoxLayout(&window);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* card = new ObjectCardView(
+            *session.scope, *object, [] {}, &window);
+        column->addWidget(card);
+        window.resize(size);
+        window.show();
+        QApplication::processEvents();
+        QCOMPARE(card->shownKind(), what.tab);
+        auto* screen = dynamic_cast<DeviceConfigScreen*>(card->content());
+        QVERIFY(screen);
+        QVERIFY(awaitUntil([&] {
+            return screen->view() == DeviceConfigScreen::View::records && !screen->isBusy();
+        }));
+        QTest::qWait(100);
+        setCurrentTexts(AppTextsRu);
+        QCOMPARE(window.size(), size);
+        QCOMPARE(bool(screen->notice()), what.notice);
+        QVERIFY(fitsIn(*card->content(), window));
+        if (screen->notice())
+            QVERIFY(fitsIn(*screen->notice(), window));
+        QVERIFY(fitsIn(*screen->refreshButton(), window));
+        QVERIFY(saveShot(window,
+                         QStringLiteral("config-tab-") + what.name + u'-' + variant + u'-' + lang));
+    }
+
+private:
+    std::unique_ptr<SignedIn> m_session;
+};
+
+ZT_WIDGET_TEST_MAIN(ConfigTabsShotsTest)
+#include "ConfigTabsShotsTest.moc"
