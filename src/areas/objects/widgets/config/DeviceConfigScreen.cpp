@@ -441,6 +441,7 @@ DeviceRecordCard* DeviceConfigScreen::makeCard(const QJsonObject& record, const 
         card = new GroupCard(m_scope, record, shape.mayEdit, std::move(onTap), std::move(onEdit),
                              std::move(onIcon), nullptr);
     *holder = card;
+    ++m_cardsMade;
     return card;
 }
 
