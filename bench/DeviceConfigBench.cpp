@@ -50,6 +50,7 @@ constexpr int kZones = 256;
 constexpr int kUsers = 64;
 constexpr int kMergeRounds = 2000;
 constexpr int kTableRounds = 20;
+constexpr int kMessageRounds = 500;
 const QString kDeviceId = QStringLiteral("n-bench");
 // The installation engineer's company, whose streams the double answers for the device.
 const QString kCompany = QStringLiteral("c-100");
@@ -278,6 +279,23 @@ int main(int argc, char** argv)
             ++wrongStates;
     }
 
+    // The console's side of one message alone, off the socket: the notifier takes it and the
+    // screen brings its cards up to date; then the grid's repaint on its own.
+    DeviceLiveStatesNotifier& notifier = scope->notifier(deviceLiveStatesProvider);
+    int applied = 0;
+    const double applyUs = medianMicros(kMessageRounds, [&] {
+        const int i = messages + applied++;
+        const QJsonObject runtime{{QStringLiteral("state"), messageState(i)}};
+        notifier.onZonesStateMessage(
+            {{QStringLiteral("type"), QStringLiteral("NODA_ZONE_STATE_UPDATED")},
+             {QStringLiteral("deviceId"), kDeviceId},
+             {QStringLiteral("payload"),
+              QJsonArray{QJsonObject{{QStringLiteral("deviceId"), kDeviceId},
+                                     {QStringLiteral("zoneId"), messageZone(i)},
+                                     {QStringLiteral("runtime"), runtime}}}}});
+    });
+    const double repaintUs = medianMicros(kMessageRounds, [&] { grid->repaint(); });
+
     const double mergeUs = medianMicros(kMergeRounds, [&] {
         const QList<QJsonObject> merged = mergeZonesRuntime(configRecords, runtimeRecords);
         if (merged.size() != kZones)
@@ -332,6 +350,9 @@ int main(int argc, char** argv)
     std::printf("  zone cards made: %d for the first build, %d in all; %s the same cards, %d "
                 "showing another state than their zone's last\n",
                 madeAtStart, madeInAll, lastCards == firstCards ? "still" : "NOT", wrongStates);
+    std::printf("  one message applied to the screen, off the socket  median %8.1f us\n", applyUs);
+    std::printf("  the zones grid repainted on its own                median %8.1f us\n",
+                repaintUs);
     std::printf("  mergeZonesRuntime of %d and %d records         median %8.1f us\n", kZones,
                 kZones, mergeUs);
     std::printf("  liveConfigRecords of the device (%lld records)  median %8.1f us\n",
