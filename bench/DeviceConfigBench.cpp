@@ -350,12 +350,13 @@ int main(int argc, char** argv)
     std::printf("  zone cards made: %d for the first build, %d in all; %s the same cards, %d "
                 "showing another state than their zone's last\n",
                 madeAtStart, madeInAll, lastCards == firstCards ? "still" : "NOT", wrongStates);
-    std::printf("  one message applied to the screen, off the socket  median %8.1f us\n", applyUs);
-    std::printf("  the zones grid repainted on its own                median %8.1f us\n",
+    std::printf("  one message applied to the screen, off the socket    median %8.1f us\n",
+                applyUs);
+    std::printf("  the zones grid repainted on its own                  median %8.1f us\n",
                 repaintUs);
-    std::printf("  mergeZonesRuntime of %d and %d records         median %8.1f us\n", kZones,
+    std::printf("  mergeZonesRuntime of %d and %d records              median %8.1f us\n", kZones,
                 kZones, mergeUs);
-    std::printf("  liveConfigRecords of the device (%lld records)  median %8.1f us\n",
+    std::printf("  liveConfigRecords of the device (%lld records)      median %8.1f us\n",
                 static_cast<long long>(liveNow.size()), liveUs);
     std::printf("  users table of %d users built, laid out, painted  first %7.2f ms  median %7.2f "
                 "ms\n",
