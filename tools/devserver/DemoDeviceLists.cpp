@@ -118,6 +118,7 @@ void DemoDeviceLists::install(DevServer& server, const DemoAccess& access)
 {
     m_server = &server;
     m_gate = access.gate();
+    m_prefix = access.prefix;
     installDevice(access.prefix, QStringLiteral("noda/"), QStringLiteral("n-20"), true);
     // The warehouse's siren too: its offline hub shows the offline notice over real records.
     for (const char* device : {"d-11", "d-12", "d-31", "h-10", "h-30"})
@@ -168,15 +169,23 @@ void DemoDeviceLists::installDevice(const QString& base, const QString& middle,
         readAgain();
         return QJsonObject{{"data", demoPartitions(false, true)}};
     });
-    add("GET", noda ? QStringLiteral("/zones/runtime") : QStringLiteral("/zones"), [] {
-        return QJsonObject{{"zones", demoZones(true)}};
+    const auto zones = [this, deviceId](bool runtime) {
+        const auto held = m_heldZones.constFind(deviceId);
+        if (held == m_heldZones.constEnd())
+            return demoZones(runtime);
+        return runtime ? held->runtime : held->config;
+    };
+    add("GET", noda ? QStringLiteral("/zones/runtime") : QStringLiteral("/zones"), [zones] {
+        return QJsonObject{{"zones", zones(true)}};
     });
-    add("GET", QStringLiteral("/zones/config"), [] {
-        return QJsonObject{{"data", QJsonObject{{"content", demoZones(false)}, {"total", 5}}}};
+    add("GET", QStringLiteral("/zones/config"), [zones] {
+        const QJsonArray config = zones(false);
+        return QJsonObject{
+            {"data", QJsonObject{{"content", config}, {"total", int(config.size())}}}};
     });
-    add("POST", QStringLiteral("/zones/config/refresh"), [readAgain] {
+    add("POST", QStringLiteral("/zones/config/refresh"), [readAgain, zones] {
         readAgain();
-        return QJsonObject{{"data", demoZones(false)}};
+        return QJsonObject{{"data", zones(false)}};
     });
     add("GET", QStringLiteral("/partition-names"), [reread] {
         return QJsonObject{{"data", demoPartitionNames(reread())}};
@@ -265,6 +274,17 @@ CannedReply DemoDeviceLists::iconUpload(const QString& path, const ReceivedReque
     return CannedReply::json(
         200, QJsonObject{{"data", QJsonObject{{"iconUrl", DemoDeviceRecords::pictureAddress(
                                                               QStringLiteral("control-panel"))}}}});
+}
+
+void DemoDeviceLists::setNoda(const QString& deviceId, const QJsonArray& zoneConfig,
+                              const QJsonArray& zoneRuntime, const QJsonArray& users)
+{
+    const bool known = m_users.contains(deviceId);
+    m_heldZones.insert(deviceId, HeldZones{zoneConfig, zoneRuntime});
+    if (!known && m_server)
+        installDevice(m_prefix, QStringLiteral("noda/"), deviceId, true);
+    // After the routes, which start a new device with the demo users.
+    m_users.insert(deviceId, users);
 }
 
 QJsonArray DemoDeviceLists::users(const QString& deviceId) const

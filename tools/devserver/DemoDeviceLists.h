@@ -52,6 +52,13 @@ public:
     // "hubNumber", "status"); none for another hub.
     static QJsonArray hubDevices(const QString& hubId);
 
+    // A noda of the caller's making beside the demo devices, under "noda/<id>/" as theirs are:
+    // these zones (configuration and runtime, each record naming its "zoneNum") and users in
+    // place of the demo lists; its partitions are the demo ones. Setting the same id again
+    // replaces its lists. A bench holds a device of the size it measures this way.
+    void setNoda(const QString& deviceId, const QJsonArray& zoneConfig,
+                 const QJsonArray& zoneRuntime, const QJsonArray& users);
+
     // The users a device lists now, and the PIN last set for one of them.
     QJsonArray users(const QString& deviceId) const;
     std::optional<QString> pin(const QString& deviceId, int user) const;
@@ -66,7 +73,15 @@ private:
                            const ReceivedRequest& request);
     CannedReply iconUpload(const QString& path, const ReceivedRequest& request);
 
+    // The zones of a device set with setNoda.
+    struct HeldZones
+    {
+        QJsonArray config;
+        QJsonArray runtime;
+    };
+
     QHash<QString, QJsonArray> m_users;
+    QHash<QString, HeldZones> m_heldZones;
     QHash<QString, QMap<int, QString>> m_pins;
     // The devices whose configuration was read again from the device.
     QHash<QString, bool> m_reread;
@@ -74,6 +89,7 @@ private:
 
     DevServer* m_server = nullptr;
     DemoAccess::Gate m_gate;
+    QString m_prefix;
 };
 
 } // namespace zt::dev

@@ -203,7 +203,7 @@ void DeviceConfigScreen::loadPartitionNames()
                 // The names only label the groups: the old ones stay.
                 return;
             }
-            m_shape.reset();
+            // The users table takes the names in place; the cards show none.
             render();
         }));
 }
@@ -441,6 +441,7 @@ DeviceRecordCard* DeviceConfigScreen::makeCard(const QJsonObject& record, const 
         card = new GroupCard(m_scope, record, shape.mayEdit, std::move(onTap), std::move(onEdit),
                              std::move(onIcon), nullptr);
     *holder = card;
+    ++m_cardsMade;
     return card;
 }
 
@@ -452,9 +453,14 @@ void DeviceConfigScreen::updateInPlace(const QList<QJsonObject>& visible)
     }
     if (!m_grid)
         return;
+    // A live message changes one record of hundreds: only the cards whose record changed lay
+    // their texts out again.
     const QList<QWidget*>& tiles = m_grid->tiles();
-    for (int index = 0; index < tiles.size() && index < visible.size(); ++index)
-        static_cast<DeviceRecordCard*>(tiles[index])->setRecord(visible[index]);
+    for (int index = 0; index < tiles.size() && index < visible.size(); ++index) {
+        auto* card = static_cast<DeviceRecordCard*>(tiles[index]);
+        if (card->record() != visible[index])
+            card->setRecord(visible[index]);
+    }
 }
 
 QList<DeviceRecordCard*> DeviceConfigScreen::cards() const

@@ -81,6 +81,8 @@ public:
     LoadErrorView* errorView() const { return m_error; }
     DeviceUsersTable* usersTable() const { return m_users; }
     QList<DeviceRecordCard*> cards() const;
+    // How many cards the screen has ever made: live messages reuse the cards it shows.
+    int cardsMade() const { return m_cardsMade; }
     // The grey text of a grid without records, or of the users table's "No users found".
     QString emptyText() const;
 
@@ -152,6 +154,7 @@ private:
     DeviceUsersTable* m_users = nullptr;
     RecordGrid* m_grid = nullptr;
     QWidget* m_empty = nullptr;
+    int m_cardsMade = 0;
 };
 
 } // namespace zt

@@ -365,6 +365,74 @@ private Q_SLOTS:
         QCOMPARE(frame.requestsEndingIn("/zones/config"), loads);
     }
 
+    // The cards are made once per shape: what comes later lands in them.
+    void theCardsAreKeptWhileNamesAndStatesCome_data()
+    {
+        QTest::addColumn<bool>("live");
+        QTest::newRow("partition names that come after the zones") << false;
+        QTest::newRow("a live state of one zone") << true;
+    }
+    void theCardsAreKeptWhileNamesAndStatesCome()
+    {
+        QFETCH(bool, live);
+        ScreenFrame frame;
+        frame.answer("n-1/zones/config", QJsonObject{{"data", list(R"([{"zoneNum":1,"name":"Door"},
+                                                   {"zoneNum":2,"name":"Hall"}])")}});
+        frame.service.server().enqueue(
+            "GET", "/api/v1/noda/n-1/partition-names",
+            CannedReply::json(200, QJsonObject{{"data", QJsonObject{{"1", "Shop"}}}}).delayed(300));
+        DeviceConfigScreen* screen =
+            frame.open(deviceObject(MonitoredObjectType::noda, "n-1"), DeviceConfigMode::zones);
+        QTRY_COMPARE(screen->cards().size(), 2);
+        const QList<DeviceRecordCard*> cards = screen->cards();
+        const QStringList doorLines = cards.first()->lines();
+        if (live) {
+            const auto zone = [](int number, const QJsonObject& runtime) {
+                return QJsonObject{{"deviceId", "n-1"},
+                                   {"zoneId", number},
+                                   {"config", QJsonObject{{"name", number == 1 ? "Door" : "Hall"}}},
+                                   {"runtime", runtime}};
+            };
+            DeviceLiveStatesNotifier& notifier = frame.scope->notifier(deviceLiveStatesProvider);
+            notifier.onZonesStateMessage(
+                {{"type", "NODA_ZONES_STATE"},
+                 {"payload", QJsonArray{zone(1, {{"state", 0}}), zone(2, {{"state", 0}})}}});
+            notifier.onZonesStateMessage(
+                {{"type", "NODA_ZONE_STATE_UPDATED"},
+                 {"payload", QJsonArray{QJsonObject{{"deviceId", "n-1"},
+                                                    {"zoneId", 2},
+                                                    {"runtime", QJsonObject{{"state", 1}}}}}}});
+        } else {
+            QTRY_COMPARE(screen->partitionNames().value(1), QStringLiteral("Shop"));
+        }
+        QCOMPARE(screen->cardsMade(), 2);
+        // Compared as pointers: a list of gone cards cannot be printed.
+        QVERIFY(screen->cards() == cards);
+        // Only the zone the message named shows another state.
+        QCOMPARE(cards.last()->lines().contains(QStringLiteral("Тревога")), live);
+        QCOMPARE(cards.first()->title(), QStringLiteral("Door"));
+        QCOMPARE(cards.first()->lines(), doorLines);
+    }
+
+    void partitionNamesThatComeLateReachTheUsersTable()
+    {
+        ScreenFrame frame;
+        frame.answer("n-1/users", QJsonObject{{"data", list(R"([{"userNum":1,"name":"Anna",
+                                                    "partitions":[1,2]}])")}});
+        frame.service.server().enqueue(
+            "GET", "/api/v1/noda/n-1/partition-names",
+            CannedReply::json(200,
+                              QJsonObject{{"data", QJsonObject{{"1", "Shop"}, {"2", "Store"}}}})
+                .delayed(300));
+        DeviceConfigScreen* screen =
+            frame.open(deviceObject(MonitoredObjectType::noda, "n-1"), DeviceConfigMode::users);
+        QTRY_VERIFY(screen->usersTable());
+        DeviceUsersTable* table = screen->usersTable();
+        QCOMPARE(table->cellText(0, 3), QStringLiteral("Group 1, Group 2"));
+        QTRY_COMPARE(table->cellText(0, 3), QStringLiteral("Shop, Store"));
+        QCOMPARE(screen->usersTable(), table);
+    }
+
     void aHubShowsTheDeviceChosenInTheCard()
     {
         ScreenFrame frame(kOperator);
