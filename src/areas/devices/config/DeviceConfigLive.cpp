@@ -1,6 +1,7 @@
 #include "areas/devices/config/DeviceConfigLive.h"
 
 #include "areas/devices/config/DeviceRecordMerge.h"
+#include "areas/devices/config/DeviceRecordReaders.h"
 
 namespace zt {
 
@@ -26,6 +27,17 @@ QList<QJsonObject> liveConfigRecords(const DeviceLiveStates& live, const QString
         break;
     }
     return {};
+}
+
+QList<QJsonObject> zonesOfPartition(const QList<QJsonObject>& zones, int partition)
+{
+    using namespace Qt::Literals::StringLiterals;
+    QList<QJsonObject> own;
+    for (const QJsonObject& zone : zones) {
+        if (firstIntOf(zone, {"partitionNum"_L1, "partition"_L1}) == partition)
+            own.append(zone);
+    }
+    return own;
 }
 
 } // namespace zt

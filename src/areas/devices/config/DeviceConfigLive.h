@@ -15,4 +15,8 @@ namespace zt {
 QList<QJsonObject> liveConfigRecords(const DeviceLiveStates& live, const QString& deviceId,
                                      DeviceConfigMode mode);
 
+// Of a device's zones, those of one partition (by "partitionNum", else "partition"): what a
+// virtual object, which stands for that partition alone, shows of the device's live zones.
+QList<QJsonObject> zonesOfPartition(const QList<QJsonObject>& zones, int partition);
+
 } // namespace zt

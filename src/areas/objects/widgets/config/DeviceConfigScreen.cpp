@@ -239,10 +239,15 @@ void DeviceConfigScreen::render()
         loadPartitionNames();
         return;
     }
-    const QList<QJsonObject> live =
+    QList<QJsonObject> live =
         m_mode == DeviceConfigMode::users
             ? QList<QJsonObject>()
             : liveConfigRecords(m_scope.read(deviceLiveStatesProvider), m_deviceId, m_mode);
+    // The device of a virtual object tells of all its zones; the object shows its partition's.
+    if (m_mode == DeviceConfigMode::zones && m_object.type == MonitoredObjectType::virtual_) {
+        if (const std::optional<int> partition = objectPartitionNumber(m_object))
+            live = zonesOfPartition(live, *partition);
+    }
 
     Shape shape;
     shape.locale = m_scope.read(localeProvider);

@@ -365,6 +365,33 @@ private Q_SLOTS:
         QCOMPARE(frame.requestsEndingIn("/zones/config"), loads);
     }
 
+    void aVirtualObjectShowsOnlyItsPartitionsLiveZones()
+    {
+        ScreenFrame frame(kOperator);
+        MonitoredObject object = deviceObject(MonitoredObjectType::virtual_, "n-1");
+        object.raw.insert(QStringLiteral("partitionNum"), 2);
+        DeviceConfigScreen* screen = frame.open(object, DeviceConfigMode::zones);
+        QTRY_VERIFY(settled(screen));
+        const auto zone = [](int number, const QJsonValue& partition) {
+            QJsonObject config{
+                {"name", QStringLiteral("Zone of %1").arg(partition.toVariant().toString())}};
+            if (!partition.isUndefined())
+                config.insert("partitionNum", partition);
+            return QJsonObject{{"deviceId", "n-1"}, {"zoneId", number}, {"config", config}};
+        };
+        frame.scope->notifier(deviceLiveStatesProvider)
+            .onZonesStateMessage(
+                QJsonObject{{"type", "NODA_ZONES_STATE"},
+                            {"payload", QJsonArray{zone(1, 1), zone(2, "2"), zone(3, 2),
+                                                   zone(4, QJsonValue::Undefined)}}});
+        QStringList titles;
+        for (DeviceRecordCard* card : screen->cards())
+            titles << card->title();
+        // The other partition's zone and the one that names none are the device's, not the
+        // object's.
+        QCOMPARE(titles, (QStringList{"Zone of 2", "Zone of 2"}));
+    }
+
     // The cards are made once per shape: what comes later lands in them.
     void theCardsAreKeptWhileNamesAndStatesCome_data()
     {
