@@ -5,6 +5,8 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 
+#include <algorithm>
+
 namespace zt::dev {
 
 namespace {
@@ -68,6 +70,27 @@ CannedReply DemoObjectInfo::save(const ReceivedRequest& request, const DemoAcces
         row.element.insert(QStringLiteral("object"), withInfo(object, body.toObject(), hub));
         found = true;
     }
+    // A virtual object is edited through its device's hub path: the request names the device
+    // alone, so each partition of that device shown as an object takes the edit.
+    const auto virtualOfDevice = [&deviceId](const DemoObjectRow& row) {
+        if (row.element.value(QStringLiteral("rowType")).toString() != u"VIRTUAL_OBJECT")
+            return false;
+        const QJsonObject object = row.element.value(QStringLiteral("object")).toObject();
+        return object.value(QStringLiteral("deviceId")).toString() == deviceId ||
+               object.value(QStringLiteral("nodaDeviceId")).toString() == deviceId;
+    };
+    for (DemoObjectRow& row : rows) {
+        if (!hub || found || !virtualOfDevice(row))
+            continue;
+        const QJsonObject object = row.element.value(QStringLiteral("object")).toObject();
+        QJsonObject edited = withInfo(object, body.toObject(), true);
+        // A partition shown as an object is named by its "title".
+        if (body.toObject().contains(QStringLiteral("facilityName")))
+            edited.insert(QStringLiteral("title"),
+                          body.toObject().value(QStringLiteral("facilityName")));
+        row.element.insert(QStringLiteral("object"), edited);
+    }
+    found = found || (hub && std::any_of(rows.cbegin(), rows.cend(), virtualOfDevice));
     if (!found)
         return infoRefusal(404, QStringLiteral("Object not found"));
     access.alerts.pushObjectChange(caller.companyId, deviceId, QStringLiteral("UPDATED"));

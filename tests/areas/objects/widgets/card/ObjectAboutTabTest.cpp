@@ -371,11 +371,17 @@ private Q_SLOTS:
         ObjectAboutTab* tab = frame.open(object);
         tab->editLink()->press();
         QTRY_VERIFY(frame.editDialog());
+        frame.editDialog()->fields().at(0)->field()->setText("Store room, shelf 3");
         frame.editDialog()->saveButton()->press();
         const QString path = "hub/" + object.techId + "/object/edit";
-        QTRY_COMPARE(frame.service.requestsTo(path).size(), 1);
+        QTRY_COMPARE(frame.toasts(), QStringList{"Object updated."});
+        QCOMPARE(frame.service.requestsTo(path).size(), 1);
+        QuickEditFields fields = quickEditFieldsOf(object);
+        fields.name = QStringLiteral("Store room, shelf 3");
         QCOMPARE(frame.service.requestsTo(path).first().json().toObject(),
-                 quickEditBody(object, quickEditFieldsOf(object)));
+                 quickEditBody(object, fields));
+        // The double keeps the edit on the partition shown as the object.
+        QCOMPARE(frame.listed("v-21").name, "Store room, shelf 3");
     }
 
     void aRefusedQuickEditSaysSo()
