@@ -128,7 +128,7 @@ QJsonArray DemoDeviceConfigWrites::withBypass(const QString& deviceId, QJsonArra
         QJsonObject zone = runtime.at(i).toObject();
         const std::optional<int> number = recordNumber(zone, QStringLiteral("zones"));
         if (number && bypass.contains(*number)) {
-            zone.insert(QStringLiteral("bypass"), bypass.value(*number));
+            zone.insert(QStringLiteral("bypassed"), bypass.value(*number));
             runtime[i] = zone;
         }
     }

@@ -21,8 +21,9 @@ class DevServer;
 // ("noda/virtual-objects/<id>/partition/<p>/zones/<n>/config"), each record stored as it came so
 // that the next list shows it in place of the record of that number, and a noda's
 // POST "noda/<id>/zones/<n>/bypass" {"on": flag}, which the zones' runtime then reports as
-// "bypass". A body that is not an object, or a bypass without its flag, is 400; a number that
-// is not one is 404. A test makes a device refuse every write with refuseWrites.
+// "bypassed" ("bypass" there is the zone's right to one). A body that is not an object, or a bypass
+// without its flag, is 400; a number that is not one is 404. A test makes a device refuse every
+// write with refuseWrites.
 class DemoDeviceConfigWrites
 {
 public:
@@ -41,7 +42,7 @@ public:
     // The list with the stored records in place of those of the same number, and stored records
     // of numbers it lacks after it. kind is "zones" or "partitions".
     QJsonArray applied(const QString& list, const QString& kind, QJsonArray records) const;
-    // The zones' runtime with the bypass last set for each zone.
+    // The zones' runtime with the temporary bypass last set for each zone.
     QJsonArray withBypass(const QString& deviceId, QJsonArray runtime) const;
 
     std::optional<QJsonObject> written(const QString& list, const QString& kind, int number) const;
