@@ -29,8 +29,15 @@ ZoneBypassPanel::ZoneBypassPanel(const QString& text, bool enabled, std::functio
                                        true, this);
     m_restore->setObjectName(QStringLiteral("restoreZone"));
     for (DialogActionButton* button : {m_bypass, m_restore}) {
-        // Two long labels side by side: smaller than a dialog's main buttons.
-        button->setFixedHeight(44);
+        // Two long labels side by side in a narrow dialog: smaller than its main buttons, and
+        // on two lines where a language needs them.
+        for (QLabel* label : button->findChildren<QLabel*>()) {
+            QFont font = label->font();
+            font.setPixelSize(14);
+            label->setFont(font);
+            label->setWordWrap(true);
+        }
+        button->setMinimumWidth(0);
         buttons->addWidget(button, 1);
     }
     column->addLayout(buttons);
