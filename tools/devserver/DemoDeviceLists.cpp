@@ -129,8 +129,13 @@ void DemoDeviceLists::install(DevServer& server, const DemoAccess& access)
         [this](const ReceivedRequest& request) {
             if (auto refusal = m_gate(request))
                 return *refusal;
-            return CannedReply::json(200, QJsonObject{{"data", demoZones(false)}});
+            const QJsonArray zones = m_writes.applied(
+                DemoDeviceConfigWrites::partitionList("n-20", 1), "zones", demoZones(false));
+            return CannedReply::json(200, QJsonObject{{"data", zones}});
         });
+    m_writes.installPartition(
+        server, m_gate, access.prefix + QStringLiteral("noda/virtual-objects/n-20/partition/1"),
+        DemoDeviceConfigWrites::partitionList("n-20", 1));
     server.route("GET", commandBase + QStringLiteral("api/v1/devices/hub"),
                  [this](const ReceivedRequest& request) {
                      if (auto refusal = m_gate(request))
@@ -162,18 +167,26 @@ void DemoDeviceLists::installDevice(const QString& base, const QString& middle,
     add("GET", noda ? QStringLiteral("/partitions/runtime") : QStringLiteral("/partitions"), [] {
         return QJsonObject{{"items", demoPartitions(true, false)}};
     });
-    add("GET", QStringLiteral("/partitions/config"), [reread] {
-        return QJsonObject{{"data", demoPartitions(false, reread())}};
+    // The lists show what the editor wrote in place of the records of those numbers.
+    const auto stored = [this, deviceId](const char* kind, QJsonArray records) {
+        return m_writes.applied(DemoDeviceConfigWrites::deviceList(deviceId),
+                                QLatin1StringView(kind), records);
+    };
+    add("GET", QStringLiteral("/partitions/config"), [reread, stored] {
+        return QJsonObject{{"data", stored("partitions", demoPartitions(false, reread()))}};
     });
-    add("GET", QStringLiteral("/partitions/config/refresh"), [readAgain] {
+    add("GET", QStringLiteral("/partitions/config/refresh"), [readAgain, stored] {
         readAgain();
-        return QJsonObject{{"data", demoPartitions(false, true)}};
+        return QJsonObject{{"data", stored("partitions", demoPartitions(false, true))}};
     });
-    const auto zones = [this, deviceId](bool runtime) {
+    // A device the bench holds keeps its own zones; the others show what the editor wrote in
+    // place of the demo records of those numbers.
+    const auto zones = [this, deviceId, stored](bool runtime) {
         const auto held = m_heldZones.constFind(deviceId);
-        if (held == m_heldZones.constEnd())
-            return demoZones(runtime);
-        return runtime ? held->runtime : held->config;
+        if (held != m_heldZones.constEnd())
+            return runtime ? held->runtime : held->config;
+        return runtime ? m_writes.withBypass(deviceId, demoZones(true))
+                       : stored("zones", demoZones(false));
     };
     add("GET", noda ? QStringLiteral("/zones/runtime") : QStringLiteral("/zones"), [zones] {
         return QJsonObject{{"zones", zones(true)}};
@@ -187,6 +200,7 @@ void DemoDeviceLists::installDevice(const QString& base, const QString& middle,
         readAgain();
         return QJsonObject{{"data", zones(false)}};
     });
+    m_writes.installDevice(*m_server, m_gate, root, deviceId, noda);
     add("GET", QStringLiteral("/partition-names"), [reread] {
         return QJsonObject{{"data", demoPartitionNames(reread())}};
     });

@@ -2,6 +2,7 @@
 
 #include "devserver/CannedReply.h"
 #include "devserver/DemoAccess.h"
+#include "devserver/DemoDeviceConfigWrites.h"
 #include "devserver/ReceivedRequest.h"
 
 #include <QtCore/QHash>
@@ -29,7 +30,8 @@ class DevServer;
 // DELETE ".../users/<n>" and given a PIN with PUT ".../users/<n>/pin" on both back ends; a noda
 // takes a zone's or partition's icon as the multipart field "file" at
 // "noda/<id>/zones/<n>/icon" and answers a picture the double serves. A test scripts a refusal,
-// a dropped connection or a slow answer of any of these with DevServer::enqueue.
+// a dropped connection or a slow answer of any of these with DevServer::enqueue. The zone and
+// group editor's writes and a zone's bypass are configWrites(), whose records the lists show.
 class DemoDeviceLists
 {
 public:
@@ -63,6 +65,7 @@ public:
     QJsonArray users(const QString& deviceId) const;
     std::optional<QString> pin(const QString& deviceId, int user) const;
     const QList<IconUpload>& iconUploads() const { return m_iconUploads; }
+    DemoDeviceConfigWrites& configWrites() { return m_writes; }
     // The name partition 1 takes once a device's configuration was read again from it.
     static inline const QString rereadName = QStringLiteral("Торговый зал (перечитано)");
 
@@ -86,6 +89,7 @@ private:
     // The devices whose configuration was read again from the device.
     QHash<QString, bool> m_reread;
     QList<IconUpload> m_iconUploads;
+    DemoDeviceConfigWrites m_writes;
 
     DevServer* m_server = nullptr;
     DemoAccess::Gate m_gate;

@@ -64,10 +64,10 @@ QFuture<void> rebootDevice(const DeviceApiClients& clients, const QString& devic
         clients, deviceCommandPath(deviceId, QStringLiteral("reboot"), makerLine), makerLine);
 }
 
-void checkDeviceResponse(const HttpResponse& response)
+namespace {
+
+[[noreturn]] void refuseDeviceAnswer(const HttpResponse& response)
 {
-    if (response.status < 400)
-        return;
     const QJsonValue body = response.json();
     const std::optional<QString> server = serverMessage(body);
     appLogger().warning(QStringLiteral("✗ ") + QString::number(response.status) + u' ' +
@@ -77,6 +77,22 @@ void checkDeviceResponse(const HttpResponse& response)
                              ? MessageTexts::requestForbidden()
                              : MessageTexts::errorPrefix() + QString::number(response.status);
     throw ApiException(response.status, text, apiErrorCode(body.toObject().value("code")), server);
+}
+
+} // namespace
+
+void checkDeviceResponse(const HttpResponse& response)
+{
+    if (response.status < 400)
+        return;
+    refuseDeviceAnswer(response);
+}
+
+void checkDeviceChangeResponse(const HttpResponse& response)
+{
+    if (response.status >= 200 && response.status <= 299)
+        return;
+    refuseDeviceAnswer(response);
 }
 
 namespace {

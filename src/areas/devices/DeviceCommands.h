@@ -41,6 +41,9 @@ QFuture<void> rebootDevice(const DeviceApiClients& clients, const QString& devic
 // Nothing below 400; otherwise logs the refusal and throws ApiException with
 // "Insufficient rights for this action." for 403 and "Error <status>" for the rest.
 void checkDeviceResponse(const HttpResponse& response);
+// The same for a change the device must have taken: only 2xx passes, so a redirect or any other
+// answer that took nothing is told as the failure it is.
+void checkDeviceChangeResponse(const HttpResponse& response);
 
 // PUT "noda/<techId>/sleep" {"durationMinutes": minutes} on the main client.
 QFuture<void> enableDeviceSleep(const DeviceApiClients& clients, const QString& techId,

@@ -77,6 +77,11 @@ QFuture<void> sendChecked(HttpClient& client, HttpRequest request)
     return sendAndRead(client, std::move(request), &checkDeviceResponse);
 }
 
+QFuture<void> sendChange(HttpClient& client, HttpRequest request)
+{
+    return sendAndRead(client, std::move(request), &checkDeviceChangeResponse);
+}
+
 } // namespace
 
 QFuture<QList<QJsonObject>> fetchDeviceUsers(const DeviceApiClients& clients,
@@ -224,7 +229,7 @@ QFuture<void> saveDeviceUser(const DeviceApiClients& clients, const QString& dev
 QFuture<void> savePartitionConfig(const DeviceApiClients& clients, const QString& deviceId,
                                   bool noda, int partition, const QJsonObject& fields)
 {
-    return sendChecked(
+    return sendChange(
         deviceClient(clients, noda),
         HttpRequest::put(devicePath(deviceId, noda,
                                     QStringLiteral("/partitions/") + QString::number(partition) +
@@ -237,23 +242,23 @@ QFuture<void> saveZoneConfig(const DeviceApiClients& clients, const QString& dev
 {
     const QString subPath =
         QStringLiteral("/zones/") + QString::number(zone) + QStringLiteral("/config");
-    if (noda && partition) {
-        return sendChecked(
+    if (partition) {
+        return sendChange(
             clients.main,
             HttpRequest::put(virtualPartitionPath(deviceId, *partition, subPath), fields));
     }
-    return sendChecked(deviceClient(clients, noda),
-                       HttpRequest::put(devicePath(deviceId, noda, subPath), fields));
+    return sendChange(deviceClient(clients, noda),
+                      HttpRequest::put(devicePath(deviceId, noda, subPath), fields));
 }
 
 QFuture<void> bypassZone(const DeviceApiClients& clients, const QString& deviceId, int zone,
                          bool on)
 {
-    return sendChecked(clients.main, HttpRequest::post(devicePath(deviceId, true,
-                                                                  QStringLiteral("/zones/") +
-                                                                      QString::number(zone) +
-                                                                      QStringLiteral("/bypass")),
-                                                       QJsonObject{{QStringLiteral("on"), on}}));
+    return sendChange(clients.main, HttpRequest::post(devicePath(deviceId, true,
+                                                                 QStringLiteral("/zones/") +
+                                                                     QString::number(zone) +
+                                                                     QStringLiteral("/bypass")),
+                                                      QJsonObject{{QStringLiteral("on"), on}}));
 }
 
 } // namespace zt

@@ -73,13 +73,16 @@ QFuture<void> deleteDeviceUser(const DeviceApiClients& clients, const QString& d
 QFuture<void> setDeviceUserPin(const DeviceApiClients& clients, const QString& deviceId, bool noda,
                                int user, const QString& pin);
 
-// The device's records that the partition, zone and user editors save. Each answer is checked
-// with checkDeviceResponse (below 400 passes; else logged and thrown in the user's language).
+// The device's records that the user editor saves. Each answer is checked with
+// checkDeviceResponse (below 400 passes; else logged and thrown in the user's language).
 QFuture<void> saveDeviceUser(const DeviceApiClients& clients, const QString& deviceId, bool noda,
                              int user, const QJsonObject& fields);
+// The zone and group editor's saves and the bypass pass only for 2xx
+// (checkDeviceChangeResponse): a refused or redirected save is not told as saved.
+// PUT ".../partitions/<n>/config".
 QFuture<void> savePartitionConfig(const DeviceApiClients& clients, const QString& deviceId,
                                   bool noda, int partition, const QJsonObject& fields);
-// With a virtual object's partition on the noda path:
+// PUT ".../zones/<n>/config"; a virtual object's zone goes to its partition on the main client,
 // "noda/virtual-objects/<id>/partition/<p>/zones/<n>/config".
 QFuture<void> saveZoneConfig(const DeviceApiClients& clients, const QString& deviceId, bool noda,
                              int zone, const QJsonObject& fields,

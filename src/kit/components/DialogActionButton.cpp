@@ -35,4 +35,22 @@ QColor DialogActionButton::labelColour() const
     return zt::labelColour(m_label);
 }
 
+QString DialogActionButton::text() const
+{
+    return m_label->text();
+}
+
+void DialogActionButton::setText(const QString& label)
+{
+    m_label->setText(label);
+    setAccessibleName(label);
+}
+
+void DialogActionButton::setLabelColour(const QColor& colour)
+{
+    QPalette colours = m_label->palette();
+    colours.setColor(QPalette::WindowText, colour);
+    m_label->setPalette(colours);
+}
+
 } // namespace zt

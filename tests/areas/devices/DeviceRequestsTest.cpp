@@ -1,5 +1,6 @@
 #include "areas/devices/DeviceRequests.h"
 #include "api/ApiException.h"
+#include "api/envelope/SaveErrorText.h"
 #include "api/http/HttpFailure.h"
 #include "areas/devices/DeviceCommands.h"
 #include "l10n/AppTexts.h"
@@ -334,6 +335,65 @@ private Q_SLOTS:
         QCOMPARE(message, thrown);
         if (!logged.isEmpty())
             QVERIFY2(!log.matching(logged).isEmpty(), qPrintable(log.lines.join('\n')));
+    }
+
+    // The editor's saves and the bypass count only 2xx as taken; the failure names its status
+    // so that the editor's banner tells a refusal from a lost server.
+    void editorChangesPassOnlyForTwoHundreds_data()
+    {
+        QTest::addColumn<CommandCall>("call");
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("served");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("saveError");
+        const QJsonObject fields{{"name", "Hall"}};
+        const CommandCall zone = [=](const DeviceApiClients& c) {
+            return saveZoneConfig(c, "n-1", true, 7, fields);
+        };
+        const CommandCall group = [=](const DeviceApiClients& c) {
+            return savePartitionConfig(c, "d-1", false, 2, fields);
+        };
+        const CommandCall bypass = [](const DeviceApiClients& c) {
+            return bypassZone(c, "n-1", 7, false);
+        };
+        const QString zonePath = mainBase + "noda/n-1/zones/7/config";
+        const QString groupPath = commandBase + "api/v1/devices/d-1/partitions/2/config";
+        const QString bypassPath = mainBase + "noda/n-1/zones/7/bypass";
+        QTest::newRow("zone, 204") << zone << QByteArray("PUT") << zonePath << 204 << "";
+        QTest::newRow("zone, 302")
+            << zone << QByteArray("PUT") << zonePath << 302 << "Could not save the changes.";
+        QTest::newRow("zone, 403") << zone << QByteArray("PUT") << zonePath << 403
+                                   << "Insufficient rights for the operation.";
+        QTest::newRow("group, 200") << group << QByteArray("PUT") << groupPath << 200 << "";
+        QTest::newRow("group, 404")
+            << group << QByteArray("PUT") << groupPath << 404 << "Record or endpoint not found.";
+        QTest::newRow("bypass, 409")
+            << bypass << QByteArray("POST") << bypassPath << 409 << "Could not save the changes.";
+        QTest::newRow("bypass, 200") << bypass << QByteArray("POST") << bypassPath << 200 << "";
+    }
+    void editorChangesPassOnlyForTwoHundreds()
+    {
+        QFETCH(CommandCall, call);
+        QFETCH(QByteArray, method);
+        QFETCH(QString, served);
+        QFETCH(int, status);
+        QFETCH(QString, saveError);
+        setCurrentTexts(AppTextsEn);
+        ServiceDouble service;
+        auto scope = service.start();
+        service.server().enqueue(method, served,
+                                 status == 204 ? CannedReply::text(204, {})
+                                               : CannedReply::json(status, QJsonObject{}));
+        auto sent = call(scope->read(deviceApiClientsProvider));
+        QVERIFY(await(sent));
+        QString shown;
+        try {
+            sent.waitForFinished();
+        } catch (const std::exception& failure) {
+            shown = describeSaveError(failure);
+        }
+        setCurrentTexts(AppTextsRu);
+        QCOMPARE(shown, saveError);
     }
 
     // The failure carries the whole answer, so a 409's zones can be read from it.

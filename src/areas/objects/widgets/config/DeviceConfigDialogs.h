@@ -1,6 +1,7 @@
 #pragma once
 
 #include "areas/devices/config/DeviceConfigMode.h"
+#include "areas/devices/config/ZoneGroupEditorInputs.h"
 #include "base/ValueType.h"
 
 #include <QtCore/QFuture>
@@ -16,25 +17,6 @@ class QWidget;
 namespace zt {
 
 class ProviderScope;
-
-// What the configuration screen hands the zone and group editor.
-struct ZoneGroupEditorInputs
-{
-    QString deviceId;
-    DeviceConfigMode mode = DeviceConfigMode::zones;
-    QJsonObject record;
-    bool noda = true;
-    QMap<int, QString> partitionNames;
-    // A virtual object's partition, when an existing record is edited.
-    std::optional<int> partition;
-    // Why the device may not be changed now; the editor then only shows the record.
-    std::optional<QString> notice;
-    bool offline = false;
-    bool isNew = false;
-
-    ZT_VALUE(ZoneGroupEditorInputs, deviceId, mode, record, noda, partitionNames, partition, notice,
-             offline, isNew);
-};
 
 // What the configuration screen hands the device user dialog; an empty record adds a user.
 struct DeviceUserDialogInputs
