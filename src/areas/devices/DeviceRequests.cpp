@@ -215,10 +215,11 @@ QFuture<void> setDeviceUserPin(const DeviceApiClients& clients, const QString& d
 QFuture<void> saveDeviceUser(const DeviceApiClients& clients, const QString& deviceId, bool noda,
                              int user, const QJsonObject& fields)
 {
-    return sendChecked(
+    return sendAndRead(
         deviceClient(clients, noda),
         HttpRequest::put(
-            devicePath(deviceId, noda, QStringLiteral("/users/") + QString::number(user)), fields));
+            devicePath(deviceId, noda, QStringLiteral("/users/") + QString::number(user)), fields),
+        &checkCommandResponse);
 }
 
 QFuture<void> savePartitionConfig(const DeviceApiClients& clients, const QString& deviceId,

@@ -35,4 +35,14 @@ QColor DialogActionButton::labelColour() const
     return zt::labelColour(m_label);
 }
 
+QString DialogActionButton::label() const
+{
+    return m_label->text();
+}
+
+void DialogActionButton::setLabel(const QString& label)
+{
+    m_label->setText(label);
+}
+
 } // namespace zt

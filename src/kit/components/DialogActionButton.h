@@ -15,6 +15,9 @@ public:
     DialogActionButton(const QString& label, std::function<void()> onPress, bool primary,
                        QWidget* parent = nullptr);
     QColor labelColour() const;
+    QString label() const;
+    // A button whose action is under way says so in its own place ("Saving...").
+    void setLabel(const QString& label);
 
 private:
     QLabel* m_label;

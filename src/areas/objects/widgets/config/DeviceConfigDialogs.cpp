@@ -1,6 +1,7 @@
 #include "areas/objects/widgets/config/DeviceConfigDialogs.h"
 
 #include "areas/devices/config/DeviceConfigWording.h"
+#include "areas/devices/widgets/config/DeviceUserDialog.h"
 #include "areas/devices/widgets/config/RecordDetailsDialog.h"
 
 namespace zt {
@@ -15,11 +16,9 @@ DeviceConfigDialogs DeviceConfigDialogs::standard()
                     return QtFuture::makeReadyFuture(false);
                 },
             .userDialog =
-                [](QWidget* context, ProviderScope&, const DeviceUserDialogInputs& inputs) {
-                    showRecordDetailsDialog(context,
-                                            recordTitle(inputs.user, DeviceConfigMode::users),
-                                            DeviceConfigMode::users, inputs.user);
-                    return QtFuture::makeReadyFuture(false);
+                [](QWidget* context, ProviderScope& scope, const DeviceUserDialogInputs& inputs) {
+                    return showDeviceUserDialog(context, scope, inputs.deviceId, inputs.user,
+                                                inputs.partitionNames);
                 }};
 }
 
