@@ -35,7 +35,7 @@ public:
     DeviceUserDialog(QWidget* host, ProviderScope& scope, QString deviceId, QJsonObject user,
                      QMap<int, QString> groupNames)
         : OverlayQuestion(host, colourAt(palette::dialogSurface),
-                          {.maxWidth = kContentWidth + 56, .sideMargin = 16, .verticalMargin = 12},
+                          {.maxWidth = kContentWidth + 48, .sideMargin = 16, .verticalMargin = 12},
                           false),
           m_scope(scope), m_deviceId(std::move(deviceId)), m_user(std::move(user)),
           m_names(std::move(groupNames)), m_prefill(deviceUserFields(m_user))
@@ -74,15 +74,16 @@ public:
         m_tmCard->setObjectName(QStringLiteral("deviceUserTmCard"));
         content->addWidget(m_tmCard);
         m_groups = new DeviceUserGroupSelector(m_names, m_prefill.groups, body);
-        m_groups->setOnResize([this] { fitToHost(); });
+        m_groups->setOnResize([this] { relayout(); });
         content->addWidget(m_groups);
         m_enabled = new QCheckBox(DeviceUserTexts::enabled(), body);
         m_enabled->setObjectName(QStringLiteral("deviceUserEnabled"));
         m_enabled->setStyleSheet(QStringLiteral("QCheckBox { color: white; font-size: 14px; }"));
         m_enabled->setChecked(m_prefill.enabled);
         content->addWidget(m_enabled);
-        body->setFixedWidth(kContentWidth);
-        column->addWidget(new WholeBodyScroll(body, card), 1, Qt::AlignHCenter);
+        m_body = body;
+        m_scroll = new WholeBodyScroll(body, card);
+        column->addWidget(m_scroll, 1);
 
         auto* buttons = new QHBoxLayout;
         buttons->setSpacing(12);
@@ -177,6 +178,17 @@ private:
             m_errorPlace->addWidget(m_banner);
             m_banner->show();
         }
+        relayout();
+    }
+
+    // The card follows its body at once when the menu or the error box comes or goes.
+    void relayout()
+    {
+        m_body->layout()->invalidate();
+        m_body->layout()->activate();
+        // The card's layout keeps the area's last size hint until told.
+        m_scroll->updateGeometry();
+        card()->layout()->invalidate();
         fitToHost();
     }
 
@@ -185,6 +197,8 @@ private:
     QJsonObject m_user;
     QMap<int, QString> m_names;
     DeviceUserFields m_prefill;
+    QWidget* m_body;
+    WholeBodyScroll* m_scroll;
     QVBoxLayout* m_errorPlace;
     CommandErrorBanner* m_banner = nullptr;
     DialogTextField* m_number = nullptr;

@@ -114,8 +114,9 @@ DeviceUserGroupSelector::DeviceUserGroupSelector(const QMap<int, QString>& group
             rows->addWidget(row);
             m_rows.append(row);
         }
-        list->setAutoFillBackground(false);
         scroll->setWidget(list);
+        // After setWidget(), which would paint the page's ground under the rows.
+        list->setAutoFillBackground(false);
         scroll->viewport()->setAutoFillBackground(false);
         // The rows scroll once they are taller than the menu.
         scroll->setFixedHeight(std::min(int(m_rows.size()) * kGroupRowHeight, kMenuHeight));
