@@ -1,6 +1,7 @@
 #include "devserver/DemoDeviceLists.h"
 
 #include "devserver/DemoDeviceRecords.h"
+#include "devserver/DemoDeviceUserWrites.h"
 #include "devserver/DevServer.h"
 
 #include <QtCore/QJsonObject>
@@ -232,6 +233,8 @@ CannedReply DemoDeviceLists::userChange(const QString& deviceId, const QString& 
     bool numeric = false;
     const int user = parts.value(0).toInt(&numeric);
     QJsonArray& users = m_users[deviceId];
+    if (numeric && request.method == "PUT" && parts.size() == 1)
+        return storeDeviceUser(users, user, request.json());
     qsizetype found = -1;
     for (qsizetype i = 0; numeric && i < users.size(); ++i) {
         if (users.at(i).toObject().value("userNum").toInt() == user)

@@ -26,8 +26,9 @@ class DevServer;
 // The configuration lists hold disabled slots out of order; some runtime records name their
 // number by "id" alone; the users carry their cards under "tmCard", "tmCardId" or "tmKey" and
 // their "enabled" as a bool, a number or a text; the partition names hold a null name. A
-// refresh from the device renames partition 1, so that a re-read shows. A user is deleted with
-// DELETE ".../users/<n>" and given a PIN with PUT ".../users/<n>/pin" on both back ends; a noda
+// refresh from the device renames partition 1, so that a re-read shows. A user is saved with
+// PUT ".../users/<n>" (storeDeviceUser), deleted with DELETE ".../users/<n>" and given a PIN
+// with PUT ".../users/<n>/pin" on both back ends; a noda
 // takes a zone's or partition's icon as the multipart field "file" at
 // "noda/<id>/zones/<n>/icon" and answers a picture the double serves. A test scripts a refusal,
 // a dropped connection or a slow answer of any of these with DevServer::enqueue. The zone and

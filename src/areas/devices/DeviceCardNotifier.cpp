@@ -140,6 +140,16 @@ QFuture<bool> DeviceCardNotifier::runDeviceCommand(const QString& key,
         .onFailed([] { return false; });
 }
 
+QFuture<bool> DeviceCardNotifier::saveUser(const DeviceApiClients& clients, const QString& deviceId,
+                                           int user, const QJsonObject& body)
+{
+    const bool noda = state().kind != EngineerDeviceApiMode::hub;
+    return runDeviceCommand(QStringLiteral("user-") + QString::number(user),
+                            [&clients, deviceId, noda, user, body] {
+                                return saveDeviceUser(clients, deviceId, noda, user, body);
+                            });
+}
+
 QFuture<bool> DeviceCardNotifier::deleteUser(const DeviceApiClients& clients,
                                              const QString& deviceId, int user)
 {

@@ -61,8 +61,12 @@ public:
     QFuture<bool> runDeviceCommand(const QString& key,
                                    const std::function<QFuture<void>()>& request);
     // The configuration screen's changes, each through runDeviceCommand under its key
-    // ("user-delete-<n>", "user-pin-<n>", "arm"), on the noda path unless the card shows a hub.
+    // ("user-<n>", "user-delete-<n>", "user-pin-<n>", "arm"), on the noda path unless the card
+    // shows a hub.
     // A refusal (any status outside 2xx) fails them, and its text stays as the message.
+    // Adds or rewrites user n with the whole body the user dialog built.
+    QFuture<bool> saveUser(const DeviceApiClients& clients, const QString& deviceId, int user,
+                           const QJsonObject& body);
     QFuture<bool> deleteUser(const DeviceApiClients& clients, const QString& deviceId, int user);
     QFuture<bool> setUserPin(const DeviceApiClients& clients, const QString& deviceId, int user,
                              const QString& pin);

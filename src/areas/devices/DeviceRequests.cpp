@@ -72,11 +72,6 @@ QString virtualPartitionPath(const QString& deviceId, int partition, const QStri
            QStringLiteral("/partition/") + QString::number(partition) + subPath;
 }
 
-QFuture<void> sendChecked(HttpClient& client, HttpRequest request)
-{
-    return sendAndRead(client, std::move(request), &checkDeviceResponse);
-}
-
 QFuture<void> sendChange(HttpClient& client, HttpRequest request)
 {
     return sendAndRead(client, std::move(request), &checkDeviceChangeResponse);
@@ -220,10 +215,11 @@ QFuture<void> setDeviceUserPin(const DeviceApiClients& clients, const QString& d
 QFuture<void> saveDeviceUser(const DeviceApiClients& clients, const QString& deviceId, bool noda,
                              int user, const QJsonObject& fields)
 {
-    return sendChecked(
+    return sendAndRead(
         deviceClient(clients, noda),
         HttpRequest::put(
-            devicePath(deviceId, noda, QStringLiteral("/users/") + QString::number(user)), fields));
+            devicePath(deviceId, noda, QStringLiteral("/users/") + QString::number(user)), fields),
+        &checkCommandResponse);
 }
 
 QFuture<void> savePartitionConfig(const DeviceApiClients& clients, const QString& deviceId,

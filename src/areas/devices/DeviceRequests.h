@@ -73,8 +73,8 @@ QFuture<void> deleteDeviceUser(const DeviceApiClients& clients, const QString& d
 QFuture<void> setDeviceUserPin(const DeviceApiClients& clients, const QString& deviceId, bool noda,
                                int user, const QString& pin);
 
-// The device's records that the user editor saves. Each answer is checked with
-// checkDeviceResponse (below 400 passes; else logged and thrown in the user's language).
+// PUT ".../users/<n>" with the user's whole record. A user is kept on the device itself, so
+// the save is checked as the commands are (checkCommandResponse): a refusal is not a saved user.
 QFuture<void> saveDeviceUser(const DeviceApiClients& clients, const QString& deviceId, bool noda,
                              int user, const QJsonObject& fields);
 // The zone and group editor's saves and the bypass pass only for 2xx

@@ -9,6 +9,8 @@
 #include "areas/devices/widgets/config/ArmPartitionDialog.h"
 #include "areas/devices/widgets/config/ChangePinDialog.h"
 #include "areas/devices/widgets/config/ConfigLockNotice.h"
+#include "areas/devices/widgets/config/DeviceUserDialog.h"
+#include "areas/devices/widgets/config/DeviceUserGroupSelector.h"
 #include "areas/devices/widgets/config/DeviceUsersTable.h"
 #include "areas/devices/widgets/config/FreeSlotPickerDialog.h"
 #include "areas/devices/widgets/config/GroupCard.h"
@@ -84,10 +86,11 @@ enum Shot
     loadError,
     notFound,
     noUsers,
+    userDialog,
 };
 
-const char* const kNames[] = {"zones", "groups",  "users", "free-slots", "pin",
-                              "arm",   "details", "error", "not-found",  "no-users"};
+const char* const kNames[] = {"zones",   "groups", "users",     "free-slots", "pin", "arm",
+                              "details", "error",  "not-found", "no-users",   "user"};
 
 } // namespace config_shots
 
@@ -108,7 +111,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("variant");
         QTest::addColumn<QSize>("size");
-        for (int shot = zonesGrid; shot <= noUsers; ++shot) {
+        for (int shot = zonesGrid; shot <= userDialog; ++shot) {
             for (const auto& [code, locale] :
                  {std::pair{"ru", AppLocale::ru}, {"kk", AppLocale::kk}, {"en", AppLocale::en}}) {
                 for (const ShotSize& size : {shotAt1280, shotAtSmallest})
@@ -219,13 +222,29 @@ private Q_SLOTS:
                                                R"("partitionNum":1,"entryDelayS":30,)"
                                                R"("exitDelayS":45,"bypassAllowed":true})"));
             break;
+        case userDialog: {
+            // A long name, an unnamed group and a number the device does not name, menu open.
+            QMap<int, QString> names = kGroupNames;
+            names.insert(2, QString());
+            names.insert(5, kLong);
+            for (int n = 6; n <= 9; ++n)
+                names.insert(n, QStringLiteral("Склад %1").arg(n));
+            showDeviceUserDialog(&window, *m_scope, QStringLiteral("n-20"),
+                                 jsonObject(R"({"userNum":2,"name":"Bob","tmCardId":"A1B2C",)"
+                                            R"("partitions":[1,2,7,30]})"),
+                                 names);
+            auto* groups = window.findChild<DeviceUserGroupSelector*>("deviceUserGroups");
+            QVERIFY(groups);
+            groups->setOpen(true);
+            break;
+        }
         default:
             break;
         }
         QTest::qWait(30);
         // The dialogs are widgets of the kit without meta-objects of their own: found by name.
         for (const char* name : {"freeSlotPickerDialog", "changePinDialog", "armPartitionDialog",
-                                 "recordDetailsDialog"}) {
+                                 "recordDetailsDialog", "deviceUserDialog"}) {
             if (auto* dialog = window.findChild<OverlayDialog*>(QLatin1StringView(name)))
                 mustFit.append(dialog->card());
         }

@@ -26,11 +26,11 @@ public:
         // What the keyboard of a touch screen offers: digits for a number, say.
         Qt::InputMethodHints keyboard = Qt::ImhNone;
         // The grey text while the field is empty.
-        QString hint;
+        QString hint = {};
         // The input rule every edit passes through (Utf8ByteLimitFormatter); the field owns it.
         QValidator* formatter = nullptr;
         // Called with the new text after each edit of the user's.
-        std::function<void(const QString&)> onChange;
+        std::function<void(const QString&)> onChange = {};
     };
 
     DialogTextField(const QString& label, const QString& text, Options options,

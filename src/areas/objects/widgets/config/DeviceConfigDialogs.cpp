@@ -1,21 +1,18 @@
 #include "areas/objects/widgets/config/DeviceConfigDialogs.h"
 
-#include "areas/devices/config/DeviceConfigWording.h"
-#include "areas/devices/widgets/config/RecordDetailsDialog.h"
+#include "areas/devices/widgets/config/DeviceUserDialog.h"
 #include "areas/devices/widgets/config/ZoneGroupEditor.h"
 
 namespace zt {
 
 DeviceConfigDialogs DeviceConfigDialogs::standard()
 {
-    // Until the user dialog is in place a user is shown, not changed: nothing was saved.
-    return {
-        .editor = &showZoneGroupEditor,
-        .userDialog = [](QWidget* context, ProviderScope&, const DeviceUserDialogInputs& inputs) {
-            showRecordDetailsDialog(context, recordTitle(inputs.user, DeviceConfigMode::users),
-                                    DeviceConfigMode::users, inputs.user);
-            return QtFuture::makeReadyFuture(false);
-        }};
+    return {.editor = &showZoneGroupEditor,
+            .userDialog = [](QWidget* context, ProviderScope& scope,
+                             const DeviceUserDialogInputs& inputs) {
+                return showDeviceUserDialog(context, scope, inputs.deviceId, inputs.user,
+                                            inputs.partitionNames);
+            }};
 }
 
 } // namespace zt
