@@ -35,4 +35,15 @@ QColor DialogActionButton::labelColour() const
     return zt::labelColour(m_label);
 }
 
+QString DialogActionButton::labelText() const
+{
+    return m_label->text();
+}
+
+void DialogActionButton::setLabel(const QString& label)
+{
+    m_label->setText(label);
+    setAccessibleName(label);
+}
+
 } // namespace zt

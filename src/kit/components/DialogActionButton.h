@@ -15,6 +15,9 @@ public:
     DialogActionButton(const QString& label, std::function<void()> onPress, bool primary,
                        QWidget* parent = nullptr);
     QColor labelColour() const;
+    QString labelText() const;
+    // A button whose action changes its wording while it runs ("Saving...").
+    void setLabel(const QString& label);
 
 private:
     QLabel* m_label;

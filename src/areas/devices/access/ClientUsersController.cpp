@@ -27,11 +27,13 @@ void ClientUsersController::setDeviceId(const QString& deviceId)
     if (deviceId == m_deviceId)
         return;
     m_deviceId = deviceId;
-    load();
+    if (m_started)
+        load();
 }
 
 QFuture<void> ClientUsersController::load()
 {
+    m_started = true;
     const quint64 load = ++m_load;
     ClientUsersState next = m_state;
     next.loading = true;

@@ -40,6 +40,8 @@ private:
     QString m_deviceId;
     ClientUsersState m_state;
     quint64 m_load = 0;
+    // Set by the first load: a device change before it loads nothing of its own.
+    bool m_started = false;
 };
 
 } // namespace zt

@@ -39,11 +39,13 @@ void DeviceEngineersController::setDeviceId(const QString& deviceId)
     if (deviceId == m_deviceId)
         return;
     m_deviceId = deviceId;
-    load();
+    if (m_started)
+        load();
 }
 
 QFuture<void> DeviceEngineersController::load()
 {
+    m_started = true;
     const quint64 load = ++m_load;
     DeviceEngineersState next = m_state;
     next.loading = true;

@@ -16,7 +16,7 @@ public:
 
     const DeviceEngineersState& state() const { return m_state; }
     const QString& deviceId() const { return m_deviceId; }
-    // Another device: its list is loaded.
+    // Another device: its list is loaded once the first load has run.
     void setDeviceId(const QString& deviceId);
 
     // Loading with the error cleared, then the list, or the describeSaveError text of the
@@ -37,6 +37,8 @@ private:
     QString m_deviceId;
     DeviceEngineersState m_state;
     quint64 m_load = 0;
+    // Set by the first load: a device change before it loads nothing of its own.
+    bool m_started = false;
 };
 
 // The assign dialog's company list, choice and assignment.
