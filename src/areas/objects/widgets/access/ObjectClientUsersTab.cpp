@@ -134,6 +134,9 @@ void ObjectClientUsersTab::render()
             state.users, [this](const ClientUser& user) { toggleAdmin(user); },
             [this](const ClientUser& user) { removeAccess(user); }, this);
         m_body = m_table;
+    } else if (state.error) {
+        // A refusal is not an empty list: the error box alone says what happened.
+        m_body = new QWidget(this);
     } else {
         m_empty = makeLabel(DeviceAccessTexts::noClientUsers(), 14, QFont::Normal,
                             colourAt(palette::secondaryText), this);

@@ -134,6 +134,9 @@ void ObjectEngineersTab::render()
             state.engineers, [this](const EngineerAssignment& assignment) { unassign(assignment); },
             this);
         m_body = m_table;
+    } else if (state.error) {
+        // A refusal is not an empty list: the error box alone says what happened.
+        m_body = new QWidget(this);
     } else {
         m_empty = makeLabel(DeviceAccessTexts::noEngineers(), 14, QFont::Normal,
                             colourAt(palette::secondaryText), this);
