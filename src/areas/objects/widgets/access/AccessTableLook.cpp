@@ -27,6 +27,9 @@ void addCell(QHBoxLayout* row, const Column& column, QWidget* cell)
     cell->setSizePolicy(column.right ? QSizePolicy::Preferred : QSizePolicy::Ignored,
                         QSizePolicy::Preferred);
     line->addWidget(cell, column.right ? 0 : 1);
+    // A button is never cut: its column takes the room it needs from the texts.
+    if (column.right)
+        holder->setMinimumWidth(cell->sizeHint().width());
     row->addWidget(holder, column.share);
 }
 

@@ -100,6 +100,7 @@ private:
                 m_banner = new CommandErrorBanner(
                     *state.error, [this] { m_controller->clearError(); }, card());
                 m_bannerSlot->addWidget(m_banner);
+                m_banner->show();
             }
         }
         if (!m_bodyBuilt || m_bodyLoading != state.loading)
@@ -147,6 +148,8 @@ private:
             m_body = m_field;
         }
         m_bodySlot->addWidget(m_body);
+        // Shown now rather than by the layout later, so that the card is fitted to it.
+        m_body->show();
         if (m_field)
             m_field->box()->setFocus(Qt::PopupFocusReason);
     }
