@@ -2,7 +2,7 @@
 
 #include "base/Palette.h"
 #include "base/TextRoom.h"
-#include "kit/components/OutsideText.h"
+#include "kit/components/LineClampedText.h"
 #include "kit/components/Surface.h"
 #include "kit/widgets/AppIcon.h"
 
@@ -78,11 +78,16 @@ QWidget* makeRow(const QList<Column>& columns, const QList<QWidget*>& cells, QWi
     return row;
 }
 
-QLabel* outsideCell(const QString& text, int weight, QWidget* parent)
+LineClampedText* outsideCell(const QString& text, int weight, QWidget* parent)
 {
-    QLabel* label = makeLabel(QString(), 13, weight, colourAt(palette::white), parent);
-    setOutsideText(*label, text, text_room::line);
-    label->setMinimumWidth(0);
+    auto* label = new LineClampedText(roomText(text, text_room::line), 1, parent);
+    QFont font = label->font();
+    font.setPixelSize(13);
+    font.setWeight(QFont::Weight(weight));
+    label->setFont(font);
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, colourAt(palette::white));
+    label->setPalette(colours);
     return label;
 }
 

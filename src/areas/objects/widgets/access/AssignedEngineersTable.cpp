@@ -3,6 +3,7 @@
 #include "areas/devices/access/AccessTimes.h"
 #include "areas/devices/texts/DeviceAccessTexts.h"
 #include "areas/objects/widgets/access/AccessTableLook.h"
+#include "kit/components/LineClampedText.h"
 #include "kit/components/Surface.h"
 
 #include <QtWidgets/QBoxLayout>
@@ -24,8 +25,9 @@ AssignedEngineersTable::AssignedEngineersTable(
     QBoxLayout* rows = nullptr;
     column->addWidget(access_table::makeFrame(columns, rows, this));
     for (const EngineerAssignment& engineer : engineers) {
-        QLabel* email = access_table::outsideCell(engineer.engineerEmail, QFont::DemiBold, this);
-        QLabel* time =
+        LineClampedText* email =
+            access_table::outsideCell(engineer.engineerEmail, QFont::DemiBold, this);
+        LineClampedText* time =
             access_table::outsideCell(assignedAtText(engineer.assignedAt), QFont::Normal, this);
         Surface* detach = access_table::makeRedTextButton(
             DeviceAccessTexts::detach(), [onUnassign, engineer] { onUnassign(engineer); }, this);

@@ -11,6 +11,7 @@ class QLabel;
 
 namespace zt {
 
+class LineClampedText;
 class Surface;
 
 // The engineers of a device in a frame: "EMAIL", "ASSIGNED" and "ACTIONS"; a row holds the
@@ -23,13 +24,13 @@ public:
                            QWidget* parent = nullptr);
 
     qsizetype rowCount() const { return m_emails.size(); }
-    QLabel* emailCell(qsizetype row) const { return m_emails.at(row); }
-    QLabel* assignedCell(qsizetype row) const { return m_times.at(row); }
+    LineClampedText* emailCell(qsizetype row) const { return m_emails.at(row); }
+    LineClampedText* assignedCell(qsizetype row) const { return m_times.at(row); }
     Surface* detachButton(qsizetype row) const { return m_detach.at(row); }
 
 private:
-    QList<QLabel*> m_emails;
-    QList<QLabel*> m_times;
+    QList<LineClampedText*> m_emails;
+    QList<LineClampedText*> m_times;
     QList<Surface*> m_detach;
 };
 

@@ -4,6 +4,7 @@
 #include "areas/devices/texts/DeviceAccessTexts.h"
 #include "areas/objects/widgets/access/AccessTableLook.h"
 #include "base/Palette.h"
+#include "kit/components/LineClampedText.h"
 #include "kit/components/OutsideText.h"
 #include "kit/components/Surface.h"
 #include "l10n/texts/CommonTexts.h"
@@ -57,8 +58,8 @@ ClientUsersTable::ClientUsersTable(const QList<ClientUser>& users,
     QBoxLayout* rows = nullptr;
     column->addWidget(access_table::makeFrame(columns, rows, this));
     for (const ClientUser& user : users) {
-        QLabel* email = access_table::outsideCell(user.email, QFont::DemiBold, this);
-        QLabel* time =
+        LineClampedText* email = access_table::outsideCell(user.email, QFont::DemiBold, this);
+        LineClampedText* time =
             access_table::outsideCell(invitedAtText(user.invitedAt), QFont::Normal, this);
         QLabel* chipText = nullptr;
         Surface* chip = client_users_table::makeAdminChip(

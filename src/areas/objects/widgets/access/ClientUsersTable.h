@@ -11,6 +11,7 @@ class QLabel;
 
 namespace zt {
 
+class LineClampedText;
 class Surface;
 
 // The client users of a device in a frame: "EMAIL", "INVITED", "ADMIN" and "ACTIONS"; a row
@@ -24,15 +25,15 @@ public:
                      std::function<void(const ClientUser&)> onRemove, QWidget* parent = nullptr);
 
     qsizetype rowCount() const { return m_emails.size(); }
-    QLabel* emailCell(qsizetype row) const { return m_emails.at(row); }
-    QLabel* invitedCell(qsizetype row) const { return m_times.at(row); }
+    LineClampedText* emailCell(qsizetype row) const { return m_emails.at(row); }
+    LineClampedText* invitedCell(qsizetype row) const { return m_times.at(row); }
     Surface* adminChip(qsizetype row) const { return m_chips.at(row); }
     QLabel* adminText(qsizetype row) const { return m_chipTexts.at(row); }
     Surface* removeButton(qsizetype row) const { return m_remove.at(row); }
 
 private:
-    QList<QLabel*> m_emails;
-    QList<QLabel*> m_times;
+    QList<LineClampedText*> m_emails;
+    QList<LineClampedText*> m_times;
     QList<Surface*> m_chips;
     QList<QLabel*> m_chipTexts;
     QList<Surface*> m_remove;

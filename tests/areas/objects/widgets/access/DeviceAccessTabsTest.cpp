@@ -17,6 +17,7 @@
 #include "devserver/DemoDeviceAccess.h"
 #include "kit/components/DialogActionButton.h"
 #include "kit/components/LabeledTextField.h"
+#include "kit/components/LineClampedText.h"
 #include "l10n/AppTexts.h"
 #include "l10n/texts/CommonTexts.h"
 #include "l10n/texts/MessageTexts.h"
@@ -99,11 +100,11 @@ private Q_SLOTS:
         QVERIFY(awaitUntil([&] { return tab.table(); }));
         AssignedEngineersTable* table = tab.table();
         QCOMPARE(table->rowCount(), 5);
-        QCOMPARE(table->emailCell(0)->text(), QString("aidar.montazh@zorvel.test"));
+        QCOMPARE(table->emailCell(0)->fullText(), QString("aidar.montazh@zorvel.test"));
         QCOMPARE(table->emailCell(0)->textFormat(), Qt::PlainText);
-        QCOMPARE(table->assignedCell(2)->text(), QString("03.05.2024, 09:30:00"));
-        QCOMPARE(table->assignedCell(3)->text(), QString("на прошлой неделе"));
-        QCOMPARE(table->assignedCell(4)->text(), QString());
+        QCOMPARE(table->assignedCell(2)->fullText(), QString("03.05.2024, 09:30:00"));
+        QCOMPARE(table->assignedCell(3)->fullText(), QString("на прошлой неделе"));
+        QCOMPARE(table->assignedCell(4)->fullText(), QString());
         QVERIFY(!tab.errorBanner());
     }
 
@@ -249,7 +250,7 @@ private Q_SLOTS:
         const QString email = choice >= 0 ? box->itemData(choice).toString() : QString();
         if (assigned) {
             QVERIFY(awaitUntil([&] { return tab->table() && tab->table()->rowCount() == 1; }));
-            QCOMPARE(tab->table()->emailCell(0)->text(), email);
+            QCOMPARE(tab->table()->emailCell(0)->fullText(), email);
             QCOMPARE(emailsOf(access.assignments(device), "engineerEmail"), QStringList{email});
             return;
         }
@@ -305,17 +306,17 @@ private Q_SLOTS:
         QCOMPARE(table->rowCount(), rows);
         if (rows != 5)
             return;
-        QCOMPARE(table->invitedCell(0)->text(), QString("01.05.2024, 10:15"));
+        QCOMPARE(table->invitedCell(0)->fullText(), QString("01.05.2024, 10:15"));
         QCOMPARE(table->adminText(0)->text(), QString("Yes"));
         QVERIFY(table->adminChip(0)->toolTip().contains("Revoke client admin"));
         // The text "true" is not an admin.
         QCOMPARE(table->adminText(1)->text(), QString("No"));
         QVERIFY(table->adminChip(1)->toolTip().contains("Make client admin"));
-        QCOMPARE(table->emailCell(2)->text(), QString("<b>markup</b>@zorvel.test"));
+        QCOMPARE(table->emailCell(2)->fullText(), QString("<b>markup</b>@zorvel.test"));
         QCOMPARE(table->emailCell(2)->textFormat(), Qt::PlainText);
-        QCOMPARE(table->emailCell(3)->text(), QString());
-        QCOMPARE(table->invitedCell(3)->text(), QString("вчера"));
-        QCOMPARE(table->invitedCell(4)->text(), QString("—"));
+        QCOMPARE(table->emailCell(3)->fullText(), QString());
+        QCOMPARE(table->invitedCell(3)->fullText(), QString("вчера"));
+        QCOMPARE(table->invitedCell(4)->fullText(), QString("—"));
     }
 
     // Invite, admin change and removal, each checked as a change of the service.
