@@ -3,6 +3,7 @@
 #include "devserver/DemoCompanyEmployees.h"
 #include "devserver/DemoCompanyHubs.h"
 #include "devserver/DemoCompanyProfiles.h"
+#include "devserver/DemoDeviceAccess.h"
 #include "devserver/DemoDeviceCommands.h"
 #include "devserver/DemoDeviceLists.h"
 #include "devserver/DemoDeviceLocks.h"
@@ -58,6 +59,7 @@ using DemoAreas = std::tuple<DemoIncidents,         // monitoring: the incident 
                              DemoResponseTeams,     // company: the roster of response teams
                              DemoCompanyHubs,       // company: its hubs and devices
                              DemoCompanyEmployees,  // company: inviting employees
-                             DemoDeviceLocks>;      // devices: the service lock of a device
+                             DemoDeviceLocks,       // devices: the service lock of a device
+                             DemoDeviceAccess>;     // devices: engineers and client users
 
 } // namespace zt::dev

@@ -24,13 +24,17 @@ QJsonValue envelopeData(const HttpResponse& response)
     return response.json().toObject().value(QStringLiteral("data"));
 }
 
-void checkResponseEnvelope(const HttpResponse& response, const QString& message)
+bool envelopeAccepts(const HttpResponse& response)
 {
     const QJsonValue body = response.json();
     const QJsonValue code =
         body.isObject() ? body.toObject().value(QStringLiteral("code")) : QJsonValue::Undefined;
-    const bool success = response.status >= 200 && response.status <= 299 && isSuccessCode(code);
-    if (!success)
+    return response.status >= 200 && response.status <= 299 && isSuccessCode(code);
+}
+
+void checkResponseEnvelope(const HttpResponse& response, const QString& message)
+{
+    if (!envelopeAccepts(response))
         throw HttpFailure(HttpFailureKind::unknown, message, response.request, response);
 }
 

@@ -18,16 +18,6 @@ std::optional<QString> serverErrorText(const HttpResponse& response)
     return json::trimmedOrNone(body.toObject(), {"message", "error", "detail"});
 }
 
-bool envelopeAccepts(const HttpResponse& response)
-{
-    try {
-        checkResponseEnvelope(response, QString());
-        return true;
-    } catch (const HttpFailure&) {
-        return false;
-    }
-}
-
 void checkRelayAnswer(const HttpResponse& response, const Text& operation)
 {
     if (envelopeAccepts(response))

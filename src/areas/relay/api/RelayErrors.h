@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/envelope/ResponseEnvelope.h"
 #include "areas/relay/api/RelayConfigException.h"
 
 #include <QtCore/QString>
@@ -18,10 +19,6 @@ struct HttpResponse;
 // The server's own explanation: the first non-null of "message", "error" and "detail" of a JSON
 // object body, in its text form and trimmed; none when that is empty or the body is no object.
 std::optional<QString> serverErrorText(const HttpResponse& response);
-
-// Whether the answer is a success by the envelope rule: a status of 200 to 299 and a body whose
-// "code" is absent, null or the number 0.
-bool envelopeAccepts(const HttpResponse& response);
 
 // Passes an answer that envelopeAccepts. Otherwise throws RelayConfigException: forbidden for
 // 401 and 403, unavailable for any other status (a 2xx that carries a refusal code included),

@@ -15,7 +15,7 @@ namespace zt {
 namespace config_deletion_confirm {
 
 // "Delete" in red with a white label, whatever the console's accent.
-Surface* makeDeleteButton(std::function<void()> onPress, QWidget* parent)
+Surface* makeDeleteButton(const QString& text, std::function<void()> onPress, QWidget* parent)
 {
     auto* button = new Surface(parent);
     button->setObjectName(QStringLiteral("deletionConfirm"));
@@ -24,10 +24,10 @@ Surface* makeDeleteButton(std::function<void()> onPress, QWidget* parent)
     button->setRadius(10);
     button->setFill(colourAt(palette::accentRed));
     button->setKeyboardFocusRing(colourAt(palette::white));
-    button->setAccessibleName(CommonTexts::remove());
+    button->setAccessibleName(text);
     auto* row = new QHBoxLayout(button);
     row->setContentsMargins(16, 0, 16, 0);
-    QLabel* label = makeLabel(CommonTexts::remove(), 17, 600, colourAt(palette::white), button);
+    QLabel* label = makeLabel(text, 17, 600, colourAt(palette::white), button);
     label->setAlignment(Qt::AlignCenter);
     row->addWidget(label);
     button->setOnPress(std::move(onPress));
@@ -37,7 +37,8 @@ Surface* makeDeleteButton(std::function<void()> onPress, QWidget* parent)
 class ConfigDeletionConfirmDialog : public OverlayQuestion<bool>
 {
 public:
-    ConfigDeletionConfirmDialog(QWidget* host, const QString& title, const QString& text)
+    ConfigDeletionConfirmDialog(QWidget* host, const QString& title, const QString& text,
+                                const QString& yes)
         : OverlayQuestion(host, colourAt(palette::dialogSurface),
                           {.maxWidth = 440, .sideMargin = 16, .verticalMargin = 12}, false)
     {
@@ -62,7 +63,8 @@ public:
         auto* cancel = new DialogActionButton(
             CommonTexts::cancel(), [this] { choose(false); }, false, card);
         cancel->setObjectName(QStringLiteral("deletionCancel"));
-        Surface* remove = makeDeleteButton([this] { choose(true); }, card);
+        Surface* remove = makeDeleteButton(
+            yes, [this] { choose(true); }, card);
         buttons->addWidget(cancel, 1);
         buttons->addWidget(remove, 1);
         column->addLayout(buttons);
@@ -75,12 +77,14 @@ public:
 
 } // namespace config_deletion_confirm
 
-QFuture<bool> confirmConfigDeletion(QWidget* context, const QString& title, const QString& text)
+QFuture<bool> confirmConfigDeletion(QWidget* context, const QString& title, const QString& text,
+                                    const std::optional<QString>& yes)
 {
     QWidget* host = context ? context->window() : nullptr;
     if (!host)
         return QtFuture::makeReadyFuture(false);
-    auto* dialog = new config_deletion_confirm::ConfigDeletionConfirmDialog(host, title, text);
+    auto* dialog = new config_deletion_confirm::ConfigDeletionConfirmDialog(
+        host, title, text, yes.value_or(CommonTexts::remove()));
     QFuture<bool> answer = dialog->answer();
     dialog->start();
     return answer;

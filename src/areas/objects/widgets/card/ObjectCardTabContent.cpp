@@ -16,6 +16,8 @@
 #include "areas/objects/texts/ObjectFactTexts.h"
 #include "areas/objects/texts/ObjectInfoTexts.h"
 #include "areas/objects/widgets/ObjectNotesPanel.h"
+#include "areas/objects/widgets/access/ObjectClientUsersTab.h"
+#include "areas/objects/widgets/access/ObjectEngineersTab.h"
 #include "areas/objects/widgets/card/DeviceLockPanel.h"
 #include "areas/objects/widgets/card/HubEquipmentView.h"
 #include "areas/objects/widgets/card/ObjectAboutTab.h"
@@ -206,6 +208,10 @@ QWidget* buildObjectCardTab(ProviderScope& scope, ObjectTabKind kind, const Moni
         return new DeviceConfigScreen(scope, object, DeviceConfigMode::partitions, parent);
     case ObjectTabKind::users:
         return new DeviceConfigScreen(scope, object, DeviceConfigMode::users, parent);
+    case ObjectTabKind::engineers:
+        return new ObjectEngineersTab(scope, object.techId, parent);
+    case ObjectTabKind::clientUsers:
+        return new ObjectClientUsersTab(scope, object.techId, parent);
     case ObjectTabKind::services:
         return new ObjectForwardingView(scope, forwardedObjectOf(object), parent);
     default:

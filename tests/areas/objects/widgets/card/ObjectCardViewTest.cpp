@@ -688,7 +688,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("id");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("argument");
-        QTest::newRow("engineers of a device") << "n-20" << int(ObjectTabKind::engineers) << "n-20";
         QTest::newRow("response team of a virtual object")
             << "v-21" << int(ObjectTabKind::gbrGroups) << "v-21 (virtual)";
         QTest::newRow("response team of a device")

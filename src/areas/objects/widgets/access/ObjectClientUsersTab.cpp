@@ -1,0 +1,150 @@
+#include "areas/objects/widgets/access/ObjectClientUsersTab.h"
+
+#include "app/state/ProviderScope.h"
+#include "app/time/TimeSourceProvider.h"
+#include "areas/devices/DeviceApiClients.h"
+#include "areas/devices/access/ClientUsersController.h"
+#include "areas/devices/texts/DeviceAccessTexts.h"
+#include "areas/devices/widgets/CommandErrorBanner.h"
+#include "areas/devices/widgets/config/ConfigDeletionConfirm.h"
+#include "areas/objects/widgets/access/AccessTableLook.h"
+#include "areas/objects/widgets/access/ClientUsersTable.h"
+#include "areas/objects/widgets/access/InviteDeviceUserDialog.h"
+#include "areas/objects/widgets/card/SecurityActionButton.h"
+#include "base/Palette.h"
+#include "kit/components/DialogActionButton.h"
+#include "kit/components/Toast.h"
+#include "kit/widgets/SmallSpinner.h"
+#include "l10n/texts/CommonTexts.h"
+
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QLabel>
+
+namespace zt {
+
+ObjectClientUsersTab::ObjectClientUsersTab(ProviderScope& scope, const QString& deviceId,
+                                           QWidget* parent)
+    : Screen(scope.read(timeSourceProvider), parent), m_scope(scope),
+      m_controller(
+          std::make_unique<ClientUsersController>(scope.read(deviceApiClientsProvider), deviceId))
+{
+    setObjectName(QStringLiteral("objectClientUsersTab"));
+    m_dialogs.invite = [](QWidget* context) { return showInviteDeviceUserDialog(context); };
+    m_dialogs.confirmRemoval = [](QWidget* context, const QString& email) {
+        return confirmConfigDeletion(context, DeviceAccessTexts::removeAccess(),
+                                     DeviceAccessTexts::removeQuestion().arg(email));
+    };
+    m_column = new QVBoxLayout(this);
+    m_column->setContentsMargins(0, 12, 0, 0);
+    m_column->setSpacing(12);
+    auto* header = new QWidget(this);
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    row->addWidget(access_table::makePanelTitle(DeviceAccessTexts::clientUsersTitle(), header), 1);
+    m_refresh = new SecurityActionButton(
+        CommonTexts::refresh(), false, [this] { m_controller->refresh(); }, header);
+    row->addWidget(m_refresh);
+    m_invite = new DialogActionButton(
+        DeviceAccessTexts::invite(), [this] { openInviteDialog(); }, true, header);
+    m_invite->setObjectName(QStringLiteral("inviteClientButton"));
+    m_invite->setFixedHeight(SecurityActionButton::kHeight);
+    m_invite->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    row->addWidget(m_invite);
+    m_column->addWidget(header);
+    m_column->addStretch(1);
+    m_controller->setOnChanged([this] { render(); });
+    m_controller->setTell([this](const QString& message) {
+        showToast(this, message, m_scope.read(timeSourceProvider));
+    });
+    m_controller->setShownCheck([this] { return !isReleased(); });
+}
+
+ObjectClientUsersTab::~ObjectClientUsersTab() = default;
+
+void ObjectClientUsersTab::start()
+{
+    render();
+    m_controller->load();
+}
+
+void ObjectClientUsersTab::setDeviceId(const QString& deviceId)
+{
+    m_controller->setDeviceId(deviceId);
+}
+
+void ObjectClientUsersTab::setDialogs(Dialogs dialogs)
+{
+    m_dialogs = std::move(dialogs);
+}
+
+void ObjectClientUsersTab::openInviteDialog()
+{
+    m_dialogs.invite(this).then(whileShown([this](const std::optional<ClientInvite>& invite) {
+        if (invite)
+            m_controller->invite(invite->email, invite->clientAdmin);
+    }));
+}
+
+void ObjectClientUsersTab::toggleAdmin(const ClientUser& user)
+{
+    m_controller->toggleAdmin(user);
+}
+
+void ObjectClientUsersTab::removeAccess(const ClientUser& user)
+{
+    if (user.email.isEmpty())
+        return;
+    m_dialogs.confirmRemoval(this, user.email).then(whileShown([this, user](bool yes) {
+        if (yes)
+            m_controller->remove(user);
+    }));
+}
+
+void ObjectClientUsersTab::render()
+{
+    const ClientUsersState& state = m_controller->state();
+    if (m_banner) {
+        m_banner->hide();
+        m_banner->deleteLater();
+        m_banner = nullptr;
+    }
+    if (m_body) {
+        m_body->hide();
+        m_body->deleteLater();
+        m_body = nullptr;
+    }
+    m_table = nullptr;
+    m_empty = nullptr;
+    if (state.error) {
+        m_banner = new CommandErrorBanner(
+            *state.error, [this] { m_controller->load(); }, this);
+        m_column->insertWidget(1, m_banner);
+    }
+    if (state.loading) {
+        auto* holder = new QWidget(this);
+        auto* line = new QHBoxLayout(holder);
+        line->addStretch(1);
+        line->addWidget(new SmallSpinner(m_scope.read(timeSourceProvider), 28, 3,
+                                         colourAt(palette::accentBlue), holder));
+        line->addStretch(1);
+        m_body = holder;
+    } else if (!state.users.isEmpty()) {
+        m_table = new ClientUsersTable(
+            state.users, [this](const ClientUser& user) { toggleAdmin(user); },
+            [this](const ClientUser& user) { removeAccess(user); }, this);
+        m_body = m_table;
+    } else if (state.error) {
+        // A refusal is not an empty list: the error box alone says what happened.
+        m_body = new QWidget(this);
+    } else {
+        m_empty = makeLabel(DeviceAccessTexts::noClientUsers(), 14, QFont::Normal,
+                            colourAt(palette::secondaryText), this);
+        m_empty->setObjectName(QStringLiteral("noClientUsers"));
+        m_empty->setAlignment(Qt::AlignCenter);
+        m_body = m_empty;
+    }
+    m_column->insertWidget(m_column->count() - 1, m_body);
+}
+
+} // namespace zt
