@@ -105,8 +105,7 @@ private:
         }
         if (!m_bodyBuilt || m_bodyLoading != state.loading)
             buildBody(state);
-        m_assign->setText(state.saving ? DeviceAccessTexts::saving()
-                                        : DeviceAccessTexts::assign());
+        m_assign->setText(state.saving ? DeviceAccessTexts::saving() : DeviceAccessTexts::assign());
         m_assign->setEnabled(!state.loading && !state.saving);
         m_cancel->setEnabled(!state.saving);
         fitToHost();
