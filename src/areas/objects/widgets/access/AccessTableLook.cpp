@@ -1,10 +1,13 @@
 #include "areas/objects/widgets/access/AccessTableLook.h"
 
+#include "areas/objects/widgets/card/SecurityActionButton.h"
 #include "base/Palette.h"
 #include "base/TextRoom.h"
+#include "kit/components/DialogActionButton.h"
 #include "kit/components/LineClampedText.h"
 #include "kit/components/Surface.h"
 #include "kit/widgets/AppIcon.h"
+#include "l10n/texts/CommonTexts.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
@@ -115,6 +118,25 @@ QLabel* makePanelTitle(const QString& text, QWidget* parent)
     QLabel* title = makeLabel(text, 16, QFont::Bold, colourAt(palette::white), parent);
     title->setObjectName(QStringLiteral("panelTitle"));
     return title;
+}
+
+TabHeader makeTabHeader(const QString& title, std::function<void()> onRefresh,
+                        const QString& actionLabel, std::function<void()> onAction, QWidget* parent)
+{
+    TabHeader header;
+    header.widget = new QWidget(parent);
+    auto* row = new QHBoxLayout(header.widget);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    row->addWidget(makePanelTitle(title, header.widget), 1);
+    header.refresh = new SecurityActionButton(CommonTexts::refresh(), false, std::move(onRefresh),
+                                              header.widget);
+    row->addWidget(header.refresh);
+    header.action = new DialogActionButton(actionLabel, std::move(onAction), true, header.widget);
+    header.action->setFixedHeight(SecurityActionButton::kHeight);
+    header.action->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    row->addWidget(header.action);
+    return header;
 }
 
 } // namespace zt::access_table

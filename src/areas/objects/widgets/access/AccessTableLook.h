@@ -12,7 +12,9 @@ class QWidget;
 
 namespace zt {
 
+class DialogActionButton;
 class LineClampedText;
+class SecurityActionButton;
 class Surface;
 
 // The look the engineers and client users tables share: a framed list with a header of grey
@@ -37,6 +39,18 @@ LineClampedText* outsideCell(const QString& text, int weight, QWidget* parent);
 Surface* makeRedTextButton(const QString& label, std::function<void()> onPress, QWidget* parent);
 // The bold 16-point title of a device panel.
 QLabel* makePanelTitle(const QString& text, QWidget* parent);
+
+// The head of a people tab: its title, "Refresh" and the tab's own action as a filled button of
+// the same height.
+struct TabHeader
+{
+    QWidget* widget = nullptr;
+    SecurityActionButton* refresh = nullptr;
+    DialogActionButton* action = nullptr;
+};
+TabHeader makeTabHeader(const QString& title, std::function<void()> onRefresh,
+                        const QString& actionLabel, std::function<void()> onAction,
+                        QWidget* parent);
 
 } // namespace access_table
 

@@ -37,21 +37,13 @@ ObjectClientUsersTab::ObjectClientUsersTab(ProviderScope& scope, const QString& 
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(0, 12, 0, 0);
     m_column->setSpacing(12);
-    auto* header = new QWidget(this);
-    auto* row = new QHBoxLayout(header);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
-    row->addWidget(access_table::makePanelTitle(DeviceAccessTexts::clientUsersTitle(), header), 1);
-    m_refresh = new SecurityActionButton(
-        CommonTexts::refresh(), false, [this] { m_controller->refresh(); }, header);
-    row->addWidget(m_refresh);
-    m_invite = new DialogActionButton(
-        DeviceAccessTexts::invite(), [this] { openInviteDialog(); }, true, header);
+    const access_table::TabHeader header = access_table::makeTabHeader(
+        DeviceAccessTexts::clientUsersTitle(), [this] { m_controller->refresh(); },
+        DeviceAccessTexts::invite(), [this] { openInviteDialog(); }, this);
+    m_refresh = header.refresh;
+    m_invite = header.action;
     m_invite->setObjectName(QStringLiteral("inviteClientButton"));
-    m_invite->setFixedHeight(SecurityActionButton::kHeight);
-    m_invite->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    row->addWidget(m_invite);
-    m_column->addWidget(header);
+    m_column->addWidget(header.widget);
     m_column->addStretch(1);
     m_controller->setOnChanged([this] { render(); });
     m_controller->setTell([this](const QString& message) {

@@ -42,21 +42,13 @@ ObjectEngineersTab::ObjectEngineersTab(ProviderScope& scope, const QString& devi
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(0, 12, 0, 0);
     m_column->setSpacing(12);
-    auto* header = new QWidget(this);
-    auto* row = new QHBoxLayout(header);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
-    row->addWidget(access_table::makePanelTitle(DeviceAccessTexts::engineersTitle(), header), 1);
-    m_refresh = new SecurityActionButton(
-        CommonTexts::refresh(), false, [this] { m_controller->refresh(); }, header);
-    row->addWidget(m_refresh);
-    m_assign = new DialogActionButton(
-        DeviceAccessTexts::assignEngineer(), [this] { openAssignDialog(); }, true, header);
+    const access_table::TabHeader header = access_table::makeTabHeader(
+        DeviceAccessTexts::engineersTitle(), [this] { m_controller->refresh(); },
+        DeviceAccessTexts::assignEngineer(), [this] { openAssignDialog(); }, this);
+    m_refresh = header.refresh;
+    m_assign = header.action;
     m_assign->setObjectName(QStringLiteral("assignEngineerButton"));
-    m_assign->setFixedHeight(SecurityActionButton::kHeight);
-    m_assign->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    row->addWidget(m_assign);
-    m_column->addWidget(header);
+    m_column->addWidget(header.widget);
     m_column->addStretch(1);
     m_controller->setOnChanged([this] { render(); });
     m_controller->setTell([this](const QString& message) {
