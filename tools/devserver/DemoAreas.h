@@ -6,6 +6,7 @@
 #include "devserver/DemoDeviceCommands.h"
 #include "devserver/DemoDeviceLists.h"
 #include "devserver/DemoDeviceLocks.h"
+#include "devserver/DemoDeviceLogs.h"
 #include "devserver/DemoDeviceRecords.h"
 #include "devserver/DemoDispatcher.h"
 #include "devserver/DemoEventCodes.h"
@@ -58,6 +59,7 @@ using DemoAreas = std::tuple<DemoIncidents,         // monitoring: the incident 
                              DemoResponseTeams,     // company: the roster of response teams
                              DemoCompanyHubs,       // company: its hubs and devices
                              DemoCompanyEmployees,  // company: inviting employees
-                             DemoDeviceLocks>;      // devices: the service lock of a device
+                             DemoDeviceLocks,       // devices: the service lock of a device
+                             DemoDeviceLogs>;       // objects: the log tab's command logs
 
 } // namespace zt::dev

@@ -7,6 +7,7 @@
 #include "kit/components/DialogActionButton.h"
 #include "kit/components/DismissibleInfoBanner.h"
 #include "kit/components/Toast.h"
+#include "kit/components/TooltipIconButton.h"
 #include "l10n/AppTexts.h"
 #include "support/Await.h"
 #include "support/SignedIn.h"
