@@ -5,6 +5,7 @@
 #include "areas/objects/ObjectPartition.h"
 #include "areas/objects/card/ObjectLogsTabState.h"
 #include "areas/objects/texts/ObjectLogTexts.h"
+#include "base/IsoDateTimeFields.h"
 #include "base/TextForm.h"
 #include "base/TimeTexts.h"
 
@@ -38,6 +39,38 @@ struct DatedRow
     qint64 sortKey;
     QDate day;
 };
+
+constexpr qint64 kDayMs = 86'400'000LL;
+
+// The instant and the local day of a row, read from the text's fields: building a date-time of
+// the console's zone for each of 4,000 live rows costs more than the rest of a build. The
+// offset of local time is the one of now, which the rows of a few days share; other forms (a
+// number since the epoch) take the slow way.
+std::optional<DatedRow> datedRow(const QJsonObject& row, qsizetype index, qint64 localOffsetMs)
+{
+    const QString text = jsonText(row.value(QStringLiteral("createDate"))).trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    const std::optional<IsoDateTimeFields> fields = readIsoDateTimeFields(text);
+    if (fields && (!fields->offsetSeconds || isKnownUtcOffset(*fields->offsetSeconds))) {
+        const qint64 wallMs =
+            fields->date.toJulianDay() * kDayMs + fields->time.msecsSinceStartOfDay();
+        if (!fields->offsetSeconds)
+            return DatedRow{index, wallMs - localOffsetMs, fields->date};
+        const qint64 utcMs = wallMs - qint64(*fields->offsetSeconds) * 1000;
+        const qint64 localMs = utcMs + localOffsetMs;
+        const qint64 julian = localMs >= 0 ? localMs / kDayMs : (localMs - kDayMs + 1) / kDayMs;
+        return DatedRow{index, utcMs, QDate::fromJulianDay(julian)};
+    }
+    if (const std::optional<QDateTime> at = parseEpochOrIsoDate(text)) {
+        const QDateTime local = at->toLocalTime();
+        return DatedRow{index,
+                        local.date().toJulianDay() * kDayMs + local.time().msecsSinceStartOfDay() -
+                            localOffsetMs,
+                        local.date()};
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -123,9 +156,10 @@ DeviceLogView groupDeviceLogByDay(const QList<QJsonObject>& rows, AppLocale loca
 {
     std::vector<DatedRow> dated;
     dated.reserve(size_t(rows.size()));
+    const qint64 localOffsetMs = qint64(QDateTime::currentDateTime().offsetFromUtc()) * 1000;
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (const std::optional<QDateTime> at = deviceLogRowTime(rows.at(i)))
-            dated.push_back({i, at->toMSecsSinceEpoch(), at->date()});
+        if (const std::optional<DatedRow> row = datedRow(rows.at(i), i, localOffsetMs))
+            dated.push_back(*row);
         else
             dated.push_back({i, std::numeric_limits<qint64>::min(), QDate()});
     }

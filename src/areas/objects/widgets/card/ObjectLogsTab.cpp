@@ -54,6 +54,8 @@ QLabel* logHeaderCell(const QString& text, Qt::Alignment alignment, QWidget* par
 class LogHeader : public QWidget
 {
 public:
+    static constexpr int kBarRoom = 8;
+
     explicit LogHeader(QWidget* parent) : QWidget(parent)
     {
         setFixedHeight(32);
@@ -66,7 +68,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent*) override
     {
-        const DeviceLogColumns cells = DeviceLogColumns::of(rect());
+        // The rows lie beside the list's scroll bar; the header lines up with them.
+        const DeviceLogColumns cells = DeviceLogColumns::of(rect().adjusted(0, 0, -kBarRoom, 0));
         m_time->setGeometry(cells.time);
         m_event->setGeometry(cells.event);
         m_initiator->setGeometry(cells.initiator);
@@ -102,7 +105,7 @@ void setEnabledLook(Surface* button, QLabel* label, bool enabled)
     button->setFocusPolicy(enabled ? Qt::StrongFocus : Qt::NoFocus);
     QPalette look = label->palette();
     look.setColor(QPalette::WindowText,
-                  enabled ? colourAt(accentColour()) : colourAt(palette::mutedText));
+                  enabled ? colourAt(palette::white) : colourAt(palette::mutedText));
     label->setPalette(look);
 }
 
