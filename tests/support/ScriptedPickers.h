@@ -23,6 +23,8 @@ public:
     QList<QDate> openedDates;
     QList<QList<QDate>> dateOpenings;
     QList<QTime> openedTimes;
+    // The language each date picker was opened in; none for the console's own.
+    QList<std::optional<AppLocale>> dateLocales;
     // The range of the last date picker.
     QDate first;
     QDate last;
@@ -30,17 +32,31 @@ public:
     QFuture<std::optional<QDate>> pickDate(QWidget*, const QDate& initial, const QDate& from,
                                            const QDate& to) override
     {
+        dateLocales.append(std::nullopt);
+        return answerDate(initial, from, to);
+    }
+    QFuture<std::optional<QDate>> pickDateIn(QWidget*, const QDate& initial, const QDate& from,
+                                             const QDate& to, AppLocale locale) override
+    {
+        dateLocales.append(locale);
+        return answerDate(initial, from, to);
+    }
+    QFuture<std::optional<QTime>> pickTime(QWidget*, const QTime& initial) override
+    {
+        openedTimes << initial;
+        return QtFuture::makeReadyFuture(nextTime);
+    }
+
+private:
+    QFuture<std::optional<QDate>> answerDate(const QDate& initial, const QDate& from,
+                                             const QDate& to)
+    {
         openedDates << initial;
         dateOpenings.append({initial, from, to});
         first = from;
         last = to;
         return QtFuture::makeReadyFuture(dateAnswers.isEmpty() ? nextDate
                                                                : dateAnswers.takeFirst());
-    }
-    QFuture<std::optional<QTime>> pickTime(QWidget*, const QTime& initial) override
-    {
-        openedTimes << initial;
-        return QtFuture::makeReadyFuture(nextTime);
     }
 };
 

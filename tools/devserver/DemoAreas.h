@@ -7,6 +7,7 @@
 #include "devserver/DemoDeviceCommands.h"
 #include "devserver/DemoDeviceLists.h"
 #include "devserver/DemoDeviceLocks.h"
+#include "devserver/DemoDeviceLogs.h"
 #include "devserver/DemoDeviceRecords.h"
 #include "devserver/DemoDispatcher.h"
 #include "devserver/DemoEventCodes.h"
@@ -60,6 +61,7 @@ using DemoAreas = std::tuple<DemoIncidents,         // monitoring: the incident 
                              DemoCompanyHubs,       // company: its hubs and devices
                              DemoCompanyEmployees,  // company: inviting employees
                              DemoDeviceLocks,       // devices: the service lock of a device
-                             DemoDeviceAccess>;     // devices: engineers and client users
+                             DemoDeviceAccess,      // devices: engineers and client users
+                             DemoDeviceLogs>;       // objects: the log tab's command logs
 
 } // namespace zt::dev

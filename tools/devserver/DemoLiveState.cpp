@@ -196,6 +196,12 @@ void DemoLiveState::updateDeviceState(const QString& deviceId, const QJsonObject
         deviceId, deviceMessage(QStringLiteral("NODA_DEVICE_STATUS"), deviceId, {}, device->state));
 }
 
+void DemoLiveState::pushDeviceEvent(const QString& deviceId, const QJsonObject& event)
+{
+    sendToSubscribers(deviceId,
+                      deviceMessage(QStringLiteral("DEVICE_EVENT_CREATED"), deviceId, {}, event));
+}
+
 void DemoLiveState::answer(int stream, const QString& frame)
 {
     const QJsonObject request = QJsonDocument::fromJson(frame.toUtf8()).object();

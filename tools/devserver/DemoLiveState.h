@@ -64,6 +64,8 @@ public:
     void updateZone(const QString& deviceId, int zone, const QJsonObject& runtime);
     void updatePartition(const QString& deviceId, int partition, const QJsonObject& runtime);
     void updateDeviceState(const QString& deviceId, const QJsonObject& state);
+    // Sends "DEVICE_EVENT_CREATED" with the event to every stream subscribed to the device.
+    void pushDeviceEvent(const QString& deviceId, const QJsonObject& event);
 
 private:
     void answer(int stream, const QString& frame);

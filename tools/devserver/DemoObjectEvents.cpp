@@ -45,6 +45,9 @@ CannedReply eventPage(const QJsonArray& events, int page, int size)
         items.append(events.at(i));
     return CannedReply::envelope(
         QJsonObject{{QStringLiteral("content"), items},
+                    // The object card's log reads its page as "data" and "hasNext".
+                    {QStringLiteral("data"), items},
+                    {QStringLiteral("hasNext"), end < total},
                     {QStringLiteral("page"), page},
                     {QStringLiteral("totalPage"), (total + size - 1) / size},
                     {QStringLiteral("totalElements"), total}});

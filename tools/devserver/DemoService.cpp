@@ -410,6 +410,8 @@ void DemoService::install(DevServer& server)
         });
     // The object card's hub events come through the journal's own call.
     area<DemoJournal>().setHubEvents(area<DemoObjectEvents>());
+    // The warehouse hub's log tab pages through rows of its own.
+    area<DemoDeviceLogs>().lendHubRows(area<DemoObjectEvents>());
     // An object's log is the part of the journal that carries its number.
     area<DemoObjectLogExport>().setJournal(area<DemoJournal>());
     m_alerts.setAdmission([this](const ReceivedRequest& request) {

@@ -3,6 +3,7 @@
 // the alerts websocket it answers the console's requests and sends live demo traffic.
 
 #include "devserver/DemoConsolePreferences.h"
+#include "devserver/DemoDeviceLogs.h"
 #include "devserver/DemoDispatchTraffic.h"
 #include "devserver/DemoEventCodes.h"
 #include "devserver/DemoJournal.h"
@@ -26,6 +27,7 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -190,6 +192,17 @@ int main(int argc, char** argv)
                 demo.area<zt::dev::DemoJournal>().addEntry(companyId, entry);
             });
         traffic->start();
+    }
+    // With the traffic, the pharmacy's device logs an event every few seconds, heard by the
+    // consoles that subscribed to it.
+    QTimer deviceEvents;
+    if (trafficSeconds > 0) {
+        QObject::connect(&deviceEvents, &QTimer::timeout, [&demo, &live] {
+            const QString device = QStringLiteral("n-20");
+            live.pushDeviceEvent(device, demo.area<zt::dev::DemoDeviceLogs>().nextLiveEvent(
+                                             device, QDateTime::currentDateTime()));
+        });
+        deviceEvents.start(std::chrono::seconds(5));
     }
     // With the traffic, a hub of the objects list goes offline and back now and then.
     std::unique_ptr<zt::dev::DemoObjectsLive> objectsLive;

@@ -68,6 +68,15 @@ QFuture<std::optional<QDate>> OverlayDateTimePickers::pickDate(QWidget* context,
                                                                const QDate& first,
                                                                const QDate& last)
 {
+    // Month and day names, and the first day of the week, of the console's language rather
+    // than the system's.
+    return pickDateIn(context, initial, first, last, currentTexts().locale());
+}
+
+QFuture<std::optional<QDate>>
+OverlayDateTimePickers::pickDateIn(QWidget* context, const QDate& initial, const QDate& first,
+                                   const QDate& last, AppLocale locale)
+{
     QWidget* host = context ? context->window() : nullptr;
     if (!host)
         return QtFuture::makeReadyFuture(std::optional<QDate>());
@@ -86,9 +95,7 @@ QFuture<std::optional<QDate>> OverlayDateTimePickers::pickDate(QWidget* context,
                        " alternate-background-color: #19242E; }"
                        " QCalendarWidget QAbstractItemView:disabled { color: #6E6E73; }")
             .arg(colourAt(accentColour()).name()));
-    // Month and day names, and the first day of the week, of the console's language rather
-    // than the system's.
-    calendar->setLocale(qtLocaleOf(currentTexts().locale()));
+    calendar->setLocale(qtLocaleOf(locale));
     auto* dialog =
         new PickerDialog<QDate>(host, calendar, [calendar] { return calendar->selectedDate(); });
     // Enter or a double click on a day takes it, as "Confirm" does.

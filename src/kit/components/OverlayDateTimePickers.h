@@ -11,6 +11,9 @@ class OverlayDateTimePickers : public DateTimePickers
 public:
     QFuture<std::optional<QDate>> pickDate(QWidget* context, const QDate& initial,
                                            const QDate& first, const QDate& last) override;
+    QFuture<std::optional<QDate>> pickDateIn(QWidget* context, const QDate& initial,
+                                             const QDate& first, const QDate& last,
+                                             AppLocale locale) override;
     QFuture<std::optional<QTime>> pickTime(QWidget* context, const QTime& initial) override;
 };
 

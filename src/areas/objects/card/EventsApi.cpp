@@ -8,7 +8,9 @@
 #include "areas/journal/JournalEventType.h"
 #include "areas/journal/JournalExportFile.h"
 #include "areas/journal/JournalExportRefusal.h"
+#include "areas/objects/MonitoredObject.h"
 #include "areas/objects/card/DeviceLogExportRequest.h"
+#include "areas/objects/card/DeviceLogPageRequest.h"
 #include "areas/objects/card/HubIncidentHistoryItem.h"
 #include "areas/objects/texts/ObjectLogTexts.h"
 
@@ -58,6 +60,15 @@ QFuture<JournalExportFile> EventsApi::fetchDeviceLogExport(const DeviceLogExport
         const QByteArray header = disposition.isEmpty() ? QByteArray() : disposition.first();
         return JournalExportFile{response.body, parseObjectLogFileName(header, fallback)};
     });
+}
+
+QFuture<JsonPage> EventsApi::fetchDeviceLogPage(const MonitoredObject& object,
+                                                const DeviceLogQuery& query)
+{
+    const int asked = deviceLogPageSize(object.type);
+    return sendAndRead(
+        m_client, deviceLogPageRequest(object, query),
+        [asked](const HttpResponse& response) { return readDeviceLogPage(response, asked); });
 }
 
 QFuture<QList<JournalEventType>> EventsApi::fetchDeviceLogEventTypes()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/envelope/PagedResult.h"
 #include "app/state/Provider.h"
 
 #include <QtCore/QFuture>
@@ -10,6 +11,8 @@ namespace zt {
 
 class HttpClient;
 struct DeviceLogExportRequest;
+struct DeviceLogQuery;
+struct MonitoredObject;
 struct HubIncidentHistoryItem;
 struct JournalEventType;
 struct JournalExportFile;
@@ -26,6 +29,10 @@ public:
     // must never be saved as one. The proposed name is parseObjectLogFileName of the answer's
     // "content-disposition", else the request's fallback name.
     QFuture<JournalExportFile> fetchDeviceLogExport(const DeviceLogExportRequest& request);
+    // One page of the object's log, by its kind (deviceLogPageRequest). The answer's status is
+    // not looked at: a refusal carries no page and reads as the empty one.
+    QFuture<JsonPage> fetchDeviceLogPage(const MonitoredObject& object,
+                                         const DeviceLogQuery& query);
     // GET "journal/dictionary/types", read tolerantly for the log tab's filter: "data" that is
     // not a list gives none; each object element gives a type whose name is "name", else
     // "title"; elements that are not objects are passed over. A refusal fails with HttpFailure.

@@ -10,6 +10,7 @@
 #include "areas/journal/JournalExportFile.h"
 #include "areas/objects/ObjectPartition.h"
 #include "areas/objects/card/DeviceLogExportRequest.h"
+#include "areas/objects/card/DeviceLogPageRequest.h"
 #include "areas/objects/card/EventsApi.h"
 #include "areas/objects/texts/ObjectLogTexts.h"
 
@@ -53,28 +54,77 @@ void ObjectLogsTabController::tell(const QString& message) const
         m_tell(message);
 }
 
-void ObjectLogsTabController::setStartDate(std::optional<QDate> day)
+void ObjectLogsTabController::setObject(MonitoredObject object)
 {
-    change([&](ObjectLogsTabState& s) { s.startDate = day; });
+    const bool another = object.id != m_object.id;
+    m_object = std::move(object);
+    if (!another)
+        return;
+    change([](ObjectLogsTabState& s) { s.page = 0; });
+    loadDeviceLogPage();
 }
 
-void ObjectLogsTabController::setEndDate(std::optional<QDate> day)
+QFuture<void> ObjectLogsTabController::setStartDate(std::optional<QDate> day)
 {
-    change([&](ObjectLogsTabState& s) { s.endDate = day; });
+    change([&](ObjectLogsTabState& s) {
+        s.startDate = day;
+        s.page = 0;
+    });
+    return loadDeviceLogPage();
 }
 
-void ObjectLogsTabController::setTypeId(std::optional<QString> typeId)
+QFuture<void> ObjectLogsTabController::setEndDate(std::optional<QDate> day)
 {
-    change([&](ObjectLogsTabState& s) { s.typeId = std::move(typeId); });
+    change([&](ObjectLogsTabState& s) {
+        s.endDate = day;
+        s.page = 0;
+    });
+    return loadDeviceLogPage();
+}
+
+QFuture<void> ObjectLogsTabController::setTypeId(std::optional<QString> typeId)
+{
+    change([&](ObjectLogsTabState& s) {
+        s.typeId = std::move(typeId);
+        s.page = 0;
+    });
+    return loadDeviceLogPage();
+}
+
+QFuture<void> ObjectLogsTabController::nextPage()
+{
+    change([](ObjectLogsTabState& s) { ++s.page; });
+    return loadDeviceLogPage();
+}
+
+QFuture<void> ObjectLogsTabController::previousPage()
+{
+    if (m_state.page <= 0)
+        return readyFuture();
+    change([](ObjectLogsTabState& s) { --s.page; });
+    return loadDeviceLogPage();
+}
+
+QFuture<void> ObjectLogsTabController::loadDeviceLogPage()
+{
+    ProviderScope* scope = &m_scope;
+    const MonitoredObject object = m_object;
+    const DeviceLogQuery query = deviceLogQueryOf(m_state);
+    return loadPage([scope, object, query] {
+        return scope->read(eventsApiProvider).fetchDeviceLogPage(object, query);
+    });
 }
 
 QFuture<void> ObjectLogsTabController::loadPage(const PageRequest& request)
 {
     using Page = JsonPage;
+    const quint64 asked = ++m_lastRequest;
     change([](ObjectLogsTabState& s) { s.loading = true; });
     return requestOf<Page>(request)
         .then(guarded(this,
-                      [this](QFuture<Page> done) {
+                      [this, asked](QFuture<Page> done) {
+                          if (asked != m_lastRequest)
+                              return;
                           Page page;
                           try {
                               page = done.result();
@@ -85,7 +135,7 @@ QFuture<void> ObjectLogsTabController::loadPage(const PageRequest& request)
                               appLogger().warning(QStringLiteral("✗ Object log page"));
                           }
                           change([&](ObjectLogsTabState& s) {
-                              s.page = std::move(page);
+                              s.result = std::move(page);
                               s.loading = false;
                           });
                       }))

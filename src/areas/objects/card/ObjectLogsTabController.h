@@ -34,12 +34,25 @@ public:
     // Whether the tab is on screen now; messages wait for nothing and are dropped meanwhile.
     void setShownCheck(std::function<bool()> shown) { m_shown = std::move(shown); }
 
-    void setStartDate(std::optional<QDate> day);
-    void setEndDate(std::optional<QDate> day);
-    void setTypeId(std::optional<QString> typeId);
+    const MonitoredObject& object() const { return m_object; }
+    // The tab handed another object: one with another id starts again on page 0 and loads; the
+    // filter stays as it is.
+    void setObject(MonitoredObject object);
 
-    // Runs the tab's page request: loading before it, the page after it, an empty page for a
-    // failure.
+    // Each filter change stores the value (none clears it), goes back to page 0 and loads.
+    QFuture<void> setStartDate(std::optional<QDate> day);
+    QFuture<void> setEndDate(std::optional<QDate> day);
+    QFuture<void> setTypeId(std::optional<QString> typeId);
+    // "Next →" and "← Back": the page after or before, loaded; nothing before page 0.
+    QFuture<void> nextPage();
+    QFuture<void> previousPage();
+
+    // The page of the tab's page and filter, asked by the object's kind.
+    QFuture<void> loadDeviceLogPage();
+    // Runs a page request: loading before it, the page after it, an empty page for a failure.
+    // Only the answer to the latest request is shown: one to a request that started before it
+    // is dropped, so that a slow page of an earlier filter never lands under the newer one, and
+    // loading stays set until the latest answers.
     QFuture<void> loadPage(const PageRequest& request);
     // The type list of the filter; a failure keeps the one held.
     QFuture<void> loadDeviceLogEventTypes();
@@ -58,6 +71,8 @@ private:
     std::function<void()> m_changed;
     std::function<bool()> m_shown;
     ObjectLogsTabState m_state;
+    // Counts the page requests: an answer to an earlier one is stale.
+    quint64 m_lastRequest = 0;
 };
 
 } // namespace zt

@@ -20,15 +20,18 @@ struct ObjectLogsTabState
     std::optional<QString> typeId;
     // The type filter's choices.
     QList<JournalEventType> types;
-    // Rows as received: a hub's come from the journal, a device's from its command log, so the
-    // table reads them by key rather than as one record type.
-    JsonPage page;
-    // A page request runs.
-    bool loading = false;
+    // The page shown, counted from 0.
+    int page = 0;
+    // The last page received. Rows as received: a hub's come from the journal, a device's from
+    // its command log, so the table reads them by key rather than as one record type.
+    JsonPage result;
+    // A page request runs; the first one starts with the tab.
+    bool loading = true;
     // An export runs: the export control is disabled meanwhile.
     bool exporting = false;
 
-    ZT_VALUE(ObjectLogsTabState, startDate, endDate, typeId, types, page, loading, exporting);
+    ZT_VALUE(ObjectLogsTabState, startDate, endDate, typeId, types, page, result, loading,
+             exporting);
 };
 
 // The start date as "yyyy-MM-dd" + "T00:00:00"; none without one.

@@ -296,12 +296,12 @@ private Q_SLOTS:
         answer.finish();
         QVERIFY(await(loaded));
         QVERIFY(!log.tab->state().loading);
-        QCOMPARE(log.tab->state().page, page);
+        QCOMPARE(log.tab->state().result, page);
 
         QVERIFY(await(log.tab->loadPage(
             []() -> QFuture<JsonPage> { throw std::runtime_error("no connection"); })));
         QVERIFY(!log.tab->state().loading);
-        QCOMPARE(log.tab->state().page, JsonPage());
+        QCOMPARE(log.tab->state().result, JsonPage());
     }
 };
 

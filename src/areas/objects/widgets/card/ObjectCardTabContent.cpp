@@ -25,6 +25,7 @@
 #include "areas/objects/widgets/card/ObjectControlTab.h"
 #include "areas/objects/widgets/card/ObjectInfoItem.h"
 #include "areas/objects/widgets/card/ObjectInfoTile.h"
+#include "areas/objects/widgets/card/ObjectLogsTab.h"
 #include "areas/objects/widgets/card/ObjectTimelineTab.h"
 #include "areas/objects/widgets/card/SecurityCompanyCard.h"
 #include "areas/objects/widgets/config/DeviceConfigScreen.h"
@@ -196,6 +197,8 @@ QWidget* buildObjectCardTab(ProviderScope& scope, ObjectTabKind kind, const Moni
     case ObjectTabKind::notes:
         return new ObjectNotesPanel(scope.read(objectNotesApiProvider),
                                     scope.read(timeSourceProvider), object, parent);
+    case ObjectTabKind::logs:
+        return new ObjectLogsTab(scope, object, parent);
     case ObjectTabKind::hubHistory:
         return new ObjectTimelineTab(scope, object.number, parent);
     case ObjectTabKind::securityCompany:

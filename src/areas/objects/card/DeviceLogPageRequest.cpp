@@ -1,0 +1,121 @@
+#include "areas/objects/card/DeviceLogPageRequest.h"
+
+#include "api/envelope/PageBound.h"
+#include "api/envelope/ResponseEnvelope.h"
+#include "api/http/HttpRequest.h"
+#include "api/http/HttpResponse.h"
+#include "api/http/PathSegment.h"
+#include "areas/objects/MonitoredObject.h"
+#include "areas/objects/ObjectPartition.h"
+#include "areas/objects/card/ObjectLogsTabState.h"
+#include "base/TextForm.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonObject>
+
+namespace zt {
+
+namespace {
+
+constexpr int kHubPageSize = 10;
+constexpr int kDevicePageSize = 50;
+constexpr int kPartitionPageSize = 10;
+
+HttpRequest withLogQuery(HttpRequest request, const DeviceLogQuery& query, int size)
+{
+    request.query.addQueryItem(QStringLiteral("page"), QString::number(query.page));
+    request.query.addQueryItem(QStringLiteral("size"), QString::number(size));
+    const auto addSet = [&](const char* key, const std::optional<QString>& value) {
+        if (value && !value->trimmed().isEmpty())
+            request.query.addQueryItem(QLatin1String(key), *value);
+    };
+    addSet("from", query.from);
+    addSet("to", query.to);
+    addSet("typeId", query.typeId);
+    return request;
+}
+
+} // namespace
+
+QString DeviceLogQuery::toString() const
+{
+    return TextForm(*this).str();
+}
+
+DeviceLogQuery deviceLogQueryOf(const ObjectLogsTabState& state)
+{
+    return {.page = state.page,
+            .from = deviceLogExportFromParam(state),
+            .to = deviceLogExportToParam(state),
+            .typeId = state.typeId};
+}
+
+int deviceLogPageSize(MonitoredObjectType type)
+{
+    switch (type) {
+    case MonitoredObjectType::hub:
+        return kHubPageSize;
+    case MonitoredObjectType::noda:
+        return kDevicePageSize;
+    case MonitoredObjectType::virtual_:
+        return kPartitionPageSize;
+    }
+    return kHubPageSize;
+}
+
+HttpRequest hubJournalPageRequest(const QString& hubId, const DeviceLogQuery& query)
+{
+    const QString none;
+    return HttpRequest::post(QStringLiteral("journal/filter"),
+                             QJsonObject{{QStringLiteral("typeId"), query.typeId.value_or(none)},
+                                         {QStringLiteral("from"), query.from.value_or(none)},
+                                         {QStringLiteral("to"), query.to.value_or(none)},
+                                         {QStringLiteral("hubIds"), QJsonArray{hubId}},
+                                         {QStringLiteral("hubNumber"), none},
+                                         {QStringLiteral("user"), none},
+                                         {QStringLiteral("page"), query.page},
+                                         {QStringLiteral("size"), kHubPageSize}});
+}
+
+HttpRequest deviceCommandLogPageRequest(const QString& deviceId, const DeviceLogQuery& query)
+{
+    return withLogQuery(HttpRequest::get(QStringLiteral("noda/") + pathSegment(deviceId) +
+                                         QStringLiteral("/commands/logs")),
+                        query, kDevicePageSize);
+}
+
+HttpRequest partitionCommandLogPageRequest(const QString& deviceId, int partition,
+                                           const DeviceLogQuery& query)
+{
+    return withLogQuery(HttpRequest::get(QStringLiteral("noda/virtual-objects/") +
+                                         pathSegment(deviceId) + QStringLiteral("/partition/") +
+                                         QString::number(partition) +
+                                         QStringLiteral("/commands/logs")),
+                        query, kPartitionPageSize);
+}
+
+HttpRequest deviceLogPageRequest(const MonitoredObject& object, const DeviceLogQuery& query)
+{
+    switch (object.type) {
+    case MonitoredObjectType::hub:
+        return hubJournalPageRequest(object.id, query);
+    case MonitoredObjectType::noda:
+        return deviceCommandLogPageRequest(object.techId, query);
+    case MonitoredObjectType::virtual_:
+        break;
+    }
+    return partitionCommandLogPageRequest(object.techId, objectPartitionNumber(object).value_or(1),
+                                          query);
+}
+
+JsonPage readDeviceLogPage(const HttpResponse& response, int asked)
+{
+    QJsonObject data = envelopeData(response).toObject();
+    const QJsonValue items = data.value(QStringLiteral("data"));
+    if (items.isArray())
+        data.insert(QStringLiteral("data"),
+                    keepAsked(items.toArray(), asked, QStringLiteral("device log")));
+    return parsePagedResult(data);
+}
+
+} // namespace zt
