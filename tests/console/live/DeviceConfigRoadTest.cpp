@@ -4,6 +4,7 @@
 #include "areas/devices/widgets/config/ConfigLockNotice.h"
 #include "areas/devices/widgets/config/DeviceRecordCard.h"
 #include "areas/devices/widgets/config/DeviceUsersTable.h"
+#include "areas/devices/widgets/config/DialogTextField.h"
 #include "areas/devices/widgets/config/ZoneIconAvatar.h"
 #include "areas/objects/ObjectTabKind.h"
 #include "areas/objects/ObjectsListNotifier.h"
@@ -341,12 +342,12 @@ private Q_SLOTS:
             break;
         case Change::changePin: {
             QTest::mouseClick(screen->usersTable()->actionButton(1, 1), Qt::LeftButton);
-            LabeledTextField* pin = nullptr;
+            DialogTextField* pin = nullptr;
             QVERIFY(awaitUntil(
-                [&] { return pin = console.window.findChild<LabeledTextField*>("newPinField"); }));
+                [&] { return pin = console.window.findChild<DialogTextField*>("newPinField"); }));
             QTest::keyClicks(pin->field(), "4321");
-            QTest::keyClicks(
-                console.window.findChild<LabeledTextField*>("confirmPinField")->field(), "4321");
+            QTest::keyClicks(console.window.findChild<DialogTextField*>("confirmPinField")->field(),
+                             "4321");
             QVERIFY(console.press("pinSave"));
             break;
         }

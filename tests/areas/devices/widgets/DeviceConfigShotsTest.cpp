@@ -12,6 +12,7 @@
 #include "areas/devices/widgets/config/DeviceUserDialog.h"
 #include "areas/devices/widgets/config/DeviceUserGroupSelector.h"
 #include "areas/devices/widgets/config/DeviceUsersTable.h"
+#include "areas/devices/widgets/config/DialogTextField.h"
 #include "areas/devices/widgets/config/FreeSlotPickerDialog.h"
 #include "areas/devices/widgets/config/GroupCard.h"
 #include "areas/devices/widgets/config/LoadErrorView.h"
@@ -208,7 +209,7 @@ private Q_SLOTS:
             showChangePinDialog(&window);
             auto* dialog = window.findChild<OverlayDialog*>("changePinDialog");
             QVERIFY(dialog);
-            QLineEdit* pin = dialog->findChild<LabeledTextField*>("newPinField")->field();
+            QLineEdit* pin = dialog->findChild<DialogTextField*>("newPinField")->field();
             QTest::keyClicks(pin, "12a");
             QTest::keyClick(pin, Qt::Key_Return);
             break;

@@ -6,6 +6,7 @@
 #include "areas/devices/widgets/config/ConfigDeletionConfirm.h"
 #include "areas/devices/widgets/config/DeviceUserCells.h"
 #include "areas/devices/widgets/config/DeviceUsersTable.h"
+#include "areas/devices/widgets/config/DialogTextField.h"
 #include "areas/devices/widgets/config/FreeSlotPickerDialog.h"
 #include "areas/devices/widgets/config/GroupCard.h"
 #include "areas/devices/widgets/config/LoadErrorView.h"
@@ -466,7 +467,7 @@ private Q_SLOTS:
         QFuture<std::optional<QString>> result = showChangePinDialog(&window);
         OverlayDialog* dialog = shownDialog(window, "changePinDialog");
         QVERIFY(dialog);
-        auto* pinField = dialog->findChild<LabeledTextField*>("newPinField");
+        auto* pinField = dialog->findChild<DialogTextField*>("newPinField");
         QCOMPARE(pinField->field()->echoMode(), QLineEdit::Password);
         QCOMPARE(window.focusWidget(), pinField->field());
         QTest::keyClicks(pinField->field(), pin);

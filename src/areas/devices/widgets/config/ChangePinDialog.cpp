@@ -1,9 +1,9 @@
 #include "areas/devices/widgets/config/ChangePinDialog.h"
 
 #include "areas/devices/texts/DeviceConfigTexts.h"
+#include "areas/devices/widgets/config/DialogTextField.h"
 #include "base/Palette.h"
 #include "kit/components/DialogActionButton.h"
-#include "kit/components/LabeledTextField.h"
 #include "kit/components/OverlayDialog.h"
 #include "kit/components/Surface.h"
 #include "l10n/texts/CommonTexts.h"
@@ -18,20 +18,14 @@ namespace zt {
 namespace change_pin_dialog {
 
 // What a field of a PIN shows: a dot per character, nothing of the digits.
-LabeledTextField* makePinField(const QString& label, const QString& name, QWidget* parent)
+DialogTextField* makePinField(const QString& label, const QString& name, QWidget* parent)
 {
-    auto* field = new LabeledTextField(label, QString(), parent);
+    auto* field = new DialogTextField(label, QString(),
+                                      {.masked = true, .keyboard = Qt::ImhDigitsOnly}, parent);
     field->setObjectName(name);
-    QLineEdit* edit = field->field();
-    edit->setEchoMode(QLineEdit::Password);
-    // Added to the field's own look, which its style sheet holds.
-    edit->setStyleSheet(edit->styleSheet() +
-                        QStringLiteral(" QLineEdit { lineedit-password-character: 8226; }"));
     // Far more than a PIN, so that a pasted text still fails the check instead of being cut
     // into one that passes.
-    edit->setMaxLength(64);
-    edit->setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText |
-                              Qt::ImhNoAutoUppercase);
+    field->field()->setMaxLength(64);
     return field;
 }
 
@@ -72,7 +66,7 @@ public:
         column->addSpacing(4);
         column->addLayout(buttons);
         // Enter in either field saves; the field's ground would take the key otherwise.
-        for (LabeledTextField* field : {m_pin, m_confirmation})
+        for (DialogTextField* field : {m_pin, m_confirmation})
             QObject::connect(field->field(), &QLineEdit::returnPressed, this, [this] { save(); });
         setDefaultButton(m_save);
         fitToHost();
@@ -97,8 +91,8 @@ private:
         choose(pin.trimmed());
     }
 
-    LabeledTextField* m_pin;
-    LabeledTextField* m_confirmation;
+    DialogTextField* m_pin;
+    DialogTextField* m_confirmation;
     QLabel* m_error;
     DialogActionButton* m_cancel;
     DialogActionButton* m_save;

@@ -7,6 +7,7 @@
 #include "areas/devices/widgets/config/ConfigLockNotice.h"
 #include "areas/devices/widgets/config/DeviceRecordCard.h"
 #include "areas/devices/widgets/config/DeviceUsersTable.h"
+#include "areas/devices/widgets/config/DialogTextField.h"
 #include "areas/devices/widgets/config/LoadErrorView.h"
 #include "areas/objects/ObjectDevices.h"
 #include "areas/objects/widgets/config/SingleDevicePanel.h"
@@ -505,8 +506,8 @@ private Q_SLOTS:
         QTRY_VERIFY(screen->usersTable());
         const int loads = frame.requestsTo("GET", "/api/v1/noda/n-1/users").size();
         screen->changePin(screen->shownRecords().first());
-        auto* pin = frame.window.findChild<LabeledTextField*>("newPinField");
-        auto* again = frame.window.findChild<LabeledTextField*>("confirmPinField");
+        auto* pin = frame.window.findChild<DialogTextField*>("newPinField");
+        auto* again = frame.window.findChild<DialogTextField*>("confirmPinField");
         QVERIFY(pin && again);
         QTest::keyClicks(pin->field(), " 1234");
         QTest::keyClicks(again->field(), "1234 ");
