@@ -206,18 +206,18 @@ void ContactEditor::save()
     QFuture<ObjectContact> saved =
         m_isNew ? m_contacts.createObjectContact(m_deviceId, contact)
                 : m_contacts.updateObjectContact(m_deviceId, m_edited.id, contact);
-    saved.then(this, whileShown([this](QFuture<ObjectContact> done) {
-                   try {
-                       const ObjectContact stored = done.result();
-                       // Saving stays set: the caller replaces the editor.
-                       if (m_onSaved)
-                           m_onSaved(stored);
-                   } catch (...) {
-                       m_saving = false;
-                       refresh();
-                       showToast(this, ObjectContactsTexts::saveFailed(), m_time);
-                   }
-               }));
+    saved.then(whileShown([this](QFuture<ObjectContact> done) {
+        try {
+            const ObjectContact stored = done.result();
+            // Saving stays set: the caller replaces the editor.
+            if (m_onSaved)
+                m_onSaved(stored);
+        } catch (...) {
+            m_saving = false;
+            refresh();
+            showToast(this, ObjectContactsTexts::saveFailed(), m_time);
+        }
+    }));
 }
 
 } // namespace zt

@@ -77,44 +77,43 @@ void ObjectContactsPanel::load(const std::optional<QString>& select)
     render();
     const std::optional<QString> wanted = select ? select : m_selectedId;
     m_repository.fetchObjectContacts(m_deviceId)
-        .then(this, whileShown([this, wanted](QFuture<QList<ObjectContact>> done) {
-                  try {
-                      m_contacts = done.result();
-                      m_editing = false;
-                      m_selectedId = contactSelectedAfterLoad(m_contacts, wanted);
-                  } catch (...) {
-                      m_error = ObjectContactsTexts::loadFailed();
-                  }
-                  m_loading = false;
-                  render();
-              }));
+        .then(whileShown([this, wanted](QFuture<QList<ObjectContact>> done) {
+            try {
+                m_contacts = done.result();
+                m_editing = false;
+                m_selectedId = contactSelectedAfterLoad(m_contacts, wanted);
+            } catch (...) {
+                m_error = ObjectContactsTexts::loadFailed();
+            }
+            m_loading = false;
+            render();
+        }));
 }
 
 void ObjectContactsPanel::addContact()
 {
     m_dialogs.add(this, m_deviceId)
-        .then(this, whileShown([this](const std::optional<ObjectContact>& added) {
-                  if (added)
-                      load(added->id);
-              }));
+        .then(whileShown([this](const std::optional<ObjectContact>& added) {
+            if (added)
+                load(added->id);
+        }));
 }
 
 void ObjectContactsPanel::deleteContact(const ObjectContact& contact)
 {
-    m_dialogs.confirmDelete(this, contact)
-        .then(this, whileShown([this, contact](bool yes) {
-                  if (!yes)
-                      return;
-                  m_repository.deleteObjectContact(m_deviceId, contact.id)
-                      .then(this, whileShown([this](QFuture<void> done) {
-                                try {
-                                    done.waitForFinished();
-                                    load();
-                                } catch (...) {
-                                    showToast(this, ObjectContactsTexts::deleteFailed(), m_time);
-                                }
-                            }));
-              }));
+    m_dialogs.confirmDelete(this, contact).then(whileShown([this, contact](bool yes) {
+        if (!yes)
+            return;
+        m_repository.deleteObjectContact(m_deviceId, contact.id)
+            .then(whileShown([this](QFuture<void> done) {
+                try {
+                    done.waitForFinished();
+                    load();
+                } catch (...) {
+                    showToast(this, ObjectContactsTexts::deleteFailed(), m_time);
+                }
+            }));
+    }));
 }
 
 void ObjectContactsPanel::select(const QString& id)
