@@ -2,11 +2,13 @@
 #include "app/LocaleNotifier.h"
 #include "app/time/TimeSourceProvider.h"
 #include "areas/objects/contacts/ObjectContactsApi.h"
+#include "areas/objects/widgets/contacts/AddContactDialog.h"
 #include "areas/objects/widgets/contacts/ContactCard.h"
 #include "areas/objects/widgets/contacts/ContactEditor.h"
 #include "areas/objects/widgets/contacts/ContactListRow.h"
 #include "kit/components/DialogActionButton.h"
 #include "kit/components/DismissibleInfoBanner.h"
+#include "kit/components/Surface.h"
 #include "kit/components/Toast.h"
 #include "l10n/AppTexts.h"
 #include "support/Await.h"
@@ -274,6 +276,42 @@ private Q_SLOTS:
         QVERIFY(frame.settled());
         QCOMPARE(frame.service.requestsTo("noda/n-20/contacts").size(), loads);
         QCOMPARE(frame.panel->selectedId(), added.isNull() ? "c-7" : added);
+    }
+
+    // The dialog answers once: a close while the save runs gives nothing, and the save's late
+    // answer finds no editor to close.
+    void theAddDialog_data()
+    {
+        QTest::addColumn<bool>("closeWhileSaving");
+        QTest::newRow("saved") << false;
+        QTest::newRow("closed while saving") << true;
+    }
+    void theAddDialog()
+    {
+        QFETCH(bool, closeWhileSaving);
+        ContactsFrame frame;
+        frame.service.server().enqueue(
+            "POST", kContacts,
+            CannedReply::envelope(QJsonObject{{"id", "c-9"}, {"firstName", "A"}}).delayed(300));
+        const QFuture<std::optional<ObjectContact>> answer =
+            showAddContactDialog(&frame.window, frame.scope->read(objectContactsRepositoryProvider),
+                                 "n-20", frame.scope->read(timeSourceProvider));
+        auto* editor = frame.window.findChild<ContactEditor*>(QStringLiteral("contactEditor"));
+        QVERIFY(editor);
+        QVERIFY(!editor->cancelButton());
+        editor->firstNameField()->setText("A");
+        editor->lastNameField()->setText("B");
+        editor->phoneFields().first()->setText("1");
+        editor->save();
+        QVERIFY(editor->isSaving());
+        if (closeWhileSaving)
+            frame.window.findChild<Surface*>(QStringLiteral("addContactClose"))->press();
+        QVERIFY(await(answer));
+        QCOMPARE(answer.result() ? answer.result()->id : QString(),
+                 closeWhileSaving ? QString() : QStringLiteral("c-9"));
+        QTest::qWait(400);
+        QCOMPARE(frame.service.requestsTo("noda/n-20/contacts").size(), 1);
+        QVERIFY(frame.toasts().isEmpty());
     }
 };
 
