@@ -105,32 +105,93 @@ void DemoObjectContacts::install(DevServer& server, const DemoAccess& access)
         installVirtualObjectGroups(it.key());
 }
 
-void DemoObjectContacts::route(const QString& path, Handler handler)
+void DemoObjectContacts::route(const QByteArray& method, const QString& path, Handler handler)
 {
-    m_server->route("GET", m_prefix + path,
-                    [this, handler = std::move(handler)](const ReceivedRequest& request) {
-                        if (auto refusal = m_gate(request))
-                            return *refusal;
-                        return handler(request);
-                    });
+    auto gated = [this, handler = std::move(handler)](const ReceivedRequest& request) {
+        if (auto refusal = m_gate(request))
+            return *refusal;
+        return handler(request);
+    };
+    if (path.endsWith(u'/'))
+        m_server->routePrefix(method, m_prefix + path, std::move(gated));
+    else
+        m_server->route(method, m_prefix + path, std::move(gated));
 }
 
 void DemoObjectContacts::installContacts(const QString& deviceId)
 {
-    route(deviceId + QStringLiteral("/contacts"),
+    const QString list = deviceId + QStringLiteral("/contacts");
+    route("GET", list,
           [this, deviceId](const ReceivedRequest& request) { return contacts(deviceId, request); });
+    route("POST", list, [this, deviceId](const ReceivedRequest& request) {
+        return createContact(deviceId, request);
+    });
+    for (const char* method : {"PUT", "DELETE"}) {
+        route(method, list + u'/', [this, deviceId](const ReceivedRequest& request) {
+            return changeContact(deviceId, request);
+        });
+    }
+}
+
+CannedReply DemoObjectContacts::createContact(const QString& deviceId,
+                                              const ReceivedRequest& request)
+{
+    if (!request.json().isObject())
+        return malformedQuery();
+    // The service keeps what it is given and adds its own keys.
+    QJsonObject record = request.json().toObject();
+    record.insert(QStringLiteral("id"),
+                  QStringLiteral("c-new-") + QString::number(++m_lastContactNumber));
+    record.insert(QStringLiteral("deviceId"), deviceId);
+    record.insert(QStringLiteral("createdAt"), QStringLiteral("2026-03-02T10:05:00Z"));
+    QJsonArray stored = m_contacts.value(deviceId);
+    stored.append(record);
+    m_contacts.insert(deviceId, stored);
+    return CannedReply::envelope(record);
+}
+
+CannedReply DemoObjectContacts::changeContact(const QString& deviceId,
+                                              const ReceivedRequest& request)
+{
+    // The whole rest of the path is the id: "../x" names no stored contact.
+    const QString contactId =
+        request.path.mid(m_prefix.size() + deviceId.size() + QStringLiteral("/contacts/").size());
+    QJsonArray stored = m_contacts.value(deviceId);
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        QJsonObject record = stored.at(i).toObject();
+        if (record.value(QStringLiteral("id")).toString() != contactId)
+            continue;
+        if (request.method == "DELETE") {
+            stored.removeAt(i);
+            m_contacts.insert(deviceId, stored);
+            return CannedReply::envelope(QJsonValue::Null);
+        }
+        if (!request.json().isObject())
+            return malformedQuery();
+        const QJsonObject changes = request.json().toObject();
+        for (auto it = changes.begin(); it != changes.end(); ++it)
+            record.insert(it.key(), it.value());
+        // An update that leaves the e-mail out clears it.
+        if (!changes.contains(QStringLiteral("email")))
+            record.remove(QStringLiteral("email"));
+        stored.replace(i, record);
+        m_contacts.insert(deviceId, stored);
+        return CannedReply::envelope(record);
+    }
+    return CannedReply::envelope(QJsonValue::Undefined, 404, QStringLiteral("Contact not found"),
+                                 404);
 }
 
 void DemoObjectContacts::installDeviceGroups(const QString& deviceId)
 {
-    route(deviceId + QStringLiteral("/groups"), [this, deviceId](const ReceivedRequest&) {
+    route("GET", deviceId + QStringLiteral("/groups"), [this, deviceId](const ReceivedRequest&) {
         return CannedReply::envelope(m_deviceGroups.value(deviceId));
     });
 }
 
 void DemoObjectContacts::installVirtualObjectGroups(const QString& virtualObjectId)
 {
-    route(QStringLiteral("virtual-objects/") + virtualObjectId + QStringLiteral("/groups"),
+    route("GET", QStringLiteral("virtual-objects/") + virtualObjectId + QStringLiteral("/groups"),
           [this, virtualObjectId](const ReceivedRequest&) {
               return CannedReply::envelope(m_virtualObjectGroups.value(virtualObjectId));
           });

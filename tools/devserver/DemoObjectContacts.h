@@ -17,7 +17,8 @@ namespace zt::dev {
 class DevServer;
 
 // The contact persons and response teams of the objects behind the demo incidents:
-// GET "noda/<device>/contacts" (with "notifyOnly" and "partitionNum" as filters),
+// GET "noda/<device>/contacts" (with "notifyOnly" and "partitionNum" as filters), POST to it and
+// PUT and DELETE of "noda/<device>/contacts/<contact>", which store what they get as it came,
 // GET "noda/<device>/groups" and GET "noda/virtual-objects/<id>/groups".
 class DemoObjectContacts
 {
@@ -44,13 +45,16 @@ public:
 private:
     using Handler = std::function<CannedReply(const ReceivedRequest&)>;
 
-    void route(const QString& path, Handler handler);
+    void route(const QByteArray& method, const QString& path, Handler handler);
     void installContacts(const QString& deviceId);
     void installDeviceGroups(const QString& deviceId);
     void installVirtualObjectGroups(const QString& virtualObjectId);
     CannedReply contacts(const QString& deviceId, const ReceivedRequest& request) const;
+    CannedReply createContact(const QString& deviceId, const ReceivedRequest& request);
+    CannedReply changeContact(const QString& deviceId, const ReceivedRequest& request);
 
     QHash<QString, QJsonArray> m_contacts;
+    int m_lastContactNumber = 0;
     QHash<QString, QJsonObject> m_deviceGroups;
     QHash<QString, QJsonObject> m_virtualObjectGroups;
     DevServer* m_server = nullptr;

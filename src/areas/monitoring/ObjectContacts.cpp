@@ -1,6 +1,7 @@
 #include "areas/monitoring/ObjectContacts.h"
 
 #include "api/envelope/JsonValues.h"
+#include "api/envelope/ResponseEnvelope.h"
 #include "api/http/PathSegment.h"
 #include "api/http/SendAndRead.h"
 #include "app/async/Futures.h"
@@ -46,9 +47,18 @@ QJsonArray listInDeviceAnswer(const QJsonValue& body)
     return {};
 }
 
+// An answer outside 2xx is a refusal: read as empty lists it would tell the operator that the
+// object has nobody to notify and no team.
+void refuseOutside2xx(const HttpResponse& response, const QString& message)
+{
+    if (response.status < 200 || response.status > 299)
+        checkResponseEnvelope(response, message);
+}
+
 QFuture<ResponseGroupsRaw> fetchGroups(const DeviceApiClients& clients, const QString& path)
 {
     return sendAndRead(clients.main, HttpRequest::get(path), [](const HttpResponse& response) {
+        refuseOutside2xx(response, QStringLiteral("Could not load the response teams"));
         return parseResponseGroups(response.json());
     });
 }
@@ -65,6 +75,7 @@ QFuture<QList<QJsonObject>> fetchDeviceContacts(const DeviceApiClients& clients,
     if (partitionNum)
         request.query.addQueryItem(QStringLiteral("partitionNum"), QString::number(*partitionNum));
     return sendAndRead(clients.main, request, [](const HttpResponse& response) {
+        refuseOutside2xx(response, QStringLiteral("Could not load the contacts"));
         return asMapList(listInDeviceAnswer(response.json()));
     });
 }

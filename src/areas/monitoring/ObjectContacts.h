@@ -13,9 +13,8 @@ namespace zt {
 struct DeviceApiClients;
 struct IncidentContactsKey;
 
-// The reads of an incident's object on the main client of the device calls. None of them looks
-// at the status or the envelope's code: an answer below 500 that holds no list gives empty
-// lists, and only transport failures and answers of 500 or more fail.
+// The reads of an incident's object on the main client of the device calls. An answer outside
+// 2xx fails, as do transport failures; a 2xx answer that holds no list gives empty lists.
 
 // GET "noda/<device>/contacts" with "notifyOnly" true and, when given, "partitionNum". The list
 // is the answer's own when it is one, else the first list found inside it ("data" first).

@@ -140,6 +140,15 @@ private Q_SLOTS:
         QTest::newRow("the teams, after the contacts came")
             << "noda/n-20/groups" << QVariant::fromValue(CannedReply::text(503, "busy"))
             << QStringList{"noda/n-20/contacts?notifyOnly=true", "noda/n-20/groups"};
+        // A refusal is not an object with nobody to notify.
+        QTest::newRow("the contacts refused")
+            << "noda/n-20/contacts"
+            << QVariant::fromValue(CannedReply::envelope(QJsonValue::Null, 403, "Forbidden", 403))
+            << QStringList{"noda/n-20/contacts?notifyOnly=true"};
+        QTest::newRow("the teams not found")
+            << "noda/n-20/groups"
+            << QVariant::fromValue(CannedReply::envelope(QJsonValue::Undefined, 404, "No", 404))
+            << QStringList{"noda/n-20/contacts?notifyOnly=true", "noda/n-20/groups"};
     }
     void aFailedRequestFailsTheWholeValue()
     {
@@ -160,9 +169,8 @@ private Q_SLOTS:
     void answersWithoutListsGiveEmptyLists()
     {
         OperatorOnDouble session;
-        session.answerOnce("noda/n-20/contacts",
-                           CannedReply::envelope(QJsonValue::Null, 403, "Forbidden", 403));
-        session.answerOnce("noda/n-20/groups", CannedReply::envelope(QJsonValue::Null));
+        session.answerOnce("noda/n-20/contacts", CannedReply::envelope(QJsonValue::Null));
+        session.answerOnce("noda/n-20/groups", CannedReply::envelope(QJsonObject{{"x", 1}}));
         const ContactsValue& value = session.settled(deviceKey("n-20"));
         QCOMPARE(value, ContactsValue::ready({}));
     }
@@ -186,6 +194,12 @@ private Q_SLOTS:
         QFETCH(IncidentContactsKey, key);
         QFETCH(QStringList, rawPaths);
         OperatorOnDouble session;
+        // The double holds no such object; answered as one with nobody, the read goes on.
+        const CannedReply none = CannedReply::envelope(QJsonValue::Null);
+        session.answerOnce("noda/" + key.deviceId + "/contacts", none);
+        session.answerOnce("noda/" + key.deviceId + "/groups", none);
+        if (key.virtualObjectId)
+            session.answerOnce("noda/virtual-objects/" + *key.virtualObjectId + "/groups", none);
         const ContactsValue& value = session.settled(key);
         QVERIFY(!value.loading);
         QStringList sent;

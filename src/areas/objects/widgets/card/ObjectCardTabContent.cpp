@@ -12,6 +12,7 @@
 #include "areas/objects/ForwardedObjectOf.h"
 #include "areas/objects/ObjectCardTabs.h"
 #include "areas/objects/ObjectNotesApi.h"
+#include "areas/objects/contacts/ObjectContactsApi.h"
 #include "areas/objects/texts/HubEquipmentTexts.h"
 #include "areas/objects/texts/ObjectFactTexts.h"
 #include "areas/objects/texts/ObjectInfoTexts.h"
@@ -29,6 +30,7 @@
 #include "areas/objects/widgets/card/ObjectTimelineTab.h"
 #include "areas/objects/widgets/card/SecurityCompanyCard.h"
 #include "areas/objects/widgets/config/DeviceConfigScreen.h"
+#include "areas/objects/widgets/contacts/ObjectContactsPanel.h"
 #include "areas/objects/widgets/info/ShowObjectInfoDialog.h"
 #include "areas/relay/widgets/ObjectForwardingView.h"
 #include "base/Palette.h"
@@ -215,6 +217,9 @@ QWidget* buildObjectCardTab(ProviderScope& scope, ObjectTabKind kind, const Moni
         return new ObjectEngineersTab(scope, object.techId, parent);
     case ObjectTabKind::clientUsers:
         return new ObjectClientUsersTab(scope, object.techId, parent);
+    case ObjectTabKind::contacts:
+        return new ObjectContactsPanel(scope.read(objectContactsRepositoryProvider),
+                                       scope.read(timeSourceProvider), object.techId, parent);
     case ObjectTabKind::services:
         return new ObjectForwardingView(scope, forwardedObjectOf(object), parent);
     default:

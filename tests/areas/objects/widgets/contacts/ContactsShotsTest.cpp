@@ -1,0 +1,136 @@
+// The object card's Contact persons tab on the double's pharmacy device: a contact selected, its
+// editor with three phones, and the add dialog over the tab, in Russian, Kazakh and English, at
+// 1280×800 and in the smallest window the console allows. Each shot is checked to fit. With
+// SHOTS naming a folder, each is also written there as contacts-<what>-<size>-<lang>.png:
+//   SHOTS=docs/screenshots build/tests/areas/objects/tests_areas_objects_widgets
+//       ContactsShotsTest
+#include "app/UiChoicesNotifier.h"
+#include "areas/objects/ObjectCardTabChoice.h"
+#include "areas/objects/ObjectCardTabs.h"
+#include "areas/objects/ObjectsListNotifier.h"
+#include "areas/objects/widgets/card/ObjectCardView.h"
+#include "areas/objects/widgets/contacts/ContactCard.h"
+#include "areas/objects/widgets/contacts/ContactEditor.h"
+#include "areas/objects/widgets/contacts/ObjectContactsPanel.h"
+#include "kit/components/DialogActionButton.h"
+#include "l10n/AppTexts.h"
+#include "support/Await.h"
+#include "support/Screenshots.h"
+#include "support/SignedIn.h"
+#include "support/TestMain.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QScrollArea>
+
+#include <memory>
+
+using namespace zt;
+using namespace zt::testing;
+
+class ContactsShotsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_session = std::make_unique<SignedIn>();
+        QVERIFY(await(m_session->scope->notifier(objectsListProvider).loadObjectsList()));
+    }
+    void cleanupTestCase() { m_session.reset(); }
+
+    void theTab_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<int>("locale");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QSize>("size");
+        for (const char* what : {"selection", "editor", "add-dialog"}) {
+            for (const auto& [code, locale] :
+                 {std::pair{"ru", AppLocale::ru}, {"kk", AppLocale::kk}, {"en", AppLocale::en}}) {
+                for (const ShotSize& size : {shotAt1280, shotAtSmallest})
+                    QTest::addRow("%s %s %s", what, code, size.name)
+                        << QString::fromLatin1(what) << int(locale) << QString::fromLatin1(code)
+                        << QString::fromLatin1(size.name) << size.size;
+            }
+        }
+    }
+    void theTab()
+    {
+        QFETCH(QString, what);
+        QFETCH(int, locale);
+        QFETCH(QString, lang);
+        QFETCH(QString, variant);
+        QFETCH(QSize, size);
+        QWidget window;
+        paintAsPage(window);
+        setCurrentTexts(appTextsFor(AppLocale(locale)));
+        std::optional<MonitoredObject> object;
+        for (const MonitoredObject& item : m_session->scope->read(objectsListProvider).items) {
+            if (item.id == QLatin1String("n-20"))
+                object = item;
+        }
+        QVERIFY(object);
+        const QList<ObjectCardTab> tabs = visibleTabs(object->type, false);
+        int position = -1;
+        for (int i = 0; i < tabs.size(); ++i) {
+            if (tabs.at(i).kind == ObjectTabKind::contacts)
+                position = i;
+        }
+        QVERIFY(position >= 0);
+        chooseObjectCardTab(m_session->scope->notifier(uiChoicesProvider), object->id, position);
+        auto* column = new QVBoxLayout(&window);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* card = new ObjectCardView(
+            *m_session->scope, *object, [] {}, &window);
+        column->addWidget(card);
+        window.resize(size);
+        window.show();
+        QApplication::processEvents();
+        auto* panel = dynamic_cast<ObjectContactsPanel*>(card->content());
+        QVERIFY(panel);
+        QVERIFY(awaitUntil([&] { return !panel->isLoading(); }));
+        QWidget* checked = nullptr;
+        if (what == QLatin1String("editor")) {
+            panel->card()->editButton()->press();
+            ContactEditor* editor = panel->editor();
+            QVERIFY(editor);
+            editor->addPhoneField(QStringLiteral("+7 701 555 10 70"));
+            editor->addPhoneField(QStringLiteral("+7 727 300 10 07"));
+            checked = editor->saveButton();
+            // The form scrolls in a small window: what matters is that "Save" can be reached.
+            QTest::qWait(50);
+            auto* scroll = qobject_cast<QScrollArea*>(editor->parentWidget()->parentWidget());
+            QVERIFY(scroll);
+            scroll->ensureWidgetVisible(checked);
+        } else if (what == QLatin1String("add-dialog")) {
+            panel->addContact();
+            QWidget* dialog = nullptr;
+            QVERIFY(awaitUntil([&] {
+                dialog = window.findChild<QWidget*>(QStringLiteral("addContactDialog"));
+                return dialog != nullptr;
+            }));
+            checked = dialog->findChild<QWidget*>(QStringLiteral("addContactClose"));
+        } else {
+            checked = panel->card()->deleteButton();
+        }
+        QTest::qWait(100);
+        setCurrentTexts(AppTextsRu);
+        QCOMPARE(window.size(), size);
+        QVERIFY(fitsIn(*panel, window));
+        QVERIFY(checked);
+        QVERIFY(fitsIn(*checked, window));
+        QVERIFY(
+            saveShot(window, QStringLiteral("contacts-") + what + u'-' + variant + u'-' + lang));
+    }
+
+private:
+    std::unique_ptr<SignedIn> m_session;
+};
+
+ZT_TEST_MAIN(ContactsShotsTest)
+
+#include "ContactsShotsTest.moc"
