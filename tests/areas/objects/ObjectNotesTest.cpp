@@ -278,6 +278,65 @@ private Q_SLOTS:
         QCOMPARE(received.first().body.isEmpty(), call == "delete");
         QCOMPARE(failureOf<HttpFailure>(future).has_value(), fails);
     }
+
+    // Over the double: what is added, changed and deleted is what the next load lists.
+    void addsChangesAndDeletesANoteOverTheService_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("techId");
+        QTest::addColumn<QString>("raw");
+        QTest::newRow("hub") << int(MonitoredObjectType::hub) << "h-30"
+                             << "{}";
+        QTest::newRow("virtual partition") << int(MonitoredObjectType::virtual_) << "n-20"
+                                           << R"({"partitionNum": 1})";
+    }
+    void addsChangesAndDeletesANoteOverTheService()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, techId);
+        QFETCH(QString, raw);
+        SignedIn session;
+        ObjectNotesApi& api = session.scope->read(objectNotesApiProvider);
+        const MonitoredObject object = objectOf(MonitoredObjectType(type), techId, raw);
+        const qsizetype before = [&] {
+            auto notes = api.fetchObjectNotes(object);
+            return await(notes) ? notes.result().size() : -1;
+        }();
+        QVERIFY(before >= 1);
+
+        const QDateTime end = QDateTime::currentDateTime().addDays(3);
+        auto added = api.createObjectNote(object, QStringLiteral("Ключи у охраны 🔑"), end, true);
+        QVERIFY(await(added));
+        QVERIFY(added.result().has_value());
+        const QString id = added.result()->id;
+        QVERIFY(!id.isEmpty());
+
+        auto listed = api.fetchObjectNotes(object);
+        QVERIFY(await(listed));
+        QCOMPARE(listed.result().size(), before + 1);
+        QCOMPARE(listed.result().last().text, QStringLiteral("Ключи у охраны 🔑"));
+        QCOMPARE(listed.result().last().expiresAt->toMSecsSinceEpoch(), end.toMSecsSinceEpoch());
+        QVERIFY(listed.result().last().autoDelete);
+
+        auto changed =
+            api.updateObjectNote(object, id, QStringLiteral("Gate B"), std::nullopt, false);
+        QVERIFY(await(changed));
+        listed = api.fetchObjectNotes(object);
+        QVERIFY(await(listed));
+        QCOMPARE(listed.result().last().text, QStringLiteral("Gate B"));
+        QCOMPARE(listed.result().last().expiresAt, std::nullopt);
+
+        auto deleted = api.deleteObjectNote(object, id);
+        QVERIFY(await(deleted));
+        QVERIFY(!failureOf<HttpFailure>(deleted));
+        listed = api.fetchObjectNotes(object);
+        QVERIFY(await(listed));
+        QCOMPARE(listed.result().size(), before);
+
+        auto missing = api.deleteObjectNote(object, id);
+        QVERIFY(await(missing));
+        QVERIFY(failureOf<HttpFailure>(missing).has_value());
+    }
 };
 
 ZT_TEST_MAIN(ObjectNotesTest)
