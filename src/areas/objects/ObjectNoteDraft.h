@@ -16,8 +16,10 @@ struct ObjectNoteDraft
     QString text;
     std::optional<QDateTime> expiresAt;
     bool autoDelete = false;
+    // The microseconds of an end kept from the note as it came (ObjectNote).
+    int expiresAtMicroseconds = 0;
 
-    ZT_VALUE(ObjectNoteDraft, text, expiresAt, autoDelete);
+    ZT_VALUE(ObjectNoteDraft, text, expiresAt, autoDelete, expiresAtMicroseconds);
 };
 
 } // namespace zt

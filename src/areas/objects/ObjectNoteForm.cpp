@@ -12,7 +12,8 @@ QString ObjectNoteDraft::toString() const
 ObjectNoteForm::ObjectNoteForm(const std::optional<ObjectNote>& note, const QDateTime& now)
     : m_text(note ? limitText(note->text) : QString()), m_hasValidity(note && note->expiresAt),
       m_validUntil(note && note->expiresAt ? *note->expiresAt : now.toLocalTime().addDays(1)),
-      m_autoDelete(note && note->autoDelete)
+      m_autoDelete(note && note->autoDelete),
+      m_validUntilMicroseconds(note && note->expiresAt ? note->expiresAtMicroseconds : 0)
 {
 }
 
@@ -55,8 +56,10 @@ ObjectNoteForm::PickDays ObjectNoteForm::pickDays(const QDateTime& now) const
 
 void ObjectNoteForm::pickDay(const QDate& day)
 {
-    if (day.isValid())
-        m_validUntil = QDateTime(day, QTime(0, 0), Qt::LocalTime);
+    if (!day.isValid())
+        return;
+    m_validUntil = QDateTime(day, QTime(0, 0), Qt::LocalTime);
+    m_validUntilMicroseconds = 0;
 }
 
 std::optional<ObjectNoteDraft> ObjectNoteForm::draft() const
@@ -68,6 +71,7 @@ std::optional<ObjectNoteDraft> ObjectNoteForm::draft() const
     if (m_hasValidity) {
         out.expiresAt = m_validUntil;
         out.autoDelete = m_autoDelete;
+        out.expiresAtMicroseconds = m_validUntilMicroseconds;
     }
     return out;
 }

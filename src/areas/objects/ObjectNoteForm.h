@@ -57,6 +57,7 @@ private:
     bool m_hasValidity;
     QDateTime m_validUntil;
     bool m_autoDelete;
+    int m_validUntilMicroseconds;
 };
 
 } // namespace zt

@@ -32,17 +32,22 @@ QString deviceNotesPath(const MonitoredObject& object)
     Q_UNREACHABLE();
 }
 
-QString noteInstantText(const QDateTime& instant)
+QString noteInstantText(const QDateTime& instant, int microseconds)
 {
-    return instant.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + QLatin1Char('Z');
+    QString text = instant.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+    if (microseconds > 0 && microseconds < 1000)
+        text += QStringLiteral("%1").arg(microseconds, 3, 10, QLatin1Char('0'));
+    return text + QLatin1Char('Z');
 }
 
-QByteArray noteBody(const QString& text, const std::optional<QDateTime>& expiresAt, bool autoDelete)
+QByteArray noteBody(const QString& text, const std::optional<QDateTime>& expiresAt, bool autoDelete,
+                    int expiresAtMicroseconds)
 {
     return OrderedJsonObject()
         .add(QStringLiteral("text"), text)
         .add(QStringLiteral("expiresAt"),
-             expiresAt ? QJsonValue(noteInstantText(*expiresAt)) : QJsonValue(QJsonValue::Null))
+             expiresAt ? QJsonValue(noteInstantText(*expiresAt, expiresAtMicroseconds))
+                       : QJsonValue(QJsonValue::Null))
         .add(QStringLiteral("autoDelete"), autoDelete)
         .bytes();
 }
@@ -55,9 +60,10 @@ QString noteInPath(const MonitoredObject& object, const QString& noteId)
 }
 
 HttpRequest withNoteBody(HttpRequest request, const QString& text,
-                         const std::optional<QDateTime>& expiresAt, bool autoDelete)
+                         const std::optional<QDateTime>& expiresAt, bool autoDelete,
+                         int expiresAtMicroseconds)
 {
-    request.body = noteBody(text, expiresAt, autoDelete);
+    request.body = noteBody(text, expiresAt, autoDelete, expiresAtMicroseconds);
     return request;
 }
 
@@ -88,27 +94,28 @@ QFuture<QList<ObjectNote>> ObjectNotesApi::fetchObjectNotes(const MonitoredObjec
 
 QFuture<std::optional<ObjectNote>>
 ObjectNotesApi::createObjectNote(const MonitoredObject& object, const QString& text,
-                                 const std::optional<QDateTime>& expiresAt, bool autoDelete)
+                                 const std::optional<QDateTime>& expiresAt, bool autoDelete,
+                                 int expiresAtMicroseconds)
 {
-    return sendAndRead(
-        m_client,
-        withNoteBody(HttpRequest::post(deviceNotesPath(object)), text, expiresAt, autoDelete),
-        [](const HttpResponse& response) {
-            return readSavedNote(response, ObjectNotesTexts::addFailed());
-        });
+    return sendAndRead(m_client,
+                       withNoteBody(HttpRequest::post(deviceNotesPath(object)), text, expiresAt,
+                                    autoDelete, expiresAtMicroseconds),
+                       [](const HttpResponse& response) {
+                           return readSavedNote(response, ObjectNotesTexts::addFailed());
+                       });
 }
 
 QFuture<std::optional<ObjectNote>>
 ObjectNotesApi::updateObjectNote(const MonitoredObject& object, const QString& noteId,
                                  const QString& text, const std::optional<QDateTime>& expiresAt,
-                                 bool autoDelete)
+                                 bool autoDelete, int expiresAtMicroseconds)
 {
-    return sendAndRead(
-        m_client,
-        withNoteBody(HttpRequest::put(noteInPath(object, noteId)), text, expiresAt, autoDelete),
-        [](const HttpResponse& response) {
-            return readSavedNote(response, ObjectNotesTexts::updateFailed());
-        });
+    return sendAndRead(m_client,
+                       withNoteBody(HttpRequest::put(noteInPath(object, noteId)), text, expiresAt,
+                                    autoDelete, expiresAtMicroseconds),
+                       [](const HttpResponse& response) {
+                           return readSavedNote(response, ObjectNotesTexts::updateFailed());
+                       });
 }
 
 QFuture<void> ObjectNotesApi::deleteObjectNote(const MonitoredObject& object, const QString& noteId)

@@ -20,13 +20,13 @@ struct MonitoredObject;
 QString deviceNotesPath(const MonitoredObject& object);
 
 // An instant as the service reads it: in UTC with milliseconds and "Z"
-// ("2026-03-05T13:00:00.000Z").
-QString noteInstantText(const QDateTime& instant);
+// ("2026-03-05T13:00:00.000Z"), three more digits when it has microseconds (1..999).
+QString noteInstantText(const QDateTime& instant, int microseconds = 0);
 
 // The body of an added or changed note, its keys in the order the service documents:
 // {"text", "expiresAt" (null without an end, the key always sent), "autoDelete"}.
-QByteArray noteBody(const QString& text, const std::optional<QDateTime>& expiresAt,
-                    bool autoDelete);
+QByteArray noteBody(const QString& text, const std::optional<QDateTime>& expiresAt, bool autoDelete,
+                    int expiresAtMicroseconds = 0);
 
 // The notes calls on the main client.
 class ObjectNotesApi
@@ -46,12 +46,14 @@ public:
     QFuture<std::optional<ObjectNote>> createObjectNote(const MonitoredObject& object,
                                                         const QString& text,
                                                         const std::optional<QDateTime>& expiresAt,
-                                                        bool autoDelete);
+                                                        bool autoDelete,
+                                                        int expiresAtMicroseconds = 0);
     // PUT deviceNotesPath + "/" + the note's id with noteBody, read as for an added note.
     QFuture<std::optional<ObjectNote>> updateObjectNote(const MonitoredObject& object,
                                                         const QString& noteId, const QString& text,
                                                         const std::optional<QDateTime>& expiresAt,
-                                                        bool autoDelete);
+                                                        bool autoDelete,
+                                                        int expiresAtMicroseconds = 0);
     // DELETE deviceNotesPath + "/" + the note's id, without a body.
     QFuture<void> deleteObjectNote(const MonitoredObject& object, const QString& noteId);
 

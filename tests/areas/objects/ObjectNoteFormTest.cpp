@@ -100,6 +100,17 @@ private Q_SLOTS:
         QCOMPARE(form.draft(), draft);
     }
 
+    void anUnchangedEndKeepsItsMicroseconds()
+    {
+        ObjectNote note =
+            noteEnding(QDateTime(QDate(2026, 4, 1), QTime(18, 0), Qt::LocalTime), false);
+        note.expiresAtMicroseconds = 456;
+        ObjectNoteForm form(note, kNow);
+        QCOMPARE(form.draft()->expiresAtMicroseconds, 456);
+        form.pickDay(QDate(2026, 5, 9));
+        QCOMPARE(form.draft()->expiresAtMicroseconds, 0);
+    }
+
     void theValidityIsKeptAcrossToggles()
     {
         ObjectNoteForm form(std::nullopt, kNow);

@@ -206,6 +206,37 @@ private Q_SLOTS:
             << QDateTime() << false
             << QByteArray("{\"text\":\"Gate B\",\"expiresAt\":null,\"autoDelete\":false}");
     }
+    // An end received to the microsecond and left as it was goes back as it came.
+    void anEndKeepsItsMicroseconds_data()
+    {
+        QTest::addColumn<QString>("sent");
+        QTest::addColumn<int>("microseconds");
+        QTest::addColumn<QString>("back");
+        QTest::newRow("microseconds")
+            << "2026-03-05T13:00:00.123456Z" << 456 << "2026-03-05T13:00:00.123456Z";
+        QTest::newRow("milliseconds only")
+            << "2026-03-05T13:00:00.120Z" << 0 << "2026-03-05T13:00:00.120Z";
+        QTest::newRow("an offset")
+            << "2026-03-05T18:00:00.000001+05:00" << 1 << "2026-03-05T13:00:00.000001Z";
+        QTest::newRow("no zone is local time")
+            << "2026-03-05T13:00:00.5" << 0
+            << noteInstantText(QDateTime(QDate(2026, 3, 5), QTime(13, 0, 0, 500), Qt::LocalTime));
+        QTest::newRow("the year 9999")
+            << "9999-12-31T23:59:59.999999Z" << 999 << "9999-12-31T23:59:59.999999Z";
+        QTest::newRow("garbage reads as no end") << "soon.123456" << 0 << "";
+    }
+    void anEndKeepsItsMicroseconds()
+    {
+        QFETCH(QString, sent);
+        QFETCH(int, microseconds);
+        QFETCH(QString, back);
+        const ObjectNote note = ObjectNote::fromJson(QJsonObject{{"expiresAt", sent}});
+        QCOMPARE(note.expiresAtMicroseconds, microseconds);
+        QCOMPARE(note.expiresAt ? noteInstantText(*note.expiresAt, note.expiresAtMicroseconds)
+                                : QString(),
+                 back);
+    }
+
     void theNoteBody()
     {
         QFETCH(QDateTime, expiresAt);
