@@ -3,6 +3,8 @@
 #include "devserver/CannedReply.h"
 #include "devserver/DevServer.h"
 
+#include <QtCore/QDateTime>
+#include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 
 namespace zt::dev {
@@ -83,12 +85,80 @@ void DemoObjectNotes::install(DevServer& server, const DemoAccess& access)
         installPath(it.key());
 }
 
+QJsonArray DemoObjectNotes::shownNotes(const QString& path) const
+{
+    // The service decides what has expired, and drops a note to be deleted once its end passed.
+    const QDateTime now = QDateTime::currentDateTime();
+    QJsonArray shown;
+    for (const QJsonValue& value : m_notes.value(path)) {
+        QJsonObject note = value.toObject();
+        const QDateTime end = QDateTime::fromString(
+            note.value(QStringLiteral("expiresAt")).toString(), Qt::ISODateWithMs);
+        const bool past = end.isValid() && end < now;
+        if (past && note.value(QStringLiteral("autoDelete")).toBool())
+            continue;
+        if (past)
+            note.insert(QStringLiteral("expired"), true);
+        shown.append(note);
+    }
+    return shown;
+}
+
 void DemoObjectNotes::installPath(const QString& path)
 {
     m_server->route("GET", m_prefix + path, [this, path](const ReceivedRequest& request) {
         if (auto refusal = m_gate(request))
             return *refusal;
-        return CannedReply::envelope(m_notes.value(path));
+        return CannedReply::envelope(shownNotes(path));
+    });
+    m_server->route("POST", m_prefix + path, [this, path](const ReceivedRequest& request) {
+        if (auto refusal = m_gate(request))
+            return *refusal;
+        QJsonObject note = QJsonDocument::fromJson(request.body).object();
+        note.insert(QStringLiteral("id"), QStringLiteral("note-%1").arg(++m_lastId));
+        note.insert(QStringLiteral("expired"), false);
+        note.insert(QStringLiteral("createdAt"),
+                    QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
+        note.insert(QStringLiteral("createdBy"), QStringLiteral("Operator"));
+        QJsonArray& notes = m_notes[path];
+        notes.append(note);
+        return CannedReply::envelope(note);
+    });
+    const QString one = m_prefix + path + QLatin1Char('/');
+    const auto indexOf = [this, path, one](const ReceivedRequest& request) {
+        const QString id = request.path.mid(one.size());
+        const QJsonArray& notes = m_notes[path];
+        for (qsizetype i = 0; i < notes.size(); ++i)
+            if (notes.at(i).toObject().value(QStringLiteral("id")).toString() == id)
+                return i;
+        return qsizetype(-1);
+    };
+    m_server->routePrefix("PUT", one, [this, path, indexOf](const ReceivedRequest& request) {
+        if (auto refusal = m_gate(request))
+            return *refusal;
+        const qsizetype at = indexOf(request);
+        if (at < 0)
+            return CannedReply::envelope(QJsonValue::Undefined, 404, QStringLiteral("Not found"),
+                                         404);
+        QJsonArray& notes = m_notes[path];
+        QJsonObject note = notes.at(at).toObject();
+        const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+        for (const QString& key :
+             {QStringLiteral("text"), QStringLiteral("expiresAt"), QStringLiteral("autoDelete")})
+            note.insert(key, body.value(key));
+        note.insert(QStringLiteral("expired"), false);
+        notes.replace(at, note);
+        return CannedReply::envelope(note);
+    });
+    m_server->routePrefix("DELETE", one, [this, path, indexOf](const ReceivedRequest& request) {
+        if (auto refusal = m_gate(request))
+            return *refusal;
+        const qsizetype at = indexOf(request);
+        if (at < 0)
+            return CannedReply::envelope(QJsonValue::Undefined, 404, QStringLiteral("Not found"),
+                                         404);
+        m_notes[path].removeAt(at);
+        return CannedReply::envelope(QJsonValue::Null);
     });
 }
 

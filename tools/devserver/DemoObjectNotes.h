@@ -14,7 +14,9 @@ class DevServer;
 // object's notes: GET "hub/<hub>/notes", GET "noda/<device>/notes" and
 // GET "noda/virtual-objects/<device>/partition/<n>/notes". The incidents of the bank and the
 // pharmacy carry their object's notes from here too, so both show the same. An object without
-// notes has no route: the service answers 404.
+// notes has no route: the service answers 404. A note is added with POST on its object's path
+// and changed with PUT or deleted with DELETE on that path + "/" + its id; the service marks a
+// note expired once its end has passed, and leaves out one to be deleted automatically then.
 class DemoObjectNotes
 {
     Q_DISABLE_COPY_MOVE(DemoObjectNotes)
@@ -41,11 +43,13 @@ public:
 
 private:
     void installPath(const QString& path);
+    QJsonArray shownNotes(const QString& path) const;
 
     QHash<QString, QJsonArray> m_notes;
     DevServer* m_server = nullptr;
     QString m_prefix;
     DemoAccess::Gate m_gate;
+    int m_lastId = 0;
 };
 
 } // namespace zt::dev

@@ -4,12 +4,28 @@
 #include "areas/objects/LocalDateTime.h"
 #include "base/TextForm.h"
 
+#include <QtCore/QRegularExpression>
+
 namespace zt {
 
 QString ObjectNote::toString() const
 {
     return TextForm(*this).str();
 }
+
+namespace {
+
+// The three digits after the milliseconds of an ISO 8601 time ("…:00.123456Z" gives 456).
+int microsecondsOf(const QJsonValue& value)
+{
+    static const QRegularExpression fraction(QStringLiteral(R"(T[0-9:]+\.\d{3}(\d{1,3}))"));
+    const QRegularExpressionMatch match = fraction.match(value.toString());
+    if (!match.hasMatch())
+        return 0;
+    return match.captured(1).leftJustified(3, QLatin1Char('0')).toInt();
+}
+
+} // namespace
 
 ObjectNote ObjectNote::fromJson(const QJsonObject& json)
 {
@@ -21,6 +37,8 @@ ObjectNote ObjectNote::fromJson(const QJsonObject& json)
     note.expired = json::isTrue(json, "expired");
     note.createdAt = parseLocalDateTime(json.value(QStringLiteral("createdAt")));
     note.createdBy = json::textOrNone(json, "createdBy");
+    if (note.expiresAt)
+        note.expiresAtMicroseconds = microsecondsOf(json.value(QStringLiteral("expiresAt")));
     return note;
 }
 

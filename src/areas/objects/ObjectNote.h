@@ -20,10 +20,14 @@ struct ObjectNote
     bool expired = false;
     std::optional<QDateTime> createdAt;
     std::optional<QString> createdBy;
+    // The microseconds of expiresAt beyond its milliseconds (0..999) as the service sent them:
+    // a QDateTime holds milliseconds only, and an end left as it was goes back as it came.
+    int expiresAtMicroseconds = 0;
 
     static ObjectNote fromJson(const QJsonObject& json);
 
-    ZT_VALUE(ObjectNote, id, text, expiresAt, autoDelete, expired, createdAt, createdBy);
+    ZT_VALUE(ObjectNote, id, text, expiresAt, autoDelete, expired, createdAt, createdBy,
+             expiresAtMicroseconds);
 };
 
 } // namespace zt

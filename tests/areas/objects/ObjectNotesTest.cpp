@@ -137,8 +137,8 @@ private Q_SLOTS:
         QCOMPARE(shown, subtitle);
     }
 
-    // Every answer below 500 counts: a refusal lists nothing, only a broken list or the
-    // client's own failure fails the load.
+    // Only a 2xx answer without a refusal in its envelope lists notes: a refused load must not
+    // read as an object without instructions.
     void theNotesCall_data()
     {
         QTest::addColumn<QVariant>("reply");
@@ -153,7 +153,10 @@ private Q_SLOTS:
             << QVariant::fromValue(CannedReply::envelope(QJsonValue::Null)) << QStringList{} << "";
         QTest::newRow("a refusal")
             << QVariant::fromValue(CannedReply::envelope(QJsonValue::Undefined, 404, "No", 404))
-            << QStringList{} << "";
+            << QStringList{} << "HttpFailure";
+        QTest::newRow("a refusal inside a 200")
+            << QVariant::fromValue(CannedReply::envelope(QJsonArray{}, 1, "No")) << QStringList{}
+            << "HttpFailure";
         QTest::newRow("data that is no list")
             << QVariant::fromValue(CannedReply::envelope(QJsonObject{{"text", "t"}}))
             << QStringList{} << "JsonShapeFailure";
@@ -184,6 +187,186 @@ private Q_SLOTS:
         for (const ObjectNote& note : notes.result())
             shown.append(note.text);
         QCOMPARE(shown, texts);
+    }
+
+    void theNoteBody_data()
+    {
+        QTest::addColumn<QDateTime>("expiresAt");
+        QTest::addColumn<bool>("autoDelete");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("an end in local time goes as UTC with milliseconds")
+            << QDateTime(QDate(2026, 3, 5), QTime(13, 0, 0, 7), Qt::UTC).toLocalTime() << true
+            << QByteArray("{\"text\":\"Gate B\",\"expiresAt\":\"2026-03-05T13:00:00.007Z\","
+                          "\"autoDelete\":true}");
+        QTest::newRow("an end in another zone")
+            << QDateTime(QDate(2026, 3, 5), QTime(18, 0), Qt::OffsetFromUTC, 5 * 3600) << false
+            << QByteArray("{\"text\":\"Gate B\",\"expiresAt\":\"2026-03-05T13:00:00.000Z\","
+                          "\"autoDelete\":false}");
+        QTest::newRow("no end is null, the key still sent")
+            << QDateTime() << false
+            << QByteArray("{\"text\":\"Gate B\",\"expiresAt\":null,\"autoDelete\":false}");
+    }
+    // An end received to the microsecond and left as it was goes back as it came.
+    void anEndKeepsItsMicroseconds_data()
+    {
+        QTest::addColumn<QString>("sent");
+        QTest::addColumn<int>("microseconds");
+        QTest::addColumn<QString>("back");
+        QTest::newRow("microseconds")
+            << "2026-03-05T13:00:00.123456Z" << 456 << "2026-03-05T13:00:00.123456Z";
+        QTest::newRow("milliseconds only")
+            << "2026-03-05T13:00:00.120Z" << 0 << "2026-03-05T13:00:00.120Z";
+        QTest::newRow("an offset")
+            << "2026-03-05T18:00:00.000001+05:00" << 1 << "2026-03-05T13:00:00.000001Z";
+        QTest::newRow("no zone is local time")
+            << "2026-03-05T13:00:00.5" << 0
+            << noteInstantText(QDateTime(QDate(2026, 3, 5), QTime(13, 0, 0, 500), Qt::LocalTime));
+        QTest::newRow("the year 9999")
+            << "9999-12-31T23:59:59.999999Z" << 999 << "9999-12-31T23:59:59.999999Z";
+        QTest::newRow("garbage reads as no end") << "soon.123456" << 0 << "";
+    }
+    void anEndKeepsItsMicroseconds()
+    {
+        QFETCH(QString, sent);
+        QFETCH(int, microseconds);
+        QFETCH(QString, back);
+        const ObjectNote note = ObjectNote::fromJson(QJsonObject{{"expiresAt", sent}});
+        QCOMPARE(note.expiresAtMicroseconds, microseconds);
+        QCOMPARE(note.expiresAt ? noteInstantText(*note.expiresAt, note.expiresAtMicroseconds)
+                                : QString(),
+                 back);
+    }
+
+    void theNoteBody()
+    {
+        QFETCH(QDateTime, expiresAt);
+        QFETCH(bool, autoDelete);
+        QFETCH(QByteArray, body);
+        const std::optional<QDateTime> end =
+            expiresAt.isValid() ? std::optional<QDateTime>(expiresAt) : std::nullopt;
+        QCOMPARE(noteBody(QStringLiteral("Gate B"), end, autoDelete), body);
+    }
+
+    // A change counts as done only when the service took it; a refusal of any form fails it,
+    // so the tab tells of the failure and not of a success.
+    void theChanges_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QVariant>("reply");
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("fails");
+        const QString notes = QStringLiteral("noda/virtual-objects/n-20/partition/1/notes");
+        const QVariant saved =
+            QVariant::fromValue(CannedReply::envelope(QJsonObject{{"id", "7"}, {"text", "t"}}));
+        const QVariant done = QVariant::fromValue(CannedReply::json(200, QJsonObject{}));
+        const QVariant refused =
+            QVariant::fromValue(CannedReply::envelope(QJsonValue::Undefined, 403, "No", 403));
+        const QVariant refusedIn200 =
+            QVariant::fromValue(CannedReply::envelope(QJsonValue::Null, 2, "No"));
+        QTest::newRow("add") << "add" << saved << QByteArray("POST") << notes << false;
+        QTest::newRow("add refused") << "add" << refused << QByteArray("POST") << notes << true;
+        QTest::newRow("add refused in a 200")
+            << "add" << refusedIn200 << QByteArray("POST") << notes << true;
+        QTest::newRow("edit") << "edit" << saved << QByteArray("PUT") << notes + "/7%2F8" << false;
+        QTest::newRow("edit refused")
+            << "edit" << refusedIn200 << QByteArray("PUT") << notes + "/7%2F8" << true;
+        QTest::newRow("delete without a code")
+            << "delete" << done << QByteArray("DELETE") << notes + "/7%2F8" << false;
+        QTest::newRow("delete refused")
+            << "delete" << refused << QByteArray("DELETE") << notes + "/7%2F8" << true;
+        QTest::newRow("delete failing on the server")
+            << "delete" << QVariant::fromValue(CannedReply::text(500, "down"))
+            << QByteArray("DELETE") << notes + "/7%2F8" << true;
+    }
+    void theChanges()
+    {
+        QFETCH(QString, call);
+        QFETCH(QVariant, reply);
+        QFETCH(QByteArray, method);
+        QFETCH(QString, path);
+        QFETCH(bool, fails);
+        SignedIn session;
+        session.service.server().enqueue(method,
+                                         "/api/v1/" + QUrl::fromPercentEncoding(path.toUtf8()),
+                                         reply.value<CannedReply>());
+        ObjectNotesApi& api = session.scope->read(objectNotesApiProvider);
+        const MonitoredObject object =
+            objectOf(MonitoredObjectType::virtual_, "n-20", R"({"partitionNum": 1})");
+        QFuture<void> future;
+        if (call == "add")
+            future = api.createObjectNote(object, "t", std::nullopt, false).then([](auto) {});
+        else if (call == "edit")
+            future =
+                api.updateObjectNote(object, "7/8", "t", std::nullopt, false).then([](auto) {});
+        else
+            future = api.deleteObjectNote(object, "7/8");
+        QVERIFY(await(future));
+        const auto received = session.service.requestsTo(QUrl::fromPercentEncoding(path.toUtf8()));
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(received.first().method, method);
+        QVERIFY(received.first().rawPath.endsWith(path.toUtf8()));
+        QCOMPARE(received.first().body.isEmpty(), call == "delete");
+        QCOMPARE(failureOf<HttpFailure>(future).has_value(), fails);
+    }
+
+    // Over the double: what is added, changed and deleted is what the next load lists.
+    void addsChangesAndDeletesANoteOverTheService_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("techId");
+        QTest::addColumn<QString>("raw");
+        QTest::newRow("hub") << int(MonitoredObjectType::hub) << "h-30"
+                             << "{}";
+        QTest::newRow("virtual partition") << int(MonitoredObjectType::virtual_) << "n-20"
+                                           << R"({"partitionNum": 1})";
+    }
+    void addsChangesAndDeletesANoteOverTheService()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, techId);
+        QFETCH(QString, raw);
+        SignedIn session;
+        ObjectNotesApi& api = session.scope->read(objectNotesApiProvider);
+        const MonitoredObject object = objectOf(MonitoredObjectType(type), techId, raw);
+        const qsizetype before = [&] {
+            auto notes = api.fetchObjectNotes(object);
+            return await(notes) ? notes.result().size() : -1;
+        }();
+        QVERIFY(before >= 1);
+
+        const QDateTime end = QDateTime::currentDateTime().addDays(3);
+        auto added = api.createObjectNote(object, QStringLiteral("Ключи у охраны 🔑"), end, true);
+        QVERIFY(await(added));
+        QVERIFY(added.result().has_value());
+        const QString id = added.result()->id;
+        QVERIFY(!id.isEmpty());
+
+        auto listed = api.fetchObjectNotes(object);
+        QVERIFY(await(listed));
+        QCOMPARE(listed.result().size(), before + 1);
+        QCOMPARE(listed.result().last().text, QStringLiteral("Ключи у охраны 🔑"));
+        QCOMPARE(listed.result().last().expiresAt->toMSecsSinceEpoch(), end.toMSecsSinceEpoch());
+        QVERIFY(listed.result().last().autoDelete);
+
+        auto changed =
+            api.updateObjectNote(object, id, QStringLiteral("Gate B"), std::nullopt, false);
+        QVERIFY(await(changed));
+        listed = api.fetchObjectNotes(object);
+        QVERIFY(await(listed));
+        QCOMPARE(listed.result().last().text, QStringLiteral("Gate B"));
+        QCOMPARE(listed.result().last().expiresAt, std::nullopt);
+
+        auto deleted = api.deleteObjectNote(object, id);
+        QVERIFY(await(deleted));
+        QVERIFY(!failureOf<HttpFailure>(deleted));
+        listed = api.fetchObjectNotes(object);
+        QVERIFY(await(listed));
+        QCOMPARE(listed.result().size(), before);
+
+        auto missing = api.deleteObjectNote(object, id);
+        QVERIFY(await(missing));
+        QVERIFY(failureOf<HttpFailure>(missing).has_value());
     }
 };
 

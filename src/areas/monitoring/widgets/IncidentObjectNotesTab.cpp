@@ -6,8 +6,10 @@
 #include "base/TextRoom.h"
 #include "kit/components/OutsideText.h"
 #include "kit/components/Surface.h"
+#include "kit/widgets/AppIcon.h"
 
 #include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QGraphicsOpacityEffect>
 #include <QtWidgets/QLabel>
 
 namespace zt {
@@ -33,29 +35,44 @@ void IncidentObjectNotesTab::showNotes()
     qDeleteAll(m_cards);
     m_cards.clear();
     m_texts.clear();
-    m_validity.clear();
+    m_subtitles.clear();
     showEmpty(m_notes.isEmpty());
     QWidget* content = widget();
     int at = 0;
     for (const ObjectNote& note : m_notes) {
+        // A note card: the notes icon beside the text and its small print, dimmed once expired.
         auto* card = new Surface(content);
+        card->setObjectName(QStringLiteral("noteCard"));
         card->setFill(colourAt(palette::pageBackground));
         card->setBorder(colourAt(palette::border), 1);
-        card->setRadius(8);
-        auto* lines = new QVBoxLayout(card);
-        lines->setContentsMargins(12, 10, 12, 10);
-        lines->setSpacing(4);
+        card->setRadius(12);
+        auto* row = new QHBoxLayout(card);
+        row->setContentsMargins(12, 10, 12, 10);
+        row->setSpacing(12);
+        row->addWidget(makeIcon(QStringLiteral("notes"), 18, colourAt(palette::accentBlue), card),
+                       0, Qt::AlignTop);
+        auto* lines = new QVBoxLayout;
+        lines->setSpacing(6);
         QLabel* text = makeLabel(QString(), 13, QFont::Normal, colourAt(palette::white), card);
         text->setWordWrap(true);
         setOutsideText(*text, note.text, text_room::panel);
         lines->addWidget(text);
         m_texts.append(text);
-        if (note.expiresAt) {
-            QLabel* validity = makeLabel(
-                noteValidityText(note), 12, QFont::Normal,
+        const QString subtitle = noteSubtitle(note);
+        if (!subtitle.isEmpty()) {
+            QLabel* small = makeLabel(
+                QString(), 11, QFont::Normal,
                 colourAt(note.expired ? palette::accentRed : palette::secondaryText), card);
-            lines->addWidget(validity);
-            m_validity.append(validity);
+            small->setWordWrap(true);
+            setOutsideText(*small, subtitle, text_room::panel);
+            lines->addWidget(small);
+            m_subtitles.append(small);
+        }
+        row->addLayout(lines, 1);
+        if (note.expired) {
+            auto* dim = new QGraphicsOpacityEffect(card);
+            dim->setOpacity(0.55);
+            card->setGraphicsEffect(dim);
         }
         column()->insertWidget(at++, card);
         m_cards.append(card);

@@ -9,8 +9,9 @@ class QLabel;
 
 namespace zt {
 
-// The notes of the incident's object, each with its text and, when it has one, the date it
-// holds until or has expired on; "No notes" when there are none.
+// The notes that came with the incident, read-only: one note card each, the notes icon beside
+// the text and its small print (author, time written, "valid until" or "expired"), an expired
+// one dimmed with its small print in red; "No notes" when there are none. It asks for nothing.
 class IncidentObjectNotesTab : public ObjectTabList
 {
 public:
@@ -22,8 +23,8 @@ public:
     const QList<ObjectNote>& notes() const { return m_notes; }
     // The text of each note as shown, in order.
     QList<QLabel*> noteTexts() const { return m_texts; }
-    // The validity line of each note that has a date, in order.
-    QList<QLabel*> validityTexts() const { return m_validity; }
+    // The small print of each note that has any, in order.
+    QList<QLabel*> subtitleTexts() const { return m_subtitles; }
 
 private:
     void showNotes();
@@ -31,7 +32,7 @@ private:
     QList<ObjectNote> m_notes;
     QList<QWidget*> m_cards;
     QList<QLabel*> m_texts;
-    QList<QLabel*> m_validity;
+    QList<QLabel*> m_subtitles;
 };
 
 } // namespace zt

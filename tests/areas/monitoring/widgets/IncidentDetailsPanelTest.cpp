@@ -124,7 +124,8 @@ private Q_SLOTS:
         auto* panel = f.show(new IncidentDetailsPanel(*f.scope, panelIncident(R"({
             "noda": {"deviceId": "n-1"},
             "objectNotes": [
-                {"id": "1", "text": "<b>x</b>", "expiresAt": "2027-06-30T18:00:00"},
+                {"id": "1", "text": "<b>x</b>", "expiresAt": "2027-06-30T18:00:00",
+                 "createdBy": " Ana ", "createdAt": "2026-03-02T10:05:00"},
                 {"id": "2", "note": "Keys at the post"},
                 {"id": "3", "text": "Old code", "expiresAt": "2026-01-02T10:00:00",
                  "expired": true}]})")));
@@ -135,11 +136,17 @@ private Q_SLOTS:
             texts << text->text();
         }
         QCOMPARE(texts, (QStringList{"<b>x</b>", "Keys at the post", "Old code"}));
-        QStringList validity;
-        for (QLabel* line : notes->validityTexts())
-            validity << line->text();
-        QCOMPARE(validity, (QStringList{"Valid until 30.06.2027", "Expired 02.01.2026"}));
-        QCOMPARE(labelColour(notes->validityTexts().last()), QColor(0xDC, 0x22, 0x22));
+        QStringList small;
+        for (QLabel* line : notes->subtitleTexts()) {
+            QCOMPARE(line->textFormat(), Qt::PlainText);
+            small << line->text();
+        }
+        QCOMPARE(small,
+                 (QStringList{"Ana · 02.03.2026 10:05 · valid until 30.06.2027 18:00", "expired"}));
+        QCOMPARE(labelColour(notes->subtitleTexts().first()), QColor(0x8E, 0x8E, 0x93));
+        QCOMPARE(labelColour(notes->subtitleTexts().last()), QColor(0xDC, 0x22, 0x22));
+        QVERIFY(notes->noteTexts().last()->parentWidget()->graphicsEffect());
+        QVERIFY(!notes->noteTexts().first()->parentWidget()->graphicsEffect());
         QVERIFY(notes->emptyText().isEmpty());
 
         panel->setIncident(panelIncident(kPanelNoda));

@@ -105,9 +105,12 @@ private Q_SLOTS:
             << "";
         QTest::newRow("none") << QVariant::fromValue(CannedReply::envelope(QJsonArray{}))
                               << QStringList{} << "No notes";
-        QTest::newRow("a refusal lists none")
+        QTest::newRow("a refusal is no empty list")
             << QVariant::fromValue(CannedReply::envelope(QJsonValue::Undefined, 403, "No", 403))
-            << QStringList{} << "No notes";
+            << QStringList{} << "Could not load notes";
+        QTest::newRow("a refusal inside a 200")
+            << QVariant::fromValue(CannedReply::envelope(QJsonArray{}, 1, "No")) << QStringList{}
+            << "Could not load notes";
         QTest::newRow("a server error") << QVariant::fromValue(CannedReply::text(500, "down"))
                                         << QStringList{} << "Could not load notes";
         QTest::newRow("a list that is no list")

@@ -1,0 +1,79 @@
+#include "areas/objects/ObjectNoteForm.h"
+
+#include "base/TextForm.h"
+
+namespace zt {
+
+QString ObjectNoteDraft::toString() const
+{
+    return TextForm(*this).str();
+}
+
+ObjectNoteForm::ObjectNoteForm(const std::optional<ObjectNote>& note, const QDateTime& now)
+    : m_text(note ? limitText(note->text) : QString()), m_hasValidity(note && note->expiresAt),
+      m_validUntil(note && note->expiresAt ? *note->expiresAt : now.toLocalTime().addDays(1)),
+      m_autoDelete(note && note->autoDelete),
+      m_validUntilMicroseconds(note && note->expiresAt ? note->expiresAtMicroseconds : 0)
+{
+}
+
+qsizetype ObjectNoteForm::characterCount(const QString& text)
+{
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        ++count;
+    }
+    return count;
+}
+
+QString ObjectNoteForm::limitText(const QString& text)
+{
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (count == kTextLimit)
+            return text.left(i);
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        ++count;
+    }
+    return text;
+}
+
+void ObjectNoteForm::setText(const QString& text)
+{
+    m_text = limitText(text);
+}
+
+ObjectNoteForm::PickDays ObjectNoteForm::pickDays(const QDateTime& now) const
+{
+    const QDateTime local = now.toLocalTime();
+    const QDate today = local.date();
+    return {today, today.addDays(kPickDaysAhead),
+            m_validUntil < local ? today : m_validUntil.toLocalTime().date()};
+}
+
+void ObjectNoteForm::pickDay(const QDate& day)
+{
+    if (!day.isValid())
+        return;
+    m_validUntil = QDateTime(day, QTime(0, 0), Qt::LocalTime);
+    m_validUntilMicroseconds = 0;
+}
+
+std::optional<ObjectNoteDraft> ObjectNoteForm::draft() const
+{
+    if (!canSubmit())
+        return std::nullopt;
+    ObjectNoteDraft out;
+    out.text = m_text.trimmed();
+    if (m_hasValidity) {
+        out.expiresAt = m_validUntil;
+        out.autoDelete = m_autoDelete;
+        out.expiresAtMicroseconds = m_validUntilMicroseconds;
+    }
+    return out;
+}
+
+} // namespace zt
