@@ -217,42 +217,40 @@ void ObjectPhotosPanel::load()
         m_loading = false;
         render();
     };
-    list.then(this, whileShown(finish)).onFailed(this, whileShown([finish] { finish({}); }));
+    list.then(whileShown(finish)).onFailed(whileShown([finish] { finish({}); }));
 }
 
 void ObjectPhotosPanel::upload()
 {
     const bool hub = m_object.type == MonitoredObjectType::hub;
     m_dialogs.addPhoto(this, hub ? photoCategoryOther : photoCategoryLayout)
-        .then(this, whileShown([this](const std::optional<PhotoUploadDraft>& draft) {
-                  if (!draft)
-                      return;
-                  ++m_busy;
-                  render();
-                  ObjectPhotosApi& api = m_scope.read(objectPhotosApiProvider);
-                  const QString& id = m_object.techId;
-                  QFuture<QJsonObject> sent =
-                      m_object.type == MonitoredObjectType::hub
-                          ? api.uploadHubPhoto(draft->path, id, draft->name, draft->type)
-                      : m_object.type == MonitoredObjectType::virtual_
-                          ? api.uploadVirtualObjectPhoto(
-                                id, draft->path, draft->name,
-                                objectPartitionNumber(m_object).value_or(0), draft->type)
-                          : api.uploadObjectPhoto(id, draft->path, draft->name, draft->type);
-                  sent.then(this, whileShown([this](const QJsonObject& record) {
-                                m_photos.append(record);
-                                --m_busy;
-                                render();
-                                showToast(this, ObjectPhotoTexts::uploaded(),
-                                          m_scope.read(timeSourceProvider));
-                            }))
-                      .onFailed(this, whileShown([this](const std::exception_ptr& error) {
-                                    --m_busy;
-                                    render();
-                                    showToast(this, describeSaveError(error),
-                                              m_scope.read(timeSourceProvider));
-                                }));
-              }));
+        .then(whileShown([this](const std::optional<PhotoUploadDraft>& draft) {
+            if (!draft)
+                return;
+            ++m_busy;
+            render();
+            ObjectPhotosApi& api = m_scope.read(objectPhotosApiProvider);
+            const QString& id = m_object.techId;
+            QFuture<QJsonObject> sent =
+                m_object.type == MonitoredObjectType::hub
+                    ? api.uploadHubPhoto(draft->path, id, draft->name, draft->type)
+                : m_object.type == MonitoredObjectType::virtual_
+                    ? api.uploadVirtualObjectPhoto(id, draft->path, draft->name,
+                                                   objectPartitionNumber(m_object).value_or(0),
+                                                   draft->type)
+                    : api.uploadObjectPhoto(id, draft->path, draft->name, draft->type);
+            sent.then(whileShown([this](const QJsonObject& record) {
+                    m_photos.append(record);
+                    --m_busy;
+                    render();
+                    showToast(this, ObjectPhotoTexts::uploaded(), m_scope.read(timeSourceProvider));
+                }))
+                .onFailed(whileShown([this](const std::exception& error) {
+                    --m_busy;
+                    render();
+                    showToast(this, describeSaveError(error), m_scope.read(timeSourceProvider));
+                }));
+        }));
 }
 
 void ObjectPhotosPanel::deletePhoto(const QJsonObject& photo)
@@ -260,32 +258,29 @@ void ObjectPhotosPanel::deletePhoto(const QJsonObject& photo)
     const QString url = photoField(photo, QStringLiteral("url"));
     if (url.isEmpty())
         return;
-    m_dialogs.confirmDelete(this).then(
-        this, whileShown([this, url](bool yes) {
-            if (!yes)
-                return;
-            ++m_busy;
-            render();
-            m_scope.read(objectPhotosApiProvider)
-                .deletePhotoByUrl(url)
-                .then(this, whileShown([this, url] {
-                          m_photos.removeIf([&url](const QJsonObject& photo) {
-                              return photoField(photo, QStringLiteral("url")) == url;
-                          });
-                          --m_busy;
-                          render();
-                          showToast(this, ObjectPhotoTexts::deleted(),
-                                    m_scope.read(timeSourceProvider));
-                          if (m_object.type != MonitoredObjectType::hub)
-                              load();
-                      }))
-                .onFailed(this, whileShown([this](const std::exception_ptr& error) {
-                              --m_busy;
-                              render();
-                              showToast(this, describeSaveError(error),
-                                        m_scope.read(timeSourceProvider));
-                          }));
-        }));
+    m_dialogs.confirmDelete(this).then(whileShown([this, url](bool yes) {
+        if (!yes)
+            return;
+        ++m_busy;
+        render();
+        m_scope.read(objectPhotosApiProvider)
+            .deletePhotoByUrl(url)
+            .then(whileShown([this, url] {
+                m_photos.removeIf([&url](const QJsonObject& photo) {
+                    return photoField(photo, QStringLiteral("url")) == url;
+                });
+                --m_busy;
+                render();
+                showToast(this, ObjectPhotoTexts::deleted(), m_scope.read(timeSourceProvider));
+                if (m_object.type != MonitoredObjectType::hub)
+                    load();
+            }))
+            .onFailed(whileShown([this](const std::exception& error) {
+                --m_busy;
+                render();
+                showToast(this, describeSaveError(error), m_scope.read(timeSourceProvider));
+            }));
+    }));
 }
 
 void ObjectPhotosPanel::setCategory(const QString& category)
