@@ -31,6 +31,24 @@ void DemoObjectPhotos::addDemoData()
     addPhoto(QStringLiteral("bank-facade"), 160, 120, 0x8A6D3B);
     addPhoto(QStringLiteral("pharmacy-scheme"), 160, 120, 0x3B8A5A);
     addPhoto(QStringLiteral("pharmacy-room"), 160, 120, 0x7A3B8A);
+    // The pharmacy's device as a bare list: a layout in lower case, an address without its "/",
+    // one the file store does not have and one the loader refuses, which show the failed
+    // placeholder.
+    const auto record = [](const QString& url, const char* type, const char* name) {
+        return QJsonObject{{"url", url}, {"type", type}, {"name", name}};
+    };
+    setList(QStringLiteral("noda/n-20/photos"),
+            QJsonArray{
+                record(photoAddress(QStringLiteral("pharmacy-scheme")), "scheme", "Floor plan"),
+                record(photoAddress(QStringLiteral("pharmacy-room")).mid(1), "ROOM", "Sales room"),
+                record(QStringLiteral("/files/object-photos/missing.png"), "FACADE", "Street side"),
+                record(QStringLiteral("javascript:alert(1)"), "ALL", "Script")},
+            false);
+    // Its partition shown as an object, under "data".
+    setList(QStringLiteral("noda/virtual-objects/n-20/partition/1/photos"),
+            QJsonArray{record(photoAddress(QStringLiteral("pharmacy-scheme")), "SCHEME",
+                              "Store room plan")},
+            true);
 }
 
 void DemoObjectPhotos::addPhoto(const QString& name, int width, int height, quint32 rgb)
