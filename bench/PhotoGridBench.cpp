@@ -115,15 +115,15 @@ int main(int argc, char** argv)
         auto* scroll = panel->findChild<QScrollArea*>(QStringLiteral("objectPhotosScroll"));
         const bool painted = awaitUntil(
             [&] {
-                return panel->tiles().size() == kPhotos &&
-                       firstScreenLoaded(
-                           panel->tiles(), scroll->viewport(), [](ObjectPhotoTile* tile) {
-                               return tile->image()->showing() != PhotoImage::Showing::loading;
-                           });
+                return firstScreenLoaded(
+                    panel->tiles(), scroll->viewport(), [](ObjectPhotoTile* tile) {
+                        return tile->image()->showing() != PhotoImage::Showing::loading;
+                    });
             },
             120000);
-        std::printf("  photos tab: first screen of tiles %s in %.1f ms\n",
-                    painted ? "painted" : "NOT painted", msSince(timer));
+        std::printf("  photos tab: first screen of tiles %s in %.1f ms (%lld of %d tiles made)\n",
+                    painted ? "painted" : "NOT painted", msSince(timer),
+                    qlonglong(panel->tiles().size()), kPhotos);
         scrollFrames("photos tab", scroll);
         delete panel;
     }

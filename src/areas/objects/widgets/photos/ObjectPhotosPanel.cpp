@@ -143,6 +143,8 @@ ObjectPhotosPanel::ObjectPhotosPanel(ProviderScope& scope, const MonitoredObject
     m_grid->setAutoFillBackground(false);
     m_scroll->setWidget(m_grid);
     m_scroll->viewport()->setAutoFillBackground(false);
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { placeTiles(); });
     m_body->addWidget(m_scroll);
     m_placeholderHolder = new QWidget(bodyHolder);
     auto* placeholderColumn = new QVBoxLayout(m_placeholderHolder);
@@ -341,10 +343,13 @@ void ObjectPhotosPanel::renderChips()
 void ObjectPhotosPanel::renderBody()
 {
     for (ObjectPhotoTile* tile : std::as_const(m_tiles)) {
+        if (!tile)
+            continue;
         tile->hide();
         tile->deleteLater();
     }
     m_tiles.clear();
+    m_shown.clear();
     if (m_placeholder) {
         m_placeholder->hide();
         m_placeholder->deleteLater();
@@ -362,21 +367,33 @@ void ObjectPhotosPanel::renderBody()
         m_body->setCurrentIndex(2);
         return;
     }
-    const QUrl base = m_scope.read(serviceConfigProvider).apiBase();
-    const bool mayDelete = !readOnly();
-    for (const QJsonObject& photo : shown) {
-        const QString address = resolvePhotoUrl(photoField(photo, QStringLiteral("url")), base);
-        std::function<void()> onDelete;
-        if (mayDelete && !address.isEmpty())
-            onDelete = [this, photo] { deletePhoto(photo); };
-        auto* tile = new ObjectPhotoTile(
-            m_scope, address, photoField(photo, QStringLiteral("type")),
-            photoField(photo, QStringLiteral("name")),
-            [this, photo] { m_dialogs.view(this, photo); }, std::move(onDelete), m_grid);
-        m_tiles.append(tile);
-    }
+    m_shown = shown;
+    m_tiles = QList<ObjectPhotoTile*>(shown.size(), nullptr);
     m_body->setCurrentIndex(1);
     placeTiles();
+}
+
+QList<ObjectPhotoTile*> ObjectPhotosPanel::tiles() const
+{
+    QList<ObjectPhotoTile*> made;
+    for (ObjectPhotoTile* tile : m_tiles) {
+        if (tile)
+            made.append(tile);
+    }
+    return made;
+}
+
+ObjectPhotoTile* ObjectPhotosPanel::makeTile(const QJsonObject& photo)
+{
+    const QString address = resolvePhotoUrl(photoField(photo, QStringLiteral("url")),
+                                            m_scope.read(serviceConfigProvider).apiBase());
+    std::function<void()> onDelete;
+    if (!readOnly() && !address.isEmpty())
+        onDelete = [this, photo] { deletePhoto(photo); };
+    return new ObjectPhotoTile(
+        m_scope, address, photoField(photo, QStringLiteral("type")),
+        photoField(photo, QStringLiteral("name")), [this, photo] { m_dialogs.view(this, photo); },
+        std::move(onDelete), m_grid);
 }
 
 void ObjectPhotosPanel::placeTiles()
@@ -388,11 +405,20 @@ void ObjectPhotosPanel::placeTiles()
     const int columns = std::max(1, int(std::ceil(double(inner + kGap) / (kTileMaxWidth + kGap))));
     const int tileWidth = std::min(kTileMaxWidth, (inner - (columns - 1) * kGap) / columns);
     const int tileHeight = int(std::round(tileWidth / kTileAspect));
+    // The screen shown and one more on each side.
+    const int top = m_scroll->verticalScrollBar()->value();
+    const int screen = std::max(m_scroll->viewport()->height(), tileHeight);
+    const QRect near(0, top - screen, width, 3 * screen);
     for (int i = 0; i < m_tiles.size(); ++i) {
         const int x = kGap + (i % columns) * (tileWidth + kGap);
         const int y = kGap + (i / columns) * (tileHeight + kGap);
-        m_tiles.at(i)->setGeometry(x, y, tileWidth, tileHeight);
-        m_tiles.at(i)->show();
+        const QRect place(x, y, tileWidth, tileHeight);
+        if (!m_tiles.at(i) && place.intersects(near))
+            m_tiles[i] = makeTile(m_shown.at(i));
+        if (ObjectPhotoTile* tile = m_tiles.at(i)) {
+            tile->setGeometry(place);
+            tile->show();
+        }
     }
     const int rows = int((m_tiles.size() + columns - 1) / columns);
     m_grid->resize(width, 2 * kGap + rows * tileHeight + (rows - 1) * kGap);

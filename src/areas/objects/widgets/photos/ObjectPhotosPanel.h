@@ -61,7 +61,9 @@ public:
     QList<QJsonObject> visiblePhotos() const;
     // The chips shown, "All" first, with the category each sets.
     const QList<std::pair<QString, PhotoCategoryChip*>>& chips() const { return m_chips; }
-    const QList<ObjectPhotoTile*>& tiles() const { return m_tiles; }
+    // The tiles made so far, in list order: only those on or near the screen are made, so only
+    // their pictures are asked for.
+    QList<ObjectPhotoTile*> tiles() const;
     // Null while tiles or the spinner show.
     NoPhotosPlaceholder* placeholder() const { return m_placeholder; }
     // Null for a read-only operator.
@@ -77,6 +79,7 @@ private:
     void renderChips();
     void renderBody();
     void placeTiles();
+    ObjectPhotoTile* makeTile(const QJsonObject& photo);
     bool readOnly() const;
 
     ProviderScope& m_scope;
@@ -97,6 +100,8 @@ private:
     SmallSpinner* m_spinner = nullptr;
     QScrollArea* m_scroll = nullptr;
     QWidget* m_grid = nullptr;
+    QList<QJsonObject> m_shown;
+    // One slot per shown photo, null until the tile comes near the screen.
     QList<ObjectPhotoTile*> m_tiles;
     NoPhotosPlaceholder* m_placeholder = nullptr;
     QWidget* m_placeholderHolder = nullptr;
