@@ -44,7 +44,7 @@ QString multipartContentType(const QString& fileName)
 }
 
 HttpRequest multipartRequest(QByteArray method, QString path, const QList<MultipartField>& fields,
-                             const MultipartFile& file)
+                             const MultipartFile& file, const QList<MultipartField>& fieldsAfter)
 {
     QFile source(file.path);
     if (QFileInfo(file.path).isDir() || !source.open(QIODevice::ReadOnly))
@@ -58,7 +58,10 @@ HttpRequest multipartRequest(QByteArray method, QString path, const QList<Multip
     for (const MultipartField& field : fields)
         head += partHead(boundary, field.first) + field.second.toUtf8() + "\r\n";
     head += partHead(boundary, file.field, &fileName, multipartContentType(fileName));
-    const QByteArray tail = "\r\n--" + boundary + "--\r\n";
+    QByteArray tail = "\r\n";
+    for (const MultipartField& field : fieldsAfter)
+        tail += partHead(boundary, field.first) + field.second.toUtf8() + "\r\n";
+    tail += "--" + boundary + "--\r\n";
 
     const qint64 size = source.size();
     HttpRequest request;

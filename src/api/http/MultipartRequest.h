@@ -20,12 +20,14 @@ struct MultipartFile
 };
 
 // A request with that method and path whose body is a multipart/form-data form: the fields in
-// the order given, then the file. The body is built as bytes on the request rather than
+// the order given, then the file, then the fields after it (some endpoints read the parts in a
+// fixed order). The body is built as bytes on the request rather than
 // streamed, so the client's interceptors, its token refresh and its retries see an ordinary
 // request. The file is read once, straight into its place in the body: no copy of it is made.
 // A file that cannot be read throws UploadFileUnreadable, and nothing is sent.
 HttpRequest multipartRequest(QByteArray method, QString path, const QList<MultipartField>& fields,
-                             const MultipartFile& file);
+                             const MultipartFile& file,
+                             const QList<MultipartField>& fieldsAfter = {});
 
 // The content type a file part takes by the file's name alone (QMimeDatabase), never by its
 // content; "application/octet-stream" when the name tells nothing.

@@ -20,6 +20,12 @@ struct IncidentObjectTexts
     static constexpr Text categoryScheme{"Схема", "Схема", "Layout"};
     static constexpr Text categoryRoom{"Комната", "Бөлме", "Room"};
     static constexpr Text categoryGeneral{"Общий вид", "Жалпы көрініс", "General view"};
+    static constexpr Text categoryProfileLogo{"Логотип профиля", "Профиль логотипі",
+                                              "Profile logo"};
+    static constexpr Text categoryCompanyLogo{"Логотип компании", "Компания логотипі",
+                                              "Company logo"};
+    static constexpr Text categoryDeviceCategory{"Категория устройства", "Құрылғы санаты",
+                                                 "Device category"};
     static constexpr Text categoryInterior{"Интерьер", "Интерьер", "Interior"};
     static constexpr Text categoryFacade{"Фасад", "Қасбет", "Facade"};
 

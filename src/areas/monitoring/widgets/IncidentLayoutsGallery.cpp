@@ -1,8 +1,11 @@
 #include "areas/monitoring/widgets/IncidentLayoutsGallery.h"
 
+#include "api/config/ServiceConfig.h"
 #include "api/envelope/JsonValues.h"
+#include "app/state/ProviderScope.h"
 #include "areas/monitoring/texts/IncidentObjectTexts.h"
 #include "areas/monitoring/widgets/PhotoThumbnail.h"
+#include "areas/objects/PhotoAddress.h"
 #include "base/Palette.h"
 #include "base/TextRoom.h"
 #include "kit/AlarmAccent.h"
@@ -13,6 +16,8 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
+
+#include <algorithm>
 
 namespace zt {
 
@@ -28,6 +33,9 @@ QString categoryLabel(const QString& type)
         {"SCHEME", &IncidentObjectTexts::categoryScheme},
         {"ROOM", &IncidentObjectTexts::categoryRoom},
         {"ALL", &IncidentObjectTexts::categoryGeneral},
+        {"PROFILE_LOGO", &IncidentObjectTexts::categoryProfileLogo},
+        {"COMPANY_LOGO", &IncidentObjectTexts::categoryCompanyLogo},
+        {"DEVICE_CATEGORY", &IncidentObjectTexts::categoryDeviceCategory},
         {"INTERIOR", &IncidentObjectTexts::categoryInterior},
         {"FACADE", &IncidentObjectTexts::categoryFacade},
     };
@@ -98,7 +106,11 @@ void IncidentLayoutsGallery::setPhotos(const QList<QJsonObject>& photos)
         if (!type.isEmpty() && !m_types.contains(type))
             m_types.append(type);
     }
-    if (!m_types.contains(m_category))
+    // Photos without an address count here too: the chosen type stays while the new list has it.
+    const bool kept = std::any_of(photos.cbegin(), photos.cend(), [this](const QJsonObject& p) {
+        return photoType(p) == m_category;
+    });
+    if (!kept)
         m_category = allPhotos;
     showChips();
     showTiles();
@@ -153,7 +165,10 @@ void IncidentLayoutsGallery::showTiles()
             break;
         if (m_category != allPhotos && photoType(photo) != m_category)
             continue;
-        auto* tile = new PhotoThumbnail(m_scope, photoUrl(photo), BoxFit::cover, m_grid);
+        auto* tile = new PhotoThumbnail(
+            m_scope,
+            resolvePhotoUrl(photoUrl(photo), m_scope.read(serviceConfigProvider).apiBase()),
+            BoxFit::cover, m_grid);
         tile->setMinimumSize(120, 107);
         tile->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         tile->setFixedHeight(150);

@@ -194,8 +194,45 @@ private Q_SLOTS:
         QCOMPARE(gallery->category(), QString("FACADE"));
         gallery->setPhotos(photos.mid(0, 1));
         QCOMPARE(gallery->category(), IncidentLayoutsGallery::allPhotos);
+        QVERIFY(QUrl(gallery->thumbnails().first()->url()).isRelative() == false);
         gallery->setPhotos({});
         QCOMPARE(gallery->emptyText(), QString("No layouts"));
+    }
+
+    // One chip per exact code: the eight labels, else the code as written; a type kept only by a
+    // photo without an address still keeps the choice.
+    void theGalleryLabelsEachCode_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("layout") << "SCHEME"
+                                << "Layout";
+        QTest::newRow("general view") << "ALL"
+                                      << "General view";
+        QTest::newRow("profile logo") << "PROFILE_LOGO"
+                                      << "Profile logo";
+        QTest::newRow("company logo") << "COMPANY_LOGO"
+                                      << "Company logo";
+        QTest::newRow("device category") << "DEVICE_CATEGORY"
+                                         << "Device category";
+        QTest::newRow("lower-case layout is its own code") << "scheme"
+                                                           << "scheme";
+        QTest::newRow("unknown") << "ROOF_7"
+                                 << "ROOF_7";
+    }
+    void theGalleryLabelsEachCode()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, label);
+        MonitoringFrame f(MonitoringFrame::Service::none);
+        QList<QJsonObject> photos{QJsonObject{{"url", "/files/a.png"}, {"type", type}}};
+        auto* gallery = f.show(new IncidentLayoutsGallery(*f.scope, photos));
+        const QList<QLabel*> labels = gallery->chip(type)->findChildren<QLabel*>();
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first()->text(), label);
+        gallery->setCategory(type);
+        gallery->setPhotos({QJsonObject{{"type", type}}, QJsonObject{{"url", "b.png"}}});
+        QCOMPARE(gallery->category(), type);
     }
 
     void anIncidentWithoutASourceObjectHasNoLayouts()
@@ -280,7 +317,7 @@ private:
     {
         QStringList urls;
         for (const PhotoThumbnail* thumbnail : gallery->thumbnails())
-            urls << thumbnail->url();
+            urls << QUrl(thumbnail->url()).path();
         return urls;
     }
 };

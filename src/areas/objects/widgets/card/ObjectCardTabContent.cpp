@@ -32,6 +32,7 @@
 #include "areas/objects/widgets/config/DeviceConfigScreen.h"
 #include "areas/objects/widgets/contacts/ObjectContactsPanel.h"
 #include "areas/objects/widgets/info/ShowObjectInfoDialog.h"
+#include "areas/objects/widgets/photos/ObjectPhotosPanel.h"
 #include "areas/relay/widgets/ObjectForwardingView.h"
 #include "base/Palette.h"
 #include "kit/components/DialogActionButton.h"
@@ -199,6 +200,8 @@ QWidget* buildObjectCardTab(ProviderScope& scope, ObjectTabKind kind, const Moni
     case ObjectTabKind::notes:
         return new ObjectNotesPanel(scope.read(objectNotesApiProvider),
                                     scope.read(timeSourceProvider), object, parent);
+    case ObjectTabKind::photos:
+        return new ObjectPhotosPanel(scope, object, parent);
     case ObjectTabKind::logs:
         return new ObjectLogsTab(scope, object, parent);
     case ObjectTabKind::hubHistory:
