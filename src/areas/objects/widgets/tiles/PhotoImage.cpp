@@ -8,8 +8,10 @@
 #include "kit/widgets/PhotoDecoding.h"
 #include "kit/widgets/SmallSpinner.h"
 
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QPointer>
 #include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
 
 #include <algorithm>
 
@@ -69,8 +71,29 @@ void PhotoImage::finish(quint64 generation, const QByteArray& bytes)
 {
     if (generation != m_generation)
         return;
-    const int side = int(std::max(width(), height()) * devicePixelRatioF() * 2);
-    m_image = decodePhoto(bytes, std::max(side, photoimage::kLeastDecodedSide));
+    const int side = std::max(int(std::max(width(), height()) * devicePixelRatioF() * 2),
+                              photoimage::kLeastDecodedSide);
+    // Decoded beside the screen: a grid of large photos coming in at once must not stop the
+    // scrolling while each one is read. The decoded image comes back to the screen's thread.
+    QPointer<PhotoImage> self(this);
+    QtConcurrent::run([bytes, side] {
+        return decodePhoto(bytes, side);
+    }).then([self, generation](QImage image) {
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, generation, image] {
+                if (self)
+                    self->showDecoded(generation, image);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void PhotoImage::showDecoded(quint64 generation, const QImage& image)
+{
+    if (generation != m_generation)
+        return;
+    m_image = image;
     m_showing = m_image.isNull() ? Showing::failed : Showing::photo;
     place();
     update();

@@ -47,6 +47,7 @@ protected:
 private:
     void load();
     void finish(quint64 generation, const QByteArray& bytes);
+    void showDecoded(quint64 generation, const QImage& image);
     void place();
 
     ProviderScope& m_scope;
