@@ -1,11 +1,14 @@
 #include "areas/objects/widgets/access/AccessTableLook.h"
 
+#include "areas/devices/access/DeviceAccessController.h"
 #include "areas/objects/widgets/card/SecurityActionButton.h"
 #include "base/Palette.h"
 #include "base/TextRoom.h"
 #include "kit/components/DialogActionButton.h"
 #include "kit/components/LineClampedText.h"
 #include "kit/components/Surface.h"
+#include "kit/components/Toast.h"
+#include "kit/screen/Screen.h"
 #include "kit/widgets/AppIcon.h"
 #include "l10n/texts/CommonTexts.h"
 
@@ -137,6 +140,14 @@ TabHeader makeTabHeader(const QString& title, std::function<void()> onRefresh,
     header.action->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     row->addWidget(header.action);
     return header;
+}
+
+void attachController(DeviceAccessController& controller, Screen& tab, TimeSource& time,
+                      std::function<void()> render)
+{
+    controller.setOnChanged(std::move(render));
+    controller.setTell([&tab, &time](const QString& message) { showToast(&tab, message, time); });
+    controller.setShownCheck([&tab] { return !tab.isReleased(); });
 }
 
 } // namespace zt::access_table

@@ -12,7 +12,10 @@ class QWidget;
 
 namespace zt {
 
+class DeviceAccessController;
 class DialogActionButton;
+class Screen;
+class TimeSource;
 class LineClampedText;
 class SecurityActionButton;
 class Surface;
@@ -51,6 +54,11 @@ struct TabHeader
 TabHeader makeTabHeader(const QString& title, std::function<void()> onRefresh,
                         const QString& actionLabel, std::function<void()> onAction,
                         QWidget* parent);
+
+// Hands a people tab's controller its three ties to the tab: redraw on each change, toasts on the
+// tab, and nothing once the tab has gone.
+void attachController(DeviceAccessController& controller, Screen& tab, TimeSource& time,
+                      std::function<void()> render);
 
 } // namespace access_table
 

@@ -45,11 +45,8 @@ ObjectClientUsersTab::ObjectClientUsersTab(ProviderScope& scope, const QString& 
     m_invite->setObjectName(QStringLiteral("inviteClientButton"));
     m_column->addWidget(header.widget);
     m_column->addStretch(1);
-    m_controller->setOnChanged([this] { render(); });
-    m_controller->setTell([this](const QString& message) {
-        showToast(this, message, m_scope.read(timeSourceProvider));
-    });
-    m_controller->setShownCheck([this] { return !isReleased(); });
+    access_table::attachController(*m_controller, *this, m_scope.read(timeSourceProvider),
+                                   [this] { render(); });
 }
 
 ObjectClientUsersTab::~ObjectClientUsersTab() = default;

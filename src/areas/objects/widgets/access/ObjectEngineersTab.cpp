@@ -50,11 +50,8 @@ ObjectEngineersTab::ObjectEngineersTab(ProviderScope& scope, const QString& devi
     m_assign->setObjectName(QStringLiteral("assignEngineerButton"));
     m_column->addWidget(header.widget);
     m_column->addStretch(1);
-    m_controller->setOnChanged([this] { render(); });
-    m_controller->setTell([this](const QString& message) {
-        showToast(this, message, m_scope.read(timeSourceProvider));
-    });
-    m_controller->setShownCheck([this] { return !isReleased(); });
+    access_table::attachController(*m_controller, *this, m_scope.read(timeSourceProvider),
+                                   [this] { render(); });
 }
 
 ObjectEngineersTab::~ObjectEngineersTab() = default;
