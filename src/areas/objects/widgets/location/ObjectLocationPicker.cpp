@@ -129,9 +129,9 @@ ObjectLocationPicker::ObjectLocationPicker(QWidget* host, ProviderScope& scope,
     m_spinner->setFixedSize(kGpsIconSide, kGpsIconSide);
     m_spinner->hide();
     button->addWidget(m_spinner, 0, Qt::AlignVCenter);
-    button->addWidget(
-        makeLabel(ObjectLocationTexts::myLocation(), 14, QFont::Medium, accent, m_myLocation), 0,
-        Qt::AlignVCenter);
+    m_myLocationLabel =
+        makeLabel(ObjectLocationTexts::myLocation(), 14, QFont::Medium, accent, m_myLocation);
+    button->addWidget(m_myLocationLabel, 0, Qt::AlignVCenter);
     m_myLocation->setOnPress([this] { m_session->getCurrentPosition(); });
     row->addWidget(m_myLocation, 0, Qt::AlignBottom);
     column->addLayout(row);
@@ -268,7 +268,11 @@ void ObjectLocationPicker::render()
     m_gpsIcon->setVisible(!now.busy);
     m_spinner->setVisible(now.busy);
     m_myLocation->setEnabled(!now.busy);
-    m_myLocation->setToolTip(QString());
+    // The words go grey while the button waits, as a disabled button does.
+    QPalette colours = m_myLocationLabel->palette();
+    colours.setColor(QPalette::WindowText,
+                     now.busy ? colourAt(palette::secondaryText) : colourAt(accentColour()));
+    m_myLocationLabel->setPalette(colours);
     const bool hintChanged = m_unavailable->isVisibleTo(card()) != now.locationUnavailable;
     m_unavailable->setVisible(now.locationUnavailable);
     // The hint takes a line of the card, or gives it back.

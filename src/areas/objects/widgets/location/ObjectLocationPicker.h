@@ -71,6 +71,7 @@ private:
     QComboBox* m_cities = nullptr;
     Surface* m_myLocation = nullptr;
     AppIcon* m_gpsIcon = nullptr;
+    QLabel* m_myLocationLabel = nullptr;
     SmallSpinner* m_spinner = nullptr;
     QLabel* m_unavailable = nullptr;
     PickerMapFrame* m_mapFrame = nullptr;

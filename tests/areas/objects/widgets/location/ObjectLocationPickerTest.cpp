@@ -258,6 +258,15 @@ private Q_SLOTS:
         QCOMPARE(picker.centreButton()->toolTip(), QString("Centre on the marker"));
         picker.centreButton()->press();
         QCOMPARE(map->camera(), (MapCamera{picker.state().position, 16}));
+
+        // From the keyboard: the map panned with an arrow, then Space puts the marker on the
+        // map's centre, and the map stays.
+        map->setFocus();
+        QTest::keyClick(map, Qt::Key_Right);
+        const MapCamera panned = map->camera();
+        QTest::keyClick(map, Qt::Key_Space);
+        QVERIFY(near(picker.state().position, panned.centre));
+        QCOMPARE(map->camera(), panned);
     }
 
     void myLocationRunsOneLookupAtATime()
