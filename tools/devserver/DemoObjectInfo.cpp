@@ -150,6 +150,11 @@ void DemoObjectInfo::addDemoInfo(QList<DemoObjectRow>& rows)
                            QJsonObject{{"firstName", "Dana"}, {"phones", "+7 702 000 00 00"}},
                            "not a person"});
         }
+        // The location picker's three starts: the catalogue's objects have their place, the
+        // central bank has neither a place nor a city in its address, and the warehouse has
+        // no place but an address that names a city of the list.
+        if (id == u"h-30")
+            extra.insert("address", "г. Караганда, ул. Раимбека, 200");
         if (id == u"v-21") {
             extra.insert("phoneNumber", "+7 727 300 40 50");
             extra.insert("workSchedule", "Круглосуточно");

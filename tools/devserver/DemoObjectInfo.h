@@ -34,7 +34,8 @@ public:
     static QJsonObject withInfo(QJsonObject object, const QJsonObject& body, bool hub);
 
     // The demo rows' information as the service may send it: fallback spellings on some rows,
-    // phone and e-mail lists, contract dates with and without a time of day.
+    // phone and e-mail lists, contract dates with and without a time of day, and a place-less
+    // hub whose address names a city.
     static void addDemoInfo(QList<DemoObjectRow>& rows);
 
 private:

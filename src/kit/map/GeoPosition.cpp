@@ -12,6 +12,12 @@ bool GeoPosition::isValid() const
            std::abs(longitude) <= 180;
 }
 
+QString coordinatesText(const GeoPosition& position)
+{
+    return QString::number(position.latitude, 'f', 6) + QStringLiteral(", ") +
+           QString::number(position.longitude, 'f', 6);
+}
+
 QString GeoPosition::toString() const
 {
     return TextForm(*this).str();

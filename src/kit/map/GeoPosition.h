@@ -2,6 +2,8 @@
 
 #include "base/ValueType.h"
 
+#include <QtCore/QString>
+
 namespace zt {
 
 // A place on the earth in degrees: latitude north positive, longitude east positive.
@@ -15,5 +17,9 @@ struct GeoPosition
 
     ZT_VALUE(GeoPosition, latitude, longitude);
 };
+
+// The place as the maps show it to be read or copied: each coordinate with six decimals,
+// "51.169400, 71.449100".
+QString coordinatesText(const GeoPosition& position);
 
 } // namespace zt

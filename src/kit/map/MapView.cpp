@@ -69,6 +69,11 @@ void MapView::setOnCameraChanged(std::function<void(const MapCamera&)> onChanged
     m_onCameraChanged = std::move(onChanged);
 }
 
+void MapView::setOnTap(std::function<void(const GeoPosition&)> onTap)
+{
+    m_onTap = std::move(onTap);
+}
+
 void MapView::addMarker(QWidget* marker, const GeoPosition& at, QPointF anchor)
 {
     marker->setParent(m_markerLayer);
@@ -223,31 +228,45 @@ void MapView::resizeEvent(QResizeEvent* event)
 
 void MapView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !m_gestures.drag) {
+    if (event->button() != Qt::LeftButton || (!m_gestures.drag && !m_onTap)) {
         QWidget::mousePressEvent(event);
         return;
     }
-    m_dragFrom = event->position();
+    m_pressAt = event->position();
+    m_dragFrom.reset();
 }
 
 void MapView::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!m_dragFrom) {
+    if (!m_pressAt || !m_gestures.drag) {
         QWidget::mouseMoveEvent(event);
         return;
     }
     const QPointF to = event->position();
+    // A hand that shakes a little while it clicks taps; it does not pan.
+    if (!m_dragFrom) {
+        const QPointF moved = to - *m_pressAt;
+        if (std::hypot(moved.x(), moved.y()) <= kTapSlop)
+            return;
+        m_dragFrom = m_pressAt;
+    }
     setCamera(viewport().dragged(*m_dragFrom, to));
     m_dragFrom = to;
 }
 
 void MapView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!m_dragFrom || event->button() != Qt::LeftButton) {
+    if (!m_pressAt || event->button() != Qt::LeftButton) {
         QWidget::mouseReleaseEvent(event);
         return;
     }
+    const QPointF at = *m_pressAt;
+    const QPointF moved = event->position() - at;
+    const bool tapped = !m_dragFrom && std::hypot(moved.x(), moved.y()) <= kTapSlop;
+    m_pressAt.reset();
     m_dragFrom.reset();
+    if (tapped && m_onTap)
+        m_onTap(viewport().positionAt(at));
 }
 
 void MapView::mouseDoubleClickEvent(QMouseEvent* event)
@@ -294,6 +313,13 @@ void MapView::keyPressEvent(QKeyEvent* event)
         break;
     case Qt::Key_Minus:
         setCamera({m_camera.centre, m_camera.zoom - 1});
+        break;
+    case Qt::Key_Space:
+        if (!m_onTap) {
+            QWidget::keyPressEvent(event);
+            break;
+        }
+        m_onTap(viewport().positionAt(centre));
         break;
     default:
         QWidget::keyPressEvent(event);

@@ -23,7 +23,8 @@ class TileLoader;
 // controller: moveMapCamera and fitCameraToPoints move the camera at once, as a program does,
 // not as a gesture. Either may be called before the map has its size: the move takes effect
 // at once, a fit waits for the first layout, and neither is lost. The map never rotates.
-// With the focus, the arrow keys pan it and + and − zoom it.
+// With the focus, the arrow keys pan it and + and − zoom it. A click that does not drag is a
+// tap on the place under it; with the focus, Space taps the place in the centre.
 class MapView : public QWidget
 {
 public:
@@ -32,6 +33,9 @@ public:
     static constexpr double kMaxZoom = 22;
     // How far an arrow key pans, in logical pixels.
     static constexpr double kKeyPan = 64;
+    // How far the pointer may move between press and release for the click to be a tap rather
+    // than the start of a drag, in logical pixels.
+    static constexpr double kTapSlop = 4;
 
     // The tiles outlive the map.
     explicit MapView(TileLoader& tiles, QWidget* parent = nullptr);
@@ -51,6 +55,8 @@ public:
     void setBackground(const QColor& colour);
     // After every change of the camera, whoever made it.
     void setOnCameraChanged(std::function<void(const MapCamera&)> onChanged);
+    // After every tap, with the place tapped; the camera stays where it is.
+    void setOnTap(std::function<void(const GeoPosition&)> onTap);
 
     // The map takes the widget as its child and keeps the widget's anchor, a point given as a
     // fraction of its size ({0.5, 1} is its bottom centre), on the place.
@@ -99,6 +105,7 @@ private:
     MapGestures m_gestures;
     QColor m_background{0xE0, 0xE0, 0xE0};
     std::function<void(const MapCamera&)> m_onCameraChanged;
+    std::function<void(const GeoPosition&)> m_onTap;
     // The markers' parent: a pan moves it as one, not each of the markers. It reaches a map's
     // width and height past each edge, so that a pan of up to that much needs nothing else.
     QWidget* m_markerLayer;
@@ -107,6 +114,8 @@ private:
     QList<Marker> m_markers;
     QList<std::shared_ptr<const MapMarker>> m_painted;
     std::optional<QList<GeoPosition>> m_pendingFit;
+    // Where the left button went down, while it is down, and where a drag has brought it.
+    std::optional<QPointF> m_pressAt;
     std::optional<QPointF> m_dragFrom;
     bool m_laidOut = false;
 };

@@ -12,6 +12,7 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QPixmap>
 
 using namespace zt;
@@ -246,6 +247,56 @@ private Q_SLOTS:
         QCOMPARE(view->camera().zoom, before.zoom + (wheelZooms ? 1 : 0));
         // A map that does not zoom by wheel leaves the wheel to what holds it.
         QCOMPARE(wheel.isAccepted(), wheelZooms);
+    }
+
+    // A click that does not drag taps the place under it and leaves the camera; one that moves
+    // further than the slop drags and taps nothing.
+    void aClickThatDoesNotDragTaps_data()
+    {
+        QTest::addColumn<QPoint>("release");
+        QTest::addColumn<bool>("dragOn");
+        QTest::addColumn<bool>("taps");
+        QTest::addColumn<bool>("pans");
+        QTest::newRow("still") << QPoint(100, 80) << true << true << false;
+        QTest::newRow("a shake within the slop") << QPoint(103, 82) << true << true << false;
+        QTest::newRow("a drag") << QPoint(130, 80) << true << false << true;
+        QTest::newRow("still, with dragging off") << QPoint(100, 80) << false << true << false;
+        QTest::newRow("moved, with dragging off") << QPoint(140, 80) << false << false << false;
+    }
+    void aClickThatDoesNotDragTaps()
+    {
+        QFETCH(QPoint, release);
+        QFETCH(bool, dragOn);
+        QFETCH(bool, taps);
+        QFETCH(bool, pans);
+        auto scope = scopeFor({}, {});
+        auto view = shownMap(*scope);
+        view->setGestures({dragOn, true, true});
+        QList<GeoPosition> tapped;
+        view->setOnTap([&](const GeoPosition& at) { tapped.append(at); });
+        const MapCamera before = view->camera();
+        const GeoPosition under = view->viewport().positionAt(QPointF(100, 80));
+        QTest::mousePress(view.get(), Qt::LeftButton, {}, QPoint(100, 80));
+        QTest::mouseMove(view.get(), release);
+        QTest::mouseRelease(view.get(), Qt::LeftButton, {}, release);
+        QCOMPARE(tapped, taps ? QList<GeoPosition>{under} : QList<GeoPosition>{});
+        QCOMPARE(view->camera() != before, pans);
+    }
+
+    void spaceTapsTheCentreOnlyForAMapThatTakesTaps()
+    {
+        auto scope = scopeFor({}, {});
+        auto view = shownMap(*scope);
+        QKeyEvent ignored(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+        QApplication::sendEvent(view.get(), &ignored);
+        QVERIFY(!ignored.isAccepted());
+        QList<GeoPosition> tapped;
+        view->setOnTap([&](const GeoPosition& at) { tapped.append(at); });
+        QTest::keyClick(view.get(), Qt::Key_Space);
+        QCOMPARE(tapped.size(), 1);
+        QVERIFY(std::abs(tapped.first().latitude - almaty.latitude) < 1e-9);
+        QVERIFY(std::abs(tapped.first().longitude - almaty.longitude) < 1e-9);
+        QCOMPARE(view->camera(), (MapCamera{almaty, 12}));
     }
 
     void keysPanAndZoomTheMapWithTheFocus()

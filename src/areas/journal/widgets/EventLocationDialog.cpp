@@ -39,8 +39,7 @@ QLabel* oneLine(const QString& text, int size, int weight, const QColor& colour,
 
 QString eventLocationText(const GeoPosition& point)
 {
-    return QString::number(point.latitude, 'f', 6) + QStringLiteral(", ") +
-           QString::number(point.longitude, 'f', 6);
+    return coordinatesText(point);
 }
 
 EventLocationDialog::EventLocationDialog(QWidget* host, ProviderScope& scope,

@@ -134,8 +134,7 @@ void AlarmOriginCard::setIncident(const Incident& incident)
 
 QString AlarmOriginCard::captionFor(const Incident& incident, const GeoPosition& position)
 {
-    const QString coordinates = QString::number(position.latitude, 'f', 6) + QStringLiteral(", ") +
-                                QString::number(position.longitude, 'f', 6);
+    const QString coordinates = coordinatesText(position);
     if (incident.address.isEmpty())
         return coordinates;
     return incident.address + QStringLiteral(" · ") + coordinates;

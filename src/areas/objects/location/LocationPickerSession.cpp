@@ -69,6 +69,37 @@ QFuture<void> LocationPickerSession::getCurrentPosition()
         });
 }
 
+void LocationPickerSession::selectCity(const City& city)
+{
+    if (!isOpen())
+        return;
+    m_state.city = city;
+    m_state.position = city.position;
+    m_state.locationUnavailable = false;
+    changed();
+    if (m_controls.moveMapCamera)
+        m_controls.moveMapCamera(city.position, kCityZoom);
+}
+
+void LocationPickerSession::placeMarker(const GeoPosition& at)
+{
+    if (!isOpen() || !at.isValid() || at == m_state.position)
+        return;
+    m_state.position = at;
+    changed();
+}
+
+void LocationPickerSession::centreOnMarker()
+{
+    if (isOpen() && m_controls.moveMapCamera)
+        m_controls.moveMapCamera(m_state.position, kLocatedZoom);
+}
+
+ObjectLocationResult LocationPickerSession::result(const QString& addressText) const
+{
+    return {addressText.trimmed(), m_state.position.latitude, m_state.position.longitude};
+}
+
 void LocationPickerSession::close()
 {
     *m_open = false;

@@ -2,6 +2,7 @@
 
 #include "areas/objects/location/LocationPickerControls.h"
 #include "areas/objects/location/LocationPickerState.h"
+#include "areas/objects/location/ObjectLocationResult.h"
 
 #include <QtCore/QFuture>
 
@@ -11,8 +12,9 @@ namespace zt {
 
 class LocationService;
 
-// The object location picker while it is open: its start from the object's place or address
-// and its lookup of the computer's position ("My location"). The dialog owns it and closes it
+// The object location picker while it is open: its start from the object's place or address,
+// its lookup of the computer's position ("My location"), and the operator's moves of its
+// marker by city and by tap. The dialog owns it and closes it
 // when it closes; whatever the lookup answers after that touches neither the state nor the
 // dialog.
 class LocationPickerSession
@@ -21,6 +23,10 @@ public:
     // Where the map goes when the computer's position is found, and where "Centre on the
     // marker" takes it.
     static constexpr double kLocatedZoom = 16;
+    // Where a city chosen from the list brings the map: the whole city in view.
+    static constexpr double kCityZoom = 12;
+    // The map's zoom when the picker opens, on the marker.
+    static constexpr double kStartZoom = 15;
 
     // The service outlives the session.
     LocationPickerSession(LocationService& location, LocationPickerOpening opening,
@@ -39,6 +45,15 @@ public:
     // The lookup of the computer's position; at once done while one runs or once closed.
     // Finished when the lookup has been taken in, or dropped because the picker closed.
     QFuture<void> getCurrentPosition();
+    // The city's place for the marker and the map, and the hint of a failed lookup gone.
+    void selectCity(const City& city);
+    // A tap on the map: the marker goes there, the map stays. A place that is no place on the
+    // earth is ignored.
+    void placeMarker(const GeoPosition& at);
+    // "Centre on the marker".
+    void centreOnMarker();
+    // What "Save location" gives: the address typed, trimmed, and the marker's place.
+    ObjectLocationResult result(const QString& addressText) const;
     void close();
 
 private:

@@ -9,6 +9,10 @@
 using namespace zt;
 using namespace zt::testing;
 
+using CameraMove = std::pair<GeoPosition, double>;
+Q_DECLARE_METATYPE(zt::GeoPosition)
+Q_DECLARE_METATYPE(QList<CameraMove>)
+
 namespace {
 
 const GeoPosition almaty{43.2389, 76.8897};
@@ -224,6 +228,96 @@ private Q_SLOTS:
         p.session->close();
         p.drawFirstFrame();
         QCOMPARE(p.geolocation.serviceChecks, 0);
+    }
+
+    // The operator's own moves of the marker, each as the Part of the dialog that makes it.
+    void theOperatorMovesTheMarker_data()
+    {
+        QTest::addColumn<QString>("move");
+        QTest::addColumn<QString>("city");
+        QTest::addColumn<GeoPosition>("marker");
+        QTest::addColumn<QList<CameraMove>>("cameraMoves");
+        QTest::addColumn<bool>("unavailable");
+        const GeoPosition aktau{43.6519, 51.158};
+        QTest::newRow("a city: marker and map there at 12, the hint gone")
+            << "city Актау"
+            << "Актау" << aktau << QList<CameraMove>{{aktau, 12.0}} << false;
+        QTest::newRow("a tap: the marker alone, the city and the hint kept")
+            << "tap"
+            << "Астана" << found << QList<CameraMove>{} << true;
+        QTest::newRow("a tap on no place is ignored")
+            << "tap nowhere"
+            << "Астана" << astana << QList<CameraMove>{} << true;
+        QTest::newRow("centre: the map to the marker at 16, nothing else")
+            << "centre"
+            << "Астана" << astana << QList<CameraMove>{{astana, 16.0}} << true;
+        QTest::newRow("a tap, then centre: the map to the tapped place")
+            << "tap, centre"
+            << "Астана" << found << QList<CameraMove>{{found, 16.0}} << true;
+    }
+    void theOperatorMovesTheMarker()
+    {
+        QFETCH(QString, move);
+        QFETCH(QString, city);
+        QFETCH(GeoPosition, marker);
+        QFETCH(QList<CameraMove>, cameraMoves);
+        QFETCH(bool, unavailable);
+        // Opened on Astana, with its lookup failed.
+        Picker p({"Астана", {}, {}});
+        p.geolocation.serviceOn = false;
+        p.session->start();
+        p.drawFirstFrame();
+        QVERIFY(p.state().locationUnavailable);
+        const int redraws = p.redraws;
+        if (move == "city Актау")
+            p.session->selectCity(knownCities().at(3));
+        if (move.startsWith("tap nowhere"))
+            p.session->placeMarker({qQNaN(), 10});
+        else if (move.startsWith("tap"))
+            p.session->placeMarker(found);
+        if (move.endsWith("centre"))
+            p.session->centreOnMarker();
+        QCOMPARE(p.state().city.name, city);
+        QCOMPARE(p.state().position, marker);
+        QCOMPARE(p.cameraMoves, cameraMoves);
+        QCOMPARE(p.state().locationUnavailable, unavailable);
+        QCOMPARE(p.redraws > redraws, marker != astana || city != "Астана");
+    }
+
+    void theResultIsTheTrimmedAddressAndTheMarker_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("as typed") << "Астана, Кенесары 40"
+                                  << "Астана, Кенесары 40";
+        QTest::newRow("blanks around, lines inside kept") << "  \n Кенесары 40\nподъезд 2 \t"
+                                                          << "Кенесары 40\nподъезд 2";
+        QTest::newRow("only blanks: empty") << " \n\t "
+                                            << "";
+        QTest::newRow("ten thousand characters kept")
+            << QString(10000, QChar(u'д')) << QString(10000, QChar(u'д'));
+    }
+    void theResultIsTheTrimmedAddressAndTheMarker()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, address);
+        Picker p({"Астана", 51.2, 51.4});
+        p.session->start();
+        p.session->placeMarker({51.169400, 71.449100});
+        QCOMPARE(p.session->result(typed), (ObjectLocationResult{address, 51.169400, 71.449100}));
+    }
+
+    void aClosedPickerTakesNoMoves()
+    {
+        Picker p({"Астана", {}, {}});
+        p.session->start();
+        p.session->close();
+        const LocationPickerState before = p.state();
+        p.session->selectCity(knownCities().at(3));
+        p.session->placeMarker(found);
+        p.session->centreOnMarker();
+        QCOMPARE(p.state(), before);
+        QVERIFY(p.cameraMoves.isEmpty());
     }
 };
 

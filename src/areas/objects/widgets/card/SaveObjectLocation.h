@@ -10,9 +10,10 @@ class ProviderScope;
 struct MonitoredObject;
 
 // "Change the location on the map": the location picker opened on the object's address and
-// coordinates, and what it gives saved for the object. True once a new place was saved; false
-// when the operator cancelled or the save failed. The picker is not in the console yet: until
-// it is, nothing opens and the answer is false.
+// coordinates, and what it gives saved through the hub's edit, whatever the object's kind, with
+// the card busy meanwhile. "Location updated." or "Could not save the location." shows while the
+// card around the context still shows its about tab. True once a new place was saved; false when
+// the operator cancelled or the save failed.
 QFuture<bool> saveObjectLocation(QWidget* context, ProviderScope& scope,
                                  const MonitoredObject& object);
 
