@@ -31,7 +31,7 @@ QFuture<bool> saveDeviceObjectInfo(ObjectsRepository& repository, ObjectsListNot
 
 QFuture<bool> saveHubObjectInfo(ObjectsRepository& repository, ObjectsListNotifier& list,
                                 const std::function<void(bool)>& setBusy, const QString& techId,
-                                const QJsonObject& body)
+                                const QByteArray& body)
 {
     return saveAndReselect(repository, list, setBusy,
                            [techId, body](ObjectsRepository& repository) {

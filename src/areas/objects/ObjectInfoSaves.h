@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QByteArray>
 #include <QtCore/QFuture>
 #include <QtCore/QJsonObject>
 #include <QtCore/QString>
@@ -19,9 +20,10 @@ class ObjectsRepository;
 QFuture<bool> saveDeviceObjectInfo(ObjectsRepository& repository, ObjectsListNotifier& list,
                                    const std::function<void(bool)>& setBusy, const QString& techId,
                                    const QJsonObject& body);
-// POST "hub/" + techId + "/object/edit" with the caller's body: hub and virtual objects.
+// POST "hub/" + techId + "/object/edit" with the caller's body (JSON text, in the order the
+// caller wrote it): hub and virtual objects.
 QFuture<bool> saveHubObjectInfo(ObjectsRepository& repository, ObjectsListNotifier& list,
                                 const std::function<void(bool)>& setBusy, const QString& techId,
-                                const QJsonObject& body);
+                                const QByteArray& body);
 
 } // namespace zt

@@ -95,15 +95,14 @@ QFuture<void> ObjectsApi::updateDeviceInfo(const QString& techId, const QJsonObj
         });
 }
 
-QFuture<void> ObjectsApi::editHubObject(const QString& techId, const QJsonObject& body)
+QFuture<void> ObjectsApi::editHubObject(const QString& techId, const QByteArray& body)
 {
-    return sendAndRead(
-        m_client,
-        HttpRequest::post(
-            QStringLiteral("hub/") + pathSegment(techId) + QStringLiteral("/object/edit"), body),
-        [](const HttpResponse& response) {
-            checkResponseEnvelope(response, QStringLiteral("The object was not saved"));
-        });
+    HttpRequest request = HttpRequest::post(QStringLiteral("hub/") + pathSegment(techId) +
+                                            QStringLiteral("/object/edit"));
+    request.body = body;
+    return sendAndRead(m_client, request, [](const HttpResponse& response) {
+        checkResponseEnvelope(response, QStringLiteral("The object was not saved"));
+    });
 }
 
 QFuture<void> ObjectsApi::returnToMonitoring(const QString& techId)

@@ -44,7 +44,8 @@ public:
     // Anything but 2xx with the envelope's code absent or 0 fails with HttpFailure.
     QFuture<void> updateDeviceInfo(const QString& techId, const QJsonObject& body);
     // POST "hub/" + techId + "/object/edit" with the caller's body; refused like the above.
-    QFuture<void> editHubObject(const QString& techId, const QJsonObject& body);
+    // The body is JSON text, so that a form documented in its own key order goes out in that order.
+    QFuture<void> editHubObject(const QString& techId, const QByteArray& body);
 
     // POST "hub/" + techId + "/return-monitoring" and "hub/" + techId + "/stop/monitor", with no
     // body (the id as one path segment). Refused like the saves: the card says "Done." only for

@@ -36,7 +36,7 @@ QFuture<void> ObjectsRepository::updateDeviceInfo(const QString& techId, const Q
     return m_api.updateDeviceInfo(techId, body);
 }
 
-QFuture<void> ObjectsRepository::editHubObject(const QString& techId, const QJsonObject& body)
+QFuture<void> ObjectsRepository::editHubObject(const QString& techId, const QByteArray& body)
 {
     return m_api.editHubObject(techId, body);
 }

@@ -31,7 +31,7 @@ public:
 
     // The object information saves; each fails unless the service took the body.
     QFuture<void> updateDeviceInfo(const QString& techId, const QJsonObject& body);
-    QFuture<void> editHubObject(const QString& techId, const QJsonObject& body);
+    QFuture<void> editHubObject(const QString& techId, const QByteArray& body);
 
     // The monitoring switch of a hub; each fails unless the service took it.
     QFuture<void> returnToMonitoring(const QString& techId);

@@ -36,7 +36,8 @@ struct OpenPharmacy : SignedIn
     bool save(const QString& techId, const QJsonObject& body, bool hub = false)
     {
         const auto busy = [this](bool on) { busyFlags.append(on); };
-        QFuture<bool> saved = hub ? saveHubObjectInfo(repository(), list(), busy, techId, body)
+        QFuture<bool> saved = hub ? saveHubObjectInfo(repository(), list(), busy, techId,
+                                                      QJsonDocument(body).toJson())
                                   : saveDeviceObjectInfo(repository(), list(), busy, techId, body);
         if (!await(saved))
             return false;

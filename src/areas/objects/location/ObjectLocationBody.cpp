@@ -1,6 +1,7 @@
 #include "areas/objects/location/ObjectLocationBody.h"
 
 #include "areas/objects/MonitoredObject.h"
+#include "areas/relay/api/OrderedJson.h"
 #include "kit/map/GeoPosition.h"
 
 namespace zt {
@@ -17,14 +18,16 @@ LocationPickerOpening locationPickerOpeningOf(const MonitoredObject& object)
     return opening;
 }
 
-QJsonObject objectLocationBody(const MonitoredObject& object, const ObjectLocationResult& result)
+QByteArray objectLocationBody(const MonitoredObject& object, const ObjectLocationResult& result)
 {
-    return QJsonObject{{QStringLiteral("facilityName"), object.name},
-                       {QStringLiteral("address"), result.address.trimmed()},
-                       {QStringLiteral("contractNumber"), object.contract},
-                       {QStringLiteral("hubId"), object.techId},
-                       {QStringLiteral("latitude"), result.latitude},
-                       {QStringLiteral("longitude"), result.longitude}};
+    return OrderedJsonObject()
+        .add(QStringLiteral("facilityName"), object.name)
+        .add(QStringLiteral("address"), result.address.trimmed())
+        .add(QStringLiteral("contractNumber"), object.contract)
+        .add(QStringLiteral("hubId"), object.techId)
+        .add(QStringLiteral("latitude"), result.latitude)
+        .add(QStringLiteral("longitude"), result.longitude)
+        .bytes();
 }
 
 } // namespace zt

@@ -3,7 +3,7 @@
 #include "areas/objects/location/LocationPickerState.h"
 #include "areas/objects/location/ObjectLocationResult.h"
 
-#include <QtCore/QJsonObject>
+#include <QtCore/QByteArray>
 
 namespace zt {
 
@@ -17,7 +17,7 @@ LocationPickerOpening locationPickerOpeningOf(const MonitoredObject& object);
 
 // The body of POST "hub/" + techId + "/object/edit" that saves a new place: the object's name,
 // the address chosen, its contract and its device id as "hubId", and the coordinates as JSON
-// numbers. Nothing else of the object is sent, whatever its kind.
-QJsonObject objectLocationBody(const MonitoredObject& object, const ObjectLocationResult& result);
+// numbers, in that order. Nothing else of the object is sent, whatever its kind.
+QByteArray objectLocationBody(const MonitoredObject& object, const ObjectLocationResult& result);
 
 } // namespace zt

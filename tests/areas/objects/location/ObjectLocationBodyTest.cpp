@@ -121,8 +121,17 @@ private Q_SLOTS:
         // The object's other facts stay out of the body.
         const MonitoredObject object = location_body_test::objectWith(
             R"({"phoneNumber": "+7 701", "city": "Астана", "latitude": 1, "longitude": 2})");
-        const QJsonObject body = objectLocationBody(object, {address, latitude, longitude});
+        const QByteArray text = objectLocationBody(object, {address, latitude, longitude});
+        const QJsonObject body = jsonObject(text);
         QCOMPARE(body, jsonObject(expected));
+        // The service documents the form in this order; the text keeps it.
+        qsizetype previous = -1;
+        for (const char* key :
+             {"facilityName", "address", "contractNumber", "hubId", "latitude", "longitude"}) {
+            const qsizetype at = text.indexOf(QByteArray("\"") + key + "\":");
+            QVERIFY2(at > previous, key);
+            previous = at;
+        }
         QVERIFY(body.value("latitude").isDouble());
         QVERIFY(body.value("longitude").isDouble());
     }

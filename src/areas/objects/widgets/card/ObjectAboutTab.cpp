@@ -29,6 +29,7 @@
 #include "areas/objects/widgets/card/SaveObjectLocation.h"
 #include "areas/objects/widgets/card/SectionPanel.h"
 #include "areas/objects/widgets/info/ShowObjectInfoDialog.h"
+
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
 #include "kit/components/DarkScrollBar.h"
@@ -36,6 +37,7 @@
 #include "kit/components/Surface.h"
 #include "kit/components/Toast.h"
 #include "l10n/texts/CommonTexts.h"
+#include <QtCore/QJsonDocument>
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QBoxLayout>
@@ -287,9 +289,10 @@ void ObjectAboutTab::saveQuickEdit()
             const auto busy = [scope](bool on) {
                 scope->notifier(objectCardProvider).setActionInProgress(on);
             };
-            saveHubObjectInfo(scope->read(objectsRepositoryProvider),
-                              scope->notifier(objectsListProvider), busy, object.techId,
-                              quickEditBody(object, *fields))
+            saveHubObjectInfo(
+                scope->read(objectsRepositoryProvider), scope->notifier(objectsListProvider), busy,
+                object.techId,
+                QJsonDocument(quickEditBody(object, *fields)).toJson(QJsonDocument::Compact))
                 .then([done](bool saved) { done(saved, ObjectAboutTexts::updateFailed()); });
         });
 }
