@@ -83,7 +83,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("requests");
 
         QTest::newRow("a device: its contacts to notify and its own teams")
-            << deviceKey("n-20") << QStringList{"c-7"} << QStringList{"team-1"}
+            << deviceKey("n-20") << QStringList{"c-7", "c-9"} << QStringList{"team-1"}
             << QStringList{"team-2"}
             << QStringList{"noda/n-20/contacts?notifyOnly=true", "noda/n-20/groups"};
         QTest::newRow("a device key's partition is not sent")

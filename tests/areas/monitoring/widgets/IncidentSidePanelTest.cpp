@@ -83,7 +83,7 @@ private Q_SLOTS:
         QVERIFY(awaitUntil([&] { return !panel.cards().isEmpty(); }));
         QCOMPARE(panel.shownTab(), IncidentSidePanel::kContactsTab);
         // Only the contacts to notify: the double leaves out the one who is not.
-        QCOMPARE(cardTitles(panel), (QStringList{"Асель · Нурланова"}));
+        QCOMPARE(cardTitles(panel), (QStringList{"Асель · Нурланова", "Мадина · Серікқызы"}));
         for (const SegmentedOptionButton* button : panel.tabSwitch()->buttons())
             QVERIFY(!button->isSelected());
     }

@@ -101,6 +101,46 @@ private Q_SLOTS:
                                  ObjectContact::fromJson(jsonObject(json.toUtf8())));
     }
 
+    // What people type reaches the service and comes back exactly: no cut, no escaping, no
+    // reordering of a right-to-left name, every one of a hundred phones.
+    void outsideTextGoesAndComesBackAsItIs_data()
+    {
+        QTest::addColumn<QString>("firstName");
+        QTest::addColumn<QString>("lastName");
+        QTest::addColumn<QStringList>("phones");
+        QTest::addColumn<QString>("email");
+        QStringList hundred;
+        for (int i = 0; i < 100; ++i)
+            hundred.append(QStringLiteral("+7 701 000 %1").arg(i, 4, 10, QLatin1Char('0')));
+        QTest::newRow("ten thousand characters")
+            << QString(10000, u'я') << QString(10000, u'x') << QStringList{QString(10000, u'7')}
+            << QString(10000, u'm') + "@a.test";
+        QTest::newRow("markup") << "<b>Марат</b>"
+                                << "<img src=x onerror=1>" << QStringList{"<a href='tel:1'>1</a>"}
+                                << "<i>a</i>@b";
+        QTest::newRow("right to left")
+            << QString::fromUtf8("عبد الله") << QString::fromUtf8("שלום") << QStringList{"+972 1"}
+            << QString(QChar(0x202E)) + "gnp.exe@a";
+        QTest::newRow("a hundred phones") << "A"
+                                          << "B" << hundred << "";
+    }
+    void outsideTextGoesAndComesBackAsItIs()
+    {
+        QFETCH(QString, firstName);
+        QFETCH(QString, lastName);
+        QFETCH(QStringList, phones);
+        QFETCH(QString, email);
+        ObjectContact contact;
+        contact.firstName = firstName;
+        contact.lastName = lastName;
+        contact.phones = phones;
+        if (!email.isEmpty())
+            contact.email = email;
+        const ObjectContact read = ObjectContact::fromJson(jsonObject(contact.toJson()));
+        QCOMPARE(read, contact);
+        QCOMPARE(read.initials().size(), 2);
+    }
+
     void writesTheBodyInItsOrder_data()
     {
         QTest::addColumn<QString>("email");
@@ -272,7 +312,8 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("reply");
         QTest::addColumn<QStringList>("ids");
         QTest::addColumn<QString>("failure");
-        QTest::newRow("the double's contacts") << QVariant() << QStringList{"c-7", "c-8"} << "";
+        QTest::newRow("the double's contacts")
+            << QVariant() << QStringList{"c-7", "c-8", "c-9"} << "";
         QTest::newRow("null data")
             << QVariant::fromValue(CannedReply::envelope(QJsonValue::Null)) << QStringList{} << "";
         QTest::newRow("data that is an object")
@@ -365,17 +406,17 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("reply");
         QTest::addColumn<QStringList>("left");
         QTest::addColumn<QString>("failure");
-        QTest::newRow("deleted") << "c-7" << QVariant() << QStringList{"c-8"} << "";
+        QTest::newRow("deleted") << "c-7" << QVariant() << QStringList{"c-8", "c-9"} << "";
         QTest::newRow("an id the double does not hold")
-            << "c-99" << QVariant() << QStringList{"c-7", "c-8"} << "HttpFailure";
+            << "c-99" << QVariant() << QStringList{"c-7", "c-8", "c-9"} << "HttpFailure";
         QTest::newRow("code 1") << "c-7"
                                 << QVariant::fromValue(CannedReply::envelope(QJsonValue::Null, 1))
-                                << QStringList{"c-7", "c-8"} << "HttpFailure";
+                                << QStringList{"c-7", "c-8", "c-9"} << "HttpFailure";
         QTest::newRow("code 2 as text")
             << "c-7" << QVariant::fromValue(CannedReply::json(200, QJsonObject{{"code", "2"}}))
-            << QStringList{"c-7", "c-8"} << "HttpFailure";
+            << QStringList{"c-7", "c-8", "c-9"} << "HttpFailure";
         QTest::newRow("an id cannot reach another path")
-            << "../c-7" << QVariant() << QStringList{"c-7", "c-8"} << "HttpFailure";
+            << "../c-7" << QVariant() << QStringList{"c-7", "c-8", "c-9"} << "HttpFailure";
     }
     void theDeleteCall()
     {
