@@ -198,6 +198,52 @@ private Q_SLOTS:
         QCOMPARE(sent, requests);
     }
 
+    // A refused or failed read is never shown as an object with nobody to call: both tabs say
+    // it failed, and "Retry" reads again.
+    void aFailedReadSaysSoAndRetries_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QVariant>("reply");
+        QTest::newRow("the contacts refused") << "noda/n-20/contacts"
+                                              << QVariant::fromValue(dev::CannedReply::envelope(
+                                                     QJsonValue::Null, 403, "Forbidden", 403));
+        QTest::newRow("the teams down")
+            << "noda/n-20/groups" << QVariant::fromValue(dev::CannedReply::text(502, "down"));
+    }
+    void aFailedReadSaysSoAndRetries()
+    {
+        QFETCH(QString, path);
+        QFETCH(QVariant, reply);
+        InWorkSession session("inc-1");
+        session.service.server().enqueue("GET", "/api/v1/" + path, reply.value<dev::CannedReply>());
+        session.inWork().selectInWorkIncident("inc-2");
+        ResponderStatusOverrides overrides;
+        IncidentSidePanel panel(*session.scope, overrides);
+        panel.ensureStarted();
+        const auto message = [&panel] {
+            // No meta-object of its own: qobject_cast would take any widget for one.
+            for (const QWidget* child : panel.content()->findChildren<QWidget*>()) {
+                if (const auto* shown = dynamic_cast<const PanelMessage*>(child))
+                    return shown->text();
+            }
+            return QString();
+        };
+        QVERIFY(awaitUntil([&] { return !message().isEmpty(); }));
+        QCOMPARE(message(), QString(IncidentPanelTexts::contactsFailed()));
+        QVERIFY(panel.cards().isEmpty());
+        panel.tabSwitch()->buttons().at(1)->setFocus();
+        QTest::keyClick(panel.tabSwitch()->buttons().at(1), Qt::Key_Space);
+        QCOMPARE(message(), QString(IncidentPanelTexts::teamsFailed()));
+
+        auto* retry = panel.content()->findChild<QPushButton*>();
+        QVERIFY(retry);
+        retry->setFocus();
+        QTest::keyClick(retry, Qt::Key_Space);
+        QVERIFY(awaitUntil([&] { return panel.cards().size() == 2; }));
+        QCOMPARE(cardTitles(panel),
+                 (QStringList{"Беркут-1 · ГБР «Беркут»", "Сункар-2 · ГБР «Сункар»"}));
+    }
+
     void aHubIncidentNeverAsksForContacts()
     {
         InWorkSession session("inc-1");
