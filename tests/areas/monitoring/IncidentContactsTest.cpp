@@ -129,6 +129,41 @@ private Q_SLOTS:
         QCOMPARE(session.requests(), requests);
     }
 
+    // The double keeps a record as it was stored and filters it by what its forms mean: only
+    // a stored false keeps a person out, and a partition counts in any form that holds one.
+    void theDoubleFiltersEachStoredForm_data()
+    {
+        QTest::addColumn<IncidentContactsKey>("key");
+        QTest::addColumn<QStringList>("contacts");
+        QTest::newRow("the whole device") << deviceKey("n-40") << QStringList{"a", "b", "c", "e"};
+        QTest::newRow("its second partition")
+            << virtualKey("n-40", 2, std::nullopt) << QStringList{"a", "b", "c"};
+        QTest::newRow("its first partition")
+            << virtualKey("n-40", 1, std::nullopt) << QStringList{};
+    }
+    void theDoubleFiltersEachStoredForm()
+    {
+        QFETCH(IncidentContactsKey, key);
+        QFETCH(QStringList, contacts);
+        OperatorOnDouble session;
+        session.service.service().objectContacts().setContacts(
+            "n-40", QJsonArray{jsonValue(R"({"id": "a", "partitionNum": 2.0})").toObject(),
+                               jsonValue(R"({"id": "b", "partitionNum": "2",
+                                             "notifyOnIncident": null})")
+                                   .toObject(),
+                               jsonValue(R"({"id": "c", "partitionNum": 2.9,
+                                             "notifyOnIncident": "false"})")
+                                   .toObject(),
+                               jsonValue(R"({"id": "d", "partitionNum": 2,
+                                             "notifyOnIncident": false})")
+                                   .toObject(),
+                               jsonValue(R"({"id": "e", "partitionNum": null})").toObject()});
+        session.service.service().objectContacts().setDeviceGroups("n-40", {}, {});
+        const ContactsValue& value = session.settled(key);
+        QVERIFY2(value.value, qPrintable(value.error.value_or("still loading")));
+        QCOMPARE(ids(value.value->contacts), contacts);
+    }
+
     void aFailedRequestFailsTheWholeValue_data()
     {
         QTest::addColumn<QString>("failing");
