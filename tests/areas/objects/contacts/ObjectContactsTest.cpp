@@ -4,6 +4,7 @@
 #include "areas/objects/contacts/ContactSelection.h"
 #include "areas/objects/contacts/ObjectContact.h"
 #include "areas/objects/contacts/ObjectContactsApi.h"
+#include "devserver/DemoObjectsCatalog.h"
 #include "support/Await.h"
 #include "support/JsonTesting.h"
 #include "support/SignedIn.h"
@@ -350,6 +351,39 @@ private Q_SLOTS:
         QVERIFY(sent.first().query.isEmpty());
         if (failure.isEmpty())
             QCOMPARE(idsOf(contacts.result()), ids);
+    }
+
+    // Every device of the demo's objects list shows its persons, none a failure: the forms the
+    // double keeps them in all read.
+    void everyListedDeviceReadsItsContacts()
+    {
+        SignedIn session;
+        ObjectContactsRepository& contacts = session.scope->read(objectContactsRepositoryProvider);
+        int devices = 0;
+        int people = 0;
+        int partitioned = 0;
+        int silent = 0;
+        for (const dev::DemoObjectRow& row : dev::DemoObjectsCatalog::rows()) {
+            if (row.element.value("rowType").toString() != u"NODA_DEVICE")
+                continue;
+            const QString device =
+                row.element.value("object").toObject().value("deviceId").toString();
+            const auto listed = contacts.fetchObjectContacts(device);
+            QVERIFY(await(listed));
+            QVERIFY2(failureName(listed).isEmpty(), qPrintable(device));
+            ++devices;
+            for (const ObjectContact& contact : listed.result()) {
+                ++people;
+                partitioned += contact.partitionNum.has_value();
+                silent += !contact.notifyOnIncident;
+                QVERIFY(!contact.phones.isEmpty());
+            }
+        }
+        QCOMPARE(devices, dev::DemoObjectsCatalog::deviceCount);
+        // Some of each kind, so that the demo shows them all.
+        QVERIFY(people > devices);
+        QVERIFY(partitioned > 0 && partitioned < people);
+        QVERIFY(silent > 0 && silent < people);
     }
 
     // Only a 2xx answer without a refusing code saves; the double stores what it is sent.
