@@ -434,6 +434,36 @@ private Q_SLOTS:
         QVERIFY(idsOf(listed.result()).contains(saved.result().id));
     }
 
+    // A contact the service listed without an id is never changed: a path ending in the list's
+    // own could reach every contact of the device.
+    void aContactWithoutAnIdIsNeverSent_data()
+    {
+        QTest::addColumn<bool>("remove");
+        QTest::newRow("an update") << false;
+        QTest::newRow("a deletion") << true;
+    }
+    void aContactWithoutAnIdIsNeverSent()
+    {
+        QFETCH(bool, remove);
+        SignedIn session;
+        ObjectContactsRepository& contacts = session.scope->read(objectContactsRepositoryProvider);
+        const qsizetype before = session.service.server().received().size();
+        if (remove) {
+            const QFuture<void> deleted = contacts.deleteObjectContact("n-20", "");
+            QVERIFY(await(deleted));
+            QCOMPARE(failureName(deleted), QString("HttpFailure"));
+        } else {
+            const QFuture<ObjectContact> saved =
+                contacts.updateObjectContact("n-20", "", contactOf(QString()));
+            QVERIFY(await(saved));
+            QCOMPARE(failureName(saved), QString("HttpFailure"));
+        }
+        QCOMPARE(session.service.server().received().size(), before);
+        const auto listed = contacts.fetchObjectContacts("n-20");
+        QVERIFY(await(listed));
+        QCOMPARE(idsOf(listed.result()), (QStringList{"c-7", "c-8", "c-9"}));
+    }
+
     void theDeleteCall_data()
     {
         QTest::addColumn<QString>("contactId");
