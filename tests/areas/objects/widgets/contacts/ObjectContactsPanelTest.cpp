@@ -259,6 +259,17 @@ private Q_SLOTS:
         QVERIFY(!editor->removeButtons().at(1)->isHidden());
         editor->lastNameField()->setText(" ");
         QVERIFY(!editor->saveButton()->isEnabled());
+
+        // From the keyboard: Tab from the first phone reaches its "Remove", and Space takes the
+        // field away; the one left has none.
+        editor->phoneFields().first()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(editor->phoneFields().first(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), editor->removeButtons().first());
+        QTest::keyClick(editor->removeButtons().first(), Qt::Key_Space);
+        QTest::qWait(10);
+        QCOMPARE(editor->phoneFields().size(), 1);
+        QCOMPARE(editor->phoneFields().first()->text(), QString("+7 1"));
+        QVERIFY(editor->removeButtons().first()->isHidden());
     }
 
     // A refused save keeps the form; a taken one reloads and keeps the contact selected.
