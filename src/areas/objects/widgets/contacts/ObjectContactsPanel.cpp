@@ -251,15 +251,26 @@ void ObjectContactsPanel::renderDetails()
             notice(m_detailsNotice, colourAt(palette::secondaryText), details));
     } else if (!m_editing) {
         const ObjectContact contact = *selected;
+        // The keyboard follows: into the editor's first field, and back to "Edit" after it.
         m_card = new ContactCard(
-            contact, [this] { setEditing(true); }, [this, contact] { deleteContact(contact); },
-            details);
+            contact,
+            [this] {
+                setEditing(true);
+                if (m_editor)
+                    m_editor->firstNameField()->setFocus(Qt::OtherFocusReason);
+            },
+            [this, contact] { deleteContact(contact); }, details);
         detailsColumn->addWidget(m_card);
     } else {
         auto* scrollEditor = new ContactsScroll(details);
         m_editor = new ContactEditor(
             m_repository, m_time, m_deviceId, *selected,
-            [this](const ObjectContact& saved) { load(saved.id); }, [this] { setEditing(false); },
+            [this](const ObjectContact& saved) { load(saved.id); },
+            [this] {
+                setEditing(false);
+                if (m_card)
+                    m_card->editButton()->setFocus(Qt::OtherFocusReason);
+            },
             20, scrollEditor);
         m_editor->setObjectName(QStringLiteral("edit-") + selected->id);
         scrollEditor->setContent(m_editor);

@@ -174,6 +174,18 @@ private Q_SLOTS:
         QVERIFY(!frame.panel->rows().at(0)->isHighlighted());
         QVERIFY(awaitUntil([&] { return second->fill().alpha() == 255; }));
         QCOMPARE(frame.panel->card()->rows().first(), QString("First name: Данияр Ахметов"));
+
+        // "Edit" from the keyboard puts it in the first field; "Cancel" brings it back.
+        DialogActionButton* edit = frame.panel->card()->editButton();
+        edit->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(frame.panel->editor());
+        QCOMPARE(QApplication::focusWidget(), frame.panel->editor()->firstNameField());
+        QVERIFY(!second->isHighlighted());
+        QTest::keyClick(frame.panel->editor()->cancelButton(), Qt::Key_Space);
+        QVERIFY(frame.panel->card());
+        QCOMPARE(QApplication::focusWidget(), frame.panel->card()->editButton());
+        QVERIFY(second->isHighlighted());
     }
 };
 
