@@ -125,6 +125,23 @@ private Q_SLOTS:
             << QVariant::fromValue(CannedReply::envelope(QJsonValue::Null, 403, "No", 403))
             << QStringList{} << "Could not load contacts"
             << "" << QStringList{};
+        QTest::newRow("a fractional partition, a null one, phones as a text")
+            << QVariant::fromValue(
+                   CannedReply::envelope(QJsonArray{QJsonObject{{"id", "a"},
+                                                                {"firstName", "A"},
+                                                                {"partitionNum", 2.7},
+                                                                {"phones", "+7 701"}},
+                                                    QJsonObject{{"id", "b"},
+                                                                {"firstName", "B"},
+                                                                {"partitionNum", QJsonValue::Null},
+                                                                {"phones", QJsonArray{"+7 702"}}}}))
+            << QStringList{"A | — *", "B | +7 702"} << ""
+            << "" << QStringList{"First name: A"};
+        QTest::newRow("a partition as a flag")
+            << QVariant::fromValue(CannedReply::envelope(
+                   QJsonArray{QJsonObject{{"id", "a"}}, QJsonObject{{"partitionNum", true}}}))
+            << QStringList{} << "Could not load contacts"
+            << "" << QStringList{};
         QTest::newRow("a partition as text") << QVariant::fromValue(CannedReply::envelope(
                                                     QJsonArray{QJsonObject{{"partitionNum", "1"}}}))
                                              << QStringList{} << "Could not load contacts"
