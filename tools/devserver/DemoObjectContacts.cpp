@@ -1,10 +1,13 @@
 #include "devserver/DemoObjectContacts.h"
 
+#include "devserver/DemoObjectsCatalog.h"
 #include "devserver/DevServer.h"
+
+#include <cmath>
 
 namespace zt::dev {
 
-namespace {
+namespace demo_object_contacts {
 
 QJsonObject demoContact(const char* id, const char* firstName, const char* lastName,
                         const char* phone, std::optional<int> partition, bool notify = true,
@@ -18,6 +21,16 @@ QJsonObject demoContact(const char* id, const char* firstName, const char* lastN
                        {"partitionNum", partition ? QJsonValue(*partition) : QJsonValue::Null}};
     if (email)
         record.insert(QStringLiteral("email"), QString::fromUtf8(email));
+    return record;
+}
+
+// The keeper of the pharmacy's store room, its second partition (the live demo's "vo-31"), kept
+// as the service keeps a record sent without a notify flag.
+QJsonObject storeRoomKeeper()
+{
+    QJsonObject record =
+        demoContact("c-9", "Мадина", "Серікқызы", "+7 701 555 10 09", 2, true, nullptr);
+    record.remove(QStringLiteral("notifyOnIncident"));
     return record;
 }
 
@@ -37,12 +50,94 @@ QJsonObject groupLists(QJsonArray active, QJsonArray reserve)
     return {{QStringLiteral("activeGroups"), active}, {QStringLiteral("reserveGroups"), reserve}};
 }
 
+// The partition a stored record belongs to, whichever form it came in: a number (a fraction is
+// cut), a text holding one; none for null, absent or anything else.
+std::optional<int> partitionOf(const QJsonObject& record)
+{
+    const QJsonValue value = record.value(QStringLiteral("partitionNum"));
+    if (value.isDouble() && std::isfinite(value.toDouble()))
+        return int(value.toDouble());
+    if (value.isString()) {
+        bool ok = false;
+        const int number = value.toString().trimmed().toInt(&ok);
+        if (ok)
+            return number;
+    }
+    return std::nullopt;
+}
+
+// Only a stored false keeps a person out of the incident view: absent and null count as set.
+bool notifiesOnIncident(const QJsonObject& record)
+{
+    return record.value(QStringLiteral("notifyOnIncident")) != QJsonValue(false);
+}
+
 CannedReply malformedQuery()
 {
     return CannedReply::envelope(QJsonValue::Undefined, 400, QStringLiteral("Bad request"), 400);
 }
 
-} // namespace
+// A contact the way one of the generated devices keeps it: the partition and the notify flag
+// take each form the service has been seen to store (a number, null, no key at all).
+QJsonObject generatedContact(int device, int position)
+{
+    static const char* const firstNames[] = {"Айгерим", "Ерлан",  "Светлана", "Бауыржан",
+                                             "Нұргүл",  "Виктор", "Әсем",     "Қайрат"};
+    static const char* const lastNames[] = {"Жұмабаева", "Исаев",    "Ким",      "Оспанов",
+                                            "Тоқтарова", "Петренко", "Сейітова", "Әлиев"};
+    const int pick = device * 3 + position;
+    QJsonObject record{{"id", QStringLiteral("cg-%1-%2").arg(device).arg(position + 1)},
+                       {"firstName", QString::fromUtf8(firstNames[pick % 8])},
+                       {"lastName", QString::fromUtf8(lastNames[(pick * 5 + 3) % 8])},
+                       {"phones", QJsonArray{QStringLiteral("+7 70%1 555 %2 %3")
+                                                 .arg(pick % 8)
+                                                 .arg(10 + device % 90)
+                                                 .arg(10 + position * 11)}},
+                       {"deviceId", QStringLiteral("generated")},
+                       {"createdAt", QStringLiteral("2025-11-0%1T09:30:00Z").arg(1 + position)}};
+    switch (position) {
+    case 0:
+        // The whole object's person, always told.
+        record.insert(QStringLiteral("partitionNum"), QJsonValue::Null);
+        record.insert(QStringLiteral("notifyOnIncident"), true);
+        record.insert(QStringLiteral("email"), QStringLiteral("duty%1@objects.test").arg(device));
+        break;
+    case 1:
+        // A partition's person: no notify key, which counts as set.
+        record.insert(QStringLiteral("partitionNum"), 1 + device % 3);
+        record.insert(QStringLiteral("phones"),
+                      QJsonArray{record.value(QStringLiteral("phones")).toArray().first(),
+                                 QStringLiteral("+7 727 390 %1 00").arg(10 + device % 90)});
+        break;
+    default:
+        // No partition key, and not told about incidents (null would count as set).
+        record.insert(QStringLiteral("notifyOnIncident"),
+                      device % 2 == 0 ? QJsonValue(false) : QJsonValue::Null);
+        break;
+    }
+    return record;
+}
+
+// What the service has been seen to keep from careless input: markup, right-to-left names, a
+// hundred phones and an address of ten thousand characters. The console shows it as plain text
+// cut to its lines.
+QJsonObject carelessContact()
+{
+    QJsonArray phones;
+    for (int i = 0; i < 100; ++i)
+        phones.append(QStringLiteral("+7 701 000 %1").arg(i, 4, 10, QLatin1Char('0')));
+    return {{"id", "cg-careless"},
+            {"firstName", "<b>Марат</b> <img src=x>"},
+            {"lastName", QString::fromUtf8("عبد الله الخوارزمي")},
+            {"phones", phones},
+            {"email", QString(10000, QLatin1Char('m')) + QStringLiteral("@objects.test")},
+            {"partitionNum", 2},
+            {"notifyOnIncident", true}};
+}
+
+} // namespace demo_object_contacts
+
+using namespace demo_object_contacts;
 
 void DemoObjectContacts::addDemoData()
 {
@@ -56,7 +151,8 @@ void DemoObjectContacts::addDemoData()
     setContacts(QStringLiteral("n-20"),
                 {demoContact("c-7", "Асель", "Нурланова", "+7 701 555 10 07", std::nullopt, true,
                              "asel@pharmacy.test"),
-                 demoContact("c-8", "Данияр", "Ахметов", "+7 701 555 10 08", std::nullopt, false)});
+                 demoContact("c-8", "Данияр", "Ахметов", "+7 701 555 10 08", std::nullopt, false),
+                 storeRoomKeeper()});
     setDeviceGroups(QStringLiteral("n-20"), {berkut}, {sunkar});
 
     setContacts(QStringLiteral("n-30"),
@@ -65,6 +161,27 @@ void DemoObjectContacts::addDemoData()
                  demoContact("c-33", "Жанна", "Ли", "+7 702 555 30 03", 2),
                  demoContact("c-34", "Олжас", "Сейткали", "+7 702 555 30 04", 2, false)});
     setDeviceGroups(QStringLiteral("n-30"), {sunkar}, {});
+
+    // The devices of the generated objects list: every fifth has nobody yet; the others one to
+    // three persons, and one of them a record of careless input.
+    int device = 0;
+    for (const DemoObjectRow& row : DemoObjectsCatalog::rows()) {
+        if (row.element.value(QStringLiteral("rowType")).toString() != u"NODA_DEVICE")
+            continue;
+        const QString deviceId = row.element.value(QStringLiteral("object"))
+                                     .toObject()
+                                     .value(QStringLiteral("deviceId"))
+                                     .toString();
+        QJsonArray people;
+        if (device % 5 != 0) {
+            for (int position = 0; position < 1 + device % 3; ++position)
+                people.append(generatedContact(device, position));
+        }
+        if (device == 3)
+            people.append(carelessContact());
+        setContacts(deviceId, people);
+        ++device;
+    }
     setVirtualObjectGroups(QStringLiteral("vo-31"), {tulpar}, {berkut, sunkar});
 }
 
@@ -211,9 +328,9 @@ CannedReply DemoObjectContacts::contacts(const QString& deviceId,
     }
     QJsonArray matching;
     for (const QJsonValue& record : m_contacts.value(deviceId)) {
-        if (notifyOnly && record[QStringLiteral("notifyOnIncident")] == QJsonValue(false))
+        if (notifyOnly && !notifiesOnIncident(record.toObject()))
             continue;
-        if (partition && record[QStringLiteral("partitionNum")] != QJsonValue(*partition))
+        if (partition && partitionOf(record.toObject()) != partition)
             continue;
         matching.append(record);
     }

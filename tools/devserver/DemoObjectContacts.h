@@ -29,12 +29,14 @@ public:
 
     DemoObjectContacts() = default;
 
-    // The pharmacy of the demo fire incident (device "n-20") and a shop with two partitions
-    // (device "n-30"), whose second partition is the virtual object "vo-31".
+    // The pharmacy of the demo fire incident (device "n-20", with the keeper of its store room,
+    // partition 2), a shop with two partitions (device "n-30"), whose second partition is the
+    // virtual object "vo-31", and the devices of the generated objects list.
     void addDemoData();
 
-    // Contact records as the service keeps them: "partitionNum" (absent for the whole object)
-    // and "notifyOnIncident" (absent counts as set) are what the filters look at.
+    // Contact records as the service keeps them: "partitionNum" (absent or null for the whole
+    // object; a number, or a text holding one) and "notifyOnIncident" (only false clears it)
+    // are what the filters look at.
     void setContacts(const QString& deviceId, QJsonArray contacts);
     void setDeviceGroups(const QString& deviceId, QJsonArray active, QJsonArray reserve);
     void setVirtualObjectGroups(const QString& virtualObjectId, QJsonArray active,

@@ -1,6 +1,7 @@
 #include "kit/components/LineClampedText.h"
 
 #include "kit/components/LineHeight.h"
+#include "kit/components/OutsideText.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QFontInfo>
@@ -91,7 +92,8 @@ void LineClampedText::relayout()
             zt::setLineHeight(*this, m_lineHeight);
     }
     const bool cut = shown.simplified() != m_text.simplified();
-    setToolTip(cut ? m_text : QString());
+    // A tooltip guesses rich text: a name such as "<img src=…>" must show as it is written.
+    setToolTip(cut ? plainToolTip(m_text) : QString());
 }
 
 } // namespace zt

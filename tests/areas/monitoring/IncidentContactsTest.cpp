@@ -83,7 +83,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("requests");
 
         QTest::newRow("a device: its contacts to notify and its own teams")
-            << deviceKey("n-20") << QStringList{"c-7"} << QStringList{"team-1"}
+            << deviceKey("n-20") << QStringList{"c-7", "c-9"} << QStringList{"team-1"}
             << QStringList{"team-2"}
             << QStringList{"noda/n-20/contacts?notifyOnly=true", "noda/n-20/groups"};
         QTest::newRow("a device key's partition is not sent")
@@ -127,6 +127,41 @@ private Q_SLOTS:
         const IncidentContactsKey same = key;
         QCOMPARE(session.settled(same), value);
         QCOMPARE(session.requests(), requests);
+    }
+
+    // The double keeps a record as it was stored and filters it by what its forms mean: only
+    // a stored false keeps a person out, and a partition counts in any form that holds one.
+    void theDoubleFiltersEachStoredForm_data()
+    {
+        QTest::addColumn<IncidentContactsKey>("key");
+        QTest::addColumn<QStringList>("contacts");
+        QTest::newRow("the whole device") << deviceKey("n-40") << QStringList{"a", "b", "c", "e"};
+        QTest::newRow("its second partition")
+            << virtualKey("n-40", 2, std::nullopt) << QStringList{"a", "b", "c"};
+        QTest::newRow("its first partition")
+            << virtualKey("n-40", 1, std::nullopt) << QStringList{};
+    }
+    void theDoubleFiltersEachStoredForm()
+    {
+        QFETCH(IncidentContactsKey, key);
+        QFETCH(QStringList, contacts);
+        OperatorOnDouble session;
+        session.service.service().objectContacts().setContacts(
+            "n-40", QJsonArray{jsonValue(R"({"id": "a", "partitionNum": 2.0})").toObject(),
+                               jsonValue(R"({"id": "b", "partitionNum": "2",
+                                             "notifyOnIncident": null})")
+                                   .toObject(),
+                               jsonValue(R"({"id": "c", "partitionNum": 2.9,
+                                             "notifyOnIncident": "false"})")
+                                   .toObject(),
+                               jsonValue(R"({"id": "d", "partitionNum": 2,
+                                             "notifyOnIncident": false})")
+                                   .toObject(),
+                               jsonValue(R"({"id": "e", "partitionNum": null})").toObject()});
+        session.service.service().objectContacts().setDeviceGroups("n-40", {}, {});
+        const ContactsValue& value = session.settled(key);
+        QVERIFY2(value.value, qPrintable(value.error.value_or("still loading")));
+        QCOMPARE(ids(value.value->contacts), contacts);
     }
 
     void aFailedRequestFailsTheWholeValue_data()

@@ -16,7 +16,6 @@ namespace zt {
 
 namespace {
 
-constexpr quint32 kCardFill = 0xFF0B1524;
 constexpr int kAvatar = 32;
 
 // The icon in a dark circle.
@@ -90,7 +89,7 @@ void IncidentResponderCard::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
     path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
-    painter.fillPath(path, colourAt(kCardFill));
+    painter.fillPath(path, colourAt(palette::panelSurface));
     painter.setPen(QPen(colourAt(palette::border), 1));
     painter.drawPath(path);
 }

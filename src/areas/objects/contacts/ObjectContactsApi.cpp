@@ -3,8 +3,10 @@
 #include "api/ApiClients.h"
 #include "api/envelope/JsonValues.h"
 #include "api/envelope/ResponseEnvelope.h"
+#include "api/http/HttpFailure.h"
 #include "api/http/PathSegment.h"
 #include "api/http/SendAndRead.h"
+#include "app/async/Futures.h"
 
 #include <utility>
 
@@ -58,6 +60,19 @@ void checkDeleted(const HttpResponse& response)
     checkResponseEnvelope(response, QStringLiteral("Could not delete the contact"));
 }
 
+// A contact the service gave no id names no record: its path would be the list's own, and a
+// change or a deletion sent there could reach every contact of the device. It is never sent.
+bool namesNoContact(const QString& contactId)
+{
+    return contactId.isEmpty();
+}
+
+template <class T> QFuture<T> refusedWithoutId(const HttpRequest& request)
+{
+    return failedFuture<T>(
+        HttpFailure(HttpFailureKind::unknown, QStringLiteral("the contact has no id"), request));
+}
+
 } // namespace object_contacts
 
 using namespace object_contacts;
@@ -80,15 +95,20 @@ QFuture<ObjectContact> ObjectContactsApi::updateObjectContact(const QString& dev
                                                               const QString& contactId,
                                                               const ObjectContact& contact)
 {
-    return sendAndRead(m_client,
-                       withBody(HttpRequest::put(contactPath(deviceId, contactId)), contact),
-                       &readSaved);
+    const HttpRequest request =
+        withBody(HttpRequest::put(contactPath(deviceId, contactId)), contact);
+    if (namesNoContact(contactId))
+        return refusedWithoutId<ObjectContact>(request);
+    return sendAndRead(m_client, request, &readSaved);
 }
 
 QFuture<void> ObjectContactsApi::deleteObjectContact(const QString& deviceId,
                                                      const QString& contactId)
 {
-    return sendAndRead(m_client, HttpRequest::del(contactPath(deviceId, contactId)), &checkDeleted);
+    const HttpRequest request = HttpRequest::del(contactPath(deviceId, contactId));
+    if (namesNoContact(contactId))
+        return refusedWithoutId<void>(request);
+    return sendAndRead(m_client, request, &checkDeleted);
 }
 
 ObjectContactsRepository::ObjectContactsRepository(ObjectContactsApi& api) : m_api(api) {}

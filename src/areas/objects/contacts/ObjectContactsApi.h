@@ -27,10 +27,12 @@ public:
     // HttpFailure, so that a refusal is never taken for a contact read from nothing.
     QFuture<ObjectContact> createObjectContact(const QString& deviceId,
                                                const ObjectContact& contact);
-    // PUT "noda/<device>/contacts/<contact>", answered as a create.
+    // PUT "noda/<device>/contacts/<contact>", answered as a create. A contact without an id is
+    // never sent (its path would be the list's own): it fails with HttpFailure at once.
     QFuture<ObjectContact> updateObjectContact(const QString& deviceId, const QString& contactId,
                                                const ObjectContact& contact);
-    // DELETE "noda/<device>/contacts/<contact>": fails unless 2xx without a refusing "code".
+    // DELETE "noda/<device>/contacts/<contact>": fails unless 2xx without a refusing "code";
+    // without an id, at once and without a request.
     QFuture<void> deleteObjectContact(const QString& deviceId, const QString& contactId);
 
 private:

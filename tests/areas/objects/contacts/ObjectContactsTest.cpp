@@ -4,6 +4,7 @@
 #include "areas/objects/contacts/ContactSelection.h"
 #include "areas/objects/contacts/ObjectContact.h"
 #include "areas/objects/contacts/ObjectContactsApi.h"
+#include "devserver/DemoObjectsCatalog.h"
 #include "support/Await.h"
 #include "support/JsonTesting.h"
 #include "support/SignedIn.h"
@@ -99,6 +100,46 @@ private Q_SLOTS:
         QFETCH(QString, json);
         QVERIFY_THROWS_EXCEPTION(JsonShapeFailure,
                                  ObjectContact::fromJson(jsonObject(json.toUtf8())));
+    }
+
+    // What people type reaches the service and comes back exactly: no cut, no escaping, no
+    // reordering of a right-to-left name, every one of a hundred phones.
+    void outsideTextGoesAndComesBackAsItIs_data()
+    {
+        QTest::addColumn<QString>("firstName");
+        QTest::addColumn<QString>("lastName");
+        QTest::addColumn<QStringList>("phones");
+        QTest::addColumn<QString>("email");
+        QStringList hundred;
+        for (int i = 0; i < 100; ++i)
+            hundred.append(QStringLiteral("+7 701 000 %1").arg(i, 4, 10, QLatin1Char('0')));
+        QTest::newRow("ten thousand characters")
+            << QString(10000, u'я') << QString(10000, u'x') << QStringList{QString(10000, u'7')}
+            << QString(10000, u'm') + "@a.test";
+        QTest::newRow("markup") << "<b>Марат</b>"
+                                << "<img src=x onerror=1>" << QStringList{"<a href='tel:1'>1</a>"}
+                                << "<i>a</i>@b";
+        QTest::newRow("right to left")
+            << QString::fromUtf8("عبد الله") << QString::fromUtf8("שלום") << QStringList{"+972 1"}
+            << QString(QChar(0x202E)) + "gnp.exe@a";
+        QTest::newRow("a hundred phones") << "A"
+                                          << "B" << hundred << "";
+    }
+    void outsideTextGoesAndComesBackAsItIs()
+    {
+        QFETCH(QString, firstName);
+        QFETCH(QString, lastName);
+        QFETCH(QStringList, phones);
+        QFETCH(QString, email);
+        ObjectContact contact;
+        contact.firstName = firstName;
+        contact.lastName = lastName;
+        contact.phones = phones;
+        if (!email.isEmpty())
+            contact.email = email;
+        const ObjectContact read = ObjectContact::fromJson(jsonObject(contact.toJson()));
+        QCOMPARE(read, contact);
+        QCOMPARE(read.initials().size(), 2);
     }
 
     void writesTheBodyInItsOrder_data()
@@ -272,7 +313,8 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("reply");
         QTest::addColumn<QStringList>("ids");
         QTest::addColumn<QString>("failure");
-        QTest::newRow("the double's contacts") << QVariant() << QStringList{"c-7", "c-8"} << "";
+        QTest::newRow("the double's contacts")
+            << QVariant() << QStringList{"c-7", "c-8", "c-9"} << "";
         QTest::newRow("null data")
             << QVariant::fromValue(CannedReply::envelope(QJsonValue::Null)) << QStringList{} << "";
         QTest::newRow("data that is an object")
@@ -309,6 +351,39 @@ private Q_SLOTS:
         QVERIFY(sent.first().query.isEmpty());
         if (failure.isEmpty())
             QCOMPARE(idsOf(contacts.result()), ids);
+    }
+
+    // Every device of the demo's objects list shows its persons, none a failure: the forms the
+    // double keeps them in all read.
+    void everyListedDeviceReadsItsContacts()
+    {
+        SignedIn session;
+        ObjectContactsRepository& contacts = session.scope->read(objectContactsRepositoryProvider);
+        int devices = 0;
+        int people = 0;
+        int partitioned = 0;
+        int silent = 0;
+        for (const dev::DemoObjectRow& row : dev::DemoObjectsCatalog::rows()) {
+            if (row.element.value("rowType").toString() != u"NODA_DEVICE")
+                continue;
+            const QString device =
+                row.element.value("object").toObject().value("deviceId").toString();
+            const auto listed = contacts.fetchObjectContacts(device);
+            QVERIFY(await(listed));
+            QVERIFY2(failureName(listed).isEmpty(), qPrintable(device));
+            ++devices;
+            for (const ObjectContact& contact : listed.result()) {
+                ++people;
+                partitioned += contact.partitionNum.has_value();
+                silent += !contact.notifyOnIncident;
+                QVERIFY(!contact.phones.isEmpty());
+            }
+        }
+        QCOMPARE(devices, dev::DemoObjectsCatalog::deviceCount);
+        // Some of each kind, so that the demo shows them all.
+        QVERIFY(people > devices);
+        QVERIFY(partitioned > 0 && partitioned < people);
+        QVERIFY(silent > 0 && silent < people);
     }
 
     // Only a 2xx answer without a refusing code saves; the double stores what it is sent.
@@ -359,23 +434,53 @@ private Q_SLOTS:
         QVERIFY(idsOf(listed.result()).contains(saved.result().id));
     }
 
+    // A contact the service listed without an id is never changed: a path ending in the list's
+    // own could reach every contact of the device.
+    void aContactWithoutAnIdIsNeverSent_data()
+    {
+        QTest::addColumn<bool>("remove");
+        QTest::newRow("an update") << false;
+        QTest::newRow("a deletion") << true;
+    }
+    void aContactWithoutAnIdIsNeverSent()
+    {
+        QFETCH(bool, remove);
+        SignedIn session;
+        ObjectContactsRepository& contacts = session.scope->read(objectContactsRepositoryProvider);
+        const qsizetype before = session.service.server().received().size();
+        if (remove) {
+            const QFuture<void> deleted = contacts.deleteObjectContact("n-20", "");
+            QVERIFY(await(deleted));
+            QCOMPARE(failureName(deleted), QString("HttpFailure"));
+        } else {
+            const QFuture<ObjectContact> saved =
+                contacts.updateObjectContact("n-20", "", contactOf(QString()));
+            QVERIFY(await(saved));
+            QCOMPARE(failureName(saved), QString("HttpFailure"));
+        }
+        QCOMPARE(session.service.server().received().size(), before);
+        const auto listed = contacts.fetchObjectContacts("n-20");
+        QVERIFY(await(listed));
+        QCOMPARE(idsOf(listed.result()), (QStringList{"c-7", "c-8", "c-9"}));
+    }
+
     void theDeleteCall_data()
     {
         QTest::addColumn<QString>("contactId");
         QTest::addColumn<QVariant>("reply");
         QTest::addColumn<QStringList>("left");
         QTest::addColumn<QString>("failure");
-        QTest::newRow("deleted") << "c-7" << QVariant() << QStringList{"c-8"} << "";
+        QTest::newRow("deleted") << "c-7" << QVariant() << QStringList{"c-8", "c-9"} << "";
         QTest::newRow("an id the double does not hold")
-            << "c-99" << QVariant() << QStringList{"c-7", "c-8"} << "HttpFailure";
+            << "c-99" << QVariant() << QStringList{"c-7", "c-8", "c-9"} << "HttpFailure";
         QTest::newRow("code 1") << "c-7"
                                 << QVariant::fromValue(CannedReply::envelope(QJsonValue::Null, 1))
-                                << QStringList{"c-7", "c-8"} << "HttpFailure";
+                                << QStringList{"c-7", "c-8", "c-9"} << "HttpFailure";
         QTest::newRow("code 2 as text")
             << "c-7" << QVariant::fromValue(CannedReply::json(200, QJsonObject{{"code", "2"}}))
-            << QStringList{"c-7", "c-8"} << "HttpFailure";
+            << QStringList{"c-7", "c-8", "c-9"} << "HttpFailure";
         QTest::newRow("an id cannot reach another path")
-            << "../c-7" << QVariant() << QStringList{"c-7", "c-8"} << "HttpFailure";
+            << "../c-7" << QVariant() << QStringList{"c-7", "c-8", "c-9"} << "HttpFailure";
     }
     void theDeleteCall()
     {

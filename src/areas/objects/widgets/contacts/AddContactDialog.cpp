@@ -2,12 +2,14 @@
 
 #include "areas/objects/texts/ObjectContactsTexts.h"
 #include "areas/objects/widgets/contacts/ContactEditor.h"
+#include "areas/objects/widgets/contacts/ContactsScroll.h"
 #include "base/Palette.h"
 #include "kit/components/OverlayDialog.h"
 #include "kit/components/Surface.h"
 #include "kit/components/TooltipIconButton.h"
 #include "l10n/texts/CommonTexts.h"
 
+#include <QtCore/QEvent>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -39,10 +41,14 @@ public:
         close->setObjectName(QStringLiteral("addContactClose"));
         header->addWidget(close);
         column->addLayout(header);
+        m_scroll = new ContactsScroll(card, ContactsScroll::Hint::wholeContent);
         m_editor = new ContactEditor(
             contacts, time, deviceId, std::nullopt,
-            [this](const ObjectContact& saved) { choose(saved); }, {}, 0, card);
-        column->addWidget(m_editor);
+            [this](const ObjectContact& saved) { choose(saved); }, {}, 0, m_scroll);
+        m_scroll->setContent(m_editor);
+        column->addWidget(m_scroll, 1);
+        // A phone field more or less changes the form's height: the card follows it.
+        m_editor->installEventFilter(this);
         fitToHost();
     }
 
@@ -52,7 +58,20 @@ public:
         m_editor->firstNameField()->setFocus(Qt::PopupFocusReason);
     }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_editor && event->type() == QEvent::LayoutRequest) {
+            // The card's layout keeps the form's old height until it is told.
+            m_scroll->updateGeometry();
+            card()->layout()->invalidate();
+            fitToHost();
+        }
+        return OverlayQuestion::eventFilter(watched, event);
+    }
+
 private:
+    ContactsScroll* m_scroll;
     ContactEditor* m_editor;
 };
 

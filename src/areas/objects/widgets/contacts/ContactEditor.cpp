@@ -3,14 +3,20 @@
 #include "areas/objects/contacts/ObjectContactsApi.h"
 #include "areas/objects/texts/ObjectContactsTexts.h"
 #include "base/Palette.h"
+#include "kit/AlarmAccent.h"
 #include "kit/components/DialogActionButton.h"
 #include "kit/components/Surface.h"
 #include "kit/components/Toast.h"
 #include "kit/components/TooltipIconButton.h"
+#include "kit/widgets/AppIcon.h"
+#include "kit/widgets/SmallSpinner.h"
 
+#include <QtGui/QPainter>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+
+#include <limits>
 
 namespace zt {
 
@@ -30,18 +36,68 @@ QWidget* requiredLabel(const QString& text, QWidget* parent)
     return holder;
 }
 
-void setLabelColour(QLabel& label, const QColor& colour)
+} // namespace contact_editor
+
+// The notify toggle's mark: the accent disc with a check when on, an empty grey ring when off.
+class ContactNotifyMark : public QWidget
 {
-    QPalette colours = label.palette();
-    colours.setColor(QPalette::WindowText, colour);
-    label.setPalette(colours);
-}
+public:
+    static constexpr int kSize = 22;
+
+    explicit ContactNotifyMark(QWidget* parent)
+        : QWidget(parent),
+          m_check(makeIcon(QStringLiteral("checkCircle"), 18, colourAt(palette::white), this))
+    {
+        setFixedSize(kSize, kSize);
+        m_check->move((kSize - 18) / 2, (kSize - 18) / 2);
+    }
+
+    void setOn(bool on)
+    {
+        m_on = on;
+        m_check->setVisible(on);
+        update();
+    }
+    bool isOn() const { return m_on; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF disc = QRectF(rect()).adjusted(1, 1, -1, -1);
+        if (m_on) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(colourAt(accentColour()));
+        } else {
+            painter.setPen(QPen(colourAt(palette::secondaryText), 1.5));
+            painter.setBrush(Qt::NoBrush);
+        }
+        painter.drawEllipse(disc);
+    }
+
+private:
+    AppIcon* m_check;
+    bool m_on = false;
+};
+
+namespace contact_editor {
 
 QLineEdit* textField(const QString& text, const QString& name, QWidget* parent)
 {
     auto* field = new QLineEdit(text, parent);
     field->setObjectName(name);
     field->setMinimumHeight(36);
+    field->setFrame(false);
+    // The dark field of the card's forms; the border takes the accent while the field has the
+    // keyboard.
+    field->setStyleSheet(
+        QStringLiteral("QLineEdit { background: #0B0E13; color: white; border: 1px solid %1; "
+                       "border-radius: 8px; padding: 0 10px; font-size: 15px; } "
+                       "QLineEdit:focus { border-color: %2; }")
+            .arg(colourAt(palette::border).name(), colourAt(accentColour()).name()));
+    // What the service sent stays as it is; a long one scrolls inside the field.
+    field->setMaxLength(std::numeric_limits<int>::max());
     return field;
 }
 
@@ -86,12 +142,13 @@ ContactEditor::ContactEditor(ObjectContactsRepository& contacts, TimeSource& tim
 
     m_notifyToggle = new Surface(this);
     m_notifyToggle->setObjectName(QStringLiteral("contactNotifyToggle"));
-    m_notifyToggle->setKeyboardFocusRing(colourAt(palette::accentBlue));
+    m_notifyToggle->setKeyboardFocusRing(colourAt(accentColour()));
+    m_notifyToggle->setRadius(8);
     auto* toggleRow = new QHBoxLayout(m_notifyToggle);
-    toggleRow->setContentsMargins(0, 4, 0, 4);
-    m_notifyMark =
-        makeLabel(QString(), 16, QFont::Bold, colourAt(palette::accentBlue), m_notifyToggle);
-    m_notifyMark->setFixedWidth(22);
+    toggleRow->setContentsMargins(4, 8, 4, 8);
+    toggleRow->setSpacing(12);
+    m_notifyMark = new ContactNotifyMark(m_notifyToggle);
+    m_notifyMark->setObjectName(QStringLiteral("contactNotifyMark"));
     toggleRow->addWidget(m_notifyMark, 0, Qt::AlignTop);
     auto* toggleTexts = new QVBoxLayout;
     toggleTexts->addWidget(makeLabel(ObjectContactsTexts::notify(), 14, QFont::Normal,
@@ -114,11 +171,23 @@ ContactEditor::ContactEditor(ObjectContactsRepository& contacts, TimeSource& tim
     column->addLayout(m_phoneRows);
     for (const QString& phone : draft.phoneFields)
         addPhoneField(phone);
-    auto* addPhone = new TooltipIconButton(
-        AppIconData{QStringLiteral("addCircle")}, ObjectContactsTexts::phone(),
-        [this] { addPhoneField(); }, this);
+    // The whole width takes the press, as a row of its own under the phones.
+    auto* addPhone = new Surface(this);
     addPhone->setObjectName(QStringLiteral("contactAddPhone"));
-    column->addWidget(addPhone, 0, Qt::AlignLeft);
+    addPhone->setFill(colourAt(palette::panelSurface));
+    addPhone->setBorder(colourAt(palette::panelBorder), 1);
+    addPhone->setRadius(8);
+    addPhone->setHoverOverlay(colourAt(palette::white, 0.04));
+    addPhone->setKeyboardFocusRing(colourAt(accentColour()));
+    addPhone->setFixedHeight(36);
+    addPhone->setAccessibleName(ObjectContactsTexts::phone());
+    addPhone->setOnPress([this] { addPhoneField(); });
+    auto* addPhoneLine = new QHBoxLayout(addPhone);
+    addPhoneLine->setContentsMargins(0, 0, 0, 0);
+    addPhoneLine->addWidget(
+        makeIcon(QStringLiteral("addCircle"), 20, colourAt(accentColour()), addPhone), 0,
+        Qt::AlignCenter);
+    column->addWidget(addPhone);
 
     column->addWidget(makeLabel(ObjectContactsTexts::email(), 13, QFont::Normal,
                                 colourAt(palette::secondaryText), this));
@@ -127,6 +196,10 @@ ContactEditor::ContactEditor(ObjectContactsRepository& contacts, TimeSource& tim
     m_save = new DialogActionButton(
         ObjectContactsTexts::save(), [this] { save(); }, true, this);
     m_save->setObjectName(QStringLiteral("contactSave"));
+    m_saveSpinner = new SmallSpinner(time, 20, 2, colourAt(palette::black), m_save);
+    m_saveSpinner->hide();
+    m_save->layout()->addWidget(m_saveSpinner);
+    m_save->layout()->setAlignment(m_saveSpinner, Qt::AlignCenter);
     column->addSpacing(8);
     column->addWidget(m_save);
     column->addStretch(1);
@@ -158,6 +231,8 @@ void ContactEditor::addPhoneField(const QString& text)
         AppIconData{QStringLiteral("minusCircle")}, ObjectContactsTexts::removePhone(),
         [this, field] { removePhoneField(field); }, row);
     remove->setObjectName(QStringLiteral("contactRemovePhone"));
+    // Reached with Tab like the fields, so that a phone can be taken away from the keyboard.
+    remove->setKeyboardFocusRing(colourAt(accentColour()));
     line->addWidget(remove);
     connect(field, &QLineEdit::textChanged, this, [this] { refresh(); });
     m_phoneRows->addWidget(row);
@@ -186,11 +261,12 @@ void ContactEditor::refresh()
         return;
     for (QWidget* remove : m_removes)
         remove->setVisible(m_removes.size() >= 2);
-    m_notifyMark->setText(m_notify ? QStringLiteral("✔") : QStringLiteral("○"));
-    setLabelColour(*m_notifyMark,
-                   m_notify ? colourAt(palette::accentBlue) : colourAt(palette::secondaryText));
+    m_notifyMark->setOn(m_notify);
     m_save->setEnabled(draft().canSave() && !m_saving);
-    m_save->setText(m_saving ? QStringLiteral("…") : ObjectContactsTexts::save());
+    // While it saves the button shows its spinner in place of its word.
+    if (auto* word = m_save->findChild<QLabel*>())
+        word->setVisible(!m_saving);
+    m_saveSpinner->setVisible(m_saving);
     if (m_cancel)
         m_cancel->setEnabled(!m_saving);
 }
@@ -218,6 +294,11 @@ void ContactEditor::save()
             showToast(this, ObjectContactsTexts::saveFailed(), m_time);
         }
     }));
+}
+
+bool ContactEditor::notifyMarkShownOn() const
+{
+    return m_notifyMark->isOn();
 }
 
 } // namespace zt

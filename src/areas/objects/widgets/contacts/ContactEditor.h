@@ -11,12 +11,13 @@
 
 class QLineEdit;
 class QVBoxLayout;
-class QLabel;
 
 namespace zt {
 
+class ContactNotifyMark;
 class DialogActionButton;
 class ObjectContactsRepository;
+class SmallSpinner;
 class Surface;
 
 // Edits a contact in place, or a new one: both names, the notify toggle, the phones (one field
@@ -40,6 +41,7 @@ public:
     DialogActionButton* saveButton() const { return m_save; }
     DialogActionButton* cancelButton() const { return m_cancel; }
     Surface* notifyToggle() const { return m_notifyToggle; }
+    bool notifyMarkShownOn() const;
     void addPhoneField(const QString& text = QString());
     void save();
 
@@ -64,8 +66,9 @@ private:
     QList<QWidget*> m_removes;
     QList<QWidget*> m_rows;
     Surface* m_notifyToggle = nullptr;
-    QLabel* m_notifyMark = nullptr;
+    ContactNotifyMark* m_notifyMark = nullptr;
     DialogActionButton* m_save = nullptr;
+    SmallSpinner* m_saveSpinner = nullptr;
     DialogActionButton* m_cancel = nullptr;
 };
 

@@ -2,13 +2,41 @@
 
 #include "base/Palette.h"
 #include "base/TextRoom.h"
-#include "kit/components/OutsideText.h"
+#include "kit/AlarmAccent.h"
+#include "kit/components/FillTransition.h"
+#include "kit/components/LineClampedText.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QBoxLayout>
-#include <QtWidgets/QLabel>
 
 namespace zt {
+
+namespace contact_list_row {
+
+QColor highlightFill(bool highlighted)
+{
+    return highlighted ? colourAt(palette::listItemSurface) : QColor(Qt::transparent);
+}
+
+// A text from the service on one line: plain, cut to what a line can show, then to the width.
+LineClampedText* oneLine(const QString& text, int pixelSize, int weight, const QColor& colour,
+                         QWidget* parent)
+{
+    auto* label = new LineClampedText(cutToRoom(text, text_room::line), 1, parent);
+    QFont font = label->font();
+    font.setPixelSize(pixelSize);
+    font.setWeight(QFont::Weight(weight));
+    label->setFont(font);
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, colour);
+    label->setPalette(colours);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    return label;
+}
+
+} // namespace contact_list_row
+
+using namespace contact_list_row;
 
 ContactAvatar::ContactAvatar(const ObjectContact& contact, QWidget* parent)
     : QWidget(parent), m_initials(contact.initials())
@@ -28,34 +56,32 @@ void ContactAvatar::paintEvent(QPaintEvent*)
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(colourAt(palette::secondaryText));
-    painter.drawText(rect(), Qt::AlignCenter, m_initials);
+    painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, m_initials);
 }
 
 ContactListRow::ContactListRow(const ObjectContact& contact, bool highlighted,
                                std::function<void()> onTap, QWidget* parent)
-    : Surface(parent), m_highlighted(highlighted)
+    : Surface(parent), m_contactId(contact.id), m_highlighted(highlighted)
 {
     setObjectName(QStringLiteral("contactListRow"));
     setRadius(8);
-    setFill(highlighted ? colourAt(palette::listItemSurface) : Qt::transparent);
+    setFill(highlightFill(highlighted));
+    m_fade = new FillTransition(this, kFadeMs);
     setHoverOverlay(colourAt(palette::white, 0.04));
-    setKeyboardFocusRing(colourAt(palette::accentBlue));
+    setKeyboardFocusRing(colourAt(accentColour()));
     setOnPress(std::move(onTap));
     auto* line = new QHBoxLayout(this);
-    line->setContentsMargins(12, 8, 12, 8);
-    line->setSpacing(10);
+    line->setContentsMargins(12, 10, 12, 10);
+    line->setSpacing(12);
     line->addWidget(new ContactAvatar(contact, this));
-    m_name = makeLabel(QString(), 14, QFont::Medium, colourAt(palette::white), this);
     const QString name = contact.fullName();
-    setOutsideText(*m_name, name.isEmpty() ? QStringLiteral("—") : name, text_room::line);
-    m_name->setMinimumWidth(40);
-    m_name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_name = oneLine(name.isEmpty() ? QStringLiteral("—") : name, 14, QFont::Medium,
+                     colourAt(palette::white), this);
+    m_name->setObjectName(QStringLiteral("contactRowName"));
     line->addWidget(m_name, 3);
-    m_phone = makeLabel(QString(), 13, QFont::Normal, colourAt(palette::secondaryText), this);
-    setOutsideText(*m_phone,
-                   contact.phones.isEmpty() ? QStringLiteral("—") : contact.phones.first(),
-                   text_room::line);
-    m_phone->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_phone = oneLine(contact.phones.isEmpty() ? QStringLiteral("—") : contact.phones.first(), 13,
+                      QFont::Normal, colourAt(palette::secondaryText), this);
+    m_phone->setObjectName(QStringLiteral("contactRowPhone"));
     line->addWidget(m_phone, 2);
     line->addWidget(
         makeIcon(QStringLiteral("hamburgerMenu"), 18, colourAt(palette::secondaryText), this));
@@ -63,12 +89,20 @@ ContactListRow::ContactListRow(const ObjectContact& contact, bool highlighted,
 
 QString ContactListRow::nameText() const
 {
-    return m_name->text();
+    return m_name->fullText();
 }
 
 QString ContactListRow::phoneText() const
 {
-    return m_phone->text();
+    return m_phone->fullText();
+}
+
+void ContactListRow::setHighlighted(bool highlighted)
+{
+    if (highlighted == m_highlighted)
+        return;
+    m_highlighted = highlighted;
+    m_fade->moveTo(highlightFill(highlighted));
 }
 
 } // namespace zt

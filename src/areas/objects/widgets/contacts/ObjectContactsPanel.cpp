@@ -8,7 +8,10 @@
 #include "areas/objects/widgets/contacts/ContactCard.h"
 #include "areas/objects/widgets/contacts/ContactEditor.h"
 #include "areas/objects/widgets/contacts/ContactListRow.h"
+#include "areas/objects/widgets/contacts/ContactsScroll.h"
 #include "base/Palette.h"
+#include "base/TextRoom.h"
+#include "kit/AlarmAccent.h"
 #include "kit/components/DialogActionButton.h"
 #include "kit/components/Surface.h"
 #include "kit/components/Toast.h"
@@ -17,7 +20,6 @@
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QScrollArea>
 
 namespace zt {
 
@@ -29,6 +31,14 @@ QLabel* notice(const QString& text, const QColor& colour, QWidget* parent)
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     return label;
+}
+
+QWidget* rowDivider(QWidget* parent)
+{
+    auto* line = new Surface(parent);
+    line->setFill(colourAt(palette::panelBorder));
+    line->setFixedHeight(1);
+    return line;
 }
 
 } // namespace contacts_panel
@@ -44,8 +54,9 @@ ObjectContactsPanel::ObjectContactsPanel(ObjectContactsRepository& contacts, Tim
         return showAddContactDialog(context, m_repository, id, m_time);
     };
     m_dialogs.confirmDelete = [](QWidget* context, const ObjectContact& contact) {
+        // A name of any length asks in a dialog that fits the window.
         return confirmConfigDeletion(context, ObjectContactsTexts::deleteTitle(),
-                                     contact.fullName());
+                                     cutToRoom(contact.fullName(), text_room::line));
     };
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(0, 12, 0, 0);
@@ -119,8 +130,17 @@ void ObjectContactsPanel::deleteContact(const ObjectContact& contact)
 void ObjectContactsPanel::select(const QString& id)
 {
     m_selectedId = id;
-    m_editing = false;
-    render();
+    setEditing(false);
+}
+
+void ObjectContactsPanel::setEditing(bool editing)
+{
+    m_editing = editing;
+    // The rows stay where they are, so that the keyboard keeps its place; only their highlight
+    // and the details pane follow.
+    for (ContactListRow* row : m_rows)
+        row->setHighlighted(!m_editing && m_selectedId && row->contactId() == *m_selectedId);
+    renderDetails();
 }
 
 void ObjectContactsPanel::render()
@@ -132,13 +152,15 @@ void ObjectContactsPanel::render()
     m_rows.clear();
     m_card = nullptr;
     m_editor = nullptr;
+    m_details = nullptr;
+    m_detailsContent = nullptr;
     m_listNotice.clear();
     m_detailsNotice.clear();
     m_body = new QWidget(this);
     m_column->addWidget(m_body);
     if (m_loading) {
         auto* line = new QHBoxLayout(m_body);
-        line->addWidget(new SmallSpinner(m_time, 28, 3, colourAt(palette::accentBlue), m_body), 0,
+        line->addWidget(new SmallSpinner(m_time, 28, 3, colourAt(accentColour()), m_body), 0,
                         Qt::AlignCenter);
         m_body->show();
         return;
@@ -156,12 +178,10 @@ void ObjectContactsPanel::render()
     panes->setContentsMargins(0, 0, 0, 0);
     panes->setSpacing(0);
 
-    auto* scroll = new QScrollArea(m_body);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = new ContactsScroll(m_body);
     auto* listPane = new QWidget(scroll);
     auto* list = new QVBoxLayout(listPane);
-    list->setContentsMargins(12, 0, 12, 12);
+    list->setContentsMargins(16, 4, 16, 16);
     list->setSpacing(12);
     if (m_contacts.isEmpty()) {
         m_listNotice = ObjectContactsTexts::noContacts();
@@ -170,12 +190,15 @@ void ObjectContactsPanel::render()
         list->addSpacing(24);
     } else {
         auto* rowsCard = new Surface(listPane);
-        rowsCard->setFill(colourAt(palette::cardSurface));
+        rowsCard->setFill(colourAt(palette::panelSurface));
+        rowsCard->setBorder(colourAt(palette::panelBorder), 1);
         rowsCard->setRadius(12);
         auto* rows = new QVBoxLayout(rowsCard);
-        rows->setContentsMargins(4, 4, 4, 4);
-        rows->setSpacing(1);
+        rows->setContentsMargins(6, 6, 6, 6);
+        rows->setSpacing(0);
         for (const ObjectContact& contact : m_contacts) {
+            if (!m_rows.isEmpty())
+                rows->addWidget(rowDivider(rowsCard));
             const bool highlighted = !m_editing && m_selectedId && contact.id == *m_selectedId;
             auto* row = new ContactListRow(
                 contact, highlighted, [this, id = contact.id] { select(id); }, rowsCard);
@@ -189,7 +212,7 @@ void ObjectContactsPanel::render()
     add->setObjectName(QStringLiteral("addContactButton"));
     list->addWidget(add);
     list->addStretch(1);
-    scroll->setWidget(listPane);
+    scroll->setContent(listPane);
     panes->addWidget(scroll, 3);
 
     auto* divider = new Surface(m_body);
@@ -197,7 +220,28 @@ void ObjectContactsPanel::render()
     divider->setFixedWidth(1);
     panes->addWidget(divider);
 
-    auto* details = new QWidget(m_body);
+    m_details = new QWidget(m_body);
+    m_detailsColumn = new QVBoxLayout(m_details);
+    m_detailsColumn->setContentsMargins(0, 0, 0, 0);
+    panes->addWidget(m_details, 2);
+    renderDetails();
+    m_body->show();
+}
+
+void ObjectContactsPanel::renderDetails()
+{
+    if (!m_details)
+        return;
+    if (m_detailsContent) {
+        m_detailsContent->hide();
+        m_detailsContent->deleteLater();
+    }
+    m_card = nullptr;
+    m_editor = nullptr;
+    m_detailsNotice.clear();
+    auto* details = new QWidget(m_details);
+    m_detailsContent = details;
+    m_detailsColumn->addWidget(details);
     auto* detailsColumn = new QVBoxLayout(details);
     detailsColumn->setContentsMargins(0, 0, 0, 0);
     const ObjectContact* selected = selectedContact(m_contacts, m_selectedId);
@@ -207,32 +251,32 @@ void ObjectContactsPanel::render()
             notice(m_detailsNotice, colourAt(palette::secondaryText), details));
     } else if (!m_editing) {
         const ObjectContact contact = *selected;
+        // The keyboard follows: into the editor's first field, and back to "Edit" after it.
         m_card = new ContactCard(
             contact,
             [this] {
-                m_editing = true;
-                render();
+                setEditing(true);
+                if (m_editor)
+                    m_editor->firstNameField()->setFocus(Qt::OtherFocusReason);
             },
             [this, contact] { deleteContact(contact); }, details);
         detailsColumn->addWidget(m_card);
     } else {
-        auto* scrollEditor = new QScrollArea(details);
-        scrollEditor->setWidgetResizable(true);
-        scrollEditor->setFrameShape(QFrame::NoFrame);
+        auto* scrollEditor = new ContactsScroll(details);
         m_editor = new ContactEditor(
             m_repository, m_time, m_deviceId, *selected,
             [this](const ObjectContact& saved) { load(saved.id); },
             [this] {
-                m_editing = false;
-                render();
+                setEditing(false);
+                if (m_card)
+                    m_card->editButton()->setFocus(Qt::OtherFocusReason);
             },
             20, scrollEditor);
         m_editor->setObjectName(QStringLiteral("edit-") + selected->id);
-        scrollEditor->setWidget(m_editor);
+        scrollEditor->setContent(m_editor);
         detailsColumn->addWidget(scrollEditor);
     }
-    panes->addWidget(details, 2);
-    m_body->show();
+    details->show();
 }
 
 } // namespace zt

@@ -57,7 +57,9 @@ protected:
 
 private:
     void render();
+    void renderDetails();
     void select(const QString& id);
+    void setEditing(bool editing);
 
     ObjectContactsRepository& m_repository;
     TimeSource& m_time;
@@ -71,6 +73,9 @@ private:
     quint64 m_loadNumber = 0;
     QVBoxLayout* m_column = nullptr;
     QWidget* m_body = nullptr;
+    QWidget* m_details = nullptr;
+    QVBoxLayout* m_detailsColumn = nullptr;
+    QWidget* m_detailsContent = nullptr;
     QList<ContactListRow*> m_rows;
     ContactCard* m_card = nullptr;
     ContactEditor* m_editor = nullptr;

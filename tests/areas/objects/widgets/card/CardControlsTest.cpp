@@ -13,6 +13,7 @@
 #include "kit/AlarmAccent.h"
 #include "kit/components/DateTimePickers.h"
 #include "kit/components/LineClampedText.h"
+#include "kit/components/OutsideText.h"
 #include "kit/components/SectionCaption.h"
 #include "kit/components/TooltipIconButton.h"
 #include "kit/widgets/AnimatedStatusIcon.h"
@@ -299,7 +300,7 @@ private Q_SLOTS:
         tile.show();
         QVERIFY(tile.label()->shownText().count('\n') <= 1);
         QVERIFY(tile.label()->shownText().endsWith(QChar(0x2026)));
-        QCOMPARE(tile.label()->toolTip(), label);
+        QCOMPARE(tile.label()->toolTip(), plainToolTip(label));
         // Two line boxes of 1.2 times the label's 14 px, whatever the font's own spacing.
         const int width = tile.label()->width();
         QCOMPARE(tile.label()->heightForWidth(width) - tile.label()->contentsMargins().top() -

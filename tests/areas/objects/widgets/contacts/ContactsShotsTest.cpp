@@ -1,7 +1,8 @@
 // The object card's Contact persons tab on the double's pharmacy device: a contact selected, its
-// editor with three phones, and the add dialog over the tab, in Russian, Kazakh and English, at
-// 1280×800 and in the smallest window the console allows. Each shot is checked to fit. With
-// SHOTS naming a folder, each is also written there as contacts-<what>-<size>-<lang>.png:
+// editor with three phones, the add dialog over the tab and a record of careless input, in
+// Russian, Kazakh and English, at 1280×800 and in the smallest window the console allows. Each shot
+// is checked to fit. With SHOTS naming a folder, each is also written there as
+// contacts-<what>-<size>-<lang>.png:
 //   SHOTS=docs/screenshots build/tests/areas/objects/tests_areas_objects_widgets
 //       ContactsShotsTest
 #include "app/UiChoicesNotifier.h"
@@ -19,6 +20,7 @@
 #include "support/SignedIn.h"
 #include "support/TestMain.h"
 
+#include <QtCore/QJsonArray>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLineEdit>
@@ -48,7 +50,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("variant");
         QTest::addColumn<QSize>("size");
-        for (const char* what : {"selection", "editor", "add-dialog"}) {
+        for (const char* what : {"selection", "editor", "add-dialog", "careless-input"}) {
             for (const auto& [code, locale] :
                  {std::pair{"ru", AppLocale::ru}, {"kk", AppLocale::kk}, {"en", AppLocale::en}}) {
                 for (const ShotSize& size : {shotAt1280, shotAtSmallest})
@@ -82,6 +84,26 @@ private Q_SLOTS:
         }
         QVERIFY(position >= 0);
         chooseObjectCardTab(m_session->scope->notifier(uiChoicesProvider), object->id, position);
+        if (what == QLatin1String("careless-input")) {
+            // Markup, a right-to-left name, a hundred phones and a very long address: plain
+            // text, cut to its lines.
+            QJsonArray phones;
+            for (int i = 0; i < 100; ++i)
+                phones.append(QStringLiteral("+7 701 000 %1").arg(i, 4, 10, QLatin1Char('0')));
+            const QJsonObject careless{
+                {"id", "odd"},
+                {"firstName", "<b>Марат</b> <img src=x>"},
+                {"lastName", QString::fromUtf8("عبد الله الخوارزمي ").repeated(12)},
+                {"phones", phones},
+                {"email", QString(10000, u'm') + "@objects.test"}};
+            const QJsonObject usual{{"id", "c-7"},
+                                    {"firstName", "Асель"},
+                                    {"lastName", "Нурланова"},
+                                    {"phones", QJsonArray{"+7 701 555 10 07"}}};
+            m_session->service.server().enqueue(
+                "GET", "/api/v1/noda/n-20/contacts",
+                dev::CannedReply::envelope(QJsonArray{careless, usual}));
+        }
         auto* column = new QVBoxLayout(&window);
         column->setContentsMargins(0, 0, 0, 0);
         auto* card = new ObjectCardView(
@@ -116,6 +138,8 @@ private Q_SLOTS:
             checked = dialog->findChild<QWidget*>(QStringLiteral("addContactClose"));
         } else {
             checked = panel->card()->deleteButton();
+            if (what == QLatin1String("careless-input"))
+                QCOMPARE(panel->card()->rows().size(), 102);
         }
         QTest::qWait(100);
         setCurrentTexts(AppTextsRu);

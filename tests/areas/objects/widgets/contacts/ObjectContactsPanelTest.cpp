@@ -8,6 +8,7 @@
 #include "areas/objects/widgets/contacts/ContactListRow.h"
 #include "kit/components/DialogActionButton.h"
 #include "kit/components/DismissibleInfoBanner.h"
+#include "kit/components/LineClampedText.h"
 #include "kit/components/Surface.h"
 #include "kit/components/Toast.h"
 #include "l10n/AppTexts.h"
@@ -17,7 +18,11 @@
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QPromise>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 
 using namespace zt;
 using namespace zt::testing;
@@ -101,7 +106,8 @@ private Q_SLOTS:
         QTest::newRow("the double's contacts")
             << QVariant()
             << QStringList{"Асель Нурланова | +7 701 555 10 07 *",
-                           "Данияр Ахметов | +7 701 555 10 08"}
+                           "Данияр Ахметов | +7 701 555 10 08",
+                           "Мадина Серікқызы | +7 701 555 10 09"}
             << ""
             << ""
             << QStringList{"First name: Асель Нурланова", "Phone: +7 701 555 10 07",
@@ -117,6 +123,23 @@ private Q_SLOTS:
                               << "Select a contact" << QStringList{};
         QTest::newRow("a refusal is no empty list")
             << QVariant::fromValue(CannedReply::envelope(QJsonValue::Null, 403, "No", 403))
+            << QStringList{} << "Could not load contacts"
+            << "" << QStringList{};
+        QTest::newRow("a fractional partition, a null one, phones as a text")
+            << QVariant::fromValue(
+                   CannedReply::envelope(QJsonArray{QJsonObject{{"id", "a"},
+                                                                {"firstName", "A"},
+                                                                {"partitionNum", 2.7},
+                                                                {"phones", "+7 701"}},
+                                                    QJsonObject{{"id", "b"},
+                                                                {"firstName", "B"},
+                                                                {"partitionNum", QJsonValue::Null},
+                                                                {"phones", QJsonArray{"+7 702"}}}}))
+            << QStringList{"A | — *", "B | +7 702"} << ""
+            << "" << QStringList{"First name: A"};
+        QTest::newRow("a partition as a flag")
+            << QVariant::fromValue(CannedReply::envelope(
+                   QJsonArray{QJsonObject{{"id", "a"}}, QJsonObject{{"partitionNum", true}}}))
             << QStringList{} << "Could not load contacts"
             << "" << QStringList{};
         QTest::newRow("a partition as text") << QVariant::fromValue(CannedReply::envelope(
@@ -142,6 +165,94 @@ private Q_SLOTS:
         QCOMPARE(frame.panel->card() ? frame.panel->card()->rows() : QStringList{}, card);
     }
 
+    // Whatever the service keeps is shown as plain text in the lines it has: a row stays one
+    // line, a card value two, and nothing widens the panel.
+    void outsideTextKeepsToItsLines_data()
+    {
+        QTest::addColumn<QJsonObject>("record");
+        QTest::addColumn<int>("cardRows");
+        QJsonArray hundred;
+        for (int i = 0; i < 100; ++i)
+            hundred.append(QStringLiteral("+7 701 000 %1").arg(i, 4, 10, QLatin1Char('0')));
+        QTest::newRow("ten thousand characters")
+            << QJsonObject{{"id", "a"},
+                           {"firstName", QString(10000, u'я')},
+                           {"lastName", QString(10000, u'x')},
+                           {"phones", QJsonArray{QString(10000, u'7')}},
+                           {"email", QString(10000, u'm')}}
+            << 3;
+        QTest::newRow("markup") << QJsonObject{{"id", "a"},
+                                               {"firstName", "<b>Марат</b>"},
+                                               {"lastName", "<img src=x>"},
+                                               {"phones", QJsonArray{"<a href='x'>1</a>"}},
+                                               {"email", "<i>e</i>"}}
+                                << 3;
+        QTest::newRow("right to left")
+            << QJsonObject{{"id", "a"},
+                           {"firstName", QString::fromUtf8("عبد الله الخوارزمي").repeated(40)},
+                           {"lastName", QString::fromUtf8("שלום")},
+                           {"phones", QJsonArray{QString(QChar(0x202E)) + "+7 701"}}}
+            << 2;
+        QTest::newRow("a hundred phones")
+            << QJsonObject{{"id", "a"}, {"firstName", "A"}, {"lastName", "B"}, {"phones", hundred}}
+            << 101;
+    }
+    void outsideTextKeepsToItsLines()
+    {
+        QFETCH(QJsonObject, record);
+        QFETCH(int, cardRows);
+        ContactsFrame frame;
+        const QJsonObject plain{{"id", "p"}, {"firstName", "Ann"}, {"phones", QJsonArray{"1"}}};
+        frame.service.server().enqueue("GET", kContacts,
+                                       CannedReply::envelope(QJsonArray{record, plain}));
+        frame.show();
+        QVERIFY(frame.settled());
+        QApplication::processEvents();
+        QCOMPARE(frame.panel->rows().size(), 2);
+        const ContactListRow* odd = frame.panel->rows().first();
+        const ContactListRow* usual = frame.panel->rows().last();
+        QCOMPARE(odd->height(), usual->height());
+        for (const LineClampedText* line : {odd->nameLabel(), odd->phoneLabel()}) {
+            QCOMPARE(line->textFormat(), Qt::PlainText);
+            QVERIFY(!line->shownText().contains('\n'));
+            QVERIFY(line->width() < frame.window.width());
+            QVERIFY(line->toolTip().isEmpty() || line->toolTip().startsWith("<p style"));
+        }
+        // Nothing of it asks for more room than the window has.
+        QVERIFY(frame.panel->minimumSizeHint().width() <= frame.window.width());
+        QCOMPARE(frame.panel->width(), frame.window.width());
+
+        ContactCard* card = frame.panel->card();
+        QVERIFY(card);
+        QCOMPARE(card->rows().size(), cardRows);
+        int values = 0;
+        for (const QLabel* label : card->findChildren<QLabel*>()) {
+            // No meta-object of its own: qobject_cast would take any label for one.
+            const auto* value = dynamic_cast<const LineClampedText*>(label);
+            if (!value)
+                continue;
+            ++values;
+            QCOMPARE(value->textFormat(), Qt::PlainText);
+            QVERIFY(value->shownText().count('\n') <= 1);
+            QVERIFY(value->height() <= 2 * value->lineBox() + 2);
+        }
+        QCOMPARE(values, cardRows);
+        for (const QLabel* label : card->findChildren<QLabel*>())
+            QVERIFY(label->textFormat() == Qt::PlainText);
+        QVERIFY(card->width() < frame.window.width());
+
+        // The editor holds every phone and every character, to be sent back unchanged.
+        card->editButton()->press();
+        ContactEditor* editor = frame.panel->editor();
+        QVERIFY(editor);
+        const ContactDraft draft = editor->draft();
+        const ObjectContact read = ObjectContact::fromJson(record);
+        QCOMPARE(draft.phoneFields, read.phones);
+        QCOMPARE(draft.firstName, read.firstName);
+        QCOMPARE(draft.email, read.email.value_or(QString()));
+        QCOMPARE(draft.contactFor(read).phones, read.phones);
+    }
+
     void theEditorsPhoneFields()
     {
         ContactsFrame frame;
@@ -165,6 +276,17 @@ private Q_SLOTS:
         QVERIFY(!editor->removeButtons().at(1)->isHidden());
         editor->lastNameField()->setText(" ");
         QVERIFY(!editor->saveButton()->isEnabled());
+
+        // From the keyboard: Tab from the first phone reaches its "Remove", and Space takes the
+        // field away; the one left has none.
+        editor->phoneFields().first()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(editor->phoneFields().first(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), editor->removeButtons().first());
+        QTest::keyClick(editor->removeButtons().first(), Qt::Key_Space);
+        QTest::qWait(10);
+        QCOMPARE(editor->phoneFields().size(), 1);
+        QCOMPARE(editor->phoneFields().first()->text(), QString("+7 1"));
+        QVERIFY(editor->removeButtons().first()->isHidden());
     }
 
     // A refused save keeps the form; a taken one reloads and keeps the contact selected.
@@ -213,17 +335,21 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QStringList>("toasts");
         QTest::newRow("confirmed: the first left is selected")
-            << true << QVariant() << QStringList{"Данияр Ахметов | +7 701 555 10 08 *"}
+            << true << QVariant()
+            << QStringList{"Данияр Ахметов | +7 701 555 10 08 *",
+                           "Мадина Серікқызы | +7 701 555 10 09"}
             << QStringList{};
         QTest::newRow("not confirmed") << false << QVariant()
                                        << QStringList{"Асель Нурланова | +7 701 555 10 07 *",
-                                                      "Данияр Ахметов | +7 701 555 10 08"}
+                                                      "Данияр Ахметов | +7 701 555 10 08",
+                                                      "Мадина Серікқызы | +7 701 555 10 09"}
                                        << QStringList{};
         QTest::newRow("refused") << true
                                  << QVariant::fromValue(
                                         CannedReply::envelope(QJsonValue::Null, 2, "No"))
                                  << QStringList{"Асель Нурланова | +7 701 555 10 07 *",
-                                                "Данияр Ахметов | +7 701 555 10 08"}
+                                                "Данияр Ахметов | +7 701 555 10 08",
+                                                "Мадина Серікқызы | +7 701 555 10 09"}
                                  << QStringList{"Could not delete the contact"};
     }
     void deletingAContact()
@@ -276,6 +402,53 @@ private Q_SLOTS:
         QVERIFY(frame.settled());
         QCOMPARE(frame.service.requestsTo("noda/n-20/contacts").size(), loads);
         QCOMPARE(frame.panel->selectedId(), added.isNull() ? "c-7" : added);
+    }
+
+    // However many phones are typed, the dialog stays inside the smallest window and "Save"
+    // can be scrolled to.
+    void theAddDialogKeepsToTheWindow_data()
+    {
+        QTest::addColumn<int>("phones");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("one at 1280") << 1 << QSize(1280, 800) << false;
+        QTest::newRow("three at 1280") << 3 << QSize(1280, 800) << false;
+        QTest::newRow("three in the smallest") << 3 << QSize(956, 538) << true;
+        QTest::newRow("forty in the smallest") << 40 << QSize(956, 538) << true;
+    }
+    void theAddDialogKeepsToTheWindow()
+    {
+        QFETCH(int, phones);
+        QFETCH(QSize, window);
+        QFETCH(bool, scrolls);
+        ContactsFrame frame;
+        frame.window.resize(window);
+        QApplication::processEvents();
+        const QFuture<std::optional<ObjectContact>> answer =
+            showAddContactDialog(&frame.window, frame.scope->read(objectContactsRepositoryProvider),
+                                 "n-20", frame.scope->read(timeSourceProvider));
+        auto* editor = frame.window.findChild<ContactEditor*>(QStringLiteral("contactEditor"));
+        QVERIFY(editor);
+        for (int i = 1; i < phones; ++i)
+            editor->addPhoneField(QString::number(i));
+        QTest::qWait(50);
+        auto* dialog = frame.window.findChild<QWidget*>(QStringLiteral("addContactDialog"));
+        QVERIFY(dialog);
+        auto* scroll = qobject_cast<QScrollArea*>(editor->parentWidget()->parentWidget());
+        QVERIFY(scroll);
+        const QRect card(scroll->parentWidget()->mapTo(&frame.window, QPoint()),
+                         scroll->parentWidget()->size());
+        QVERIFY2(frame.window.rect().contains(card), qPrintable(QString::number(card.bottom())));
+        scroll->ensureWidgetVisible(editor->saveButton());
+        QTest::qWait(20);
+        const QRect save(editor->saveButton()->mapTo(scroll->viewport(), QPoint()),
+                         editor->saveButton()->size());
+        QVERIFY(scroll->viewport()->rect().contains(save));
+        // While the window has room, the form is not scrolled at all.
+        QCOMPARE(scroll->verticalScrollBar()->maximum() > 0, scrolls);
+        frame.window.findChild<Surface*>(QStringLiteral("addContactClose"))->press();
+        QVERIFY(await(answer));
+        QVERIFY(!answer.result());
     }
 
     // The dialog answers once: a close while the save runs gives nothing, and the save's late
