@@ -91,6 +91,15 @@ QList<std::pair<QString, QString>> respondersOf(const QJsonObject& incident)
     return responders;
 }
 
+// What an incident's history lists: its alarm, then the double's own call to the object.
+QJsonArray demoHistory(const char* at, const char* alarm)
+{
+    const QDateTime start = QDateTime::fromString(QString::fromLatin1(at), Qt::ISODate);
+    return QJsonArray{QJsonObject{{"message", alarm}, {"created_at", at}},
+                      QJsonObject{{"message", "Operator called the object"},
+                                  {"created_at", start.addSecs(90).toString(Qt::ISODate)}}};
+}
+
 // What the console shows of a demo incident's object besides its name: its status, a phone,
 // working hours, the object's notes as its notes call answers them, two photos on the double's own
 // host and, for a hub, its devices.
@@ -143,9 +152,14 @@ QList<QJsonObject> DemoIncidents::demoIncidents()
                     {"createDate", "2026-12-01T08:15:00Z"},
                     {"description", "Panic button"},
                     {"alarmLevel", "HIGH"},
+                    // The panic button is in the journal; the lid opened a moment later
+                    // came from the hub alone, so only the incident tells of it.
                     {"events", QJsonArray{QJsonObject{{"eventCode", "ALARM_PANIC"},
                                                       {"occurredAt", "2026-12-01T08:14:58Z"},
-                                                      {"journalId", "j-1"}}}},
+                                                      {"journalId", "j-1"}},
+                                          QJsonObject{{"eventCode", "TAMPER_OPEN"},
+                                                      {"occurredAt", "2026-12-01T08:15:40Z"}}}},
+                    {"historyList", demoHistory("2026-12-01T08:15:00Z", "Panic button pressed")},
                     {"hub", QJsonObject{{"hubId", "h-10"},
                                         {"hubNumber", "1001"},
                                         {"facilityName", "Central bank"},
@@ -157,7 +171,13 @@ QList<QJsonObject> DemoIncidents::demoIncidents()
         QJsonObject{{"id", "inc-2"},
                     {"createDate", "2026-12-01T08:20:00Z"},
                     {"description", "Fire in the store room"},
-                    {"events", QJsonArray{QJsonObject{{"code", "ALARM_FIRE"}}}},
+                    // Neither is in the journal; the second is a code the console has no
+                    // look of its own for.
+                    {"events", QJsonArray{QJsonObject{{"code", "ALARM_FIRE"},
+                                                      {"occurredAt", "2026-12-01T08:19:30Z"}},
+                                          QJsonObject{{"code", "SMOKE_CHAMBER_DIRTY"},
+                                                      {"occurredAt", "2026-12-01T08:19:52Z"}}}},
+                    {"historyList", demoHistory("2026-12-01T08:20:00Z", "Smoke in the store room")},
                     // Devices of the own line send their place as texts.
                     {"noda", QJsonObject{{"deviceId", "n-20"},
                                          {"nodaNumber", "2002"},
@@ -170,6 +190,31 @@ QList<QJsonObject> DemoIncidents::demoIncidents()
                                 QJsonObject{{"kind", "group"}, {"entityId", "team-2"}},
                                 QJsonObject{{"kind", "contact"}, {"entityId", "c-8"}}}}},
     };
+}
+
+QJsonObject DemoIncidents::storeRoomIncident()
+{
+    return QJsonObject{
+        {"id", "inc-4"},
+        {"createDate", "2026-12-01T08:25:00Z"},
+        {"description", "Intrusion in the store room"},
+        {"alarmLevel", "HIGH"},
+        {"events", QJsonArray{QJsonObject{{"eventCode", "ALARM_INTRUSION"},
+                                          {"occurredAt", "2026-12-01T08:24:50Z"}},
+                              QJsonObject{{"eventCode", "SHELF_WEIGHT_CHANGED"},
+                                          {"occurredAt", "2026-12-01T08:24:56Z"}}}},
+        {"historyList", demoHistory("2026-12-01T08:25:00Z", "Motion in the store room")},
+        // No partition number: its feed and its zones are those of partition 1.
+        {"virtualObject", QJsonObject{{"id", "vo-31"},
+                                      {"nodaDeviceId", "n-20"},
+                                      {"objectNumber", "2002-1"},
+                                      {"title", "Pharmacy store room"},
+                                      {"address", "Kenesary 4"}}}};
+}
+
+void DemoIncidents::addStoreRoomIncident()
+{
+    addIncident(storeRoomIncident());
 }
 
 QJsonArray DemoIncidents::demoCauses()

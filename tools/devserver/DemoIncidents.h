@@ -39,6 +39,11 @@ public:
     static QList<QJsonObject> demoIncidents();
     static QList<QJsonObject> secondCompanyIncidents();
     static QJsonArray demoCauses();
+    // A third incident of the first company, on a virtual object without a partition number
+    // (its feed is partition 1 of the pharmacy's device): added by the demo that ./run.sh
+    // starts, not by addDemoData, as the tests count the queue of the first company.
+    static QJsonObject storeRoomIncident();
+    void addStoreRoomIncident();
 
     // Into the queue of new incidents, newest last; the status is set to "NEW". Its routes
     // (take, complete, history, one per responder in "responderStatuses" and per contact and

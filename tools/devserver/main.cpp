@@ -174,6 +174,8 @@ int main(int argc, char** argv)
     }
     zt::dev::DemoService demo(state ? state->signingKey() : QByteArray(kSigningKey));
     demo.withDemoData().setAccessLifetime(std::chrono::seconds(lifetime));
+    // The virtual object among the incidents, which the tests leave out of their queues.
+    demo.incidents().addStoreRoomIncident();
     // After the accounts: a kept session of an account the double no longer has is left out.
     if (state)
         state->keep(demo);

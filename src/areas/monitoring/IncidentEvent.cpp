@@ -15,7 +15,8 @@ IncidentEvent IncidentEvent::fromJson(const QJsonObject& json)
     IncidentEvent event;
     event.code = json::text(json, {"eventCode", "code"}).toUpper();
     event.occurredAt = json::text(json, "occurredAt");
-    event.journalId = json::nonEmptyOrNone(json, "journalId");
+    // A blank id names no journal entry: the event is shown from the incident itself.
+    event.journalId = json::trimmedOrNone(json, "journalId");
     return event;
 }
 

@@ -15,7 +15,7 @@ struct IncidentEvent
     // Upper case.
     QString code;
     QString occurredAt;
-    // Never empty when present.
+    // Trimmed; never blank when present.
     std::optional<QString> journalId;
 
     static IncidentEvent fromJson(const QJsonObject& json);

@@ -6,6 +6,7 @@
 #include "areas/devices/widgets/DeviceStatePanel.h"
 
 #include "kit/components/DarkScrollBar.h"
+#include "l10n/texts/CommonTexts.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLineEdit>
@@ -44,6 +45,13 @@ ObjectDeviceList::ObjectDeviceList(const QList<QJsonObject>& devices, QWidget* p
     m_search = new QLineEdit(this);
     m_search->setClearButtonEnabled(true);
     m_search->setFixedWidth(kListWidth);
+    // The console's dark field: the platform's white one stood out on every panel it is on.
+    m_search->setPlaceholderText(CommonTexts::search());
+    m_search->setFixedHeight(36);
+    m_search->setStyleSheet(QStringLiteral("QLineEdit { background: #0B1524; color: white; "
+                                           "border: 1px solid #1A2C3E; border-radius: 8px; "
+                                           "padding: 0 10px; font-size: 13px; }"
+                                           " QLineEdit:focus { border-color: #8E8E93; }"));
     left->addWidget(m_search);
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);

@@ -43,14 +43,11 @@ struct IncidentPanelTexts
                                            "Күйді сақтау мүмкін болмады.",
                                            "Could not save the status."};
 
-    static constexpr Text noEvents{"Нет событий", "Оқиға жоқ", "No events"};
+    static constexpr Text noEvents{"Событий нет", "Оқиға жоқ", "No events"};
     static constexpr Text noEventsInTwoWeeks{"Нет событий за последние 2 недели",
                                              "Соңғы 2 аптада оқиға болмады",
                                              "No events in the last 2 weeks"};
     static constexpr Text feedEvent{"Событие", "Оқиға", "Event"};
-    static constexpr Text objectEventsFailed{"Не удалось загрузить события объекта",
-                                             "Нысан оқиғаларын жүктеу мүмкін болмады",
-                                             "Could not load the object's events"};
 
     static constexpr Text incidentCause{"Причина инцидента", "Инцидент себебі", "Incident cause"};
     static constexpr Text causesLoading{"Загрузка…", "Жүктелуде…", "Loading…"};

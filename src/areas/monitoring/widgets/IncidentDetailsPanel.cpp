@@ -45,7 +45,7 @@ IncidentDetailsPanel::IncidentDetailsPanel(ProviderScope& scope, const Incident&
     m_pages = new QStackedLayout;
     m_notes = new IncidentObjectNotesTab(incident.objectNotes, this);
     m_layouts = new IncidentLayoutsGallery(scope, incidentObjectPhotos(incident), this);
-    m_devices = new IncidentObjectDevicesTab(incident, this);
+    m_devices = new IncidentObjectDevicesTab(scope, incident, this);
     m_pages->addWidget(m_notes);
     m_pages->addWidget(m_layouts);
     m_pages->addWidget(m_devices);

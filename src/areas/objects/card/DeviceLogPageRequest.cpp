@@ -63,7 +63,7 @@ int deviceLogPageSize(MonitoredObjectType type)
     return kHubPageSize;
 }
 
-HttpRequest hubJournalPageRequest(const QString& hubId, const DeviceLogQuery& query)
+HttpRequest hubJournalPageRequest(const QString& hubId, const DeviceLogQuery& query, int size)
 {
     const QString none;
     return HttpRequest::post(QStringLiteral("journal/filter"),
@@ -74,24 +74,25 @@ HttpRequest hubJournalPageRequest(const QString& hubId, const DeviceLogQuery& qu
                                          {QStringLiteral("hubNumber"), none},
                                          {QStringLiteral("user"), none},
                                          {QStringLiteral("page"), query.page},
-                                         {QStringLiteral("size"), kHubPageSize}});
+                                         {QStringLiteral("size"), size}});
 }
 
-HttpRequest deviceCommandLogPageRequest(const QString& deviceId, const DeviceLogQuery& query)
+HttpRequest deviceCommandLogPageRequest(const QString& deviceId, const DeviceLogQuery& query,
+                                        int size)
 {
     return withLogQuery(HttpRequest::get(QStringLiteral("noda/") + pathSegment(deviceId) +
                                          QStringLiteral("/commands/logs")),
-                        query, kDevicePageSize);
+                        query, size);
 }
 
 HttpRequest partitionCommandLogPageRequest(const QString& deviceId, int partition,
-                                           const DeviceLogQuery& query)
+                                           const DeviceLogQuery& query, int size)
 {
     return withLogQuery(HttpRequest::get(QStringLiteral("noda/virtual-objects/") +
                                          pathSegment(deviceId) + QStringLiteral("/partition/") +
                                          QString::number(partition) +
                                          QStringLiteral("/commands/logs")),
-                        query, kPartitionPageSize);
+                        query, size);
 }
 
 HttpRequest deviceLogPageRequest(const MonitoredObject& object, const DeviceLogQuery& query)

@@ -34,15 +34,18 @@ DeviceLogQuery deviceLogQueryOf(const ObjectLogsTabState& state);
 int deviceLogPageSize(MonitoredObjectType type);
 
 // POST "journal/filter" with typeId, from and to always present ("" when unset), hubIds holding
-// the hub's id, hubNumber and user "", page and size 10.
-HttpRequest hubJournalPageRequest(const QString& hubId, const DeviceLogQuery& query);
-// GET "noda/<device>/commands/logs" with page and size 50; from, to and typeId only when set and
-// not blank.
-HttpRequest deviceCommandLogPageRequest(const QString& deviceId, const DeviceLogQuery& query);
-// GET "noda/virtual-objects/<device>/partition/<n>/commands/logs", size 10, the query as for a
-// device.
-HttpRequest partitionCommandLogPageRequest(const QString& deviceId, int partition,
-                                           const DeviceLogQuery& query);
+// the hub's id, hubNumber and user "", the page and the size (10 for the log tab).
+HttpRequest hubJournalPageRequest(const QString& hubId, const DeviceLogQuery& query,
+                                  int size = deviceLogPageSize(MonitoredObjectType::hub));
+// GET "noda/<device>/commands/logs" with page and size (50 for the log tab); from, to and typeId
+// only when set and not blank.
+HttpRequest deviceCommandLogPageRequest(const QString& deviceId, const DeviceLogQuery& query,
+                                        int size = deviceLogPageSize(MonitoredObjectType::noda));
+// GET "noda/virtual-objects/<device>/partition/<n>/commands/logs", size 10 for the log tab, the
+// query as for a device.
+HttpRequest
+partitionCommandLogPageRequest(const QString& deviceId, int partition, const DeviceLogQuery& query,
+                               int size = deviceLogPageSize(MonitoredObjectType::virtual_));
 // The request of the object's kind: a hub's journal by its id, a device's log by its device id,
 // a virtual object's by its device id and partition (1 when it has none).
 HttpRequest deviceLogPageRequest(const MonitoredObject& object, const DeviceLogQuery& query);

@@ -11,6 +11,7 @@
 #include "areas/objects/MonitoredObject.h"
 #include "areas/objects/card/DeviceLogExportRequest.h"
 #include "areas/objects/card/DeviceLogPageRequest.h"
+#include "areas/objects/card/EventFeed.h"
 #include "areas/objects/card/HubIncidentHistoryItem.h"
 #include "areas/objects/texts/ObjectLogTexts.h"
 
@@ -69,6 +70,11 @@ QFuture<JsonPage> EventsApi::fetchDeviceLogPage(const MonitoredObject& object,
     return sendAndRead(
         m_client, deviceLogPageRequest(object, query),
         [asked](const HttpResponse& response) { return readDeviceLogPage(response, asked); });
+}
+
+QFuture<QList<QJsonObject>> EventsApi::fetchEventFeed(const EventFeedSource& source)
+{
+    return sendAndRead(m_client, eventFeedRequest(source), &readEventFeed);
 }
 
 QFuture<QList<JournalEventType>> EventsApi::fetchDeviceLogEventTypes()

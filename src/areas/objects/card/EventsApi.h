@@ -4,6 +4,7 @@
 #include "app/state/Provider.h"
 
 #include <QtCore/QFuture>
+#include <QtCore/QJsonObject>
 #include <QtCore/QList>
 #include <QtCore/QString>
 
@@ -12,6 +13,7 @@ namespace zt {
 class HttpClient;
 struct DeviceLogExportRequest;
 struct DeviceLogQuery;
+struct EventFeedSource;
 struct MonitoredObject;
 struct HubIncidentHistoryItem;
 struct JournalEventType;
@@ -33,6 +35,9 @@ public:
     // not looked at: a refusal carries no page and reads as the empty one.
     QFuture<JsonPage> fetchDeviceLogPage(const MonitoredObject& object,
                                          const DeviceLogQuery& query);
+    // The latest events of the source, page 0 of its log with the feed's size (eventFeedRequest,
+    // readEventFeed). A refusal fails, unlike a page of the log tab.
+    QFuture<QList<QJsonObject>> fetchEventFeed(const EventFeedSource& source);
     // GET "journal/dictionary/types", read tolerantly for the log tab's filter: "data" that is
     // not a list gives none; each object element gives a type whose name is "name", else
     // "title"; elements that are not objects are passed over. A refusal fails with HttpFailure.

@@ -41,6 +41,10 @@ struct ObjectLogTexts
     static constexpr Text typesFailed{"Не удалось загрузить типы событий",
                                       "Оқиға түрлерін жүктеу мүмкін болмады",
                                       "Could not load the event types"};
+    // The latest events of an incident's object did not come.
+    static constexpr Text feedFailed{"Не удалось загрузить события объекта",
+                                     "Нысан оқиғаларын жүктеу мүмкін болмады",
+                                     "Could not load the object's events"};
     // For the log, never shown: the chronology shows an empty history.
     static constexpr Text historyFailed{"Не удалось загрузить хронологию",
                                         "Хронологияны жүктеу мүмкін болмады",

@@ -1,23 +1,33 @@
 #include "areas/monitoring/widgets/IncidentDetailsPanel.h"
 #include "app/UiChoicesNotifier.h"
+#include "areas/devices/widgets/DeviceListRow.h"
+#include "areas/devices/widgets/ObjectDeviceList.h"
 #include "areas/monitoring/widgets/IncidentLayoutsGallery.h"
 #include "areas/monitoring/widgets/IncidentObjectDevicesTab.h"
 #include "areas/monitoring/widgets/IncidentObjectNotesTab.h"
 #include "areas/monitoring/widgets/IncidentObjectTabBar.h"
 #include "areas/monitoring/widgets/MonitoringFrame.h"
+#include "areas/monitoring/widgets/PanelMessage.h"
 #include "areas/monitoring/widgets/PhotoThumbnail.h"
+#include "areas/objects/ObjectPartition.h"
+#include "areas/objects/widgets/card/HubDevicesPanel.h"
+#include "areas/objects/widgets/config/DeviceConfigScreen.h"
+#include "areas/objects/widgets/config/SingleDevicePanel.h"
 #include "devserver/DemoObjectPhotos.h"
 #include "kit/components/Surface.h"
 #include "support/JsonTesting.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QJsonArray>
+#include <QtCore/QPointer>
 #include <QtWidgets/QLabel>
 
 using namespace zt;
 using namespace zt::testing;
 using dev::CannedReply;
 using dev::DemoObjectPhotos;
+
+Q_DECLARE_METATYPE(std::optional<int>)
 
 namespace {
 
@@ -154,25 +164,100 @@ private Q_SLOTS:
         QVERIFY(notes->noteTexts().isEmpty());
     }
 
+    // A hub's devices as it lists them, even without its id; the zones of the one device of any
+    // other object; "No device" when the incident names none. A list of another shape is none.
     void theDevicesAreTheHubsOrTheOneDevice_data()
     {
         QTest::addColumn<QByteArray>("json");
-        QTest::addColumn<QStringList>("names");
-        QTest::newRow("hub") << kPanelHub << QStringList{"Hall", "d-2"};
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QString>("deviceId");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<std::optional<int>>("partition");
+        const int none = -1;
+        const int noda = int(MonitoredObjectType::noda);
+        const int virtual_ = int(MonitoredObjectType::virtual_);
+        QTest::newRow("hub") << QByteArray(R"({"hub": {"hubId": "h-1", "devices": [
+                                    {"id": "d-1", "name": "Hall"}, {"id": "d-2", "name": "Vault"}]}})")
+                             << "hub" << QStringList{"Hall", "Vault"} << QString() << none
+                             << std::optional<int>();
+        QTest::newRow("hub without an id")
+            << QByteArray(R"({"hub": {"facilityName": "Bank",
+                                      "devices": [{"id": "d-1", "name": "Hall"}]}})")
+            << "hub" << QStringList{"Hall"} << QString() << none << std::optional<int>();
         QTest::newRow("hub without devices")
-            << QByteArray(R"({"hub": {"hubId": "h-1"}})") << QStringList{};
-        QTest::newRow("noda") << kPanelNoda << QStringList{"n-1"};
-        QTest::newRow("virtual object") << kPanelVirtual << QStringList{"n-1"};
-        QTest::newRow("noda without an id") << QByteArray(R"({"noda": {}})") << QStringList{};
+            << QByteArray(R"({"hub": {"hubId": "h-1"}})") << "hub" << QStringList{} << QString()
+            << none << std::optional<int>();
+        QTest::newRow("hub whose devices are an object")
+            << QByteArray(R"({"hub": {"hubId": "h-1", "devices": {"id": "d-1", "name": "Hall"}}})")
+            << "hub" << QStringList{} << QString() << none << std::optional<int>();
+        QTest::newRow("hub whose devices hold things that are none")
+            << QByteArray(R"({"hub": {"hubId": "h-1",
+                                      "devices": [5, "d-9", null, {"id": "d-1", "name": "Hall"}]}})")
+            << "hub" << QStringList{"Hall"} << QString() << none << std::optional<int>();
+        QTest::newRow("hub as a list: the device decides")
+            << QByteArray(R"({"hub": [{"hubId": "h-1"}], "noda": {"deviceId": "n-1"}})") << "device"
+            << QStringList{} << "n-1" << noda << std::optional<int>();
+        QTest::newRow("noda") << kPanelNoda << "device" << QStringList{} << "n-1" << noda
+                              << std::optional<int>();
+        QTest::newRow("virtual object") << kPanelVirtual << "device" << QStringList{} << "n-1"
+                                        << virtual_ << std::optional<int>(2);
+        QTest::newRow("virtual object without a partition")
+            << QByteArray(R"({"virtualObject": {"nodaDeviceId": "n-1"}})") << "device"
+            << QStringList{} << "n-1" << virtual_ << std::optional<int>();
+        QTest::newRow("noda without an id")
+            << QByteArray(R"({"noda": {}})") << "none" << QStringList{} << QString() << none
+            << std::optional<int>();
+        QTest::newRow("no object") << QByteArray(R"({"id": "i-1"})") << "none" << QStringList{}
+                                   << QString() << none << std::optional<int>();
     }
     void theDevicesAreTheHubsOrTheOneDevice()
     {
         QFETCH(QByteArray, json);
-        QFETCH(QStringList, names);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, titles);
+        QFETCH(QString, deviceId);
+        QFETCH(int, type);
+        QFETCH(std::optional<int>, partition);
         MonitoringFrame f(MonitoringFrame::Service::none);
-        auto* tab = f.show(new IncidentObjectDevicesTab(panelIncident(json)));
-        QCOMPARE(tab->deviceNames(), names);
-        QCOMPARE(tab->emptyText(), names.isEmpty() ? QString("No device") : QString());
+        auto* tab = f.show(new IncidentObjectDevicesTab(*f.scope, panelIncident(json)));
+        QCOMPARE(tab->hubDevices() != nullptr, shown == "hub");
+        QCOMPARE(tab->singleDevice() != nullptr, shown == "device");
+        QCOMPARE(tab->noDevice() != nullptr, shown == "none");
+        if (HubDevicesPanel* hub = tab->hubDevices()) {
+            QStringList shownTitles;
+            if (hub->list()) {
+                for (const DeviceListRow* row : hub->list()->rows())
+                    shownTitles.append(row->fields().title);
+            }
+            QCOMPARE(shownTitles, titles);
+            QCOMPARE(hub->emptyText(), titles.isEmpty() ? QString("No devices") : QString());
+        }
+        if (SingleDevicePanel* single = tab->singleDevice()) {
+            const MonitoredObject& object = single->screen()->object();
+            QCOMPARE(object.techId, deviceId);
+            QCOMPARE(int(object.type), type);
+            QCOMPARE(objectPartitionNumber(object), partition);
+            QCOMPARE(single->screen()->mode(), DeviceConfigMode::zones);
+        }
+        if (tab->noDevice())
+            QCOMPARE(tab->noDevice()->text(), QString("No device"));
+    }
+
+    // The same devices are not laid out again; another object's are.
+    void theTabKeepsItsPanelWhileTheDevicesStay()
+    {
+        MonitoringFrame f(MonitoringFrame::Service::none);
+        auto* tab = f.show(new IncidentObjectDevicesTab(*f.scope, panelIncident(kPanelVirtual)));
+        QPointer<SingleDevicePanel> single = tab->singleDevice();
+        QVERIFY(single);
+        tab->setIncident(panelIncident(
+            R"({"id": "other", "virtualObject": {"nodaDeviceId": "n-1", "partitionNum": 2}})"));
+        QCOMPARE(tab->singleDevice(), single.data());
+        tab->setIncident(panelIncident(kPanelHub));
+        QVERIFY(tab->hubDevices());
+        QVERIFY(!tab->singleDevice());
+        QTRY_VERIFY(!single);
     }
 
     void theGalleryFiltersByType()

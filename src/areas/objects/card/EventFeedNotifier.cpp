@@ -1,10 +1,9 @@
-#include "areas/monitoring/ObjectEventsNotifier.h"
+#include "areas/objects/card/EventFeedNotifier.h"
 
-#include "api/ApiClients.h"
 #include "api/envelope/ErrorTextForm.h"
 #include "app/async/Futures.h"
 #include "app/log/AppLogger.h"
-#include "areas/monitoring/ObjectEvents.h"
+#include "areas/objects/card/EventsApi.h"
 
 #include <QtCore/QTimer>
 
@@ -12,12 +11,12 @@
 
 namespace zt {
 
-const NotifierFamily<ObjectEventsNotifier, EventFeedSource> objectEventFeedProvider{
+const NotifierFamily<EventFeedNotifier, EventFeedSource> objectEventFeedProvider{
     "objectEventFeedProvider", SessionScope{185}};
 
-ObjectEventsNotifier::ObjectEventsNotifier(EventFeedSource source) : m_source(std::move(source)) {}
+EventFeedNotifier::EventFeedNotifier(EventFeedSource source) : m_source(std::move(source)) {}
 
-AsyncValue<QList<QJsonObject>> ObjectEventsNotifier::build()
+AsyncValue<QList<QJsonObject>> EventFeedNotifier::build()
 {
     // A request refused before it leaves fails at once; its outcome must not arrive while the
     // container is still storing the first state.
@@ -28,11 +27,11 @@ AsyncValue<QList<QJsonObject>> ObjectEventsNotifier::build()
     return {};
 }
 
-void ObjectEventsNotifier::load()
+void EventFeedNotifier::load()
 {
     QFuture<QList<QJsonObject>> events;
     try {
-        events = fetchObjectEvents(ref().read(httpClientProvider), m_source);
+        events = ref().read(eventsApiProvider).fetchEventFeed(m_source);
     } catch (...) {
         events = failedFuture<QList<QJsonObject>>(std::current_exception());
     }
