@@ -48,6 +48,8 @@ FacilityIcon::FacilityIcon(ProviderScope& scope, const MyFacility& facility, QWi
     m_image->setPlaceholder(placeholderBox(m_placeholder, m_image));
     m_image->setFallback(placeholderBox(m_placeholder, m_image));
     m_image->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Its own size from the start: the rounded clip is made for the size the picture has.
+    m_image->setFixedSize(kSide - 2, kSide - 2);
     inside->addWidget(m_image);
     maskToRoundedRect(*m_image, kRadius - 1);
 }

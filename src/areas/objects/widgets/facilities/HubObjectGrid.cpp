@@ -1,6 +1,7 @@
 #include "areas/objects/widgets/facilities/HubObjectGrid.h"
 
 #include "areas/objects/widgets/facilities/FacilityTile.h"
+#include "kit/components/DarkScrollBar.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QScrollBar>
@@ -18,6 +19,12 @@ HubObjectGrid::HubObjectGrid(ProviderScope& scope, std::function<void(const MyFa
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidgetResizable(false);
     setFocusPolicy(Qt::NoFocus);
+    // The panel's own ground shows through.
+    setStyleSheet(QStringLiteral("QScrollArea#hubObjectGrid { background: transparent; }"
+                                 "QScrollArea#hubObjectGrid > QWidget { background: transparent; }"
+                                 "QScrollArea#hubObjectGrid > QWidget > QWidget"
+                                 " { background: transparent; }") +
+                  darkScrollBarStyle());
     viewport()->setAutoFillBackground(false);
     m_content->setAutoFillBackground(false);
     setWidget(m_content);
