@@ -158,6 +158,14 @@ bool HubObjectGrid::eventFilter(QObject* watched, QEvent* event)
         case Qt::Key_Down:
             next = index + columns();
             break;
+        // The next tile even when it is made only now; past the last one Tab leaves the grid.
+        case Qt::Key_Tab:
+            if (key->modifiers() == Qt::NoModifier)
+                next = index + 1;
+            break;
+        case Qt::Key_Backtab:
+            next = index - 1;
+            break;
         default:
             break;
         }
