@@ -55,8 +55,14 @@ void HubObjectGrid::setItems(const QList<MyFacility>& items)
 {
     if (items == m_items)
         return;
-    qDeleteAll(m_tiles);
-    m_tiles.clear();
+    // A refresh keeps the tiles of the facilities it left as they were, with their pictures
+    // loaded; from the first that changed on, the tiles are made again.
+    qsizetype kept = 0;
+    while (kept < m_tiles.size() && kept < items.size() &&
+           m_tiles.at(kept)->facility() == items.at(kept))
+        ++kept;
+    while (m_tiles.size() > kept)
+        delete m_tiles.takeLast();
     m_items = items;
     placeTiles();
     makeTilesInView();

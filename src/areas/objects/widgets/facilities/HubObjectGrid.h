@@ -26,7 +26,7 @@ public:
     HubObjectGrid(ProviderScope& scope, std::function<void(const MyFacility&)> onOpen,
                   QWidget* parent = nullptr);
 
-    // Replaces the tiles; the same items change nothing.
+    // Replaces the tiles from the first facility that changed on; the same items change nothing.
     void setItems(const QList<MyFacility>& items);
     const QList<MyFacility>& items() const { return m_items; }
 

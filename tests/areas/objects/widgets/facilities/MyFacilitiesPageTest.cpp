@@ -27,6 +27,7 @@
 #include "support/TestMain.h"
 
 #include <QtCore/QJsonArray>
+#include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
 
@@ -160,6 +161,34 @@ private Q_SLOTS:
         QVERIFY(personal.loaded());
         QVERIFY(page->header()->refreshButton()->isActive());
         QCOMPARE(page->grid()->items().size(), 2);
+    }
+
+    void aRefreshKeepsTheTilesOfWhatDidNotChange()
+    {
+        Personal personal;
+        auto page = personal.open();
+        QVERIFY(personal.loaded());
+        const QList<FacilityTile*> before = page->grid()->tiles();
+        QVERIFY(before.size() >= 7);
+        // The shop's tile, sixth of the titled ones.
+        QPointer<FacilityTile> shopTile = before.at(6);
+        QCOMPARE(shopTile->facility().title.value_or(""), "Магазин «Береке»");
+        QVERIFY(await(personal.notifier().load()));
+        QCOMPARE(page->grid()->tiles(), before);
+
+        // The last device listed is renamed; it sorts last among the titled ones.
+        auto& demo = personal.session.service.service().area<DemoPersonalFacilities>();
+        QJsonArray devices = demo.devices();
+        QJsonObject shop = devices.at(3).toObject();
+        shop["alias"] = "Магазин «Береке-2»";
+        devices[3] = shop;
+        demo.setFacilities(devices, demo.virtualObjects());
+        QVERIFY(await(personal.notifier().load()));
+        const QList<FacilityTile*> after = page->grid()->tiles();
+        QCOMPARE(after.first(), before.first());
+        QCOMPARE(after.at(1), before.at(1));
+        QVERIFY(tileTitled(*page, "Магазин «Береке-2»"));
+        QVERIFY(!shopTile);
     }
 
     void tilesAreAtMost480WideAnd104High_data()
