@@ -20,5 +20,7 @@ inline const QString kResponseTeam = QStringLiteral("gbr@zorvel.test");
 inline const QString kReadonlyOperator = QStringLiteral("readonly@zorvel.test");
 // A monitoring station engineer who may disarm but not arm.
 inline const QString kWithoutArm = QStringLiteral("noarm@zorvel.test");
+// A personal account without a company: its own devices and virtual objects.
+inline const QString kPersonalAccount = QStringLiteral("personal@zorvel.test");
 
 } // namespace zt::testing

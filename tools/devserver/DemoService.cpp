@@ -193,7 +193,21 @@ QList<DemoService::Account> DemoService::demoAccounts()
                   {QStringLiteral("c-100")},
                   {},
                   false};
-    return {operatorAccount, owner, head, installer, senior, dispatcher, crew, readonly, noArm};
+    // An end user without a company: the objects section shows the facilities it owns or was
+    // invited to.
+    Account personal{QStringLiteral("personal@zorvel.test"),
+                     QStringLiteral("personal"),
+                     QStringLiteral("u-1010"),
+                     QStringLiteral("Алия"),
+                     QStringLiteral("Жумабаева"),
+                     QStringLiteral("950101400777"),
+                     QStringLiteral("+77010000010"),
+                     QStringLiteral("PERSONAL_USER"),
+                     {},
+                     {},
+                     false};
+    return {operatorAccount, owner, head,     installer, senior,
+            dispatcher,      crew,  readonly, noArm,     personal};
 }
 
 QHash<QString, QStringList> DemoService::demoRolePrivileges()

@@ -20,6 +20,7 @@
 #include "areas/monitoring/SleepingObjectsNotifier.h"
 #include "areas/objects/ObjectsListNotifier.h"
 #include "areas/objects/card/EventFeedNotifier.h"
+#include "areas/objects/facilities/MyFacilitiesNotifier.h"
 #include "areas/objects/trash/TrashNotifier.h"
 #include "areas/relay/RelayController.h"
 #include "areas/support/SupportTicketsNotifier.h"
@@ -223,20 +224,20 @@ private Q_SLOTS:
     }
 
     // The company-scoped state goes in this order on a switch: the company list, the company,
-    // the privileges and granted objects, the objects and their bin, the device card, the
-    // journal, both
-    // queues, the object feeds and contacts, the support tickets. The profile stays.
+    // the privileges and granted objects, the objects, their bin and a personal account's
+    // facilities, the device card, the journal, both queues, the object feeds and contacts, the
+    // support tickets. The profile stays.
     void aCompanySwitchResetsInItsOrder()
     {
         // Named by the providers themselves, which links each of them into this test.
         const QStringList expected{
-            myCompaniesProvider.name(),     companyProvider.name(),
-            privilegesProvider.name(),      processableObjectsProvider.name(),
-            objectsListProvider.name(),     trashProvider.name(),
-            deviceCardProvider.name(),      journalFilterProvider.name(),
-            incidentQueueProvider.name(),   inWorkIncidentsProvider.name(),
-            objectEventFeedProvider.name(), incidentContactsProvider.name(),
-            supportTicketsProvider.name()};
+            myCompaniesProvider.name(),      companyProvider.name(),
+            privilegesProvider.name(),       processableObjectsProvider.name(),
+            objectsListProvider.name(),      trashProvider.name(),
+            myFacilitiesProvider.name(),     deviceCardProvider.name(),
+            journalFilterProvider.name(),    incidentQueueProvider.name(),
+            inWorkIncidentsProvider.name(),  objectEventFeedProvider.name(),
+            incidentContactsProvider.name(), supportTicketsProvider.name()};
         QStringList seen;
         for (const ProviderRegistry::Entry& entry :
              ProviderRegistry::resetBy(SessionChange::companySwitch)) {
@@ -311,6 +312,8 @@ private Q_SLOTS:
         add(rowOf(objectsListProvider), Kind::notifier, Lifetime::session);
         // The bin shows the company's deleted objects, their names and reasons.
         add(rowOf(trashProvider), Kind::notifier, Lifetime::session);
+        // A personal account's own devices and virtual objects.
+        add(rowOf(myFacilitiesProvider), Kind::notifier, Lifetime::session);
         add(rowOf(deviceCardProvider), Kind::notifier, Lifetime::session);
         add(rowOf(companyProvider), Kind::notifier, Lifetime::session);
         add(rowOf(relayControllerProvider), Kind::notifier, Lifetime::root);
@@ -342,11 +345,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<SessionChange>("change");
         QTest::addColumn<QStringList>("order");
-        const QStringList tail{objectsListProvider.name(),      trashProvider.name(),
-                               deviceCardProvider.name(),       journalFilterProvider.name(),
-                               incidentQueueProvider.name(),    inWorkIncidentsProvider.name(),
-                               sleepingObjectsProvider.name(),  objectEventFeedProvider.name(),
-                               incidentContactsProvider.name(), supportTicketsProvider.name()};
+        const QStringList tail{objectsListProvider.name(),     trashProvider.name(),
+                               myFacilitiesProvider.name(),    deviceCardProvider.name(),
+                               journalFilterProvider.name(),   incidentQueueProvider.name(),
+                               inWorkIncidentsProvider.name(), sleepingObjectsProvider.name(),
+                               objectEventFeedProvider.name(), incidentContactsProvider.name(),
+                               supportTicketsProvider.name()};
         QTest::newRow("sign-out") << SessionChange::signOut
                                   << (QStringList{userProfileProvider.name(),
                                                   myCompaniesProvider.name(),

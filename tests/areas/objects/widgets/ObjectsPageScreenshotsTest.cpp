@@ -1,9 +1,10 @@
 // The objects page on a long list of the test's own objects, with the filter column: for an
 // operator (the export greyed, its tooltip drawn in), for an owner with the export menu open, for
-// the requests of a request category, for an installer-only and for a personal account; in Russian,
-// Kazakh and English, at 1280×800 and in the smallest window the console allows. Each shot is
-// checked to fit: the filter column, the toolbar's buttons and the table lie inside the window.
-// With SHOTS naming a folder, each is also written there as objects-<variant>-<size>-<lang>.png:
+// the requests of a request category and for an installer-only account (a personal account has its
+// own facilities in its place, MyFacilitiesShotsTest); in Russian, Kazakh and English, at 1280×800
+// and in the smallest window the console allows. Each shot is checked to fit: the filter column,
+// the toolbar's buttons and the table lie inside the window. With SHOTS naming a folder, each is
+// also written there as objects-<variant>-<size>-<lang>.png:
 //   SHOTS=docs/screenshots build/tests/areas/objects/tests_areas_objects_widgets
 //       ObjectsPageScreenshotsTest
 #include "ObjectsPageAccounts.h"
@@ -48,8 +49,7 @@ private Q_SLOTS:
         const std::pair<QString, QString> variants[] = {{"list", kOperator},
                                                         {"export", kExporter},
                                                         {"requests", kOperator},
-                                                        {"installer", kTestInstaller},
-                                                        {"personal", kPersonal}};
+                                                        {"installer", kTestInstaller}};
         // The smallest window the console allows on a 1366×768 display is 70 % of it.
         for (const auto& [size, sizeName] : {std::pair{QSize(1280, 800), QString("1280")},
                                              std::pair{QSize(956, 538), QString("smallest")}}) {

@@ -318,13 +318,14 @@ private Q_SLOTS:
         ObjectsSectionPage atHub(*session.scope, QString("h-0001"), std::nullopt);
         QVERIFY(atHub.cardPage());
         QCOMPARE(atHub.cardPage()->objectId(), "h-0001");
-        QVERIFY(!atHub.services());
+        QVERIFY(!atHub.facilities());
 
-        // A personal account keeps its own page, opened at a hub on that object's services.
+        // A personal account sees its own facilities, also when opened at a hub.
         SignedIn personal(pageOptions(kPersonal, 10));
         ObjectsSectionPage own(*personal.scope, QString("h-0001"), std::nullopt);
         QVERIFY(!own.cardPage());
-        QVERIFY(own.services());
+        QVERIFY(own.facilities());
+        QVERIFY(!own.sidePanel());
     }
 
     void theKeyboardChoosesAFilterAndStaysOnIt()
