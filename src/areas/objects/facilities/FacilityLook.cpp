@@ -66,13 +66,6 @@ QString facilityStatusText(const MyFacility& facility)
     return armStateLabel(facility.armState).value_or(FacilityTexts::noStatus());
 }
 
-QString facilityImageKey(const MyFacility& facility)
-{
-    if (facility.isVirtualObject() && facility.partitionNum)
-        return facility.deviceId + u'#' + QString::number(*facility.partitionNum);
-    return facility.deviceId;
-}
-
 QString facilityRoute(const MyFacility& facility)
 {
     QString route = routes::objects + QStringLiteral("?hubId=") +

@@ -23,10 +23,6 @@ quint32 facilityStateColour(const std::optional<QString>& armState);
 // The service's own words first, then the arm state's label, else "Status unknown".
 QString facilityStatusText(const MyFacility& facility);
 
-// What tells the icons of two facilities apart when they have no address of their own:
-// deviceId, with "#" + partition for a virtual object.
-QString facilityImageKey(const MyFacility& facility);
-
 // The facility's place: "/objects?hubId=" + the encoded deviceId, and "&partition=" + the
 // number for a facility that has one.
 QString facilityRoute(const MyFacility& facility);

@@ -209,14 +209,6 @@ private Q_SLOTS:
                  at);
     }
 
-    void theImageKeyTellsPartitionsApart()
-    {
-        QCOMPARE(facilityImageKey(device(R"({"deviceId": "n-1"})")), "n-1");
-        QCOMPARE(
-            facilityImageKey(virtualObject("{\"nodaDeviceId\": \"n-1\", \"partitionNum\": 4}")),
-            "n-1#4");
-    }
-
     void theCardReadsTheEntryAsItsKindOfRow()
     {
         const MyFacility online = device(R"({"id": "pd-1", "deviceId": "n-20",
