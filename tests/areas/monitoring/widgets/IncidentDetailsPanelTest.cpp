@@ -1,5 +1,6 @@
 #include "areas/monitoring/widgets/IncidentDetailsPanel.h"
 #include "app/UiChoicesNotifier.h"
+#include "areas/devices/widgets/PhotoCategoryChip.h"
 #include "areas/monitoring/widgets/IncidentLayoutsGallery.h"
 #include "areas/monitoring/widgets/IncidentObjectDevicesTab.h"
 #include "areas/monitoring/widgets/IncidentObjectNotesTab.h"

@@ -10,6 +10,7 @@
 #include "kit/components/DialogActionButton.h"
 #include "kit/components/Surface.h"
 #include "kit/widgets/AppIcon.h"
+#include "kit/widgets/ZoomTransform.h"
 #include "l10n/texts/CommonTexts.h"
 
 #include <QtGui/QMouseEvent>
@@ -73,19 +74,14 @@ PhotoViewer::PhotoViewer(QWidget* host, ProviderScope& scope, const QJsonObject&
         m_view->setObjectName(QStringLiteral("photoViewerArea"));
         m_view->setFixedHeight(areaHeight);
         m_view->setFrameShape(QFrame::NoFrame);
-        m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        m_view->setTransformationAnchor(QGraphicsView::NoAnchor);
-        m_view->setResizeAnchor(QGraphicsView::NoAnchor);
         m_view->setBackgroundBrush(colourAt(palette::black));
         auto* scene = new QGraphicsScene(m_view);
         m_image = new PhotoImage(scope, address, BoxFit::contain);
         QGraphicsProxyWidget* proxy = scene->addWidget(m_image);
         proxy->setPos(0, 0);
         m_image->resize(contentWidth, areaHeight);
-        scene->setSceneRect(0, 0, contentWidth, areaHeight);
         m_view->setScene(scene);
+        holdSceneOrigin(*m_view);
         m_view->viewport()->installEventFilter(this);
         column->addWidget(m_view);
     }
@@ -137,10 +133,8 @@ void PhotoViewer::dismiss()
 
 double PhotoViewer::axisScale(const QTransform& transform)
 {
-    // The affine matrix as a 4x4 one: the x and y axes, and z left at 1.
-    const double x = transform.m11() * transform.m11() + transform.m12() * transform.m12();
-    const double y = transform.m21() * transform.m21() + transform.m22() * transform.m22();
-    return std::sqrt(std::max({x, y, 1.0}));
+    // The zoom scales x and y only: z stays at 1.
+    return largestAxisScale(transform, 1.0);
 }
 
 QTransform PhotoViewer::transform() const
@@ -158,11 +152,7 @@ void PhotoViewer::setScale(double zoom)
     // Before the first layout the area is taken at the content's width.
     const double w =
         m_view && m_view->width() > 0 && m_view->isVisible() ? m_view->width() : contentWidth;
-    const double h = areaHeight / 2.0;
-    QTransform transform;
-    transform.translate(w / 2 - w / 2 * x, h - h * x);
-    transform.scale(x, x);
-    setTransform(transform);
+    setTransform(zoomAbout(QPointF(w / 2, areaHeight / 2.0), x));
 }
 
 void PhotoViewer::toggleZoom()
