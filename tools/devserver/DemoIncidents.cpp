@@ -92,8 +92,8 @@ QList<std::pair<QString, QString>> respondersOf(const QJsonObject& incident)
 }
 
 // What the console shows of a demo incident's object besides its name: its status, a phone,
-// working hours, the object's notes as its notes call answers them, two photos on the double's own
-// host and, for a hub, its devices.
+// working hours, the object's notes as its notes call answers them, its photos of every type and
+// address the gallery meets and, for a hub, its devices.
 QJsonObject withObjectDetails(QJsonObject incident)
 {
     const bool hub = incident.contains(QStringLiteral("hub"));
@@ -107,16 +107,7 @@ QJsonObject withObjectDetails(QJsonObject incident)
                   hub ? QStringLiteral("+7 727 250 10 10") : QStringLiteral("+7 727 390 20 20"));
     source.insert(QStringLiteral("workSchedule"), hub ? QStringLiteral("Mon–Fri 09:00–18:00")
                                                       : QStringLiteral("Daily 08:00–22:00"));
-    source.insert(QStringLiteral("photos"),
-                  QJsonArray{QJsonObject{{"id", photo + "1"},
-                                         {"type", "SCHEME"},
-                                         {"name", "Floor plan"},
-                                         {"url", DemoObjectPhotos::photoAddress(photo + "scheme")}},
-                             QJsonObject{{"id", photo + "2"},
-                                         {"type", hub ? "FACADE" : "ROOM"},
-                                         {"name", hub ? "Entrance" : "Store room"},
-                                         {"url", DemoObjectPhotos::photoAddress(
-                                                     photo + (hub ? "facade" : "room"))}}});
+    source.insert(QStringLiteral("photos"), DemoObjectPhotos::demoObjectPhotos(photo));
     if (hub) {
         source.insert(
             QStringLiteral("devices"),
@@ -359,6 +350,8 @@ CannedReply DemoIncidents::page(const QList<QJsonObject>& list,
     for (qsizetype i = qsizetype(number) * size;
          i < std::min<qsizetype>(total, (number + 1) * qsizetype(size)); ++i)
         items.append(list.at(i));
+    // The photos of the other host name the port the double listens on.
+    items = DemoObjectPhotos::withServedPort(items, m_server->port()).toArray();
     return CannedReply::envelope(QJsonObject{{QStringLiteral("data"), items},
                                              {QStringLiteral("page"), number},
                                              {QStringLiteral("totalPage"), pageCount},

@@ -190,7 +190,8 @@ void GalleryPhotoDialog::keyPressEvent(QKeyEvent* event)
 
 bool GalleryPhotoDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_view->viewport()) {
+    // The host's events come from the start, before the area is built.
+    if (m_view && watched == m_view->viewport()) {
         switch (event->type()) {
         case QEvent::Resize:
             // The picture fills the area at zoom 1; a zoom keeps its centre.
@@ -216,7 +217,7 @@ bool GalleryPhotoDialog::eventFilter(QObject* watched, QEvent* event)
         default:
             break;
         }
-    } else if (watched == parentWidget() && event->type() == QEvent::Resize) {
+    } else if (m_view && watched == parentWidget() && event->type() == QEvent::Resize) {
         fitArea();
     }
     return OverlayDialog::eventFilter(watched, event);

@@ -60,12 +60,12 @@ private:
     void setTransform(const QTransform& transform);
     void fitArea();
 
-    QGraphicsView* m_view;
-    QGraphicsProxyWidget* m_proxy;
-    PhotoThumbnail* m_thumbnail;
-    LineClampedText* m_title;
+    QGraphicsView* m_view = nullptr;
+    QGraphicsProxyWidget* m_proxy = nullptr;
+    PhotoThumbnail* m_thumbnail = nullptr;
+    LineClampedText* m_title = nullptr;
     QLabel* m_type = nullptr;
-    Surface* m_close;
+    Surface* m_close = nullptr;
     double m_zoom = 1.0;
     std::optional<QPointF> m_dragFrom;
 };

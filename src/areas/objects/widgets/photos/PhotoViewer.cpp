@@ -72,7 +72,9 @@ PhotoViewer::PhotoViewer(QWidget* host, ProviderScope& scope, const QJsonObject&
     if (!address.isEmpty()) {
         m_view = new QGraphicsView(card);
         m_view->setObjectName(QStringLiteral("photoViewerArea"));
-        m_view->setFixedHeight(areaHeight);
+        // 520 high, and lower in a window too short for it, so that the buttons below stay.
+        m_view->setMaximumHeight(areaHeight);
+        m_view->setMinimumHeight(160);
         m_view->setFrameShape(QFrame::NoFrame);
         m_view->setBackgroundBrush(colourAt(palette::black));
         auto* scene = new QGraphicsScene(m_view);
@@ -150,9 +152,10 @@ void PhotoViewer::setScale(double zoom)
         return;
     }
     // Before the first layout the area is taken at the content's width.
-    const double w =
-        m_view && m_view->width() > 0 && m_view->isVisible() ? m_view->width() : contentWidth;
-    setTransform(zoomAbout(QPointF(w / 2, areaHeight / 2.0), x));
+    const bool laidOut = m_view && m_view->width() > 0 && m_view->isVisible();
+    const double w = laidOut ? m_view->width() : contentWidth;
+    const double h = laidOut ? m_view->height() : areaHeight;
+    setTransform(zoomAbout(QPointF(w / 2, h / 2), x));
 }
 
 void PhotoViewer::toggleZoom()
@@ -213,6 +216,10 @@ bool PhotoViewer::eventFilter(QObject* watched, QEvent* event)
 {
     if (m_view && watched == m_view->viewport()) {
         switch (event->type()) {
+        case QEvent::Resize:
+            // The picture fills the area, whatever height the window leaves it.
+            m_image->resize(m_view->viewport()->size());
+            break;
         case QEvent::MouseButtonDblClick:
             toggleZoom();
             return true;
