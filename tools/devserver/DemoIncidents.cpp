@@ -350,8 +350,6 @@ CannedReply DemoIncidents::page(const QList<QJsonObject>& list,
     for (qsizetype i = qsizetype(number) * size;
          i < std::min<qsizetype>(total, (number + 1) * qsizetype(size)); ++i)
         items.append(list.at(i));
-    // The photos of the other host name the port the double listens on.
-    items = DemoObjectPhotos::withServedPort(items, m_server->port()).toArray();
     return CannedReply::envelope(QJsonObject{{QStringLiteral("data"), items},
                                              {QStringLiteral("page"), number},
                                              {QStringLiteral("totalPage"), pageCount},

@@ -71,7 +71,7 @@ QJsonArray DemoObjectPhotos::demoObjectPhotos(const QString& prefix)
         photo("link", photoAddress(prefix + "company"), "COMPANY_LOGO", "Company"),
         photo("url", missingAddress(), "DEVICE_CATEGORY", "Control panel"),
         photo("url", notAPhotoAddress(), "INTERIOR", "Reception"),
-        photo("url", otherHostAddress(), "FACADE", "Entrance"),
+        photo("url", photoAddress(prefix + "scheme"), "FACADE", "Entrance"),
         photo("url", photoAddress(prefix + "yard"), "YARD_PLAN", "Yard"),
         photo("url", photoAddress(prefix + "scheme"), "scheme", "Floor plan, old"),
         QJsonObject{{"type", "SCHEME"}, {"name", "Not uploaded yet"}},
@@ -119,9 +119,11 @@ void DemoObjectPhotos::addDemoData()
             false);
     // The live demo's hub carries its photos in its row: the photos tab shows them without a
     // request, and again from each new copy of the row.
+    QJsonArray hubPhotos = demoObjectPhotos(QStringLiteral("bank-"));
+    hubPhotos.append(record(otherHostAddress(), "FACADE", "Street, from the map service"));
     setList(QStringLiteral("hub/") + DemoObjectsCatalog::liveHubDeviceId() +
                 QStringLiteral("/photos"),
-            demoObjectPhotos(QStringLiteral("bank-")), false);
+            hubPhotos, false);
     // Its partition shown as an object, under "data".
     setList(QStringLiteral("noda/virtual-objects/n-20/partition/1/photos"),
             QJsonArray{record(photoAddress(QStringLiteral("pharmacy-scheme")), "SCHEME",

@@ -61,7 +61,9 @@ public:
     static QJsonValue withServedPort(const QJsonValue& value, quint16 port);
     // The photos of a demo object: the eight types of the gallery and an unknown code, "scheme"
     // in lower case, the three address keys, a PNG, a JPEG and a WEBP, an address without its
-    // "/", the other host, one missing, one that is no picture and one without any address.
+    // "/", one missing, one that is no picture and one without any address. (The other host
+    // stays out of the incidents: their records also travel on the alerts channel, where no
+    // port is filled in.)
     static QJsonArray demoObjectPhotos(const QString& prefix);
     // A PNG of one colour: what the console decodes, made without a picture library.
     static QByteArray solidPng(int width, int height, quint32 rgb);

@@ -8,6 +8,7 @@
 #include "areas/monitoring/widgets/MonitoringFrame.h"
 #include "areas/monitoring/widgets/PhotoThumbnail.h"
 #include "areas/objects/widgets/tiles/PhotoCaption.h"
+#include "devserver/DemoIncidents.h"
 #include "devserver/DemoObjectPhotos.h"
 #include "devserver/DemoPictureFiles.h"
 #include "kit/components/LazyTileGrid.h"
@@ -433,6 +434,42 @@ private Q_SLOTS:
         QPointer<GalleryPhotoDialog> alive(dialog);
         QTest::keyClick(dialog->closeButton(), Qt::Key_Escape);
         QVERIFY(awaitUntil([&] { return alive.isNull(); }));
+    }
+
+    // A demo incident's object over real sockets: every type gets its chip, and each photo shows
+    // what its address holds.
+    void aDemoIncidentsLayouts()
+    {
+        MonitoringFrame f;
+        f.window.resize(1280, 800);
+        const QList<QJsonObject> incidents =
+            f.double_.service().area<dev::DemoIncidents>().newIncidents();
+        QVERIFY(!incidents.isEmpty());
+        const Incident incident = Incident::fromJson(incidents.first());
+        auto* gallery =
+            f.show(new IncidentLayoutsGallery(*f.scope, incidentObjectPhotos(incident)));
+        QCOMPARE(
+            chipLabels(*gallery),
+            (QStringList{"All*", "Layout", "Room", "General view", "Profile logo", "Company logo",
+                         "Device category", "Interior", "Facade", "YARD_PLAN", "scheme"}));
+        // The one without an address is not there.
+        QCOMPARE(gallery->visiblePhotos().size(), 10);
+        QVERIFY(awaitUntil([&] {
+            const QList<PhotoThumbnail*> shown = gallery->thumbnails();
+            return shown.size() == 10 &&
+                   std::none_of(shown.cbegin(), shown.cend(), [](PhotoThumbnail* t) {
+                       return t->showing() == PhotoThumbnail::Showing::loading;
+                   });
+        }));
+        QStringList failed;
+        for (PhotoThumbnail* thumbnail : gallery->thumbnails()) {
+            if (thumbnail->showing() != PhotoThumbnail::Showing::photo)
+                failed << QUrl(thumbnail->url()).path();
+        }
+        QCOMPARE(failed, (QStringList{DemoObjectPhotos::missingAddress(),
+                                      DemoObjectPhotos::notAPhotoAddress()}));
+        gallery->chip("scheme")->press();
+        QCOMPARE(shownNames(*gallery), QStringList{"Floor plan, old"});
     }
 
     // The labels the gallery gives, as a table in the language shown.
