@@ -41,8 +41,8 @@
 #include "support/FakeUrlOpener.h"
 #include "support/SignedIn.h"
 #include "support/TestMain.h"
-#include <QtCore/QJsonArray>
 
+#include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QApplication>
