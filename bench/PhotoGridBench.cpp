@@ -13,6 +13,7 @@
 #include "areas/objects/widgets/tiles/ObjectPhotoTile.h"
 #include "areas/objects/widgets/tiles/PhotoImage.h"
 #include "devserver/DemoObjectPhotos.h"
+#include "kit/components/LazyTileGrid.h"
 #include "support/Await.h"
 #include "support/DemoAccounts.h"
 
@@ -139,7 +140,7 @@ int main(int argc, char** argv)
         auto* gallery = new IncidentLayoutsGallery(*scope, photos, &window);
         gallery->resize(window.size());
         gallery->show();
-        auto* scroll = gallery->findChild<QScrollArea*>();
+        QScrollArea* scroll = gallery->grid();
         const bool painted = awaitUntil(
             [&] {
                 return firstScreenLoaded(
@@ -148,9 +149,9 @@ int main(int argc, char** argv)
                     });
             },
             120000);
-        std::printf("  gallery: first screen of tiles %s in %.1f ms (%lld tiles laid out)\n",
+        std::printf("  gallery: first screen of tiles %s in %.1f ms (%lld of %d tiles made)\n",
                     painted ? "painted" : "NOT painted", msSince(timer),
-                    qlonglong(gallery->thumbnails().size()));
+                    qlonglong(gallery->thumbnails().size()), kPhotos);
         scrollFrames("gallery", scroll);
         delete gallery;
     }

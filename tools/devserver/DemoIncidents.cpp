@@ -101,8 +101,8 @@ QJsonArray demoHistory(const char* at, const char* alarm)
 }
 
 // What the console shows of a demo incident's object besides its name: its status, a phone,
-// working hours, the object's notes as its notes call answers them, two photos on the double's own
-// host and, for a hub, its devices.
+// working hours, the object's notes as its notes call answers them, its photos of every type and
+// address the gallery meets and, for a hub, its devices.
 QJsonObject withObjectDetails(QJsonObject incident)
 {
     const bool hub = incident.contains(QStringLiteral("hub"));
@@ -116,16 +116,7 @@ QJsonObject withObjectDetails(QJsonObject incident)
                   hub ? QStringLiteral("+7 727 250 10 10") : QStringLiteral("+7 727 390 20 20"));
     source.insert(QStringLiteral("workSchedule"), hub ? QStringLiteral("Mon–Fri 09:00–18:00")
                                                       : QStringLiteral("Daily 08:00–22:00"));
-    source.insert(QStringLiteral("photos"),
-                  QJsonArray{QJsonObject{{"id", photo + "1"},
-                                         {"type", "SCHEME"},
-                                         {"name", "Floor plan"},
-                                         {"url", DemoObjectPhotos::photoAddress(photo + "scheme")}},
-                             QJsonObject{{"id", photo + "2"},
-                                         {"type", hub ? "FACADE" : "ROOM"},
-                                         {"name", hub ? "Entrance" : "Store room"},
-                                         {"url", DemoObjectPhotos::photoAddress(
-                                                     photo + (hub ? "facade" : "room"))}}});
+    source.insert(QStringLiteral("photos"), DemoObjectPhotos::demoObjectPhotos(photo));
     if (hub) {
         source.insert(
             QStringLiteral("devices"),

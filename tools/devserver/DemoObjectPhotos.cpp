@@ -1,5 +1,7 @@
 #include "devserver/DemoObjectPhotos.h"
 
+#include "devserver/DemoObjectsCatalog.h"
+#include "devserver/DemoPictureFiles.h"
 #include "devserver/DevServer.h"
 #include "devserver/PngWriter.h"
 #include "devserver/ReceivedRequest.h"
@@ -20,20 +22,88 @@ QByteArray DemoObjectPhotos::solidPng(int width, int height, quint32 rgb)
     return rgbPng(width, height, row.repeated(height));
 }
 
-QString DemoObjectPhotos::photoAddress(const QString& name)
+QString DemoObjectPhotos::photoAddress(const QString& name, Kind kind)
 {
-    return QStringLiteral("/files/object-photos/") + name + QStringLiteral(".png");
+    const char* extension = kind == Kind::jpeg ? ".jpg" : kind == Kind::webp ? ".webp" : ".png";
+    return QStringLiteral("/files/object-photos/") + name + QLatin1String(extension);
+}
+
+QString DemoObjectPhotos::otherHostAddress()
+{
+    return QStringLiteral("https://localhost:0") + otherHostPath();
+}
+
+QJsonValue DemoObjectPhotos::withServedPort(const QJsonValue& value, quint16 port)
+{
+    static const QString unserved = QStringLiteral("https://localhost:0/");
+    if (value.isString()) {
+        const QString text = value.toString();
+        if (!text.startsWith(unserved))
+            return value;
+        return QStringLiteral("https://localhost:") + QString::number(port) +
+               text.mid(unserved.size() - 1);
+    }
+    if (value.isArray()) {
+        QJsonArray out;
+        for (const QJsonValue& item : value.toArray())
+            out.append(withServedPort(item, port));
+        return out;
+    }
+    if (value.isObject()) {
+        QJsonObject out = value.toObject();
+        for (auto it = out.begin(); it != out.end(); ++it)
+            it.value() = withServedPort(it.value(), port);
+        return out;
+    }
+    return value;
+}
+
+QJsonArray DemoObjectPhotos::demoObjectPhotos(const QString& prefix)
+{
+    const auto photo = [](const char* key, const QString& url, const char* type, const char* name) {
+        return QJsonObject{{QLatin1String(key), url}, {"type", type}, {"name", name}};
+    };
+    return QJsonArray{
+        photo("url", photoAddress(prefix + "scheme"), "SCHEME", "Floor plan"),
+        photo("url", photoAddress(prefix + "room", Kind::jpeg).mid(1), "ROOM", "Hall"),
+        photo("url", photoAddress(prefix + "general", Kind::webp), "ALL", "General view"),
+        photo("photoUrl", photoAddress(prefix + "profile"), "PROFILE_LOGO", "Owner"),
+        photo("link", photoAddress(prefix + "company"), "COMPANY_LOGO", "Company"),
+        photo("url", missingAddress(), "DEVICE_CATEGORY", "Control panel"),
+        photo("url", notAPhotoAddress(), "INTERIOR", "Reception"),
+        photo("url", photoAddress(prefix + "scheme"), "FACADE", "Entrance"),
+        photo("url", photoAddress(prefix + "yard"), "YARD_PLAN", "Yard"),
+        photo("url", photoAddress(prefix + "scheme"), "scheme", "Floor plan, old"),
+        QJsonObject{{"type", "SCHEME"}, {"name", "Not uploaded yet"}},
+    };
+}
+
+std::optional<QJsonArray> DemoObjectPhotos::listAt(const QString& path) const
+{
+    const auto it = m_lists.constFind(path);
+    if (it == m_lists.cend())
+        return std::nullopt;
+    return it->photos;
 }
 
 void DemoObjectPhotos::addDemoData()
 {
-    addPhoto(QStringLiteral("bank-scheme"), 160, 120, 0x2E5A88);
+    for (const char* prefix : {"bank-", "pharmacy-"}) {
+        const QString at = QLatin1String(prefix);
+        addPhoto(at + "scheme", 160, 120, prefix[0] == 'b' ? 0x2E5A88 : 0x3B8A5A);
+        addPhoto(at + "profile", 96, 96, 0x7A3B8A);
+        addPhoto(at + "company", 96, 96, 0x002FA7);
+        addPhoto(at + "yard", 160, 120, 0x4A6A2A);
+        addPhoto(at + "room", Kind::jpeg);
+        addPhoto(at + "general", Kind::webp);
+    }
     addPhoto(QStringLiteral("bank-facade"), 160, 120, 0x8A6D3B);
-    addPhoto(QStringLiteral("pharmacy-scheme"), 160, 120, 0x3B8A5A);
     addPhoto(QStringLiteral("pharmacy-room"), 160, 120, 0x7A3B8A);
+    addFile(notAPhotoAddress(), "<html><body>Sign in first</body></html>", "text/html");
+    m_photos.insert(otherHostPath(), File{demoJpeg(), "image/jpeg"});
     // The pharmacy's device as a bare list: a layout in lower case, an address without its "/",
-    // one the file store does not have and one the loader refuses, which show the failed
-    // placeholder.
+    // one the file store does not have, one on another host and one the loader refuses, which
+    // show the failed placeholder.
     const auto record = [](const QString& url, const char* type, const char* name) {
         return QJsonObject{{"url", url}, {"type", type}, {"name", name}};
     };
@@ -41,9 +111,19 @@ void DemoObjectPhotos::addDemoData()
             QJsonArray{
                 record(photoAddress(QStringLiteral("pharmacy-scheme")), "scheme", "Floor plan"),
                 record(photoAddress(QStringLiteral("pharmacy-room")).mid(1), "ROOM", "Sales room"),
-                record(QStringLiteral("/files/object-photos/missing.png"), "FACADE", "Street side"),
+                record(photoAddress(QStringLiteral("pharmacy-general"), Kind::webp), "ALL",
+                       "Shop front"),
+                record(missingAddress(), "FACADE", "Street side"),
+                record(otherHostAddress(), "ALL", "Street, from the map service"),
                 record(QStringLiteral("javascript:alert(1)"), "ALL", "Script")},
             false);
+    // The live demo's hub carries its photos in its row: the photos tab shows them without a
+    // request, and again from each new copy of the row.
+    QJsonArray hubPhotos = demoObjectPhotos(QStringLiteral("bank-"));
+    hubPhotos.append(record(otherHostAddress(), "FACADE", "Street, from the map service"));
+    setList(QStringLiteral("hub/") + DemoObjectsCatalog::liveHubDeviceId() +
+                QStringLiteral("/photos"),
+            hubPhotos, false);
     // Its partition shown as an object, under "data".
     setList(QStringLiteral("noda/virtual-objects/n-20/partition/1/photos"),
             QJsonArray{record(photoAddress(QStringLiteral("pharmacy-scheme")), "SCHEME",
@@ -53,9 +133,27 @@ void DemoObjectPhotos::addDemoData()
 
 void DemoObjectPhotos::addPhoto(const QString& name, int width, int height, quint32 rgb)
 {
-    m_photos.insert(name, solidPng(width, height, rgb));
+    const QString address = photoAddress(name);
+    m_photos.insert(address, File{solidPng(width, height, rgb), "image/png"});
     if (m_server)
-        installPhoto(name);
+        installPhoto(address);
+}
+
+void DemoObjectPhotos::addPhoto(const QString& name, Kind kind)
+{
+    const QString address = photoAddress(name, kind);
+    m_photos.insert(address, kind == Kind::webp ? File{demoWebp(), "image/webp"}
+                                                : File{demoJpeg(), "image/jpeg"});
+    if (m_server)
+        installPhoto(address);
+}
+
+void DemoObjectPhotos::addFile(const QString& address, const QByteArray& bytes,
+                               const QByteArray& contentType)
+{
+    m_photos.insert(address, File{bytes, contentType});
+    if (m_server)
+        installPhoto(address);
 }
 
 void DemoObjectPhotos::install(DevServer& server, const DemoAccess& access)
@@ -96,9 +194,10 @@ void DemoObjectPhotos::installList(const QString& path)
         if (auto refusal = m_gate(request))
             return *refusal;
         const List& list = m_lists[path];
+        const QJsonArray photos = withServedPort(list.photos, m_server->port()).toArray();
         if (list.underData)
-            return CannedReply::envelope(list.photos);
-        return CannedReply::json(200, list.photos);
+            return CannedReply::envelope(photos);
+        return CannedReply::json(200, photos);
     });
     m_server->route("POST", m_prefix + path + QStringLiteral("/upload"),
                     [this, path](const ReceivedRequest& request) {
@@ -153,12 +252,13 @@ CannedReply DemoObjectPhotos::upload(const QString& listPath, const ReceivedRequ
     }
     if (upload.file.isEmpty())
         return CannedReply::json(400, QJsonObject{{"message", "file part missing"}});
-    const QString stored = QStringLiteral("upload-") + QString::number(m_uploads.size() + 1);
-    m_photos.insert(stored, upload.file);
+    const QString stored =
+        photoAddress(QStringLiteral("upload-") + QString::number(m_uploads.size() + 1));
+    m_photos.insert(stored, File{upload.file, upload.contentType.toLatin1()});
     installPhoto(stored);
     const QString photoType = upload.values.value(
         QStringLiteral("type"), upload.query.queryItemValue(QStringLiteral("type")));
-    const QJsonObject record{{"url", photoAddress(stored)},
+    const QJsonObject record{{"url", stored},
                              {"type", photoType},
                              {"name", upload.values.value(QStringLiteral("name"))}};
     m_uploads.append(upload);
@@ -183,15 +283,20 @@ CannedReply DemoObjectPhotos::deleteByUrl(const ReceivedRequest& request)
     return CannedReply::json(200, QJsonObject{{"code", 0}});
 }
 
-void DemoObjectPhotos::installPhoto(const QString& name)
+void DemoObjectPhotos::installPhoto(const QString& address)
 {
-    m_server->route("GET", photoAddress(name), [this, name](const ReceivedRequest& request) {
-        if (auto refusal = m_gate(request))
-            return *refusal;
+    // The other host is a store of its own that answers anyone.
+    const bool open = address == otherHostPath();
+    m_server->route("GET", address, [this, address, open](const ReceivedRequest& request) {
+        if (!open) {
+            if (auto refusal = m_gate(request))
+                return *refusal;
+        }
+        const File& file = m_photos[address];
         CannedReply reply;
         reply.status = 200;
-        reply.body = m_photos.value(name);
-        return reply.withHeader("Content-Type", "image/png");
+        reply.body = file.bytes;
+        return reply.withHeader("Content-Type", file.contentType);
     });
 }
 

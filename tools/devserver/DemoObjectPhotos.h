@@ -18,10 +18,11 @@ namespace zt::dev {
 
 class DevServer;
 
-// The photos of the demo objects: small PNGs drawn here, GET "files/object-photos/<name>.png" on
-// the service host for a signed-in caller, as the service's file store answers them. The
-// addresses in the incidents are relative to the host, so that the console sends its bearer
-// there and nowhere else.
+// The photos of the demo objects: small PNGs drawn here and a JPEG and a WEBP kept as bytes, GET
+// "files/object-photos/<name>.<kind>" on the service host for a signed-in caller, as the
+// service's file store answers them. The addresses in the incidents are relative to the host, so
+// that the console sends its bearer there and nowhere else; one photo lives on another loopback
+// host ("localhost" for the double's "127.0.0.1"), which answers anyone and must hear no token.
 class DemoObjectPhotos
 {
     Q_DISABLE_COPY_MOVE(DemoObjectPhotos)
@@ -31,13 +32,39 @@ public:
 
     DemoObjectPhotos() = default;
 
+    enum class Kind
+    {
+        png,
+        jpeg,
+        webp,
+    };
+
     // The layouts and facades the demo incidents name.
     void addDemoData();
     // A photo of one colour; its route follows at once when the routes are in place.
     void addPhoto(const QString& name, int width, int height, quint32 rgb);
+    // The kept JPEG or WEBP under that name.
+    void addPhoto(const QString& name, Kind kind);
+    // Bytes that are no picture, served as one.
+    void addFile(const QString& address, const QByteArray& bytes, const QByteArray& contentType);
 
-    // "/files/object-photos/<name>.png".
-    static QString photoAddress(const QString& name);
+    // "/files/object-photos/<name>.png" (".jpg", ".webp").
+    static QString photoAddress(const QString& name, Kind kind = Kind::png);
+    // The photo of the other loopback host, answered without a sign-in: its address names port
+    // 0, which withServedPort turns into the double's own when the record goes out.
+    static QString otherHostAddress();
+    static QString otherHostPath() { return QStringLiteral("/files/elsewhere/facade.jpg"); }
+    // An address the file store has nothing for (404) and one that answers with a web page.
+    static QString missingAddress() { return QStringLiteral("/files/object-photos/missing.png"); }
+    static QString notAPhotoAddress() { return QStringLiteral("/files/object-photos/notes.png"); }
+    // The value with every address of the other host given the double's port.
+    static QJsonValue withServedPort(const QJsonValue& value, quint16 port);
+    // The photos of a demo object: the eight types of the gallery and an unknown code, "scheme"
+    // in lower case, the three address keys, a PNG, a JPEG and a WEBP, an address without its
+    // "/", one missing, one that is no picture and one without any address. (The other host
+    // stays out of the incidents: their records also travel on the alerts channel, where no
+    // port is filled in.)
+    static QJsonArray demoObjectPhotos(const QString& prefix);
     // A PNG of one colour: what the console decodes, made without a picture library.
     static QByteArray solidPng(int width, int height, quint32 rgb);
 
@@ -53,6 +80,8 @@ public:
         QByteArray file;
     };
 
+    // The list of that path, when there is one.
+    std::optional<QJsonArray> listAt(const QString& path) const;
     // The list GET <api>path answers: a bare list, or {"code": 0, "data": list}. Uploads to
     // path + "/upload" (and "hub/upload" for a hub) append to it.
     void setList(const QString& path, const QJsonArray& photos, bool underData);
@@ -73,7 +102,7 @@ private:
         bool underData = false;
     };
 
-    void installPhoto(const QString& name);
+    void installPhoto(const QString& address);
     void installList(const QString& path);
     CannedReply upload(const QString& listPath, const ReceivedRequest& request);
     CannedReply deleteByUrl(const ReceivedRequest& request);
@@ -85,7 +114,13 @@ private:
     std::optional<CannedReply> m_uploadRefusal;
     QString m_prefix;
 
-    QHash<QString, QByteArray> m_photos;
+    struct File
+    {
+        QByteArray bytes;
+        QByteArray contentType;
+    };
+    // By address.
+    QHash<QString, File> m_photos;
     DevServer* m_server = nullptr;
     Gate m_gate;
 };

@@ -83,7 +83,8 @@ void DemoObjects::install(DevServer& server, const DemoAccess& access)
                      const CannedReply reply =
                          m_refusingList
                              ? objectsAccessDenied()
-                             : page(rowsOf(caller.companyId), request, m_requests.counters());
+                             : page(rowsOf(caller.companyId), request, m_requests.counters(),
+                                    [this](QJsonObject row) { return withHubPhotos(row); });
                      return reply.delayed(m_listDelayMs);
                  });
     server.route("POST", access.prefix + QStringLiteral("monitoring-request/filter"),
@@ -298,8 +299,23 @@ int DemoObjects::setDeviceStatus(const QString& deviceId, std::optional<int> par
     return changed;
 }
 
+QJsonObject DemoObjects::withHubPhotos(QJsonObject element) const
+{
+    if (!m_hubPhotos || element.value(QStringLiteral("rowType")).toString() != u"HUB")
+        return element;
+    QJsonObject object = element.value(QStringLiteral("object")).toObject();
+    const std::optional<QJsonArray> photos =
+        m_hubPhotos(object.value(QStringLiteral("hubId")).toString());
+    if (!photos)
+        return element;
+    object.insert(QStringLiteral("photos"), *photos);
+    element.insert(QStringLiteral("object"), object);
+    return element;
+}
+
 CannedReply DemoObjects::page(const QList<Row>& rows, const ReceivedRequest& request,
-                              const QJsonObject& requestCounters)
+                              const QJsonObject& requestCounters,
+                              const std::function<QJsonObject(QJsonObject)>& shown)
 {
     const QJsonValue json = request.json();
     const QJsonObject body = json.toObject();
@@ -336,7 +352,7 @@ CannedReply DemoObjects::page(const QList<Row>& rows, const ReceivedRequest& req
     QJsonArray items;
     for (qsizetype i = qsizetype(number) * size;
          i < std::min<qsizetype>(total, (qsizetype(number) + 1) * size); ++i)
-        items.append(found.at(i)->element);
+        items.append(shown ? shown(found.at(i)->element) : found.at(i)->element);
     const int pageCount = static_cast<int>((total + size - 1) / size);
     QJsonObject monitoringRequests = requestCounters;
     for (const char* key : {"fromEngineers", "fromUsers", "removal", "pendingDeletion"}) {

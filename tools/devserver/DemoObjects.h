@@ -17,6 +17,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace zt::dev {
@@ -126,6 +127,12 @@ public:
     void setRefusingRequests(bool refusing) { m_refusingRequests = refusing; }
     // Each answer of the list, or of the requests, waits this long first (0: none).
     void setListDelay(int ms) { m_listDelayMs = ms; }
+    // A hub's photos as its row carries them, by its device id ("hubId"): a row gets "photos"
+    // when the source has a list for it.
+    void setHubPhotos(std::function<std::optional<QJsonArray>(const QString& hubId)> photos)
+    {
+        m_hubPhotos = std::move(photos);
+    }
     void setRequestsDelay(int ms) { m_requestsDelayMs = ms; }
 
     // The live demo's hub (DemoObjectsCatalog::liveHubObjectId) goes offline when online and
@@ -158,10 +165,13 @@ public:
     // One page of the rows for {"filter", "search", "page", "size"}; the search looks into the
     // number, name, address and device id without regard to case. The counters count every
     // filter over the rows that match the search; requestCounters is "monitoringRequests".
+    // Each row goes out through shown when one is given.
     static CannedReply page(const QList<Row>& rows, const ReceivedRequest& request,
-                            const QJsonObject& requestCounters = {});
+                            const QJsonObject& requestCounters = {},
+                            const std::function<QJsonObject(QJsonObject)>& shown = {});
 
 private:
+    QJsonObject withHubPhotos(QJsonObject element) const;
     CannedReply sleepCall(const ReceivedRequest& request, const DemoAccess& access);
     static bool matchesSearch(const Row& row, const QString& search);
 
@@ -177,6 +187,7 @@ private:
     bool m_refusingList = false;
     bool m_refusingRequests = false;
     int m_listDelayMs = 0;
+    std::function<std::optional<QJsonArray>(const QString&)> m_hubPhotos;
     int m_requestsDelayMs = 0;
     bool m_liveHubOffline = false;
 };

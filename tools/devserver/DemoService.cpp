@@ -416,6 +416,15 @@ void DemoService::install(DevServer& server)
                             },
                             m_alerts};
     std::apply([&](auto&... areas) { (areas.install(server, access), ...); }, m_areas);
+    // A hub's photos travel in its row of the objects list.
+    area<DemoObjects>().setHubPhotos(
+        [this, &server](const QString& hubId) -> std::optional<QJsonArray> {
+            const std::optional<QJsonArray> photos = area<DemoObjectPhotos>().listAt(
+                QStringLiteral("hub/") + hubId + QStringLiteral("/photos"));
+            if (!photos)
+                return std::nullopt;
+            return DemoObjectPhotos::withServedPort(*photos, server.port()).toArray();
+        });
     // A restore from the bin lists its object again.
     area<DemoObjectTrash>().setObjects(area<DemoObjects>());
     area<DemoDeviceCommands>().setStatusSink(

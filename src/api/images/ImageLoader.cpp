@@ -33,7 +33,7 @@ ImageLoader::ImageLoader(const ServiceConfig& config, bool releaseBuild, HttpCli
 
 ImageLoader::~ImageLoader() = default;
 
-ImageLoad ImageLoader::load(const QString& address)
+ImageLoad ImageLoader::load(const QString& address, Bodies bodies)
 {
     const ImageSource source = imageSourceFor(address, m_config, m_releaseBuild);
     ImageLoad load{source.kind, readyFuture(QByteArray())};
@@ -55,10 +55,13 @@ ImageLoad ImageLoader::load(const QString& address)
     }
     HttpRequest request = HttpRequest::get(path);
     request.setHeader("Accept", kAccept);
-    load.bytes = client->send(std::move(request)).then([](QFuture<HttpResponse> done) {
+    request.maxBodyBytes = maxImageBytes;
+    load.bytes = client->send(std::move(request)).then([bodies](QFuture<HttpResponse> done) {
         try {
             const HttpResponse response = done.result();
-            return isSuccess(response.status) ? response.body : QByteArray();
+            const bool taken = bodies == Bodies::belowServerError ? response.status < 500
+                                                                  : isSuccess(response.status);
+            return taken ? response.body : QByteArray();
         } catch (...) {
             return QByteArray();
         }

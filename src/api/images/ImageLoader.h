@@ -28,13 +28,24 @@ struct ImageLoad
 class ImageLoader
 {
 public:
+    // No photo is larger: the loader stops reading an answer as soon as it passes this.
+    static constexpr qint64 maxImageBytes = 16 * 1024 * 1024;
+
+    // Which answers give their body. A view that takes every answer of the service as bytes,
+    // an error page included, leaves the decoding to tell a picture from none.
+    enum class Bodies
+    {
+        ofSuccess,
+        belowServerError,
+    };
+
     ImageLoader(const ServiceConfig& config, bool releaseBuild, HttpClient& serviceClient);
     ~ImageLoader();
     ImageLoader(const ImageLoader&) = delete;
     ImageLoader& operator=(const ImageLoader&) = delete;
 
     // Neither client takes a request back: whoever moved on ignores the answer.
-    ImageLoad load(const QString& address);
+    ImageLoad load(const QString& address, Bodies bodies = Bodies::ofSuccess);
 
 private:
     ServiceConfig m_config;

@@ -1,6 +1,19 @@
 #include "areas/objects/PhotoAddress.h"
 
+#include <QtCore/QRegularExpression>
+
 namespace zt {
+
+namespace photoaddress {
+
+// RFC 3986: a letter, then letters, digits, "+", "-" or ".", then ":" before any "/".
+bool namesAScheme(const QString& text)
+{
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.\\-]*:"));
+    return scheme.match(text).hasMatch();
+}
+
+} // namespace photoaddress
 
 QString resolvePhotoUrl(const QString& url, const QUrl& apiBase)
 {
@@ -8,6 +21,10 @@ QString resolvePhotoUrl(const QString& url, const QUrl& apiBase)
     if (text.isEmpty())
         return {};
     if (text.startsWith(u"http://") || text.startsWith(u"https://"))
+        return text;
+    // Sending "javascript:…" or "file:///…" to the service as a path would only ask it for
+    // something it never handed out.
+    if (photoaddress::namesAScheme(text))
         return text;
     if (!apiBase.isValid() || apiBase.scheme().isEmpty() || apiBase.host().isEmpty())
         return text;

@@ -131,8 +131,17 @@ private Q_SLOTS:
         QTest::newRow("own port kept") << "https://127.0.0.1:8443/api/v1/"
                                        << "/a.png"
                                        << "https://127.0.0.1:8443/a.png";
-        QTest::newRow("javascript stays relative") << base << "javascript:alert(1)"
-                                                   << "https://svc.example/javascript:alert(1)";
+        QTest::newRow("javascript stays as it came") << base << " javascript:alert(1)"
+                                                     << "javascript:alert(1)";
+        QTest::newRow("a local file stays as it came") << base << "file:///etc/passwd"
+                                                       << "file:///etc/passwd";
+        QTest::newRow("a scheme in capitals stays as it came")
+            << base << "HTTPS://cdn.example/x.jpg"
+            << "HTTPS://cdn.example/x.jpg";
+        QTest::newRow("a colon after a slash is a path") << base << "files/a:b.png"
+                                                         << "https://svc.example/files/a:b.png";
+        QTest::newRow("a number") << base << "12"
+                                  << "https://svc.example/12";
         QTest::newRow("base that does not parse") << ""
                                                   << "a.png"
                                                   << "a.png";

@@ -17,6 +17,7 @@ struct IncidentObjectTexts
     static constexpr Text noLayouts{"Схем нет", "Схема жоқ", "No layouts"};
     static constexpr Text noPhotosInCategory{"Фото этой категории нет", "Бұл санатта фото жоқ",
                                              "No photos in this category"};
+    static constexpr Text previewTitle{"Фото", "Фото", "Photo"};
     static constexpr Text categoryScheme{"Схема", "Схема", "Layout"};
     static constexpr Text categoryRoom{"Комната", "Бөлме", "Room"};
     static constexpr Text categoryGeneral{"Общий вид", "Жалпы көрініс", "General view"};

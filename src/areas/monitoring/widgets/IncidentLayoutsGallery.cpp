@@ -3,60 +3,35 @@
 #include "api/config/ServiceConfig.h"
 #include "api/envelope/JsonValues.h"
 #include "app/state/ProviderScope.h"
+#include "areas/devices/widgets/PhotoCategoryChip.h"
+#include "areas/monitoring/IncidentPhotos.h"
 #include "areas/monitoring/texts/IncidentObjectTexts.h"
+#include "areas/monitoring/widgets/GalleryPhotoDialog.h"
+#include "areas/monitoring/widgets/GalleryPhotoTile.h"
 #include "areas/monitoring/widgets/PhotoThumbnail.h"
-#include "areas/objects/PhotoAddress.h"
 #include "base/Palette.h"
-#include "base/TextRoom.h"
-#include "kit/AlarmAccent.h"
-#include "kit/components/OutsideText.h"
+#include "kit/components/LazyTileGrid.h"
 #include "kit/components/Surface.h"
 
 #include <QtWidgets/QBoxLayout>
-#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QStackedLayout>
 
 #include <algorithm>
 
 namespace zt {
 
-namespace {
-
-constexpr int kTileColumns = 2;
-// The most tiles one gallery lays out: an object with more is shown by its first ones.
-constexpr qsizetype kMaxTiles = 60;
-
-QString categoryLabel(const QString& type)
-{
-    static const QList<std::pair<const char*, const Text*>> labels{
-        {"SCHEME", &IncidentObjectTexts::categoryScheme},
-        {"ROOM", &IncidentObjectTexts::categoryRoom},
-        {"ALL", &IncidentObjectTexts::categoryGeneral},
-        {"PROFILE_LOGO", &IncidentObjectTexts::categoryProfileLogo},
-        {"COMPANY_LOGO", &IncidentObjectTexts::categoryCompanyLogo},
-        {"DEVICE_CATEGORY", &IncidentObjectTexts::categoryDeviceCategory},
-        {"INTERIOR", &IncidentObjectTexts::categoryInterior},
-        {"FACADE", &IncidentObjectTexts::categoryFacade},
-    };
-    for (const auto& [code, text] : labels) {
-        if (type == QLatin1String(code))
-            return (*text)();
-    }
-    return type;
-}
+namespace layouts_gallery {
 
 QString photoType(const QJsonObject& photo)
 {
     return jsonText(photo.value(QStringLiteral("type")));
 }
 
-} // namespace
+} // namespace layouts_gallery
 
-QString IncidentLayoutsGallery::photoUrl(const QJsonObject& photo)
-{
-    return jsonText(firstPresent(photo, {"url", "photoUrl", "link"})).trimmed();
-}
+using namespace layouts_gallery;
 
 IncidentLayoutsGallery::IncidentLayoutsGallery(ProviderScope& scope,
                                                const QList<QJsonObject>& photos, QWidget* parent)
@@ -66,42 +41,63 @@ IncidentLayoutsGallery::IncidentLayoutsGallery(ProviderScope& scope,
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    m_chipRow = new QWidget(this);
-    m_chips = new QHBoxLayout(m_chipRow);
+
+    m_header = new QWidget(this);
+    auto* headerColumn = new QVBoxLayout(m_header);
+    headerColumn->setContentsMargins(0, 0, 0, 0);
+    headerColumn->setSpacing(0);
+    auto* chipScroll = new QScrollArea(m_header);
+    chipScroll->setFrameShape(QFrame::NoFrame);
+    chipScroll->setWidgetResizable(true);
+    chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    chipScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    chipScroll->viewport()->setAutoFillBackground(false);
+    auto* chipRow = new QWidget(chipScroll);
+    chipRow->setAutoFillBackground(false);
+    m_chips = new QHBoxLayout(chipRow);
     m_chips->setContentsMargins(12, 10, 12, 8);
     m_chips->setSpacing(8);
     m_chips->addStretch(1);
-    column->addWidget(m_chipRow);
-    auto* scroll = new QScrollArea(this);
-    m_scroll = scroll;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    m_grid = new QWidget;
-    m_tilesLayout = new QGridLayout(m_grid);
-    m_tilesLayout->setContentsMargins(12, 12, 12, 12);
-    m_tilesLayout->setSpacing(12);
-    scroll->setWidget(m_grid);
-    column->addWidget(scroll, 1);
-    m_empty = makeLabel(QString(), 13, QFont::Normal, colourAt(palette::secondaryText), this);
+    chipScroll->setWidget(chipRow);
+    chipScroll->setFixedHeight(chipRow->sizeHint().height() + 40);
+    headerColumn->addWidget(chipScroll);
+    auto* rule = new QWidget(m_header);
+    rule->setFixedHeight(1);
+    rule->setAutoFillBackground(true);
+    QPalette lined = rule->palette();
+    lined.setColor(QPalette::Window, colourAt(palette::border));
+    rule->setPalette(lined);
+    headerColumn->addWidget(rule);
+    column->addWidget(m_header);
+
+    auto* bodyHolder = new QWidget(this);
+    m_body = new QStackedLayout(bodyHolder);
+    m_grid = new LazyTileGrid({.maxTileWidth = 240, .gap = 12, .aspect = 1.12}, bodyHolder);
+    m_grid->setObjectName(QStringLiteral("layoutsGalleryScroll"));
+    m_body->addWidget(m_grid);
+    m_empty = makeLabel(QString(), 13, QFont::Normal, colourAt(palette::secondaryText), bodyHolder);
+    m_empty->setObjectName(QStringLiteral("layoutsGalleryEmpty"));
     m_empty->setAlignment(Qt::AlignCenter);
-    column->addWidget(m_empty, 1);
+    m_empty->setWordWrap(true);
+    m_body->addWidget(m_empty);
+    column->addWidget(bodyHolder, 1);
     setPhotos(photos);
 }
 
 void IncidentLayoutsGallery::setPhotos(const QList<QJsonObject>& photos)
 {
+    const QUrl base = m_scope.read(serviceConfigProvider).apiBase();
     QList<QJsonObject> shown;
     for (const QJsonObject& photo : photos) {
-        if (!photoUrl(photo).isEmpty())
+        if (!galleryPhotoUrl(photo, base).isEmpty())
             shown.append(photo);
     }
-    if (shown == m_photos && !m_chipOf.isEmpty())
+    if (m_given && shown == m_photos)
         return;
+    m_given = true;
     m_photos = shown;
     m_types.clear();
-    for (const QJsonObject& photo : m_photos) {
+    for (const QJsonObject& photo : std::as_const(m_photos)) {
         const QString type = photoType(photo);
         if (!type.isEmpty() && !m_types.contains(type))
             m_types.append(type);
@@ -127,77 +123,83 @@ void IncidentLayoutsGallery::setCategory(const QString& category)
 
 void IncidentLayoutsGallery::showChips()
 {
-    for (const auto& [category, chip] : m_chipOf)
-        delete chip;
+    for (const auto& [category, chip] : std::as_const(m_chipOf)) {
+        chip->hide();
+        chip->deleteLater();
+    }
     m_chipOf.clear();
-    m_chipRow->setVisible(!m_photos.isEmpty());
-    const QColor accent = colourAt(accentColour());
+    m_header->setVisible(!m_photos.isEmpty());
+    QWidget* row = m_chips->parentWidget();
     int at = 0;
     for (const QString& category : QStringList{allPhotos} + m_types) {
-        const bool selected = category == m_category;
-        auto* chip = new Surface(m_chipRow);
-        chip->setRadius(6);
-        chip->setFill(selected ? withOpacity(accent, 0.18) : QColor(Qt::transparent));
-        chip->setBorder(selected ? accent : colourAt(palette::border), 1);
-        chip->setKeyboardFocusRing(colourAt(palette::white));
-        auto* cell = new QHBoxLayout(chip);
-        cell->setContentsMargins(10, 4, 10, 4);
-        QLabel* label = makeLabel(QString(), 12, QFont::Bold,
-                                  selected ? accent : colourAt(palette::secondaryText), chip);
-        setOutsideText(*label,
-                       category == allPhotos ? IncidentObjectTexts::allPhotos()
-                                             : categoryLabel(category),
-                       text_room::line);
-        cell->addWidget(label);
-        chip->setOnPress([this, category] { setCategory(category); });
+        auto* chip = new PhotoCategoryChip(
+            category == allPhotos ? IncidentObjectTexts::allPhotos()
+                                  : galleryCategoryLabel(category),
+            category == m_category, [this, category] { setCategory(category); }, row);
         m_chips->insertWidget(at++, chip);
         m_chipOf.append({category, chip});
     }
 }
 
+QList<QJsonObject> IncidentLayoutsGallery::visiblePhotos() const
+{
+    if (m_category == allPhotos)
+        return m_photos;
+    QList<QJsonObject> shown;
+    for (const QJsonObject& photo : m_photos) {
+        if (photoType(photo) == m_category)
+            shown.append(photo);
+    }
+    return shown;
+}
+
 void IncidentLayoutsGallery::showTiles()
 {
-    qDeleteAll(m_tiles);
-    m_tiles.clear();
-    int index = 0;
-    for (const QJsonObject& photo : m_photos) {
-        if (m_tiles.size() >= kMaxTiles)
-            break;
-        if (m_category != allPhotos && photoType(photo) != m_category)
-            continue;
-        auto* tile = new PhotoThumbnail(
-            m_scope,
-            resolvePhotoUrl(photoUrl(photo), m_scope.read(serviceConfigProvider).apiBase()),
-            BoxFit::cover, m_grid);
-        tile->setMinimumSize(120, 107);
-        tile->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        tile->setFixedHeight(150);
-        const QString name = jsonText(photo.value(QStringLiteral("name")));
-        if (!name.isEmpty())
-            tile->setToolTip(plainToolTip(name));
-        m_tilesLayout->addWidget(tile, index / kTileColumns, index % kTileColumns);
-        m_tiles.append(tile);
-        ++index;
+    m_shown = visiblePhotos();
+    m_grid->setTiles(int(m_shown.size()), [this](int index, QWidget* parent) {
+        const QJsonObject photo = m_shown.at(index);
+        return new GalleryPhotoTile(
+            m_scope, photo, [this, photo] { showGalleryPhotoDialog(this, m_scope, photo); },
+            parent);
+    });
+    if (m_shown.isEmpty()) {
+        m_empty->setText(m_photos.isEmpty() ? IncidentObjectTexts::noLayouts()
+                                            : IncidentObjectTexts::noPhotosInCategory());
+        m_body->setCurrentWidget(m_empty);
+    } else {
+        m_empty->clear();
+        m_body->setCurrentWidget(m_grid);
     }
-    const bool none = m_tiles.isEmpty();
-    m_empty->setText(m_photos.isEmpty() ? IncidentObjectTexts::noLayouts()
-                                        : IncidentObjectTexts::noPhotosInCategory());
-    m_empty->setVisible(none);
-    m_scroll->setVisible(!none);
 }
 
 QString IncidentLayoutsGallery::emptyText() const
 {
-    return m_empty->isHidden() ? QString() : m_empty->text();
+    return m_body->currentWidget() == m_empty ? m_empty->text() : QString();
 }
 
-Surface* IncidentLayoutsGallery::chip(const QString& category) const
+PhotoCategoryChip* IncidentLayoutsGallery::chip(const QString& category) const
 {
     for (const auto& [key, chip] : m_chipOf) {
         if (key == category)
             return chip;
     }
     return nullptr;
+}
+
+QList<GalleryPhotoTile*> IncidentLayoutsGallery::tiles() const
+{
+    QList<GalleryPhotoTile*> made;
+    for (QWidget* tile : m_grid->madeTiles())
+        made.append(static_cast<GalleryPhotoTile*>(tile));
+    return made;
+}
+
+QList<PhotoThumbnail*> IncidentLayoutsGallery::thumbnails() const
+{
+    QList<PhotoThumbnail*> made;
+    for (GalleryPhotoTile* tile : tiles())
+        made.append(tile->thumbnail());
+    return made;
 }
 
 } // namespace zt

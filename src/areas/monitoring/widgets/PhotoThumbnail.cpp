@@ -11,6 +11,7 @@
 
 #include <QtCore/QPointer>
 #include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
 
 #include <algorithm>
 
@@ -18,7 +19,8 @@ namespace zt {
 
 QFuture<QByteArray> PhotoThumbnail::loadBytes(ImageLoader& loader, const QString& url)
 {
-    return loader.load(url).bytes;
+    // Every answer below 500 is bytes, an error page too: what does not decode shows the icon.
+    return loader.load(url, ImageLoader::Bodies::belowServerError).bytes;
 }
 
 QImage PhotoThumbnail::decode(const QByteArray& bytes, int longestSide)
@@ -79,10 +81,27 @@ void PhotoThumbnail::finish(quint64 generation, const QByteArray& bytes)
 {
     if (generation != m_generation)
         return;
-    m_loading = false;
     // Twice its box, and never less than a tile's: the box may not have its size yet.
-    const int side = int(std::max(width(), height()) * devicePixelRatioF() * 2);
-    m_image = decode(bytes, std::max(side, 512));
+    const int side = std::max(int(std::max(width(), height()) * devicePixelRatioF() * 2), 512);
+    // Decoded beside the screen, so that a gallery of large photos scrolls while they come in.
+    QPointer<PhotoThumbnail> self(this);
+    decodePhotoBeside(bytes, side).then([self, generation](QImage image) {
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, generation, image] {
+                if (self)
+                    self->showDecoded(generation, image);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void PhotoThumbnail::showDecoded(quint64 generation, const QImage& image)
+{
+    if (generation != m_generation)
+        return;
+    m_loading = false;
+    m_image = image;
     place();
     update();
 }

@@ -16,8 +16,9 @@ class ProviderScope;
 class SmallSpinner;
 
 // One photo of an object at the address the service gave, loaded once each time it comes on
-// screen: a grey ring while it loads, the gallery icon when it could not be had or is no
-// picture, otherwise the picture in its box.
+// screen: a grey ring while it loads, the gallery icon when it could not be had or does not
+// decode (an error page, a cut-off file, a picture too large to decode safely), otherwise the
+// picture in its box.
 class PhotoThumbnail : public QWidget
 {
 public:
@@ -54,6 +55,7 @@ protected:
 private:
     void load();
     void finish(quint64 generation, const QByteArray& bytes);
+    void showDecoded(quint64 generation, const QImage& image);
     void place();
 
     ProviderScope& m_scope;

@@ -2,6 +2,7 @@
 #include "app/UiChoicesNotifier.h"
 #include "areas/devices/widgets/DeviceListRow.h"
 #include "areas/devices/widgets/ObjectDeviceList.h"
+#include "areas/devices/widgets/PhotoCategoryChip.h"
 #include "areas/monitoring/widgets/IncidentLayoutsGallery.h"
 #include "areas/monitoring/widgets/IncidentObjectDevicesTab.h"
 #include "areas/monitoring/widgets/IncidentObjectNotesTab.h"

@@ -161,6 +161,8 @@ bool tabFollowsObjectCopies(ObjectTabKind kind)
     case ObjectTabKind::zones:
     case ObjectTabKind::partitions:
     case ObjectTabKind::users:
+    // A hub's photos come in its row.
+    case ObjectTabKind::photos:
         return true;
     default:
         return false;
@@ -175,6 +177,10 @@ bool takeObjectCopy(QWidget* content, const MonitoredObject& object)
     }
     if (auto* config = dynamic_cast<DeviceConfigScreen*>(content)) {
         config->setObject(object);
+        return true;
+    }
+    if (auto* photos = dynamic_cast<ObjectPhotosPanel*>(content)) {
+        photos->setObject(object);
         return true;
     }
     return false;

@@ -21,6 +21,7 @@
 #include "areas/objects/widgets/tiles/ObjectPhotoTile.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
+#include "kit/components/LazyTileGrid.h"
 #include "kit/components/Surface.h"
 #include "kit/components/Toast.h"
 #include "kit/widgets/AppIcon.h"
@@ -30,11 +31,9 @@
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
-#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStackedLayout>
 
 #include <algorithm>
-#include <cmath>
 
 namespace zt {
 
@@ -134,17 +133,9 @@ ObjectPhotosPanel::ObjectPhotosPanel(ProviderScope& scope, const MonitoredObject
     spinnerLine->addWidget(m_spinner);
     spinnerLine->addStretch(1);
     m_body->addWidget(spinnerHolder);
-    m_scroll = new QScrollArea(bodyHolder);
+    m_scroll = new LazyTileGrid({.maxTileWidth = kTileMaxWidth, .gap = kGap, .aspect = kTileAspect},
+                                bodyHolder);
     m_scroll->setObjectName(QStringLiteral("objectPhotosScroll"));
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setWidgetResizable(false);
-    m_grid = new QWidget;
-    m_grid->setAutoFillBackground(false);
-    m_scroll->setWidget(m_grid);
-    m_scroll->viewport()->setAutoFillBackground(false);
-    connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            [this] { placeTiles(); });
     m_body->addWidget(m_scroll);
     m_placeholderHolder = new QWidget(bodyHolder);
     auto* placeholderColumn = new QVBoxLayout(m_placeholderHolder);
@@ -174,9 +165,17 @@ void ObjectPhotosPanel::start()
 void ObjectPhotosPanel::setObject(const MonitoredObject& object)
 {
     const bool another = !sameObject(object, m_object);
+    const QJsonValue rowPhotos = m_object.raw.value(QStringLiteral("photos"));
     m_object = object;
-    if (!another)
+    if (!another) {
+        // A hub's photos travel in its row: a new copy of the row with other photos is the
+        // list now, taken without a request. A copy with the same photos keeps what this tab
+        // added or removed meanwhile.
+        if (m_object.type == MonitoredObjectType::hub &&
+            m_object.raw.value(QStringLiteral("photos")) != rowPhotos && !m_loading)
+            load();
         return;
+    }
     m_category = allPhotosCategory;
     render();
     scheduleLoad();
@@ -342,13 +341,7 @@ void ObjectPhotosPanel::renderChips()
 
 void ObjectPhotosPanel::renderBody()
 {
-    for (ObjectPhotoTile* tile : std::as_const(m_tiles)) {
-        if (!tile)
-            continue;
-        tile->hide();
-        tile->deleteLater();
-    }
-    m_tiles.clear();
+    m_scroll->clear();
     m_shown.clear();
     if (m_placeholder) {
         m_placeholder->hide();
@@ -368,22 +361,21 @@ void ObjectPhotosPanel::renderBody()
         return;
     }
     m_shown = shown;
-    m_tiles = QList<ObjectPhotoTile*>(shown.size(), nullptr);
     m_body->setCurrentIndex(1);
-    placeTiles();
+    m_scroll->setTiles(int(shown.size()), [this](int index, QWidget* parent) {
+        return makeTile(m_shown.at(index), parent);
+    });
 }
 
 QList<ObjectPhotoTile*> ObjectPhotosPanel::tiles() const
 {
     QList<ObjectPhotoTile*> made;
-    for (ObjectPhotoTile* tile : m_tiles) {
-        if (tile)
-            made.append(tile);
-    }
+    for (QWidget* tile : m_scroll->madeTiles())
+        made.append(static_cast<ObjectPhotoTile*>(tile));
     return made;
 }
 
-ObjectPhotoTile* ObjectPhotosPanel::makeTile(const QJsonObject& photo)
+ObjectPhotoTile* ObjectPhotosPanel::makeTile(const QJsonObject& photo, QWidget* parent)
 {
     const QString address = resolvePhotoUrl(photoField(photo, QStringLiteral("url")),
                                             m_scope.read(serviceConfigProvider).apiBase());
@@ -393,41 +385,7 @@ ObjectPhotoTile* ObjectPhotosPanel::makeTile(const QJsonObject& photo)
     return new ObjectPhotoTile(
         m_scope, address, photoField(photo, QStringLiteral("type")),
         photoField(photo, QStringLiteral("name")), [this, photo] { m_dialogs.view(this, photo); },
-        std::move(onDelete), m_grid);
-}
-
-void ObjectPhotosPanel::placeTiles()
-{
-    if (m_tiles.isEmpty())
-        return;
-    const int width = std::max(m_scroll->viewport()->width(), kTileMaxWidth / 2);
-    const int inner = width - 2 * kGap;
-    const int columns = std::max(1, int(std::ceil(double(inner + kGap) / (kTileMaxWidth + kGap))));
-    const int tileWidth = std::min(kTileMaxWidth, (inner - (columns - 1) * kGap) / columns);
-    const int tileHeight = int(std::round(tileWidth / kTileAspect));
-    // The screen shown and one more on each side.
-    const int top = m_scroll->verticalScrollBar()->value();
-    const int screen = std::max(m_scroll->viewport()->height(), tileHeight);
-    const QRect near(0, top - screen, width, 3 * screen);
-    for (int i = 0; i < m_tiles.size(); ++i) {
-        const int x = kGap + (i % columns) * (tileWidth + kGap);
-        const int y = kGap + (i / columns) * (tileHeight + kGap);
-        const QRect place(x, y, tileWidth, tileHeight);
-        if (!m_tiles.at(i) && place.intersects(near))
-            m_tiles[i] = makeTile(m_shown.at(i));
-        if (ObjectPhotoTile* tile = m_tiles.at(i)) {
-            tile->setGeometry(place);
-            tile->show();
-        }
-    }
-    const int rows = int((m_tiles.size() + columns - 1) / columns);
-    m_grid->resize(width, 2 * kGap + rows * tileHeight + (rows - 1) * kGap);
-}
-
-void ObjectPhotosPanel::resizeEvent(QResizeEvent* event)
-{
-    Screen::resizeEvent(event);
-    placeTiles();
+        std::move(onDelete), parent);
 }
 
 } // namespace zt

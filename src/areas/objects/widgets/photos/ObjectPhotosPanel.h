@@ -13,11 +13,11 @@
 
 class QGridLayout;
 class QHBoxLayout;
-class QScrollArea;
 class QStackedLayout;
 
 namespace zt {
 
+class LazyTileGrid;
 class NoPhotosPlaceholder;
 class ObjectPhotoTile;
 class PhotoCategoryChip;
@@ -64,6 +64,7 @@ public:
     // The tiles made so far, in list order: only those on or near the screen are made, so only
     // their pictures are asked for.
     QList<ObjectPhotoTile*> tiles() const;
+    LazyTileGrid* grid() const { return m_scroll; }
     // Null while tiles or the spinner show.
     NoPhotosPlaceholder* placeholder() const { return m_placeholder; }
     // Null for a read-only operator.
@@ -71,15 +72,13 @@ public:
 
 protected:
     void start() override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void scheduleLoad();
     void render();
     void renderChips();
     void renderBody();
-    void placeTiles();
-    ObjectPhotoTile* makeTile(const QJsonObject& photo);
+    ObjectPhotoTile* makeTile(const QJsonObject& photo, QWidget* parent);
     bool readOnly() const;
 
     ProviderScope& m_scope;
@@ -98,11 +97,8 @@ private:
     SmallSpinner* m_addSpinner = nullptr;
     QStackedLayout* m_body = nullptr;
     SmallSpinner* m_spinner = nullptr;
-    QScrollArea* m_scroll = nullptr;
-    QWidget* m_grid = nullptr;
+    LazyTileGrid* m_scroll = nullptr;
     QList<QJsonObject> m_shown;
-    // One slot per shown photo, null until the tile comes near the screen.
-    QList<ObjectPhotoTile*> m_tiles;
     NoPhotosPlaceholder* m_placeholder = nullptr;
     QWidget* m_placeholderHolder = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "kit/components/DialogActionButton.h"
 #include "kit/components/Surface.h"
 #include "kit/widgets/AppIcon.h"
+#include "kit/widgets/ZoomTransform.h"
 #include "l10n/texts/CommonTexts.h"
 
 #include <QtGui/QMouseEvent>
@@ -71,21 +72,18 @@ PhotoViewer::PhotoViewer(QWidget* host, ProviderScope& scope, const QJsonObject&
     if (!address.isEmpty()) {
         m_view = new QGraphicsView(card);
         m_view->setObjectName(QStringLiteral("photoViewerArea"));
-        m_view->setFixedHeight(areaHeight);
+        // 520 high, and lower in a window too short for it, so that the buttons below stay.
+        m_view->setMaximumHeight(areaHeight);
+        m_view->setMinimumHeight(160);
         m_view->setFrameShape(QFrame::NoFrame);
-        m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        m_view->setTransformationAnchor(QGraphicsView::NoAnchor);
-        m_view->setResizeAnchor(QGraphicsView::NoAnchor);
         m_view->setBackgroundBrush(colourAt(palette::black));
         auto* scene = new QGraphicsScene(m_view);
         m_image = new PhotoImage(scope, address, BoxFit::contain);
         QGraphicsProxyWidget* proxy = scene->addWidget(m_image);
         proxy->setPos(0, 0);
         m_image->resize(contentWidth, areaHeight);
-        scene->setSceneRect(0, 0, contentWidth, areaHeight);
         m_view->setScene(scene);
+        holdSceneOrigin(*m_view);
         m_view->viewport()->installEventFilter(this);
         column->addWidget(m_view);
     }
@@ -137,10 +135,8 @@ void PhotoViewer::dismiss()
 
 double PhotoViewer::axisScale(const QTransform& transform)
 {
-    // The affine matrix as a 4x4 one: the x and y axes, and z left at 1.
-    const double x = transform.m11() * transform.m11() + transform.m12() * transform.m12();
-    const double y = transform.m21() * transform.m21() + transform.m22() * transform.m22();
-    return std::sqrt(std::max({x, y, 1.0}));
+    // The zoom scales x and y only: z stays at 1.
+    return largestAxisScale(transform, 1.0);
 }
 
 QTransform PhotoViewer::transform() const
@@ -156,13 +152,10 @@ void PhotoViewer::setScale(double zoom)
         return;
     }
     // Before the first layout the area is taken at the content's width.
-    const double w =
-        m_view && m_view->width() > 0 && m_view->isVisible() ? m_view->width() : contentWidth;
-    const double h = areaHeight / 2.0;
-    QTransform transform;
-    transform.translate(w / 2 - w / 2 * x, h - h * x);
-    transform.scale(x, x);
-    setTransform(transform);
+    const bool laidOut = m_view && m_view->width() > 0 && m_view->isVisible();
+    const double w = laidOut ? m_view->width() : contentWidth;
+    const double h = laidOut ? m_view->height() : areaHeight;
+    setTransform(zoomAbout(QPointF(w / 2, h / 2), x));
 }
 
 void PhotoViewer::toggleZoom()
@@ -223,6 +216,10 @@ bool PhotoViewer::eventFilter(QObject* watched, QEvent* event)
 {
     if (m_view && watched == m_view->viewport()) {
         switch (event->type()) {
+        case QEvent::Resize:
+            // The picture fills the area, whatever height the window leaves it.
+            m_image->resize(m_view->viewport()->size());
+            break;
         case QEvent::MouseButtonDblClick:
             toggleZoom();
             return true;

@@ -1,9 +1,9 @@
 #include "areas/objects/widgets/tiles/ObjectPhotoTile.h"
 
 #include "areas/objects/PhotoCategory.h"
+#include "areas/objects/widgets/tiles/PhotoCaption.h"
 #include "areas/objects/widgets/tiles/PhotoImage.h"
 #include "base/Palette.h"
-#include "kit/components/LineClampedText.h"
 #include "kit/widgets/AppIcon.h"
 #include "kit/widgets/RoundedMask.h"
 #include "l10n/texts/CommonTexts.h"
@@ -60,29 +60,10 @@ ObjectPhotoTile::ObjectPhotoTile(ProviderScope& scope, const QString& address,
         m_noPhoto = makeIcon(QStringLiteral("gallery"), 32, colourAt(palette::mutedText), this);
     }
 
-    auto* band = new Surface(this);
-    band->setObjectName(QStringLiteral("objectPhotoCaption"));
-    band->setFill(colourAt(palette::black, 0.62));
-    band->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_band = band;
-    auto* lines = new QVBoxLayout(band);
-    lines->setContentsMargins(8, 6, 8, 6);
-    lines->setSpacing(0);
-    m_name = new LineClampedText(name.isEmpty() ? QStringLiteral("—") : name, 1, band);
-    QFont nameFont = m_name->font();
-    nameFont.setPixelSize(12);
-    nameFont.setWeight(QFont::Bold);
-    m_name->setFont(nameFont);
-    QPalette nameColours = m_name->palette();
-    nameColours.setColor(QPalette::WindowText, colourAt(palette::white));
-    m_name->setPalette(nameColours);
-    lines->addWidget(m_name);
-    if (!categoryCode.isEmpty()) {
-        m_category = makeLabel(photoCategoryLabel(categoryCode), 11, QFont::Normal,
-                               colourAt(palette::secondaryText), band);
-        lines->addWidget(m_category);
-    }
-    setAccessibleName(m_name->fullText());
+    m_band = new PhotoCaption(
+        name, categoryCode.isEmpty() ? QString() : photoCategoryLabel(categoryCode), this);
+    m_band->setObjectName(QStringLiteral("objectPhotoCaption"));
+    setAccessibleName(m_band->nameText());
 
     if (onDelete)
         m_delete = phototile::makePhotoDeleteButton(std::move(onDelete), this);
@@ -91,7 +72,17 @@ ObjectPhotoTile::ObjectPhotoTile(ProviderScope& scope, const QString& address,
 
 QString ObjectPhotoTile::nameText() const
 {
-    return m_name->fullText();
+    return m_band->nameText();
+}
+
+QWidget* ObjectPhotoTile::captionBand() const
+{
+    return m_band;
+}
+
+QLabel* ObjectPhotoTile::categoryLabel() const
+{
+    return m_band->categoryLabel();
 }
 
 QSize ObjectPhotoTile::sizeHint() const
@@ -116,10 +107,7 @@ void ObjectPhotoTile::place()
         m_noPhoto->setGeometry(
             QRect(QPoint(), mark).translated(rect().center() - QRect(QPoint(), mark).center()));
     }
-    const int bandHeight = m_band->heightForWidth(width()) > 0 ? m_band->heightForWidth(width())
-                                                               : m_band->sizeHint().height();
-    m_band->setGeometry(0, height() - bandHeight, width(), bandHeight);
-    m_band->raise();
+    m_band->placeAtBottom();
     if (m_delete) {
         m_delete->move(width() - phototile::kDeleteInset - phototile::kDeleteSide,
                        phototile::kDeleteInset);

@@ -9,7 +9,7 @@ class QLabel;
 namespace zt {
 
 class AppIcon;
-class LineClampedText;
+class PhotoCaption;
 class PhotoImage;
 class ProviderScope;
 
@@ -33,10 +33,10 @@ public:
     AppIcon* noPhotoMark() const { return m_noPhoto; }
     QString nameText() const;
     // Null without a category code.
-    QLabel* categoryLabel() const { return m_category; }
+    QLabel* categoryLabel() const;
     // Null without a delete action.
     Surface* deleteButton() const { return m_delete; }
-    QWidget* captionBand() const { return m_band; }
+    QWidget* captionBand() const;
 
     QSize sizeHint() const override;
 
@@ -48,9 +48,7 @@ private:
 
     PhotoImage* m_image = nullptr;
     AppIcon* m_noPhoto = nullptr;
-    QWidget* m_band;
-    LineClampedText* m_name;
-    QLabel* m_category = nullptr;
+    PhotoCaption* m_band;
     Surface* m_delete = nullptr;
 };
 

@@ -8,7 +8,6 @@
 #include "kit/widgets/PhotoDecoding.h"
 #include "kit/widgets/SmallSpinner.h"
 
-#include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QPointer>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
@@ -76,9 +75,7 @@ void PhotoImage::finish(quint64 generation, const QByteArray& bytes)
     // Decoded beside the screen: a grid of large photos coming in at once must not stop the
     // scrolling while each one is read. The decoded image comes back to the screen's thread.
     QPointer<PhotoImage> self(this);
-    QtConcurrent::run([bytes, side] {
-        return decodePhoto(bytes, side);
-    }).then([self, generation](QImage image) {
+    decodePhotoBeside(bytes, side).then([self, generation](QImage image) {
         QMetaObject::invokeMethod(
             qApp,
             [self, generation, image] {

@@ -23,8 +23,11 @@
 #include "areas/objects/widgets/card/SecurityCompanyCard.h"
 #include "areas/objects/widgets/card/TabRowWheelScroll.h"
 #include "areas/objects/widgets/list/LinkText.h"
+#include "areas/objects/widgets/photos/ObjectPhotosPanel.h"
+#include "devserver/DemoObjectPhotos.h"
 #include "devserver/DemoObjects.h"
 #include "kit/SecurityStatusLook.h"
+
 #include "kit/components/DismissibleInfoBanner.h"
 #include "kit/components/LineHeight.h"
 #include "kit/components/Surface.h"
@@ -39,6 +42,7 @@
 #include "support/SignedIn.h"
 #include "support/TestMain.h"
 
+#include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QApplication>
@@ -659,6 +663,41 @@ private Q_SLOTS:
         card->setObject(copy);
         QVERIFY(card->content() != shown);
         QCOMPARE(card->header()->nameText(), "Pharmacy, renamed");
+    }
+
+    // A hub's photos come in its row: the list's reload hands the card a copy with the new
+    // photos, and the same photos tab shows them without asking the service for a list.
+    void theHubsPhotosFollowItsRow()
+    {
+        CardFrame frame;
+        const MonitoredObject bank = frame.listed("h-10");
+        const QList<ObjectCardTab> tabs = visibleTabs(bank.type, false);
+        int position = -1;
+        for (int i = 0; i < tabs.size(); ++i) {
+            if (tabs.at(i).kind == ObjectTabKind::photos)
+                position = i;
+        }
+        QVERIFY(position >= 0);
+        chooseObjectCardTab(frame.scope->notifier(uiChoicesProvider), bank.id, position);
+        ObjectCardView* card = frame.open(bank);
+        auto* panel = dynamic_cast<ObjectPhotosPanel*>(card->content());
+        QVERIFY(panel);
+        QTRY_VERIFY(!panel->isLoading());
+        QVERIFY(panel->photos().isEmpty());
+        frame.service.service().area<dev::DemoObjectPhotos>().setList(
+            "hub/" + bank.techId + "/photos",
+            QJsonArray{QJsonObject{{"url", dev::DemoObjectPhotos::photoAddress("bank-scheme")},
+                                   {"type", "SCHEME"},
+                                   {"name", "Vault plan"}}},
+            false);
+        QVERIFY(await(frame.list().reloadObjectsList()));
+        frame.service.server().clearReceived();
+        card->setObject(frame.listed("h-10"));
+        QCOMPARE(card->content(), panel);
+        QTRY_COMPARE(panel->photos().size(), qsizetype(1));
+        QCOMPARE(panel->photos().first().value("name").toString(), QString("Vault plan"));
+        for (const dev::ReceivedRequest& asked : frame.service.server().received())
+            QVERIFY2(!asked.path.endsWith("/photos"), qPrintable(asked.path));
     }
 
     // A live state for a device the card does not show changes nothing the card shows; one for

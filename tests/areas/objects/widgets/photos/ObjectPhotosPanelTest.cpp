@@ -312,6 +312,44 @@ private Q_SLOTS:
             QVERIFY(!tile->deleteButton());
     }
 
+    // A new copy of the hub's row brings its photos along: the tab shows them at once and asks
+    // nothing; a copy with the same photos keeps what the tab changed meanwhile.
+    void aHubFollowsTheCopiesOfItsRow_data()
+    {
+        QTest::addColumn<QJsonArray>("copied");
+        QTest::addColumn<QStringList>("shown");
+        const QJsonObject plan = photo("/files/object-photos/bank-scheme.png", "SCHEME", "Plan");
+        const QJsonObject door = photo("/files/object-photos/bank-facade.png", "ROOM", "Door");
+        QTest::newRow("a photo more") << QJsonArray{plan, door} << QStringList{"Plan", "Door"};
+        QTest::newRow("the last one gone") << QJsonArray{} << QStringList{};
+        QTest::newRow("the same photos") << QJsonArray{plan} << QStringList{"Plan", "Hall"};
+    }
+    void aHubFollowsTheCopiesOfItsRow()
+    {
+        QFETCH(QJsonArray, copied);
+        QFETCH(QStringList, shown);
+        PhotosFrame f;
+        const QJsonObject plan = photo("/files/object-photos/bank-scheme.png", "SCHEME", "Plan");
+        f.show(hub(QJsonArray{plan}));
+        QVERIFY(f.settled());
+        f.draft = PhotoUploadDraft{"Hall", "ALL", f.file};
+        f.panel->upload();
+        QVERIFY(awaitUntil([&f] { return f.panel->photos().size() == 2; }));
+        f.panel->setCategory("SCHEME");
+        f.service.server().clearReceived();
+        f.panel->setObject(hub(copied));
+        QVERIFY(f.settled());
+        QStringList names;
+        for (const QJsonObject& kept : f.panel->photos())
+            names << kept.value("name").toString();
+        QCOMPARE(names, shown);
+        // Only pictures are asked for, nothing of the service's interface.
+        for (const dev::ReceivedRequest& asked : f.service.server().received())
+            QVERIFY2(asked.path.startsWith("/files/"), qPrintable(asked.path));
+        // The chosen chip stays while the list changes.
+        QCOMPARE(f.panel->category(), QStringLiteral("SCHEME"));
+    }
+
     void anotherObjectStartsOnAll()
     {
         PhotosFrame f;

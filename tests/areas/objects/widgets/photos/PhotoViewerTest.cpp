@@ -86,8 +86,10 @@ private Q_SLOTS:
     {
         ViewerFrame f(kPlan);
         f.viewer->setScale(2.5);
-        const double w = f.viewer->area()->width();
-        const QPointF centre(w / 2, PhotoViewer::areaHeight / 2.0);
+        const QGraphicsView* area = f.viewer->area();
+        const bool laidOut = area->isVisible();
+        const double w = laidOut ? area->width() : PhotoViewer::contentWidth;
+        const QPointF centre(w / 2, (laidOut ? area->height() : PhotoViewer::areaHeight) / 2.0);
         QCOMPARE(f.viewer->transform().map(centre), centre);
         f.viewer->setScale(1);
         QVERIFY(f.viewer->transform().isIdentity());

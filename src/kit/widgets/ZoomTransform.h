@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QtCore/QPointF>
+#include <QtGui/QTransform>
+
+class QGraphicsView;
+
+namespace zt {
+
+// The transform that scales by zoom about the given point, which stays where it is: a
+// translation by (c - c·zoom), then the scale. At exactly 1 it is the identity.
+QTransform zoomAbout(const QPointF& centre, double zoom);
+
+// The largest axis scale of a transform taken as a 4×4 matrix: the longest of its x, y and z
+// axis columns. A plane transform leaves z to the caller: 1 when only x and y are scaled, 0 when
+// z is scaled with them (it is then never the longest).
+double largestAxisScale(const QTransform& transform, double zAxis);
+
+// Makes the view draw its scene through its transform alone: no anchors, no scroll bars, and a
+// scene so large that the view never clamps a translation, with the scene's origin at the
+// viewport's top left while the transform is the identity.
+void holdSceneOrigin(QGraphicsView& view);
+
+} // namespace zt
