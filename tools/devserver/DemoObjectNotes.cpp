@@ -51,8 +51,10 @@ QJsonArray DemoObjectNotes::demoNotes(const QString& path)
         return {note("note-n20-1", "Night entrance from the yard", "2027-06-30T18:00:00", false,
                      "2026-11-20T10:00:00", "Operator")};
     if (path == hubNotesPath(QStringLiteral("h-30")))
+        // Its end comes with microseconds, as the service's store keeps them: an edit that
+        // leaves the end alone sends them back.
         return {note("note-h30-1", "Renovation works: the contractor holds the side-door key",
-                     "2027-01-31T18:00:00", false, "2026-12-01T09:30:00", "Engineer"),
+                     "2027-01-31T18:00:00.250125", false, "2026-12-01T09:30:00", "Engineer"),
                 note("note-h30-2", "Guard dog on the premises at night", "2026-10-01T00:00:00",
                      true, "2026-03-02T10:05:00", "  ")};
     if (path == partitionNotesPath(QStringLiteral("n-20"), 1))

@@ -30,8 +30,8 @@ public:
     static QString partitionNotesPath(const QString& deviceId, int partition);
 
     // The demo notes of a path: the bank h-10 and the pharmacy n-20 of the demo incidents, and
-    // the sleeping warehouse h-30 (one note in force, one expired) and store room v-21
-    // (partition 1 of n-20); none for any other path.
+    // the sleeping warehouse h-30 (one note in force, its end with microseconds, one expired)
+    // and store room v-21 (partition 1 of n-20); none for any other path.
     static QJsonArray demoNotes(const QString& path);
 
     // The demo notes above.
