@@ -368,6 +368,56 @@ private Q_SLOTS:
         QVERIFY(await(missing));
         QVERIFY(failureOf<HttpFailure>(missing).has_value());
     }
+
+    // The double decides what has expired, as the service does: a note whose end has passed is
+    // marked expired, or left out when it was to be deleted then; a note in force is neither,
+    // whatever flag it was stored with. An end with microseconds is read to the millisecond and
+    // keeps the rest beside it.
+    void theDoublesVerdictOnANote_data()
+    {
+        QTest::addColumn<QString>("expiresAt");
+        QTest::addColumn<bool>("autoDelete");
+        QTest::addColumn<bool>("storedExpired");
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<bool>("expired");
+        QTest::addColumn<int>("micro");
+        const QString past = QDateTime::currentDateTimeUtc().addDays(-1).toString(Qt::ISODate);
+        const QString ahead = QDateTime::currentDateTimeUtc().addDays(1).toString(Qt::ISODate);
+        QTest::newRow("passed") << past << false << false << true << true << 0;
+        QTest::newRow("passed, to be deleted then") << past << true << false << false << false << 0;
+        QTest::newRow("in force") << ahead << true << false << true << false << 0;
+        QTest::newRow("no end") << QString() << false << false << true << false << 0;
+        QTest::newRow("stored expired, the service's word stands")
+            << QString() << false << true << true << true << 0;
+        QTest::newRow("an end with microseconds")
+            << "2099-01-31T18:00:00.250125Z" << false << false << true << false << 125;
+    }
+    void theDoublesVerdictOnANote()
+    {
+        QFETCH(QString, expiresAt);
+        QFETCH(bool, autoDelete);
+        QFETCH(bool, storedExpired);
+        QFETCH(bool, listed);
+        QFETCH(bool, expired);
+        QFETCH(int, micro);
+        SignedIn session;
+        const QString path = dev::DemoObjectNotes::hubNotesPath(QStringLiteral("h-30"));
+        session.service.service().area<dev::DemoObjectNotes>().setNotes(
+            path, QJsonArray{QJsonObject{
+                      {"id", "x"},
+                      {"text", "Side door"},
+                      {"expiresAt", expiresAt.isEmpty() ? QJsonValue() : QJsonValue(expiresAt)},
+                      {"autoDelete", autoDelete},
+                      {"expired", storedExpired}}});
+        auto notes = session.scope->read(objectNotesApiProvider)
+                         .fetchObjectNotes(objectOf(MonitoredObjectType::hub, "h-30", "{}"));
+        QVERIFY(await(notes));
+        QCOMPARE(notes.result().size(), listed ? 1 : 0);
+        if (!listed)
+            return;
+        QCOMPARE(notes.result().at(0).expired, expired);
+        QCOMPARE(notes.result().at(0).expiresAtMicroseconds, micro);
+    }
 };
 
 ZT_TEST_MAIN(ObjectNotesTest)
