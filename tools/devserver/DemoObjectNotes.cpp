@@ -1,6 +1,8 @@
 #include "devserver/DemoObjectNotes.h"
 
 #include "devserver/CannedReply.h"
+#include "devserver/DemoObjects.h"
+#include "devserver/DemoObjectsCatalog.h"
 #include "devserver/DevServer.h"
 
 #include <QtCore/QDateTime>
@@ -63,12 +65,47 @@ QJsonArray DemoObjectNotes::demoNotes(const QString& path)
     return {};
 }
 
+QString DemoObjectNotes::notesPathOfRow(const QJsonObject& element)
+{
+    const QJsonObject object = element.value(QStringLiteral("object")).toObject();
+    const auto first = [&object](std::initializer_list<const char*> keys) {
+        for (const char* key : keys) {
+            const QString value = object.value(QLatin1String(key)).toVariant().toString();
+            if (!value.isEmpty())
+                return value;
+        }
+        return QString();
+    };
+    const QString rowType = element.value(QStringLiteral("rowType")).toString();
+    if (rowType == QLatin1String("VIRTUAL_OBJECT")) {
+        const QString device = first({"nodaDeviceId", "deviceId"});
+        return device.isEmpty()
+                   ? QString()
+                   : partitionNotesPath(device, first({"partitionNum", "partition"}).toInt());
+    }
+    if (rowType == QLatin1String("NODA_DEVICE")) {
+        const QString device = first({"deviceId", "nodaDeviceId", "id"});
+        return device.isEmpty() ? QString() : deviceNotesPath(device);
+    }
+    const QString hub = first({"hubId", "id"});
+    return hub.isEmpty() ? QString() : hubNotesPath(hub);
+}
+
 void DemoObjectNotes::addDemoData()
 {
     for (const QString& path :
          {hubNotesPath(QStringLiteral("h-10")), deviceNotesPath(QStringLiteral("n-20")),
           hubNotesPath(QStringLiteral("h-30")), partitionNotesPath(QStringLiteral("n-20"), 1)})
         setNotes(path, demoNotes(path));
+    // Every other object of the list has notes too, none yet: a note can be added to any of
+    // them, and its list is empty rather than missing.
+    QList<DemoObjectRow> rows = DemoObjects::demoRows();
+    rows.append(DemoObjectsCatalog::rows());
+    for (const DemoObjectRow& row : rows) {
+        const QString path = notesPathOfRow(row.element);
+        if (!path.isEmpty() && !m_notes.contains(path))
+            setNotes(path, {});
+    }
 }
 
 void DemoObjectNotes::setNotes(const QString& path, QJsonArray notes)
