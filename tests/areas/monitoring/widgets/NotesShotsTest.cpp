@@ -31,6 +31,7 @@
 #include "support/TestMain.h"
 
 #include <QtCore/QJsonArray>
+#include <QtGui/QTextCursor>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPlainTextEdit>
 
@@ -136,8 +137,17 @@ private Q_SLOTS:
                 }));
                 auto* dialog = static_cast<ObjectNoteDialog*>(shown);
                 QCOMPARE(dialog->validitySwitch()->isChecked(), validity);
-                if (!validity)
+                if (!validity) {
                     QTest::keyClicks(dialog->textField(), "Gate code changed");
+                } else {
+                    // The field at its tallest, six lines, with every row below it shown.
+                    dialog->textField()->moveCursor(QTextCursor::End);
+                    for (int line = 1; line <= 6; ++line) {
+                        QTest::keyClick(dialog->textField(), Qt::Key_Return);
+                        QTest::keyClicks(dialog->textField(),
+                                         QStringLiteral("Line %1 of the instructions").arg(line));
+                    }
+                }
                 checked << dialog->card() << dialog->submitButton() << dialog->closeButton();
                 if (validity)
                     checked << dialog->autoDeleteSwitch();

@@ -6,12 +6,14 @@
 #include "areas/objects/widgets/info/ObjectInfoTextField.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
+#include "kit/components/DarkScrollBar.h"
 #include "kit/components/DateTimePickers.h"
 #include "kit/components/DialogActionButton.h"
 #include "kit/components/SettingsDivider.h"
 #include "kit/components/Surface.h"
 #include "kit/components/ToggleSwitch.h"
 #include "kit/components/TooltipIconButton.h"
+#include "kit/components/WholeBodyScroll.h"
 #include "kit/widgets/AppIcon.h"
 #include "l10n/texts/CommonTexts.h"
 
@@ -20,6 +22,7 @@
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QScrollBar>
 
 namespace zt {
 
@@ -86,20 +89,27 @@ ObjectNoteDialog::ObjectNoteDialog(QWidget* host, const std::optional<ObjectNote
     column->addLayout(header);
     column->addSpacing(12);
 
+    // The text and the validity scroll where a short window cuts them; the title and the
+    // button stay in sight.
+    auto* middle = new QWidget;
+    auto* middleColumn = new QVBoxLayout(middle);
+    middleColumn->setContentsMargins(0, 0, 0, 0);
+    middleColumn->setSpacing(0);
     m_text = new ObjectInfoTextField(ObjectNotesTexts::noteTextCaption(), m_form.text(),
-                                     ObjectNotesTexts::textHint(), 6, body);
+                                     ObjectNotesTexts::textHint(), 6, middle);
+    textField()->verticalScrollBar()->setStyleSheet(darkScrollBarStyle());
     m_text->setFill(colourAt(palette::cardSurface));
     m_text->setRadius(12);
     m_text->setOnChange([this] { textEdited(); });
-    column->addWidget(m_text);
-    m_counter = makeLabel(QString(), 12, QFont::Normal, colourAt(palette::secondaryText), body);
+    middleColumn->addWidget(m_text);
+    m_counter = makeLabel(QString(), 12, QFont::Normal, colourAt(palette::secondaryText), middle);
     m_counter->setObjectName(QStringLiteral("noteTextCounter"));
     m_counter->setAlignment(Qt::AlignRight);
     m_counter->setContentsMargins(0, 4, 4, 0);
-    column->addWidget(m_counter);
-    column->addSpacing(16);
+    middleColumn->addWidget(m_counter);
+    middleColumn->addSpacing(16);
 
-    Surface* validity = note_dialog::card(body);
+    Surface* validity = note_dialog::card(middle);
     auto* validityColumn = new QVBoxLayout(validity);
     validityColumn->setContentsMargins(0, 4, 0, 4);
     validityColumn->setSpacing(0);
@@ -145,7 +155,9 @@ ObjectNoteDialog::ObjectNoteDialog(QWidget* host, const std::optional<ObjectNote
     });
     rows->addLayout(autoDeleteColumn);
     validityColumn->addWidget(m_validityRows);
-    column->addWidget(validity);
+    middleColumn->addWidget(validity);
+    m_scroll = new WholeBodyScroll(middle, body);
+    column->addWidget(m_scroll, 1);
     column->addSpacing(24);
 
     m_submit = new DialogActionButton(
@@ -215,6 +227,9 @@ void ObjectNoteDialog::refresh()
     m_submit->setEnabled(can);
     m_submit->setPressable(can);
     m_submit->setFill(colourAt(accentColour(), can ? 1.0 : kDisabledOpacity));
+    // The rows shown or hidden and the field's new height change what the card asks for.
+    m_scroll->widget()->adjustSize();
+    m_scroll->updateGeometry();
     fitToHost();
 }
 

@@ -21,6 +21,7 @@ class ObjectInfoTextField;
 class Surface;
 class ToggleSwitch;
 class TooltipIconButton;
+class WholeBodyScroll;
 
 // The dialog that writes a new note or changes one: the text (at most 2048 characters, counted
 // under the field), "Valid until" with the day and "Delete automatically" below it, and "Add" or
@@ -69,6 +70,7 @@ private:
     Surface* m_dateRow;
     QLabel* m_date;
     ToggleSwitch* m_autoDelete;
+    WholeBodyScroll* m_scroll;
     DialogActionButton* m_submit;
     TooltipIconButton* m_close;
 };
