@@ -1,6 +1,8 @@
 #include "devserver/DemoObjectNotes.h"
 
 #include "devserver/CannedReply.h"
+#include "devserver/DemoObjects.h"
+#include "devserver/DemoObjectsCatalog.h"
 #include "devserver/DevServer.h"
 
 #include <QtCore/QDateTime>
@@ -51,8 +53,10 @@ QJsonArray DemoObjectNotes::demoNotes(const QString& path)
         return {note("note-n20-1", "Night entrance from the yard", "2027-06-30T18:00:00", false,
                      "2026-11-20T10:00:00", "Operator")};
     if (path == hubNotesPath(QStringLiteral("h-30")))
+        // Its end comes with microseconds, as the service's store keeps them: an edit that
+        // leaves the end alone sends them back.
         return {note("note-h30-1", "Renovation works: the contractor holds the side-door key",
-                     "2027-01-31T18:00:00", false, "2026-12-01T09:30:00", "Engineer"),
+                     "2027-01-31T18:00:00.250125", false, "2026-12-01T09:30:00", "Engineer"),
                 note("note-h30-2", "Guard dog on the premises at night", "2026-10-01T00:00:00",
                      true, "2026-03-02T10:05:00", "  ")};
     if (path == partitionNotesPath(QStringLiteral("n-20"), 1))
@@ -61,12 +65,47 @@ QJsonArray DemoObjectNotes::demoNotes(const QString& path)
     return {};
 }
 
+QString DemoObjectNotes::notesPathOfRow(const QJsonObject& element)
+{
+    const QJsonObject object = element.value(QStringLiteral("object")).toObject();
+    const auto first = [&object](std::initializer_list<const char*> keys) {
+        for (const char* key : keys) {
+            const QString value = object.value(QLatin1String(key)).toVariant().toString();
+            if (!value.isEmpty())
+                return value;
+        }
+        return QString();
+    };
+    const QString rowType = element.value(QStringLiteral("rowType")).toString();
+    if (rowType == QLatin1String("VIRTUAL_OBJECT")) {
+        const QString device = first({"nodaDeviceId", "deviceId"});
+        return device.isEmpty()
+                   ? QString()
+                   : partitionNotesPath(device, first({"partitionNum", "partition"}).toInt());
+    }
+    if (rowType == QLatin1String("NODA_DEVICE")) {
+        const QString device = first({"deviceId", "nodaDeviceId", "id"});
+        return device.isEmpty() ? QString() : deviceNotesPath(device);
+    }
+    const QString hub = first({"hubId", "id"});
+    return hub.isEmpty() ? QString() : hubNotesPath(hub);
+}
+
 void DemoObjectNotes::addDemoData()
 {
     for (const QString& path :
          {hubNotesPath(QStringLiteral("h-10")), deviceNotesPath(QStringLiteral("n-20")),
           hubNotesPath(QStringLiteral("h-30")), partitionNotesPath(QStringLiteral("n-20"), 1)})
         setNotes(path, demoNotes(path));
+    // Every other object of the list has notes too, none yet: a note can be added to any of
+    // them, and its list is empty rather than missing.
+    QList<DemoObjectRow> rows = DemoObjects::demoRows();
+    rows.append(DemoObjectsCatalog::rows());
+    for (const DemoObjectRow& row : rows) {
+        const QString path = notesPathOfRow(row.element);
+        if (!path.isEmpty() && !m_notes.contains(path))
+            setNotes(path, {});
+    }
 }
 
 void DemoObjectNotes::setNotes(const QString& path, QJsonArray notes)

@@ -27,6 +27,12 @@ public:
     // Keeps the first kTextLimit characters; a character is never split at the limit.
     void setText(const QString& text);
     static QString limitText(const QString& text);
+    // What an edit of `before` into `after` leaves once the limit holds: what the edit put in is
+    // kept only as far as there is room, so a key pressed or a paste at the limit adds nothing
+    // and the text already there is never cut. The cursor, when asked, is where what was kept of
+    // the insertion ends.
+    static QString limitEdit(const QString& before, const QString& after,
+                             qsizetype* cursor = nullptr);
     static qsizetype characterCount(const QString& text);
 
     // Turning the validity off and on again keeps the chosen end and the switch below it.

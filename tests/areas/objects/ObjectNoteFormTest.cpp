@@ -60,6 +60,48 @@ private Q_SLOTS:
         QVERIFY(!form.text().back().isHighSurrogate());
     }
 
+    // An edit at the limit keeps what was there and as much of what it put in as there is room
+    // for, wherever the cursor stood; a character is never split.
+    void anEditAtTheLimit_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<qsizetype>("cursor");
+        const QString emoji = QStringLiteral("\U0001F525");
+        const QString full(2048, QLatin1Char('a'));
+        QTest::newRow("within the limit it is the edit") << "ab"
+                                                         << "axb"
+                                                         << "axb" << qsizetype(3);
+        QTest::newRow("a key at the start of a full text adds nothing")
+            << full << "b" + full << full << qsizetype(0);
+        QTest::newRow("a key in the middle adds nothing")
+            << full << full.left(10) + "b" + full.mid(10) << full << qsizetype(10);
+        QTest::newRow("a paste keeps what there is room for")
+            << QString(2046, QLatin1Char('a')) << "xyz" + QString(2046, QLatin1Char('a'))
+            << "xy" + QString(2046, QLatin1Char('a')) << qsizetype(2);
+        QTest::newRow("a pasted emoji is kept whole or not at all")
+            << QString(2047, QLatin1Char('a')) << QString(2047, QLatin1Char('a')) + emoji + emoji
+            << QString(2047, QLatin1Char('a')) + emoji << qsizetype(2049);
+        QTest::newRow("emoji before an emoji at the limit")
+            << emoji.repeated(2048) << emoji + emoji.repeated(2048) << emoji.repeated(2048)
+            << qsizetype(4096);
+        QTest::newRow("a selection replaced by a longer paste")
+            << QString(2040, QLatin1Char('a')) + "bbbbbbbb"
+            << QString(2040, QLatin1Char('a')) + QString(20, QLatin1Char('c'))
+            << QString(2040, QLatin1Char('a')) + QString(8, QLatin1Char('c')) << qsizetype(2048);
+    }
+    void anEditAtTheLimit()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QString, kept);
+        QFETCH(qsizetype, cursor);
+        qsizetype at = -1;
+        QCOMPARE(ObjectNoteForm::limitEdit(before, after, &at), kept);
+        QCOMPARE(at, cursor);
+    }
+
     void theDraft_data()
     {
         QTest::addColumn<QString>("text");

@@ -1,10 +1,12 @@
 #include "api/envelope/JsonShapeFailure.h"
 #include "api/http/HttpFailure.h"
 #include "areas/objects/MonitoredObject.h"
+#include "areas/objects/MonitoredObjectJson.h"
 #include "areas/objects/NoteSubtitle.h"
 #include "areas/objects/ObjectNote.h"
 #include "areas/objects/ObjectNotesApi.h"
 #include "devserver/DemoObjectNotes.h"
+#include "devserver/DemoObjectsCatalog.h"
 #include "l10n/AppTexts.h"
 #include "support/Await.h"
 #include "support/JsonTesting.h"
@@ -126,6 +128,43 @@ private Q_SLOTS:
                    .toLocalTime()
                    .toString("dd.MM.yyyy HH:mm");
     }
+    // The times of a note are written the one way in every language: two-digit day and month,
+    // the four-digit year and the 24-hour clock, in local time.
+    void theTimesOfANote_data()
+    {
+        QTest::addColumn<int>("locale");
+        QTest::addColumn<QDateTime>("time");
+        QTest::addColumn<QString>("dateTime");
+        QTest::addColumn<QString>("date");
+        const QDateTime evening(QDate(2026, 3, 5), QTime(18, 0), Qt::LocalTime);
+        const QDateTime early(QDate(2027, 1, 9), QTime(7, 4, 59, 999), Qt::LocalTime);
+        const QDateTime utc(QDate(2026, 12, 31), QTime(23, 30), Qt::UTC);
+        for (const auto& [name, locale] :
+             {std::pair{"ru", AppLocale::ru}, {"kk", AppLocale::kk}, {"en", AppLocale::en}}) {
+            QTest::addRow("%s evening", name) << int(locale) << evening << "05.03.2026 18:00"
+                                              << "05.03.2026";
+            QTest::addRow("%s early, seconds dropped", name)
+                << int(locale) << early << "09.01.2027 07:04"
+                << "09.01.2027";
+            QTest::addRow("%s UTC shown in local time", name)
+                << int(locale) << utc << utc.toLocalTime().toString("dd.MM.yyyy HH:mm")
+                << utc.toLocalTime().toString("dd.MM.yyyy");
+        }
+    }
+    void theTimesOfANote()
+    {
+        QFETCH(int, locale);
+        QFETCH(QDateTime, time);
+        QFETCH(QString, dateTime);
+        QFETCH(QString, date);
+        setCurrentTexts(appTextsFor(AppLocale(locale)));
+        const QString shownDateTime = formatNoteDateTime(time);
+        const QString shownDate = formatDateDdMmYyyy(time);
+        setCurrentTexts(AppTextsRu);
+        QCOMPARE(shownDateTime, dateTime);
+        QCOMPARE(shownDate, date);
+    }
+
     void theSmallPrintUnderANote()
     {
         QFETCH(QString, json);
@@ -367,6 +406,95 @@ private Q_SLOTS:
         auto missing = api.deleteObjectNote(object, id);
         QVERIFY(await(missing));
         QVERIFY(failureOf<HttpFailure>(missing).has_value());
+    }
+
+    // The double decides what has expired, as the service does: a note whose end has passed is
+    // marked expired, or left out when it was to be deleted then; a note in force is neither,
+    // whatever flag it was stored with. An end with microseconds is read to the millisecond and
+    // keeps the rest beside it.
+    void theDoublesVerdictOnANote_data()
+    {
+        QTest::addColumn<QString>("expiresAt");
+        QTest::addColumn<bool>("autoDelete");
+        QTest::addColumn<bool>("storedExpired");
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<bool>("expired");
+        QTest::addColumn<int>("micro");
+        const QString past = QDateTime::currentDateTimeUtc().addDays(-1).toString(Qt::ISODate);
+        const QString ahead = QDateTime::currentDateTimeUtc().addDays(1).toString(Qt::ISODate);
+        QTest::newRow("passed") << past << false << false << true << true << 0;
+        QTest::newRow("passed, to be deleted then") << past << true << false << false << false << 0;
+        QTest::newRow("in force") << ahead << true << false << true << false << 0;
+        QTest::newRow("no end") << QString() << false << false << true << false << 0;
+        QTest::newRow("stored expired, the service's word stands")
+            << QString() << false << true << true << true << 0;
+        QTest::newRow("an end with microseconds")
+            << "2099-01-31T18:00:00.250125Z" << false << false << true << false << 125;
+    }
+    void theDoublesVerdictOnANote()
+    {
+        QFETCH(QString, expiresAt);
+        QFETCH(bool, autoDelete);
+        QFETCH(bool, storedExpired);
+        QFETCH(bool, listed);
+        QFETCH(bool, expired);
+        QFETCH(int, micro);
+        SignedIn session;
+        const QString path = dev::DemoObjectNotes::hubNotesPath(QStringLiteral("h-30"));
+        session.service.service().area<dev::DemoObjectNotes>().setNotes(
+            path, QJsonArray{QJsonObject{
+                      {"id", "x"},
+                      {"text", "Side door"},
+                      {"expiresAt", expiresAt.isEmpty() ? QJsonValue() : QJsonValue(expiresAt)},
+                      {"autoDelete", autoDelete},
+                      {"expired", storedExpired}}});
+        auto notes = session.scope->read(objectNotesApiProvider)
+                         .fetchObjectNotes(objectOf(MonitoredObjectType::hub, "h-30", "{}"));
+        QVERIFY(await(notes));
+        QCOMPARE(notes.result().size(), listed ? 1 : 0);
+        if (!listed)
+            return;
+        QCOMPARE(notes.result().at(0).expired, expired);
+        QCOMPARE(notes.result().at(0).expiresAtMicroseconds, micro);
+    }
+
+    // Every object of the double's list has its notes, most of them none: the console's path
+    // for the row is the double's, the list reads empty, not refused, and a note can be added.
+    void everyObjectOfTheListHasItsNotes_data()
+    {
+        QTest::addColumn<QString>("rowType");
+        QTest::newRow("generated hub") << "HUB";
+        QTest::newRow("generated device") << "NODA_DEVICE";
+        QTest::newRow("generated partition") << "VIRTUAL_OBJECT";
+    }
+    void everyObjectOfTheListHasItsNotes()
+    {
+        QFETCH(QString, rowType);
+        std::optional<QJsonObject> element;
+        for (const dev::DemoObjectRow& row : dev::DemoObjectsCatalog::rows()) {
+            const QJsonObject object = row.element.value("object").toObject();
+            if (!element && row.element.value("rowType").toString() == rowType &&
+                !object.value(rowType == "HUB" ? "hubId" : "id").toString().isEmpty())
+                element = row.element;
+        }
+        QVERIFY(element);
+        const QJsonObject raw = element->value("object").toObject();
+        const MonitoredObject object = rowType == "HUB"           ? parseHubObjectRow(raw)
+                                       : rowType == "NODA_DEVICE" ? parseNodaDeviceRow(raw)
+                                                                  : parseVirtualObjectRow(raw);
+        QCOMPARE(deviceNotesPath(object), dev::DemoObjectNotes::notesPathOfRow(*element));
+        SignedIn session;
+        ObjectNotesApi& api = session.scope->read(objectNotesApiProvider);
+        auto notes = api.fetchObjectNotes(object);
+        QVERIFY(await(notes));
+        QVERIFY(!failureOf<HttpFailure>(notes));
+        QVERIFY(notes.result().isEmpty());
+        auto added = api.createObjectNote(object, QStringLiteral("Gate B"), std::nullopt, false);
+        QVERIFY(await(added));
+        QVERIFY(added.result().has_value());
+        notes = api.fetchObjectNotes(object);
+        QVERIFY(await(notes));
+        QCOMPARE(notes.result().size(), 1);
     }
 };
 

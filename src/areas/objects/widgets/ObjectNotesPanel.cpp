@@ -44,7 +44,10 @@ QWidget* centred(QWidget* parent, std::initializer_list<QWidget*> widgets)
     column->addStretch(1);
     for (QWidget* widget : widgets) {
         widget->setParent(page);
-        column->addWidget(widget, 0, Qt::AlignHCenter);
+        // A wrapping text takes the whole width: centred in a narrower box of its own, it would
+        // be laid out for one width and drawn in another, its second line cut.
+        column->addWidget(widget, 0,
+                          qobject_cast<QLabel*>(widget) ? Qt::Alignment() : Qt::AlignHCenter);
     }
     column->addStretch(1);
     return page;

@@ -18,11 +18,11 @@ class TimeSource;
 
 // The notes of one object, read-only, under the header "Notes": a small spinner while they
 // load, "Could not load notes" with "Retry" after a failure, "No notes", or one row a note,
-// an expired one dimmed with its small print in red. It is the object card's notes tab until
-// the notes can be edited there. It loads them itself, never inside the step that builds it: in
-// a queued call right after it is made, and again whenever it is given another object (another
-// id, kind or device id), whose notes it drops at once. Only the answer to its latest load fills
-// it, so when the object changes quickly the last one wins.
+// an expired one dimmed with its small print in red. The monitoring screens show it where notes
+// are read, never changed (the card has its own tab for that). It loads them itself, never inside
+// the step that builds it: in a queued call right after it is made, and again whenever it is given
+// another object (another id, kind or device id), whose notes it drops at once. Only the answer to
+// its latest load fills it, so when the object changes quickly the last one wins.
 class ObjectNotesPanel : public Screen
 {
 public:

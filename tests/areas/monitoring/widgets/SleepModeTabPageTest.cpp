@@ -15,6 +15,7 @@
 #include "support/Screenshots.h"
 #include "support/TestMain.h"
 
+#include <QtCore/QJsonArray>
 #include <QtTest/QTest>
 
 using namespace zt;
@@ -156,6 +157,45 @@ private Q_SLOTS:
         QVERIFY(awaitUntil([&] { return !page->objectPanel()->notesPanel()->isLoading(); }));
         QVERIFY(fitsIn(*page, f.window));
         QVERIFY(saveShot(f.window, "sleep-tab-" + lang));
+    }
+
+    // The notes of the sleeping object refused by the service read "Could not load notes", not
+    // "No notes"; "Retry" asks again over the same sockets and shows them.
+    void refusedNotesOfTheSleepingObjectComeWithRetry_data()
+    {
+        QTest::addColumn<QVariant>("reply");
+        QTest::newRow("forbidden")
+            << QVariant::fromValue(dev::CannedReply::envelope({}, 403, "No", 403));
+        QTest::newRow("refused inside a 200")
+            << QVariant::fromValue(dev::CannedReply::envelope(QJsonArray{}, 1, "No"));
+        QTest::newRow("server down") << QVariant::fromValue(dev::CannedReply::text(502, "down"));
+    }
+    void refusedNotesOfTheSleepingObjectComeWithRetry()
+    {
+        QFETCH(QVariant, reply);
+        SleepFrame f;
+        f.demo().sleep().sleep("c-100", "h-30", {f.time->nowMs() + 45 * 60'000, "Works", false});
+        f.double_.server().enqueue("GET", "/api/v1/hub/h-30/notes",
+                                   reply.value<dev::CannedReply>());
+        SleepModeTabPage* page = f.showPage();
+        QVERIFY(page);
+        page->rows().at(0)->press();
+        ObjectNotesPanel* notes = page->objectPanel()->notesPanel();
+        QVERIFY(notes);
+        QVERIFY(awaitUntil([&] { return !notes->isLoading(); }));
+        QVERIFY(notes->hasFailed());
+        QCOMPARE(notes->message(), QString("Could not load notes"));
+        QVERIFY(notes->retryButton()->isVisible());
+        QVERIFY(notes->rowTexts().isEmpty());
+
+        notes->retryButton()->press();
+        QVERIFY(awaitUntil([&] { return !notes->isLoading(); }));
+        QVERIFY(!notes->hasFailed());
+        QVERIFY(!notes->retryButton()->isVisible());
+        QCOMPARE(notes->rowTexts().size(), 2);
+        QCOMPARE(notes->rowTexts().at(1), qMakePair(QString("Guard dog on the premises at night"),
+                                                    QString("02.03.2026 10:05 · expired")));
+        QCOMPARE(f.double_.requestsTo("hub/h-30/notes").size(), 2);
     }
 
     void aWakeUpThatFailsKeepsTheObject()

@@ -16,7 +16,6 @@
 #include "areas/objects/texts/HubEquipmentTexts.h"
 #include "areas/objects/texts/ObjectFactTexts.h"
 #include "areas/objects/texts/ObjectInfoTexts.h"
-#include "areas/objects/widgets/ObjectNotesPanel.h"
 #include "areas/objects/widgets/access/ObjectClientUsersTab.h"
 #include "areas/objects/widgets/access/ObjectEngineersTab.h"
 #include "areas/objects/widgets/card/DeviceLockPanel.h"
@@ -32,6 +31,7 @@
 #include "areas/objects/widgets/config/DeviceConfigScreen.h"
 #include "areas/objects/widgets/contacts/ObjectContactsPanel.h"
 #include "areas/objects/widgets/info/ShowObjectInfoDialog.h"
+#include "areas/objects/widgets/notes/ObjectNotesTab.h"
 #include "areas/objects/widgets/photos/ObjectPhotosPanel.h"
 #include "areas/relay/widgets/ObjectForwardingView.h"
 #include "base/Palette.h"
@@ -204,8 +204,7 @@ QWidget* buildObjectCardTab(ProviderScope& scope, ObjectTabKind kind, const Moni
     case ObjectTabKind::selectedDeviceOverview:
         return new SelectedDeviceOverview(scope, parent);
     case ObjectTabKind::notes:
-        return new ObjectNotesPanel(scope.read(objectNotesApiProvider),
-                                    scope.read(timeSourceProvider), object, parent);
+        return new ObjectNotesTab(scope, object, parent);
     case ObjectTabKind::photos:
         return new ObjectPhotosPanel(scope, object, parent);
     case ObjectTabKind::logs:
