@@ -11,6 +11,7 @@
 #include "areas/objects/widgets/location/ObjectLocationPicker.h"
 #include "devserver/DemoObjects.h"
 #include "kit/components/DialogActionButton.h"
+#include "kit/components/DismissibleInfoBanner.h"
 #include "kit/components/Surface.h"
 #include "kit/components/Toast.h"
 #include "kit/map/KnownCities.h"
