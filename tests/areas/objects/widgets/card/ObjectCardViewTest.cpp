@@ -23,6 +23,7 @@
 #include "areas/objects/widgets/card/SecurityCompanyCard.h"
 #include "areas/objects/widgets/card/TabRowWheelScroll.h"
 #include "areas/objects/widgets/list/LinkText.h"
+#include "areas/objects/widgets/rooms/RoomsPanel.h"
 #include "devserver/DemoObjects.h"
 #include "kit/SecurityStatusLook.h"
 #include "kit/components/DismissibleInfoBanner.h"
