@@ -1,6 +1,7 @@
 #include "areas/objects/widgets/rooms/AddDeviceDialog.h"
 
 #include "api/envelope/JsonValues.h"
+#include "app/async/Futures.h"
 #include "app/log/AppLogger.h"
 #include "app/state/NotifierSteps.h"
 #include "app/state/ProviderScope.h"
@@ -128,21 +129,21 @@ void AddDeviceDialog::loadTypes()
     using Types = QList<QJsonObject>;
     ProviderScope* scope = &m_scope;
     requestOf<Types>([scope] { return scope->read(roomsApiProvider).fetchDeviceTypes(); })
-        .then(this,
-              [self](QFuture<Types> done) {
-                  Types types;
-                  try {
-                      types = done.result();
-                  } catch (const std::exception& error) {
-                      // No types leaves nothing to add; the dialog can still be cancelled.
-                      appLogger().warning(QStringLiteral("✗ Device types: ") +
-                                          QString::fromUtf8(error.what()));
-                  } catch (...) {
-                      appLogger().warning(QStringLiteral("✗ Device types"));
-                  }
-                  if (self && !self->isHidden())
-                      self->showTypes(std::move(types));
-              })
+        .then(guarded(this,
+                      [self](QFuture<Types> done) {
+                          Types types;
+                          try {
+                              types = done.result();
+                          } catch (const std::exception& error) {
+                              // No types leaves nothing to add; the dialog can still be cancelled.
+                              appLogger().warning(QStringLiteral("✗ Device types: ") +
+                                                  QString::fromUtf8(error.what()));
+                          } catch (...) {
+                              appLogger().warning(QStringLiteral("✗ Device types"));
+                          }
+                          if (self && !self->isHidden())
+                              self->showTypes(std::move(types));
+                      }))
         .onFailed([] {});
 }
 
@@ -203,18 +204,21 @@ void AddDeviceDialog::submit()
     QPointer<AddDeviceDialog> self(this);
     addDeviceToRoom(m_scope.read(roomsApiProvider), m_scope.notifier(objectsListProvider), busy,
                     *m_selectedTypeId, m_hubId, m_name->text().trimmed(), m_roomId)
-        .then(this, [self, scope](bool added) {
-            // A dialog closed meanwhile says nothing and does not close again.
-            if (!self || self->isHidden())
-                return;
-            self->m_saving = false;
-            if (added) {
-                self->choose(true);
-                return;
-            }
-            self->render();
-            showToast(self, AddDeviceTexts::failed(), scope->read(timeSourceProvider));
-        });
+        .then(guarded(this,
+                      [self, scope](bool added) {
+                          // A dialog closed meanwhile says nothing and does not close again.
+                          if (!self || self->isHidden())
+                              return;
+                          self->m_saving = false;
+                          if (added) {
+                              self->choose(true);
+                              return;
+                          }
+                          self->render();
+                          showToast(self, AddDeviceTexts::failed(),
+                                    scope->read(timeSourceProvider));
+                      }))
+        .onFailed([] {});
 }
 
 } // namespace zt

@@ -307,23 +307,25 @@ QFuture<void> RoomsPanel::runRoomAction(const std::function<QFuture<QJsonObject>
     busy.busy = true;
     setState(std::move(busy));
     ProviderScope* scope = &m_scope;
-    return requestOf<QJsonObject>(send).then(
-        this, [this, scope, update, success](QFuture<QJsonObject> done) {
-            // Each change lands on the lists as they are when its answer comes.
-            RoomsPanelState next = m_state;
-            QString toast = success;
-            try {
-                next = update(next, done.result());
-            } catch (...) {
-                appLogger().warning(QStringLiteral("✗ Room change: ") +
-                                    errorTextForm(std::current_exception()));
-                next = m_state;
-                toast = describeSaveError(std::current_exception());
-            }
-            next.busy = false;
-            setState(std::move(next));
-            showToast(this, toast, scope->read(timeSourceProvider));
-        });
+    return requestOf<QJsonObject>(send)
+        .then(guarded(this,
+                      [this, scope, update, success](QFuture<QJsonObject> done) {
+                          // Each change lands on the lists as they are when its answer comes.
+                          RoomsPanelState next = m_state;
+                          QString toast = success;
+                          try {
+                              next = update(next, done.result());
+                          } catch (...) {
+                              appLogger().warning(QStringLiteral("✗ Room change: ") +
+                                                  errorTextForm(std::current_exception()));
+                              next = m_state;
+                              toast = describeSaveError(std::current_exception());
+                          }
+                          next.busy = false;
+                          setState(std::move(next));
+                          showToast(this, toast, scope->read(timeSourceProvider));
+                      }))
+        .onFailed([] {});
 }
 
 QFuture<void> RoomsPanel::addRoom()
@@ -331,22 +333,24 @@ QFuture<void> RoomsPanel::addRoom()
     if (m_state.busy)
         return readyFuture();
     return RoomNameDialog::ask(this, RoomsTexts::addRoom(), QString(), m_state.rooms, std::nullopt)
-        .then(this,
-              [this](const std::optional<QString>& name) -> QFuture<void> {
-                  if (!name)
-                      return readyFuture();
-                  RoomsApi& api = m_scope.read(roomsApiProvider);
-                  const QString spaceId = roomSpaceId(m_object);
-                  TimeSource* time = &m_scope.read(timeSourceProvider);
-                  return runRoomAction(
-                      [&api, spaceId, name] { return api.createRoom(spaceId, *name); },
-                      [name, time](const RoomsPanelState& state, const QJsonObject& answer) {
-                          return state.withRoomAdded(
-                              answer, *name, QString::number(uniqueMicrosSinceEpoch(*time)));
-                      },
-                      RoomsTexts::roomCreated());
-              })
-        .unwrap();
+        .then(
+            guarded(this,
+                    [this](const std::optional<QString>& name) -> QFuture<void> {
+                        if (!name)
+                            return readyFuture();
+                        RoomsApi& api = m_scope.read(roomsApiProvider);
+                        const QString spaceId = roomSpaceId(m_object);
+                        TimeSource* time = &m_scope.read(timeSourceProvider);
+                        return runRoomAction(
+                            [&api, spaceId, name] { return api.createRoom(spaceId, *name); },
+                            [name, time](const RoomsPanelState& state, const QJsonObject& answer) {
+                                return state.withRoomAdded(
+                                    answer, *name, QString::number(uniqueMicrosSinceEpoch(*time)));
+                            },
+                            RoomsTexts::roomCreated());
+                    }))
+        .unwrap()
+        .onFailed([] {});
 }
 
 QFuture<void> RoomsPanel::editRoom(const QString& roomId)
@@ -357,22 +361,23 @@ QFuture<void> RoomsPanel::editRoom(const QString& roomId)
             initial = roomDisplayName(room);
     }
     return RoomNameDialog::ask(this, RoomsTexts::editRoom(), initial, m_state.rooms, roomId)
-        .then(this,
-              [this, roomId](const std::optional<QString>& name) -> QFuture<void> {
-                  if (!name)
-                      return readyFuture();
-                  RoomsApi& api = m_scope.read(roomsApiProvider);
-                  const QString spaceId = roomSpaceId(m_object);
-                  return runRoomAction(
-                      [&api, spaceId, roomId, name] {
-                          return answered(api.renameRoom(spaceId, roomId, *name));
-                      },
-                      [roomId, name](const RoomsPanelState& state, const QJsonObject&) {
-                          return state.withRoomRenamed(roomId, *name);
-                      },
-                      RoomsTexts::roomSaved());
-              })
-        .unwrap();
+        .then(guarded(this,
+                      [this, roomId](const std::optional<QString>& name) -> QFuture<void> {
+                          if (!name)
+                              return readyFuture();
+                          RoomsApi& api = m_scope.read(roomsApiProvider);
+                          const QString spaceId = roomSpaceId(m_object);
+                          return runRoomAction(
+                              [&api, spaceId, roomId, name] {
+                                  return answered(api.renameRoom(spaceId, roomId, *name));
+                              },
+                              [roomId, name](const RoomsPanelState& state, const QJsonObject&) {
+                                  return state.withRoomRenamed(roomId, *name);
+                              },
+                              RoomsTexts::roomSaved());
+                      }))
+        .unwrap()
+        .onFailed([] {});
 }
 
 QFuture<void> RoomsPanel::deleteRoom(const QString& roomId)
@@ -385,20 +390,23 @@ QFuture<void> RoomsPanel::deleteRoom(const QString& roomId)
     return confirmConfigDeletion(this, RoomsTexts::deleteTitle(),
                                  RoomsTexts::deleteBefore() + name + RoomsTexts::deleteAfter(),
                                  CommonTexts::yes())
-        .then(this,
-              [this, roomId](bool yes) -> QFuture<void> {
-                  if (!yes)
-                      return readyFuture();
-                  RoomsApi& api = m_scope.read(roomsApiProvider);
-                  const QString spaceId = roomSpaceId(m_object);
-                  return runRoomAction(
-                      [&api, spaceId, roomId] { return answered(api.deleteRoom(spaceId, roomId)); },
-                      [roomId](const RoomsPanelState& state, const QJsonObject&) {
-                          return state.withRoomDeleted(roomId);
-                      },
-                      RoomsTexts::roomDeleted());
-              })
-        .unwrap();
+        .then(guarded(this,
+                      [this, roomId](bool yes) -> QFuture<void> {
+                          if (!yes)
+                              return readyFuture();
+                          RoomsApi& api = m_scope.read(roomsApiProvider);
+                          const QString spaceId = roomSpaceId(m_object);
+                          return runRoomAction(
+                              [&api, spaceId, roomId] {
+                                  return answered(api.deleteRoom(spaceId, roomId));
+                              },
+                              [roomId](const RoomsPanelState& state, const QJsonObject&) {
+                                  return state.withRoomDeleted(roomId);
+                              },
+                              RoomsTexts::roomDeleted());
+                      }))
+        .unwrap()
+        .onFailed([] {});
 }
 
 QFuture<void> RoomsPanel::detachDevice(const QString& deviceId)
@@ -413,22 +421,23 @@ QFuture<void> RoomsPanel::detachDevice(const QString& deviceId)
     return confirmConfigDeletion(this, RoomsTexts::detachTitle(),
                                  RoomsTexts::detachBefore() + name + RoomsTexts::detachAfter(),
                                  CommonTexts::yes())
-        .then(this,
-              [this, deviceId](bool yes) -> QFuture<void> {
-                  if (!yes)
-                      return readyFuture();
-                  RoomsApi& api = m_scope.read(roomsApiProvider);
-                  const QString roomId = m_state.shownRoomId();
-                  return runRoomAction(
-                      [&api, deviceId, roomId] {
-                          return answered(api.detachDeviceFromRoom(deviceId, roomId));
-                      },
-                      [deviceId](const RoomsPanelState& state, const QJsonObject&) {
-                          return state.withDeviceDetached(deviceId);
-                      },
-                      RoomsTexts::deviceDetached());
-              })
-        .unwrap();
+        .then(guarded(this,
+                      [this, deviceId](bool yes) -> QFuture<void> {
+                          if (!yes)
+                              return readyFuture();
+                          RoomsApi& api = m_scope.read(roomsApiProvider);
+                          const QString roomId = m_state.shownRoomId();
+                          return runRoomAction(
+                              [&api, deviceId, roomId] {
+                                  return answered(api.detachDeviceFromRoom(deviceId, roomId));
+                              },
+                              [deviceId](const RoomsPanelState& state, const QJsonObject&) {
+                                  return state.withDeviceDetached(deviceId);
+                              },
+                              RoomsTexts::deviceDetached());
+                      }))
+        .unwrap()
+        .onFailed([] {});
 }
 
 QFuture<void> RoomsPanel::attachDevice()
@@ -436,23 +445,24 @@ QFuture<void> RoomsPanel::attachDevice()
     if (m_state.busy || m_state.freeDevices().isEmpty())
         return readyFuture();
     return AttachDeviceDialog::ask(this, m_state.freeDevices())
-        .then(this,
-              [this](const std::optional<QJsonObject>& device) -> QFuture<void> {
-                  if (!device)
-                      return readyFuture();
-                  RoomsApi& api = m_scope.read(roomsApiProvider);
-                  const QString deviceId = roomDeviceId(*device);
-                  const QString roomId = m_state.shownRoomId();
-                  return runRoomAction(
-                      [&api, deviceId, roomId] {
-                          return answered(api.assignDeviceToRoom(deviceId, roomId));
-                      },
-                      [deviceId, roomId](const RoomsPanelState& state, const QJsonObject&) {
-                          return state.withDeviceAttached(deviceId, roomId);
-                      },
-                      RoomsTexts::deviceAttached());
-              })
-        .unwrap();
+        .then(guarded(this,
+                      [this](const std::optional<QJsonObject>& device) -> QFuture<void> {
+                          if (!device)
+                              return readyFuture();
+                          RoomsApi& api = m_scope.read(roomsApiProvider);
+                          const QString deviceId = roomDeviceId(*device);
+                          const QString roomId = m_state.shownRoomId();
+                          return runRoomAction(
+                              [&api, deviceId, roomId] {
+                                  return answered(api.assignDeviceToRoom(deviceId, roomId));
+                              },
+                              [deviceId, roomId](const RoomsPanelState& state, const QJsonObject&) {
+                                  return state.withDeviceAttached(deviceId, roomId);
+                              },
+                              RoomsTexts::deviceAttached());
+                      }))
+        .unwrap()
+        .onFailed([] {});
 }
 
 QFuture<void> RoomsPanel::addDevice()
@@ -463,10 +473,13 @@ QFuture<void> RoomsPanel::addDevice()
     ProviderScope* scope = &m_scope;
     // The list shows the new device once the card hands over the reloaded object.
     return AddDeviceDialog::ask(this, m_scope, m_object.id, roomId)
-        .then(this, [this, scope](bool added) {
-            if (added)
-                showToast(this, RoomsTexts::deviceAdded(), scope->read(timeSourceProvider));
-        });
+        .then(guarded(this,
+                      [this, scope](bool added) {
+                          if (added)
+                              showToast(this, RoomsTexts::deviceAdded(),
+                                        scope->read(timeSourceProvider));
+                      }))
+        .onFailed([] {});
 }
 
 } // namespace zt

@@ -114,7 +114,7 @@ struct RoomsFrame : SignedIn
         }
         QVERIFY(question && question->objectName() == u"configDeletionConfirm");
         if (yes) {
-            question->findChild<Surface*>("deletionConfirm")->press();
+            static_cast<Surface*>(question->findChild<QWidget*>("deletionConfirm"))->press();
         } else {
             for (QWidget* one : question->findChildren<QWidget*>()) {
                 if (auto* button = dynamic_cast<DialogActionButton*>(one))
