@@ -6,6 +6,7 @@
 #include "base/Palette.h"
 #include "base/TextRoom.h"
 #include "kit/AlarmAccent.h"
+#include "kit/components/DarkScrollBar.h"
 #include "kit/components/DialogActionButton.h"
 #include "kit/components/OutsideText.h"
 #include "kit/components/SearchField.h"
@@ -17,6 +18,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 
 namespace zt {
 
@@ -40,7 +42,6 @@ AttachDeviceDialog::AttachDeviceDialog(QWidget* host, QList<QJsonObject> devices
 {
     setObjectName(QStringLiteral("attachDeviceDialog"));
     QWidget* card = this->card();
-    card->setFixedHeight(kHeight);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(24, 20, 24, 20);
     column->setSpacing(12);
@@ -56,12 +57,17 @@ AttachDeviceDialog::AttachDeviceDialog(QWidget* host, QList<QJsonObject> devices
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->verticalScrollBar()->setStyleSheet(darkScrollBarStyle());
+    // The rows lie on the card's own ground.
+    scroll->viewport()->setAutoFillBackground(false);
     auto* body = new QWidget(scroll);
     body->setObjectName(QStringLiteral("attachDeviceRows"));
     m_list = new QVBoxLayout(body);
     m_list->setContentsMargins(0, 0, 0, 0);
     m_list->setSpacing(6);
     scroll->setWidget(body);
+    // The list takes what the card's height leaves beside the title, the search and "Cancel".
+    scroll->setFixedHeight(kHeight - kChromeHeight);
     column->addWidget(scroll, 1);
     m_cancel = new DialogActionButton(
         CommonTexts::cancel(), [this] { choose(std::nullopt); }, false, card);
@@ -114,10 +120,12 @@ void AttachDeviceDialog::renderRows(const QString& query)
         texts->setSpacing(2);
         QLabel* name = makeLabel(QString(), 13, QFont::Bold, colourAt(palette::white), row);
         setOutsideText(*name, deviceDisplayName(device), text_room::line);
+        name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         texts->addWidget(name);
         QLabel* type =
             makeLabel(QString(), 11, QFont::Normal, colourAt(palette::secondaryText), row);
         setOutsideText(*type, deviceTypeLabel(device), text_room::line);
+        type->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         texts->addWidget(type);
         line->addLayout(texts, 1);
         row->setAccessibleName(name->text());

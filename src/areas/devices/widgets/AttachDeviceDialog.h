@@ -25,6 +25,8 @@ class AttachDeviceDialog : public OverlayQuestion<std::optional<QJsonObject>>
 public:
     static constexpr int kWidth = 460;
     static constexpr int kHeight = 430;
+    // Margins, title, search, "Cancel" and the gaps between them.
+    static constexpr int kChromeHeight = 192;
 
     // Shows the dialog over the context's window; without a window the answer is nothing at
     // once.

@@ -8,6 +8,7 @@
 #include "app/time/TimeSourceProvider.h"
 #include "areas/devices/DeviceMapText.h"
 #include "areas/devices/RoomReading.h"
+#include "areas/devices/widgets/config/ActionButtonState.h"
 #include "areas/objects/ObjectsListNotifier.h"
 #include "areas/objects/card/ObjectCardNotifier.h"
 #include "areas/objects/rooms/RoomDeviceAdd.h"
@@ -68,6 +69,11 @@ AddDeviceDialog::AddDeviceDialog(QWidget* host, ProviderScope& scope, QString hu
     QObject::connect(m_name->field(), &QLineEdit::returnPressed, this, [this] { submit(); });
     column->addWidget(m_name);
     column->addSpacing(16);
+    // The type list's own label comes with it; until then the bar has this one.
+    m_loadingLabel = makeLabel(AddDeviceTexts::typeLabel(), 12, QFont::Normal,
+                               colourAt(palette::secondaryText), card);
+    column->addWidget(m_loadingLabel);
+    column->addSpacing(4);
     m_loading = new QProgressBar(card);
     m_loading->setObjectName(QStringLiteral("addDeviceTypesLoading"));
     m_loading->setRange(0, 0);
@@ -164,6 +170,7 @@ void AddDeviceDialog::showTypes(QList<QJsonObject> types)
     m_loading->hide();
     m_loading->deleteLater();
     m_loading = nullptr;
+    m_loadingLabel->hide();
     m_types->show();
     render();
     fitToHost();
@@ -184,8 +191,8 @@ bool AddDeviceDialog::mayAdd() const
 void AddDeviceDialog::render()
 {
     m_add->setText(m_saving ? AddDeviceTexts::saving() : AddDeviceTexts::add());
-    m_add->setEnabled(mayAdd());
-    m_cancel->setEnabled(!m_saving);
+    showUsable(m_add, mayAdd());
+    showUsable(m_cancel, !m_saving);
     if (m_types)
         m_types->setEnabled(!m_saving);
     m_name->field()->setReadOnly(m_saving);

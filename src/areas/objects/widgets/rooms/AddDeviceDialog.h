@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class QLabel;
 class QProgressBar;
 
 namespace zt {
@@ -66,6 +67,7 @@ private:
     bool m_loadingTypes = true;
     bool m_saving = false;
     LabeledTextField* m_name;
+    QLabel* m_loadingLabel = nullptr;
     QProgressBar* m_loading = nullptr;
     FormDropdownField* m_types = nullptr;
     DialogActionButton* m_cancel;

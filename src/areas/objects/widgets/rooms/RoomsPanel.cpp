@@ -22,6 +22,7 @@
 #include "areas/objects/widgets/rooms/RoomNameDialog.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
+#include "kit/components/DarkScrollBar.h"
 #include "kit/components/DialogActionButton.h"
 #include "kit/components/SearchField.h"
 #include "kit/components/Surface.h"
@@ -34,6 +35,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStackedLayout>
 
 namespace zt {
@@ -48,6 +50,7 @@ QScrollArea* scrollOf(QWidget* body, QWidget* parent)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->verticalScrollBar()->setStyleSheet(darkScrollBarStyle());
     scroll->setWidget(body);
     return scroll;
 }

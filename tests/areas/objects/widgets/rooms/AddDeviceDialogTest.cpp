@@ -344,5 +344,5 @@ private:
     }
 };
 
-ZT_TEST_MAIN(AddDeviceDialogTest)
+ZT_WIDGET_TEST_MAIN(AddDeviceDialogTest)
 #include "AddDeviceDialogTest.moc"

@@ -171,5 +171,5 @@ private Q_SLOTS:
     }
 };
 
-ZT_TEST_MAIN(RoomsEndToEndTest)
+ZT_WIDGET_TEST_MAIN(RoomsEndToEndTest)
 #include "RoomsEndToEndTest.moc"

@@ -551,5 +551,5 @@ private Q_SLOTS:
     }
 };
 
-ZT_TEST_MAIN(RoomsPanelTest)
+ZT_WIDGET_TEST_MAIN(RoomsPanelTest)
 #include "RoomsPanelTest.moc"
