@@ -58,7 +58,6 @@ AttachDeviceDialog::AttachDeviceDialog(QWidget* host, QList<QJsonObject> devices
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->verticalScrollBar()->setStyleSheet(darkScrollBarStyle());
-    // The rows lie on the card's own ground.
     scroll->viewport()->setAutoFillBackground(false);
     auto* body = new QWidget(scroll);
     body->setObjectName(QStringLiteral("attachDeviceRows"));
@@ -66,6 +65,8 @@ AttachDeviceDialog::AttachDeviceDialog(QWidget* host, QList<QJsonObject> devices
     m_list->setContentsMargins(0, 0, 0, 0);
     m_list->setSpacing(6);
     scroll->setWidget(body);
+    // The rows lie on the card's own ground (the scroll area would paint the page's behind them).
+    body->setAutoFillBackground(false);
     // The list takes what the card's height leaves beside the title, the search and "Cancel".
     scroll->setFixedHeight(kHeight - kChromeHeight);
     column->addWidget(scroll, 1);
