@@ -139,10 +139,28 @@ QJsonArray DemoHubEquipment::devices(int hubIndex)
         }
         out.append(device);
     }
+    // Put in by the installer and not yet placed in a room.
+    out.append(QJsonObject{{"id", QStringLiteral("%1f").arg(0xD000 + hubIndex, 0, 16)},
+                           {"title", demoText(hubIndex % 2 ? "Уличная сирена" : "Есік датчигі")},
+                           {"model", hubIndex % 2 ? "StreetSiren" : "DoorProtect Plus"},
+                           {"status", "online"}});
     return out;
 }
 
-QJsonArray DemoHubEquipment::rooms(int hubIndex)
+QJsonValue DemoHubEquipment::space(int hubIndex)
+{
+    switch (hubIndex % 3) {
+    case 0:
+        return QJsonObject{{"id", QStringLiteral("sp-%1").arg(hubIndex)},
+                           {"name", demoText("Пространство объекта")}};
+    case 1:
+        return QJsonObject{{"name", demoText("Пространство объекта")}};
+    default:
+        return QJsonValue::Undefined;
+    }
+}
+
+QJsonValue DemoHubEquipment::rooms(int hubIndex)
 {
     QJsonArray out;
     for (int room = 0; room < roomCountOf(hubIndex); ++room) {
@@ -152,7 +170,13 @@ QJsonArray DemoHubEquipment::rooms(int hubIndex)
             map.insert("defaultRoom", true);
         out.append(map);
     }
-    return out;
+    if (hubIndex != oddRoomsHub)
+        return out;
+    out.append(demoText("Подвал"));
+    out.append(42);
+    out.append(QJsonObject{});
+    out.append(QJsonObject{{"name", "  "}});
+    return QJsonObject{{"data", out}};
 }
 
 QJsonArray DemoHubEquipment::groups(int hubIndex)

@@ -96,6 +96,7 @@ void DemoObjects::install(DevServer& server, const DemoAccess& access)
                          m_refusingRequests ? objectsAccessDenied() : m_requests.page(request);
                      return reply.delayed(m_requestsDelayMs);
                  });
+    m_rooms.install(server, access, m_rows);
     for (const char* method : {"PUT", "DELETE"}) {
         server.routePrefix(
             method, access.prefix + QStringLiteral("noda/"),
@@ -108,6 +109,8 @@ void DemoObjects::install(DevServer& server, const DemoAccess& access)
             if (std::optional<CannedReply> switched =
                     m_monitoring.handle(request, access, rest, m_rows))
                 return *switched;
+            if (std::optional<CannedReply> added = m_rooms.addDevice(request, access, m_rows))
+                return *added;
             if (!rest.endsWith(kEditTail) || rest.size() == kEditTail.size())
                 return sleepRefusal(404, QStringLiteral("Not found"));
             return m_info.save(request, access, rest.chopped(kEditTail.size()), true, m_rows);

@@ -7,6 +7,7 @@
 #include "devserver/DemoObjectSleep.h"
 #include "devserver/DemoObjectsCatalog.h"
 #include "devserver/DemoObjectsRequests.h"
+#include "devserver/DemoRooms.h"
 #include "devserver/DevServer.h"
 #include "devserver/ReceivedRequest.h"
 
@@ -112,6 +113,8 @@ public:
     DemoObjectInfo& info() { return m_info; }
     // The monitoring switch of a hub (POST "hub/<hub>/return-monitoring", "/stop/monitor").
     DemoObjectMonitoring& monitoring() { return m_monitoring; }
+    // The rooms of the hubs' spaces, the devices in them and new devices, on the rows.
+    DemoRooms& rooms() { return m_rooms; }
 
     // The rows every company sees (before their sleep and the live hub's state).
     void setRows(QList<Row> rows) { m_rows = std::move(rows); }
@@ -180,6 +183,7 @@ private:
     DemoObjectsRequests m_requests;
     DemoObjectInfo m_info;
     DemoObjectMonitoring m_monitoring;
+    DemoRooms m_rooms;
     QHash<QString, QList<Row>> m_added;
     QString m_prefix;
     AlertsChannel* m_alerts = nullptr;

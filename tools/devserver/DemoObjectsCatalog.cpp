@@ -228,6 +228,8 @@ DemoObjectRow hubRow(int index)
     object.insert("devices", DemoHubEquipment::devices(index));
     object.insert("rooms", DemoHubEquipment::rooms(index));
     object.insert("groups", DemoHubEquipment::groups(index));
+    if (const QJsonValue space = DemoHubEquipment::space(index); !space.isUndefined())
+        object.insert("space", space);
     return {QJsonObject{{"rowType", "HUB"}, {"object", object}},
             filtersOf(index, online, armed, withContract)};
 }

@@ -45,28 +45,23 @@ int readSignalLevel(const QJsonObject& device)
 
 QString deviceDisplayName(const QJsonObject& device)
 {
-    for (const char* key : {"title", "name", "displayName"}) {
-        const QString text = deviceKeyText(device, QLatin1StringView(key));
-        if (!text.isEmpty())
-            return text;
-    }
-    return CommonTexts::unnamed();
+    const QString text = deviceValueText(firstPresent(device, {"title", "name", "displayName"}));
+    return text.isEmpty() ? CommonTexts::unnamed() : text;
 }
 
 QString deviceTypeLabel(const QJsonObject& device)
 {
     const QJsonValue type = device.value(QLatin1String("type"));
     if (type.isObject()) {
-        const QString name = deviceValueText(type.toObject().value(QLatin1String("name")));
-        if (!name.isEmpty())
-            return name;
+        // A type that names itself decides, even with an empty name: the hub said what it is.
+        const QJsonValue name = type.toObject().value(QLatin1String("name"));
+        if (isPresent(name))
+            return deviceValueText(name);
     }
-    for (const char* key : {"model", "deviceType", "category"}) {
-        const QString text = deviceKeyText(device, QLatin1StringView(key));
-        if (!text.isEmpty() && text != u"null")
-            return text;
-    }
-    return DevicePanelTexts::sensor();
+    const QString text = deviceValueText(firstPresent(device, {"model", "deviceType", "category"}));
+    if (text.isEmpty() || text == u"null")
+        return DevicePanelTexts::sensor();
+    return text;
 }
 
 } // namespace zt

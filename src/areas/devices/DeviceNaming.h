@@ -13,11 +13,13 @@ QString readTitleOrName(const QJsonObject& device);
 // integer; anything else is level 0.
 int readSignalLevel(const QJsonObject& device);
 
-// "title", else "name", else "displayName", else "Unnamed" in the current language.
+// The first present (not null) of "title", "name" and "displayName", as text; "Unnamed" in the
+// current language when that text is empty.
 QString deviceDisplayName(const QJsonObject& device);
 
-// The "name" of "type" when it is a map, else the first non-empty of "model", "deviceType" and
-// "category" (the text "null" counts as empty), else "Sensor" in the current language.
+// The "name" of "type" when it is a map with a present name, as text, even an empty one; else
+// the first present of "model", "deviceType" and "category" as text, "Sensor" in the current
+// language when that is empty or the word "null".
 QString deviceTypeLabel(const QJsonObject& device);
 
 } // namespace zt

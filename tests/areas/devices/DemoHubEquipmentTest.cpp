@@ -28,19 +28,23 @@ private Q_SLOTS:
         QSet<int> signals;
         QSet<QString> power;
         int hubs = 0, lowBattery = 0, tamperOpen = 0, noBattery = 0, defaultRooms = 0,
-            withGroups = 0, roomTexts = 0;
+            withGroups = 0, roomTexts = 0, withFreeDevice = 0, spaceIds = 0, spacesWithoutId = 0,
+            oddRooms = 0;
         for (const MonitoredObject& object : state.items) {
             const QJsonValue devices = object.raw.value(QLatin1String("devices"));
             if (!devices.isArray())
                 continue;
             ++hubs;
             QVERIFY(!devices.toArray().isEmpty());
+            bool free = false;
             for (const QJsonValue& value : devices.toArray()) {
                 const QJsonObject device = value.toObject();
                 const DeviceRowFields row = DeviceRowFields::read(device);
                 const DeviceStateReading reading = DeviceStateReading::read(device);
                 QVERIFY(row.title != u"—");
-                QVERIFY(row.subtitle != u"—");
+                // A device in no room says so; every other one names its room.
+                QCOMPARE(row.subtitle == u"—", !device.contains("room"));
+                free = free || isFreeDevice(device);
                 signals.insert(row.signal);
                 lowBattery += row.lowBattery;
                 tamperOpen += row.tamperOpen;
@@ -49,6 +53,11 @@ private Q_SLOTS:
                 power.insert(reading.externalPower ? (*reading.externalPower ? "on" : "off")
                                                    : "unknown");
             }
+            withFreeDevice += free;
+            const QJsonValue space = object.raw.value(QLatin1String("space"));
+            spaceIds += space.toObject().contains("id");
+            spacesWithoutId += space.isObject() && !space.toObject().contains("id");
+            oddRooms += object.raw.value(QLatin1String("rooms")).isObject();
             const QList<QJsonObject> rooms =
                 parseRoomList(object.raw.value(QLatin1String("rooms")));
             QVERIFY(!rooms.isEmpty());
@@ -63,6 +72,9 @@ private Q_SLOTS:
         QVERIFY(noBattery > 0);
         QVERIFY(roomTexts > 0);
         QCOMPARE(defaultRooms, hubs);
+        QCOMPARE(withFreeDevice, hubs);
+        QVERIFY(spaceIds > 0 && spacesWithoutId > 0 && spaceIds + spacesWithoutId < hubs);
+        QCOMPARE(oddRooms, 1);
         QVERIFY(withGroups > 0 && withGroups < hubs);
     }
 };

@@ -10,6 +10,8 @@
 #include "support/JsonTesting.h"
 #include "support/TestMain.h"
 
+#include <QtCore/QJsonArray>
+
 using namespace zt;
 using namespace zt::testing;
 
@@ -70,8 +72,23 @@ private Q_SLOTS:
             << "DoorProtect";
         QTest::newRow("empty title falls to name, signal text")
             << QByteArray(R"({"title":"","name":"Hall","signal":"3","type":{"name":"Motion"}})")
-            << "Hall" << 3 << "Hall"
+            << "Hall" << 3 << "Unnamed"
             << "Motion";
+        QTest::newRow("a null title is not there")
+            << QByteArray(R"({"title":null,"name":"Hall","model":null,"deviceType":"Siren"})")
+            << "Hall" << 0 << "Hall"
+            << "Siren";
+        QTest::newRow("a type with an empty name says nothing")
+            << QByteArray(R"({"name":"Door","type":{"name":""},"model":"DoorProtect"})") << "Door"
+            << 0 << "Door"
+            << "";
+        QTest::newRow("a type without a name falls to the model")
+            << QByteArray(R"({"name":"Door","type":{"id":4},"model":"DoorProtect"})") << "Door" << 0
+            << "Door"
+            << "DoorProtect";
+        QTest::newRow("an empty model is the first present: sensor")
+            << QByteArray(R"({"model":"","deviceType":"Siren"})") << "—" << 0 << "Unnamed"
+            << "Sensor";
         QTest::newRow("nothing: dash, unnamed, sensor")
             << QByteArray(R"({"signal":"high","model":"null","category":""})") << "—" << 0
             << "Unnamed"
@@ -217,16 +234,31 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("value");
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("list keeps its maps")
-            << QByteArray(R"([{"name":"Hall"},3,{"title":"Office"},{}])")
-            << QStringList{"Hall", "Office", "Unnamed"};
-        QTest::newRow("map with data")
-            << QByteArray(R"({"data":[{"name":"Attic"}]})") << QStringList{"Attic"};
+        QTest::newRow("list keeps its maps, other elements become names")
+            << QByteArray(R"([{"name":"Hall"},3,{"title":"Office"},{},true,"Attic"])")
+            << QStringList{"Hall", "3", "Office", "true", "Attic"};
+        QTest::newRow("maps of blank values go, a null name stays")
+            << QByteArray(R"([{"name":" "},{"name":"","title":""},{"name":null},""])")
+            << QStringList{"Unnamed"};
+        QTest::newRow("nested lists are named by their JSON")
+            << QByteArray(R"([["a",["b"]],[]])") << QStringList{R"(["a",["b"]])", "[]"};
+        QTest::newRow("a null element is named null")
+            << QByteArray(R"([null])") << QStringList{"null"};
+        QTest::newRow("map with data") << QByteArray(R"({"data":[{"name":"Attic"},"Cellar"]})")
+                                       << QStringList{"Attic", "Cellar"};
+        QTest::newRow("map whose data is no list is a room")
+            << QByteArray(R"({"name":"Garage","data":{"x":1}})") << QStringList{"Garage"};
         QTest::newRow("map itself") << QByteArray(R"({"name":"Garage"})") << QStringList{"Garage"};
+        QTest::newRow("empty map") << QByteArray(R"({})") << QStringList{};
         QTest::newRow("text") << QByteArray(R"("Cellar")") << QStringList{"Cellar"};
-        QTest::newRow("empty text") << QByteArray(R"("")") << QStringList{};
-        QTest::newRow("number") << QByteArray("5") << QStringList{};
+        QTest::newRow("blank text") << QByteArray(R"("   ")") << QStringList{};
+        QTest::newRow("number") << QByteArray("5") << QStringList{"5"};
+        QTest::newRow("true") << QByteArray("true") << QStringList{"true"};
+        QTest::newRow("null") << QByteArray("null") << QStringList{};
         QTest::newRow("absent") << QByteArray("") << QStringList{};
+        QTest::newRow("title when the name is null")
+            << QByteArray(R"([{"name":null,"title":"Loft"},{"name":"","title":"Loft"}])")
+            << QStringList{"Loft", "Unnamed"};
     }
     void roomsAndGroups()
     {
@@ -235,6 +267,70 @@ private Q_SLOTS:
         for (const QJsonObject& room : parseRoomList(jsonValue(value)))
             names.append(roomDisplayName(room));
         QTEST(names, "names");
+    }
+
+    // A thousand rooms come through in order.
+    void aThousandRoomsAreRead()
+    {
+        QJsonArray rooms;
+        for (int i = 0; i < 1000; ++i)
+            rooms.append(QJsonObject{{"id", i}, {"name", QStringLiteral("R%1").arg(i)}});
+        const QList<QJsonObject> read = parseRoomList(rooms);
+        QCOMPARE(read.size(), 1000);
+        QCOMPARE(jsonIdString(read.last().value("id")), u"999");
+        QCOMPARE(roomDisplayName(read.at(500)), u"R500");
+    }
+
+    void idsAndRooms_data()
+    {
+        QTest::addColumn<QByteArray>("device");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("roomId");
+        QTest::newRow("id over deviceId") << QByteArray(R"({"id":"a","deviceId":"b"})") << "a"
+                                          << "";
+        QTest::newRow("null id falls to deviceId, numeric room")
+            << QByteArray(R"({"id":null,"deviceId":12,"room":{"id":7}})") << "12"
+            << "7";
+        QTest::newRow("hub device id last")
+            << QByteArray(R"({"hubDeviceId":"h1","room":{"id":"r/1"}})") << "h1"
+            << "r/1";
+        QTest::newRow("a room as text is no room")
+            << QByteArray(R"({"id":"a","room":"Hall"})") << "a"
+            << "";
+        QTest::newRow("a room map without id is no room")
+            << QByteArray(R"({"id":"a","room":{"name":"Hall"}})") << "a"
+            << "";
+        QTest::newRow("nothing") << QByteArray(R"({"title":"x"})") << ""
+                                 << "";
+    }
+    void idsAndRooms()
+    {
+        QFETCH(QByteArray, device);
+        QFETCH(QString, roomId);
+        const QJsonObject map = jsonObject(device);
+        QTEST(roomDeviceId(map), "id");
+        QCOMPARE(deviceRoomId(map), roomId);
+        QCOMPARE(isFreeDevice(map), roomId.isEmpty());
+    }
+
+    void searchMatchesNameAndType_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("blanks") << "   " << true;
+        QTest::newRow("capitals of the name") << "KITCHEN" << true;
+        QTest::newRow("the type") << "motionprotect" << true;
+        QTest::newRow("across name and type") << "door motion" << true;
+        QTest::newRow("trimmed") << "  door  " << true;
+        QTest::newRow("Cyrillic capitals") << "ДАТЧИК" << true;
+        QTest::newRow("elsewhere") << "siren" << false;
+    }
+    void searchMatchesNameAndType()
+    {
+        QFETCH(QString, query);
+        const QJsonObject device{{"title", "Kitchen door"}, {"model", "MotionProtect датчик"}};
+        QTEST(deviceMatchesRoomSearch(device, query), "matches");
     }
 
     void defaultRoomAndGroupTexts()

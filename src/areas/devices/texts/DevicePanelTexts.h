@@ -46,6 +46,13 @@ struct DevicePanelTexts
     static constexpr Text remove{"Удалить", "Жою", "Delete"};
     static constexpr Text detachFromRoom{"Отвязать от комнаты", "Бөлмеден ажырату",
                                          "Detach from the room"};
+    static constexpr Text attachExisting{"Привязать существующее устройство",
+                                         "Бар құрылғыны байланыстыру", "Attach an existing device"};
+    static constexpr Text attachSearchHint{"Поиск по названию или модели...",
+                                           "Атауы немесе моделі бойынша іздеу...",
+                                           "Search by name or model..."};
+    static constexpr Text noFreeDevices{"Свободные устройства не найдены",
+                                        "Бос құрылғылар табылмады", "No free devices found"};
     static constexpr Text noPhotos{"Фото нет", "Фото жоқ", "No photos"};
     static constexpr Text addPhoto{"Добавить фото", "Фото қосу", "Add photo"};
 };

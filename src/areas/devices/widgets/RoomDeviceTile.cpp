@@ -29,9 +29,12 @@ RoomDeviceTile::RoomDeviceTile(const QJsonObject& device, std::function<void()> 
     column->setSpacing(2);
     m_name = makeLabel(QString(), 13, QFont::Bold, Qt::white, this);
     setOutsideText(*m_name, deviceDisplayName(device), text_room::line);
+    // A long name gives way to the buttons: it is cut, and whole in its tooltip.
+    m_name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     column->addWidget(m_name);
     m_type = makeLabel(QString(), 11, QFont::Normal, colourAt(palette::secondaryText), this);
     setOutsideText(*m_type, deviceTypeLabel(device), text_room::line);
+    m_type->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     column->addWidget(m_type);
     row->addLayout(column, 1);
     m_detach =

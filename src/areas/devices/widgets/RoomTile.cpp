@@ -44,9 +44,12 @@ RoomTile::RoomTile(const QJsonObject& room, bool selected, int deviceCount,
     m_name = makeLabel(QString(), 13, QFont::Bold, Qt::white, this);
     setOutsideText(*m_name, roomDisplayName(room), text_room::line);
     setAccessibleName(m_name->text());
+    // A long name gives way to the buttons: it is cut, and whole in its tooltip.
+    m_name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     column->addWidget(m_name);
     m_count = makeLabel(QString::number(deviceCount) + DevicePanelTexts::devicesSuffix(), 11,
                         QFont::Normal, colourAt(palette::secondaryText), this);
+    m_count->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     column->addWidget(m_count);
     row->addLayout(column, 1);
     m_edit = new PanelIconButton(QStringLiteral("pen"), 17, colourAt(palette::secondaryText),

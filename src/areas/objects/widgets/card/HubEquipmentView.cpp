@@ -8,10 +8,10 @@
 #include "areas/devices/widgets/GroupListView.h"
 #include "areas/devices/widgets/ObjectDeviceList.h"
 #include "areas/devices/widgets/PanelIconButton.h"
-#include "areas/devices/widgets/RoomTile.h"
 #include "areas/objects/ObjectDevices.h"
 #include "areas/objects/ObjectsKeys.h"
 #include "areas/objects/texts/HubEquipmentTexts.h"
+#include "areas/objects/widgets/rooms/RoomsPanel.h"
 #include "base/Palette.h"
 #include "kit/components/Surface.h"
 #include "kit/widgets/SegmentedOptionButton.h"
@@ -30,19 +30,6 @@ QLabel* equipmentNotice(const QString& text, QWidget* parent)
     label->setObjectName(QStringLiteral("equipmentNotice"));
     label->setAlignment(Qt::AlignCenter);
     return label;
-}
-
-int devicesInRoom(const QList<QJsonObject>& devices, const QJsonObject& room)
-{
-    const QString id = deviceKeyText(room, QLatin1StringView("id"));
-    if (id.isEmpty())
-        return 0;
-    int count = 0;
-    for (const QJsonObject& device : devices) {
-        if (deviceKeyText(device, QLatin1StringView("roomId")) == id)
-            ++count;
-    }
-    return count;
 }
 
 // The device list picks its first device; the overview tab follows what it picks.
@@ -90,36 +77,6 @@ EquipmentSegmentSwitch::EquipmentSegmentSwitch(const QString& current,
     row->addStretch(1);
 }
 
-RoomsPanel::RoomsPanel(const MonitoredObject& object, QWidget* parent) : QWidget(parent)
-{
-    setObjectName(QStringLiteral("roomsPanel"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    const QList<QJsonObject> rooms = parseRoomList(object.raw.value(QLatin1StringView("rooms")));
-    if (rooms.isEmpty()) {
-        outer->addWidget(equipmentNotice(HubEquipmentTexts::noRooms(), this), 1);
-        return;
-    }
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    auto* body = new QWidget(scroll);
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
-    const QList<QJsonObject> devices = objectDevices(object);
-    for (const QJsonObject& room : rooms) {
-        auto* tile = new RoomTile(room, false, devicesInRoom(devices, room), {}, {}, {}, body);
-        // The rooms are only shown here; editing them belongs to the hub's own settings.
-        tile->editButton()->hide();
-        column->addWidget(tile);
-        m_names.append(roomDisplayName(room));
-    }
-    column->addStretch(1);
-    scroll->setWidget(body);
-    outer->addWidget(scroll, 1);
-}
-
 HubEquipmentView::HubEquipmentView(ProviderScope& scope, const MonitoredObject& object,
                                    QWidget* parent)
     : QWidget(parent), m_scope(scope), m_object(object),
@@ -140,6 +97,18 @@ void HubEquipmentView::chooseSegment(const QString& segment)
     rebuild();
 }
 
+void HubEquipmentView::setObject(const MonitoredObject& object)
+{
+    if (object == m_object)
+        return;
+    m_object = object;
+    if (auto* rooms = dynamic_cast<RoomsPanel*>(m_content)) {
+        rooms->setObject(object);
+        return;
+    }
+    rebuild();
+}
+
 void HubEquipmentView::rebuild()
 {
     auto* column = static_cast<QVBoxLayout*>(layout());
@@ -155,7 +124,7 @@ void HubEquipmentView::rebuild()
         m_segment, [this](const QString& segment) { chooseSegment(segment); }, this);
     column->addWidget(m_switch);
     if (m_segment == equipmentsegment::rooms) {
-        m_content = new RoomsPanel(m_object, this);
+        m_content = new RoomsPanel(m_scope, m_object, this);
     } else if (m_segment == equipmentsegment::groups) {
         m_content =
             new GroupListView(HubEquipmentTexts::noGroups(),

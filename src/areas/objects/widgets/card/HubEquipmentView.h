@@ -29,19 +29,6 @@ private:
     QList<SegmentedOptionButton*> m_options;
 };
 
-// The rooms of a hub from its raw "rooms", each with the number of its devices, or "No rooms
-// found"; a least form until the rooms panel of the object details comes.
-class RoomsPanel : public QWidget
-{
-public:
-    explicit RoomsPanel(const MonitoredObject& object, QWidget* parent = nullptr);
-
-    QStringList shownNames() const { return m_names; }
-
-private:
-    QStringList m_names;
-};
-
 // The equipment tab of a hub: the segment switch over its devices, its rooms or its groups. The
 // segment stays chosen for every hub until another is chosen.
 class HubEquipmentView : public QWidget
@@ -49,6 +36,10 @@ class HubEquipmentView : public QWidget
 public:
     HubEquipmentView(ProviderScope& scope, const MonitoredObject& object,
                      QWidget* parent = nullptr);
+
+    // A fresh copy of the hub: the rooms view takes it in place, keeping the room picked and
+    // the search; the other segments are drawn again from it.
+    void setObject(const MonitoredObject& object);
 
     // The segment shown: "rooms", "groups", else the devices.
     QString segment() const { return m_segment; }

@@ -175,6 +175,10 @@ bool takeObjectCopy(QWidget* content, const MonitoredObject& object)
         control->setObject(object);
         return true;
     }
+    if (auto* equipment = dynamic_cast<HubEquipmentView*>(content)) {
+        equipment->setObject(object);
+        return true;
+    }
     if (auto* config = dynamic_cast<DeviceConfigScreen*>(content)) {
         config->setObject(object);
         return true;

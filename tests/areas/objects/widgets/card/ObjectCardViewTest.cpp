@@ -25,6 +25,7 @@
 #include "areas/objects/widgets/list/LinkText.h"
 #include "areas/objects/widgets/photos/ObjectPhotosPanel.h"
 #include "devserver/DemoObjectPhotos.h"
+#include "areas/objects/widgets/rooms/RoomsPanel.h"
 #include "devserver/DemoObjects.h"
 #include "kit/SecurityStatusLook.h"
 
