@@ -118,11 +118,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("variant");
         QTest::addColumn<QSize>("size");
-        for (int shot = 0; shot < int(std::size(kShots)); ++shot) {
+        for (int shot = 0; shot < int(std::size(roomsshots::kShots)); ++shot) {
             for (const auto& [code, locale] :
                  {std::pair{"ru", AppLocale::ru}, {"kk", AppLocale::kk}, {"en", AppLocale::en}}) {
                 for (const ShotSize& size : {shotAt1280, shotAtSmallest})
-                    QTest::addRow("%s %s %s", kShots[shot].name, code, size.name)
+                    QTest::addRow("%s %s %s", roomsshots::kShots[shot].name, code, size.name)
                         << shot << int(locale) << QString::fromLatin1(code)
                         << QString::fromLatin1(size.name) << size.size;
             }
@@ -135,7 +135,7 @@ private Q_SLOTS:
         QFETCH(QString, lang);
         QFETCH(QString, variant);
         QFETCH(QSize, size);
-        const RoomsShot& what = kShots[shot];
+        const RoomsShot& what = roomsshots::kShots[shot];
         SignedIn& session = *m_session;
         QWidget window;
         paintAsPage(window);
