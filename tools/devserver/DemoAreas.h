@@ -21,6 +21,7 @@
 #include "devserver/DemoObjectLogExport.h"
 #include "devserver/DemoObjectNotes.h"
 #include "devserver/DemoObjectPhotos.h"
+#include "devserver/DemoObjectTeams.h"
 #include "devserver/DemoObjectTrash.h"
 #include "devserver/DemoObjects.h"
 #include "devserver/DemoRelay.h"
@@ -62,6 +63,7 @@ using DemoAreas = std::tuple<DemoIncidents,         // monitoring: the incident 
                              DemoCompanyEmployees,  // company: inviting employees
                              DemoDeviceLocks,       // devices: the service lock of a device
                              DemoDeviceAccess,      // devices: engineers and client users
-                             DemoDeviceLogs>;       // objects: the log tab's command logs
+                             DemoDeviceLogs,        // objects: the log tab's command logs
+                             DemoObjectTeams>;      // objects: an object's response teams
 
 } // namespace zt::dev
