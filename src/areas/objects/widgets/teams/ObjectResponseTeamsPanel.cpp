@@ -31,6 +31,7 @@ ObjectResponseTeamsPanel::ObjectResponseTeamsPanel(ProviderScope& scope,
             render();
     });
     m_controller->setShownCheck([this] { return !isReleased(); });
+    // The controller goes with the panel, and what it hears after the release changes nothing.
     m_controller->setTell([this](const QString& message) {
         showToast(this, message, m_scope.read(timeSourceProvider));
     });
@@ -41,10 +42,6 @@ ObjectResponseTeamsPanel::~ObjectResponseTeamsPanel() = default;
 
 void ObjectResponseTeamsPanel::start()
 {
-    onRelease([controller = m_controller.get()] {
-        controller->setOnChanged({});
-        controller->setTell({});
-    });
     m_controller->load();
 }
 

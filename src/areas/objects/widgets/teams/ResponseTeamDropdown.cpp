@@ -121,9 +121,12 @@ void ResponseTeamDropdown::paintEvent(QPaintEvent*)
     const QRect field =
         style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
     if (currentIndex() < 0) {
-        option.currentText = placeholderText();
-        option.palette.setColor(QPalette::ButtonText, colourAt(palette::secondaryText));
-        option.palette.setColor(QPalette::Text, colourAt(palette::secondaryText));
+        // The style sheet's text colour would win over the palette: the hint is drawn grey here.
+        painter.setPen(colourAt(palette::secondaryText));
+        painter.drawText(
+            field, Qt::AlignLeft | Qt::AlignVCenter,
+            fontMetrics().elidedText(placeholderText(), Qt::ElideRight, qMax(0, field.width())));
+        return;
     }
     option.currentText =
         fontMetrics().elidedText(option.currentText, Qt::ElideRight, qMax(0, field.width()));
