@@ -107,7 +107,7 @@ void DemoObjectTeams::setDeviceGroups(const QString& deviceId, QJsonArray active
 {
     m_objects.insert(deviceId, {listsOf(std::move(active), std::move(reserve)), shape});
     if (m_server)
-        installDeviceRead(deviceId);
+        installDeviceRoutes(deviceId);
 }
 
 void DemoObjectTeams::setVirtualObjectGroups(const QString& virtualObjectId, QJsonArray active,
@@ -141,21 +141,23 @@ void DemoObjectTeams::install(DevServer& server, const DemoAccess& access)
     m_prefix = access.prefix;
     m_identify = access.identify;
     auto handler = [this](const ReceivedRequest& request) { return call(request); };
-    // A device's own record answers GET "noda/<device>" (DemoDeviceRecords): each device's read
-    // is a route of its own. Nothing else reads below the virtual objects or writes below
-    // "noda/" but the exact routes of other calls, which go first.
-    server.routePrefix("GET", m_prefix + kNoda + kVirtual, handler);
-    server.routePrefix("POST", m_prefix + kNoda, handler);
+    // Other calls answer below "noda/<device>" (its record, its picture's upload): each device's
+    // teams have routes of their own. Below the virtual objects only the exact routes of other
+    // calls, which go first, answer besides these.
+    for (const char* method : {"GET", "POST"})
+        server.routePrefix(method, m_prefix + kNoda + kVirtual, handler);
     for (auto it = m_objects.cbegin(); it != m_objects.cend(); ++it) {
         if (!it.key().startsWith(kVirtual))
-            installDeviceRead(it.key());
+            installDeviceRoutes(it.key());
     }
 }
 
-void DemoObjectTeams::installDeviceRead(const QString& deviceId)
+void DemoObjectTeams::installDeviceRoutes(const QString& deviceId)
 {
-    m_server->route("GET", m_prefix + kNoda + deviceId + QStringLiteral("/groups"),
-                    [this](const ReceivedRequest& request) { return call(request); });
+    auto handler = [this](const ReceivedRequest& request) { return call(request); };
+    const QString base = m_prefix + kNoda + deviceId;
+    m_server->route("GET", base + QStringLiteral("/groups"), handler);
+    m_server->routePrefix("POST", base + QStringLiteral("/group/"), handler);
 }
 
 CannedReply DemoObjectTeams::call(const ReceivedRequest& request)

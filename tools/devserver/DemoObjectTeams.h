@@ -65,7 +65,7 @@ private:
         Shape shape = Shape::underData;
     };
 
-    void installDeviceRead(const QString& deviceId);
+    void installDeviceRoutes(const QString& deviceId);
     CannedReply call(const ReceivedRequest& request);
     CannedReply change(const QString& key, const QString& companyId, const QString& teamId,
                        const QString& column, const Action& action);
