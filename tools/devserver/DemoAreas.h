@@ -21,6 +21,7 @@
 #include "devserver/DemoObjectLogExport.h"
 #include "devserver/DemoObjectNotes.h"
 #include "devserver/DemoObjectPhotos.h"
+#include "devserver/DemoObjectTeams.h"
 #include "devserver/DemoObjectTrash.h"
 #include "devserver/DemoObjects.h"
 #include "devserver/DemoPersonalFacilities.h"
@@ -37,33 +38,34 @@ namespace zt::dev {
 // installs each with install(DevServer&, const DemoAccess&) behind its account calls, in this
 // order, and has withDemoData() call addDemoData() of those that have one. A test reaches one
 // with DemoService::area<T>(). A new area's calls are a class of their own and its line here.
-using DemoAreas = std::tuple<DemoIncidents,           // monitoring: the incident queues
-                             DemoObjects,             // objects: the unified list and sleep
-                             DemoCompanyProfiles,     // company: the public profile
-                             DemoObjectContacts,      // monitoring: an object's contacts and teams
-                             DemoEventCodes,          // journal: the event-code dictionary
-                             DemoObjectEvents,        // monitoring: an object's latest events
-                             DemoJournal,             // journal: entries, types and the export
-                             DemoRelay,               // relay: event forwarding
-                             DemoMapTiles,            // the maps' tiles
-                             DemoDeviceCommands,      // devices: the commands of a device
-                             DemoDeviceLists,         // devices: users, partitions, zones, a hub's
-                             DemoObjectPhotos,        // objects: the photos of an object
-                             DemoObjectNotes,         // objects: the notes of an object
-                             DemoSupportTickets,      // support: the clients' tickets
-                             DemoReleases,            // update: the release host
-                             DemoObjectTrash,         // objects: the bin of deleted objects
-                             DemoDispatcher,          // dispatch: queue, teams, tasks, auto-assign
-                             DemoObjectHistory,       // objects: a hub's incident history
-                             DemoObjectLogExport,     // objects: one object's log as a file
-                             DemoDeviceRecords,       // objects: a device's record and picture
-                             DemoInstallerSettings,   // company: installer reach, the logo
-                             DemoResponseTeams,       // company: the roster of response teams
-                             DemoCompanyHubs,         // company: its hubs and devices
-                             DemoCompanyEmployees,    // company: inviting employees
-                             DemoDeviceLocks,         // devices: the service lock of a device
-                             DemoDeviceAccess,        // devices: engineers and client users
-                             DemoDeviceLogs,          // objects: the log tab's command logs
-                             DemoPersonalFacilities>; // objects: a personal account's own
+using DemoAreas = std::tuple<DemoIncidents,          // monitoring: the incident queues
+                             DemoObjects,            // objects: the unified list and sleep
+                             DemoCompanyProfiles,    // company: the public profile
+                             DemoObjectContacts,     // monitoring: an object's contacts and teams
+                             DemoEventCodes,         // journal: the event-code dictionary
+                             DemoObjectEvents,       // monitoring: an object's latest events
+                             DemoJournal,            // journal: entries, types and the export
+                             DemoRelay,              // relay: event forwarding
+                             DemoMapTiles,           // the maps' tiles
+                             DemoDeviceCommands,     // devices: the commands of a device
+                             DemoDeviceLists,        // devices: users, partitions, zones, a hub's
+                             DemoObjectPhotos,       // objects: the photos of an object
+                             DemoObjectNotes,        // objects: the notes of an object
+                             DemoSupportTickets,     // support: the clients' tickets
+                             DemoReleases,           // update: the release host
+                             DemoObjectTrash,        // objects: the bin of deleted objects
+                             DemoDispatcher,         // dispatch: queue, teams, tasks, auto-assign
+                             DemoObjectHistory,      // objects: a hub's incident history
+                             DemoObjectLogExport,    // objects: one object's log as a file
+                             DemoDeviceRecords,      // objects: a device's record and picture
+                             DemoInstallerSettings,  // company: installer reach, the logo
+                             DemoResponseTeams,      // company: the roster of response teams
+                             DemoCompanyHubs,        // company: its hubs and devices
+                             DemoCompanyEmployees,   // company: inviting employees
+                             DemoDeviceLocks,        // devices: the service lock of a device
+                             DemoDeviceAccess,       // devices: engineers and client users
+                             DemoDeviceLogs,         // objects: the log tab's command logs
+                             DemoPersonalFacilities, // objects: a personal account's own
+                             DemoObjectTeams>;       // objects: an object's response teams
 
 } // namespace zt::dev

@@ -34,22 +34,6 @@ QJsonObject storeRoomKeeper()
     return record;
 }
 
-QJsonObject demoTeam(const char* id, const char* callSign, const char* name, const char* phone,
-                     const char* employee, const char* address)
-{
-    return {{"id", id},
-            {"callSign", callSign},
-            {"name", name},
-            {"phones", QJsonArray{phone}},
-            {"employeeName", employee},
-            {"dislocationAddress", address}};
-}
-
-QJsonObject groupLists(QJsonArray active, QJsonArray reserve)
-{
-    return {{QStringLiteral("activeGroups"), active}, {QStringLiteral("reserveGroups"), reserve}};
-}
-
 // The partition a stored record belongs to, whichever form it came in: a number (a fraction is
 // cut), a text holding one; none for null, absent or anything else.
 std::optional<int> partitionOf(const QJsonObject& record)
@@ -141,26 +125,17 @@ using namespace demo_object_contacts;
 
 void DemoObjectContacts::addDemoData()
 {
-    const QJsonObject berkut = demoTeam("team-1", "Беркут-1", "ГБР «Беркут»", "+7 727 300 00 01",
-                                        "Серик Оспанов", "Алматы, ул. Абая 52");
-    const QJsonObject sunkar = demoTeam("team-2", "Сункар-2", "ГБР «Сункар»", "+7 727 300 00 02",
-                                        "Айдос Бекетов", "Алматы, ул. Сатпаева 18");
-    const QJsonObject tulpar = demoTeam("team-3", "Тулпар-3", "ГБР «Тулпар»", "+7 727 300 00 03",
-                                        "Нуржан Касымов", "Алматы, ул. Розыбакиева 7");
-
     setContacts(QStringLiteral("n-20"),
                 {demoContact("c-7", "Асель", "Нурланова", "+7 701 555 10 07", std::nullopt, true,
                              "asel@pharmacy.test"),
                  demoContact("c-8", "Данияр", "Ахметов", "+7 701 555 10 08", std::nullopt, false),
                  storeRoomKeeper()});
-    setDeviceGroups(QStringLiteral("n-20"), {berkut}, {sunkar});
 
     setContacts(QStringLiteral("n-30"),
                 {demoContact("c-31", "Гульнара", "Омарова", "+7 702 555 30 01", std::nullopt),
                  demoContact("c-32", "Тимур", "Есенов", "+7 702 555 30 02", 1),
                  demoContact("c-33", "Жанна", "Ли", "+7 702 555 30 03", 2),
                  demoContact("c-34", "Олжас", "Сейткали", "+7 702 555 30 04", 2, false)});
-    setDeviceGroups(QStringLiteral("n-30"), {sunkar}, {});
 
     // The devices of the generated objects list: every fifth has nobody yet; the others one to
     // three persons, and one of them a record of careless input.
@@ -182,7 +157,6 @@ void DemoObjectContacts::addDemoData()
         setContacts(deviceId, people);
         ++device;
     }
-    setVirtualObjectGroups(QStringLiteral("vo-31"), {tulpar}, {berkut, sunkar});
 }
 
 void DemoObjectContacts::setContacts(const QString& deviceId, QJsonArray contacts)
@@ -192,23 +166,6 @@ void DemoObjectContacts::setContacts(const QString& deviceId, QJsonArray contact
         installContacts(deviceId);
 }
 
-void DemoObjectContacts::setDeviceGroups(const QString& deviceId, QJsonArray active,
-                                         QJsonArray reserve)
-{
-    m_deviceGroups.insert(deviceId, groupLists(std::move(active), std::move(reserve)));
-    if (m_server)
-        installDeviceGroups(deviceId);
-}
-
-void DemoObjectContacts::setVirtualObjectGroups(const QString& virtualObjectId, QJsonArray active,
-                                                QJsonArray reserve)
-{
-    m_virtualObjectGroups.insert(virtualObjectId,
-                                 groupLists(std::move(active), std::move(reserve)));
-    if (m_server)
-        installVirtualObjectGroups(virtualObjectId);
-}
-
 void DemoObjectContacts::install(DevServer& server, const DemoAccess& access)
 {
     m_server = &server;
@@ -216,10 +173,6 @@ void DemoObjectContacts::install(DevServer& server, const DemoAccess& access)
     m_gate = access.gate();
     for (auto it = m_contacts.cbegin(); it != m_contacts.cend(); ++it)
         installContacts(it.key());
-    for (auto it = m_deviceGroups.cbegin(); it != m_deviceGroups.cend(); ++it)
-        installDeviceGroups(it.key());
-    for (auto it = m_virtualObjectGroups.cbegin(); it != m_virtualObjectGroups.cend(); ++it)
-        installVirtualObjectGroups(it.key());
 }
 
 void DemoObjectContacts::route(const QByteArray& method, const QString& path, Handler handler)
@@ -297,21 +250,6 @@ CannedReply DemoObjectContacts::changeContact(const QString& deviceId,
     }
     return CannedReply::envelope(QJsonValue::Undefined, 404, QStringLiteral("Contact not found"),
                                  404);
-}
-
-void DemoObjectContacts::installDeviceGroups(const QString& deviceId)
-{
-    route("GET", deviceId + QStringLiteral("/groups"), [this, deviceId](const ReceivedRequest&) {
-        return CannedReply::envelope(m_deviceGroups.value(deviceId));
-    });
-}
-
-void DemoObjectContacts::installVirtualObjectGroups(const QString& virtualObjectId)
-{
-    route("GET", QStringLiteral("virtual-objects/") + virtualObjectId + QStringLiteral("/groups"),
-          [this, virtualObjectId](const ReceivedRequest&) {
-              return CannedReply::envelope(m_virtualObjectGroups.value(virtualObjectId));
-          });
 }
 
 CannedReply DemoObjectContacts::contacts(const QString& deviceId,

@@ -16,10 +16,10 @@ namespace zt::dev {
 
 class DevServer;
 
-// The contact persons and response teams of the objects behind the demo incidents:
+// The contact persons of the objects behind the demo incidents:
 // GET "noda/<device>/contacts" (with "notifyOnly" and "partitionNum" as filters), POST to it and
-// PUT and DELETE of "noda/<device>/contacts/<contact>", which store what they get as it came,
-// GET "noda/<device>/groups" and GET "noda/virtual-objects/<id>/groups".
+// PUT and DELETE of "noda/<device>/contacts/<contact>", which store what they get as it came.
+// Their response teams are DemoObjectTeams'.
 class DemoObjectContacts
 {
     Q_DISABLE_COPY_MOVE(DemoObjectContacts)
@@ -38,9 +38,6 @@ public:
     // object; a number, or a text holding one) and "notifyOnIncident" (only false clears it)
     // are what the filters look at.
     void setContacts(const QString& deviceId, QJsonArray contacts);
-    void setDeviceGroups(const QString& deviceId, QJsonArray active, QJsonArray reserve);
-    void setVirtualObjectGroups(const QString& virtualObjectId, QJsonArray active,
-                                QJsonArray reserve);
 
     void install(DevServer& server, const DemoAccess& access);
 
@@ -49,16 +46,12 @@ private:
 
     void route(const QByteArray& method, const QString& path, Handler handler);
     void installContacts(const QString& deviceId);
-    void installDeviceGroups(const QString& deviceId);
-    void installVirtualObjectGroups(const QString& virtualObjectId);
     CannedReply contacts(const QString& deviceId, const ReceivedRequest& request) const;
     CannedReply createContact(const QString& deviceId, const ReceivedRequest& request);
     CannedReply changeContact(const QString& deviceId, const ReceivedRequest& request);
 
     QHash<QString, QJsonArray> m_contacts;
     int m_lastContactNumber = 0;
-    QHash<QString, QJsonObject> m_deviceGroups;
-    QHash<QString, QJsonObject> m_virtualObjectGroups;
     DevServer* m_server = nullptr;
     QString m_prefix;
     Gate m_gate;

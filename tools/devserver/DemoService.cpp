@@ -437,6 +437,8 @@ void DemoService::install(DevServer& server)
     area<DemoDeviceLogs>().lendHubRows(area<DemoObjectEvents>());
     // An object's log is the part of the journal that carries its number.
     area<DemoObjectLogExport>().setJournal(area<DemoJournal>());
+    // A team assigned to an object is one of the caller's company roster.
+    area<DemoObjectTeams>().setRoster(area<DemoResponseTeams>());
     m_alerts.setAdmission([this](const ReceivedRequest& request) {
         const QString token =
             request.query.queryItemValue(QStringLiteral("token"), QUrl::FullyDecoded);

@@ -7,6 +7,7 @@
 #include "app/async/Futures.h"
 #include "areas/devices/DeviceApiClients.h"
 #include "areas/monitoring/IncidentContactsKey.h"
+#include "areas/objects/teams/ObjectDevicePath.h"
 
 #include <QtCore/QJsonArray>
 
@@ -55,14 +56,6 @@ void refuseOutside2xx(const HttpResponse& response, const QString& message)
         checkResponseEnvelope(response, message);
 }
 
-QFuture<ResponseGroupsRaw> fetchGroups(const DeviceApiClients& clients, const QString& path)
-{
-    return sendAndRead(clients.main, HttpRequest::get(path), [](const HttpResponse& response) {
-        refuseOutside2xx(response, QStringLiteral("Could not load the response teams"));
-        return parseResponseGroups(response.json());
-    });
-}
-
 } // namespace
 
 QFuture<QList<QJsonObject>> fetchDeviceContacts(const DeviceApiClients& clients,
@@ -80,31 +73,6 @@ QFuture<QList<QJsonObject>> fetchDeviceContacts(const DeviceApiClients& clients,
     });
 }
 
-QFuture<ResponseGroupsRaw> fetchObjectGroupsRaw(const DeviceApiClients& clients,
-                                                const QString& deviceId)
-{
-    return fetchGroups(clients, kNoda + pathSegment(deviceId) + QStringLiteral("/groups"));
-}
-
-QFuture<ResponseGroupsRaw> fetchVirtualObjectGroupsRaw(const DeviceApiClients& clients,
-                                                       const QString& virtualObjectId)
-{
-    return fetchGroups(clients, kNoda + QStringLiteral("virtual-objects/") +
-                                    pathSegment(virtualObjectId) + QStringLiteral("/groups"));
-}
-
-ResponseGroupsRaw parseResponseGroups(const QJsonValue& body)
-{
-    if (!body.isObject())
-        return {};
-    QJsonObject map = body.toObject();
-    const QJsonValue data = map.value(QStringLiteral("data"));
-    if (data.isObject())
-        map = data.toObject();
-    return {asMapList(map.value(QStringLiteral("activeGroups"))),
-            asMapList(map.value(QStringLiteral("reserveGroups")))};
-}
-
 QFuture<ObjectContactsBundle> fetchObjectContactsBundle(const DeviceApiClients& clients,
                                                         const IncidentContactsKey& key)
 {
@@ -116,11 +84,13 @@ QFuture<ObjectContactsBundle> fetchObjectContactsBundle(const DeviceApiClients& 
         .then([clients, key, virtualObject, virtualObjectId](QList<QJsonObject> contacts) {
             QFuture<ResponseGroupsRaw> groups;
             if (!virtualObject)
-                groups = fetchObjectGroupsRaw(clients, key.deviceId);
+                groups =
+                    fetchResponseGroupsRaw(clients.main, objectDevicePath(key.deviceId, false));
             else if (virtualObjectId.isEmpty())
                 groups = readyFuture(ResponseGroupsRaw{});
             else
-                groups = fetchVirtualObjectGroupsRaw(clients, virtualObjectId);
+                groups =
+                    fetchResponseGroupsRaw(clients.main, objectDevicePath(virtualObjectId, true));
             return groups.then([contacts](ResponseGroupsRaw raw) {
                 return ObjectContactsBundle{contacts, raw.activeGroups, raw.reserveGroups};
             });

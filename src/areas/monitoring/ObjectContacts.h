@@ -21,18 +21,9 @@ struct IncidentContactsKey;
 QFuture<QList<QJsonObject>> fetchDeviceContacts(const DeviceApiClients& clients,
                                                 const QString& deviceId,
                                                 std::optional<int> partitionNum = std::nullopt);
-// GET "noda/<device>/groups".
-QFuture<ResponseGroupsRaw> fetchObjectGroupsRaw(const DeviceApiClients& clients,
-                                                const QString& deviceId);
-// GET "noda/virtual-objects/<id>/groups".
-QFuture<ResponseGroupsRaw> fetchVirtualObjectGroupsRaw(const DeviceApiClients& clients,
-                                                       const QString& virtualObjectId);
-
-// The lists under "data" when that is an object, else at the top; only their object items.
-ResponseGroupsRaw parseResponseGroups(const QJsonValue& body);
-
-// The contacts first, then the teams: of the virtual object for a key of kind "virtual-object"
-// (none, and no request, without its id), of the device otherwise. Either failing fails both.
+// The contacts first, then the teams (fetchResponseGroupsRaw): of the virtual object for a key of
+// kind "virtual-object" (none, and no request, without its id), of the device otherwise. Either
+// failing fails both.
 QFuture<ObjectContactsBundle> fetchObjectContactsBundle(const DeviceApiClients& clients,
                                                         const IncidentContactsKey& key);
 

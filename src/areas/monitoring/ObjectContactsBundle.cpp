@@ -4,11 +4,6 @@
 
 namespace zt {
 
-QString ResponseGroupsRaw::toString() const
-{
-    return TextForm(*this).str();
-}
-
 QString ObjectContactsBundle::toString() const
 {
     return TextForm(*this).str();

@@ -33,6 +33,7 @@
 #include "areas/objects/widgets/info/ShowObjectInfoDialog.h"
 #include "areas/objects/widgets/notes/ObjectNotesTab.h"
 #include "areas/objects/widgets/photos/ObjectPhotosPanel.h"
+#include "areas/objects/widgets/teams/ObjectResponseTeamsPanel.h"
 #include "areas/relay/widgets/ObjectForwardingView.h"
 #include "base/Palette.h"
 #include "kit/components/DialogActionButton.h"
@@ -64,11 +65,6 @@ QString kindArgument(ObjectTabKind kind, const MonitoredObject& object)
     case ObjectTabKind::contacts:
     case ObjectTabKind::clientUsers:
         return object.techId;
-    case ObjectTabKind::gbrGroups:
-        // A virtual object has its teams by its own id, a device by its device id.
-        return object.type == MonitoredObjectType::virtual_
-                   ? object.id + QStringLiteral(" (virtual)")
-                   : object.techId;
     default:
         return object.number.isEmpty() ? object.id : object.number;
     }
@@ -234,6 +230,8 @@ QWidget* buildObjectCardTab(ProviderScope& scope, ObjectTabKind kind, const Moni
                                        scope.read(timeSourceProvider), object.techId, parent);
     case ObjectTabKind::services:
         return new ObjectForwardingView(scope, forwardedObjectOf(object), parent);
+    case ObjectTabKind::gbrGroups:
+        return new ObjectResponseTeamsPanel(scope, objectTeamsTargetOf(object), parent);
     default:
         return new ArgumentTabPlaceholder(objectCardTabLabel(kind), kindArgument(kind, object),
                                           parent);

@@ -14,6 +14,7 @@
 #include "areas/objects/ObjectsKeys.h"
 #include "areas/objects/ObjectsListNotifier.h"
 #include "areas/objects/card/ObjectCardDevices.h"
+#include "areas/objects/teams/ObjectTeamsController.h"
 #include "areas/objects/widgets/card/HubEquipmentView.h"
 #include "areas/objects/widgets/card/ObjectCardHeader.h"
 #include "areas/objects/widgets/card/ObjectCardTabButton.h"
@@ -24,8 +25,9 @@
 #include "areas/objects/widgets/card/TabRowWheelScroll.h"
 #include "areas/objects/widgets/list/LinkText.h"
 #include "areas/objects/widgets/photos/ObjectPhotosPanel.h"
-#include "devserver/DemoObjectPhotos.h"
 #include "areas/objects/widgets/rooms/RoomsPanel.h"
+#include "areas/objects/widgets/teams/ObjectResponseTeamsPanel.h"
+#include "devserver/DemoObjectPhotos.h"
 #include "devserver/DemoObjects.h"
 #include "kit/SecurityStatusLook.h"
 
@@ -722,28 +724,27 @@ private Q_SLOTS:
         QVERIFY(!frame.scope->read(deviceCardProvider).items.first().online);
     }
 
-    // The tabs whose content comes later show their label and what they were given.
-    void aLaterTabShowsWhatItWasGiven_data()
+    // A virtual object has its teams by its own id, a device by its device id.
+    void theResponseTeamTabIsGivenItsObject_data()
     {
         QTest::addColumn<QString>("id");
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("argument");
-        QTest::newRow("response team of a virtual object")
-            << "v-21" << int(ObjectTabKind::gbrGroups) << "v-21 (virtual)";
-        QTest::newRow("response team of a device")
-            << "n-20" << int(ObjectTabKind::gbrGroups) << "n-20";
+        QTest::addColumn<bool>("virtualObject");
+        QTest::newRow("a virtual object") << "v-21" << true;
+        QTest::newRow("a device") << "n-20" << false;
     }
-    void aLaterTabShowsWhatItWasGiven()
+    void theResponseTeamTabIsGivenItsObject()
     {
         QFETCH(QString, id);
-        QFETCH(int, kind);
-        QFETCH(QString, argument);
+        QFETCH(bool, virtualObject);
         CardFrame frame;
+        const MonitoredObject object = frame.listed(id);
         std::unique_ptr<QWidget> tab(
-            buildObjectCardTab(*frame.scope, ObjectTabKind(kind), frame.listed(id), nullptr));
-        auto* placeholder = dynamic_cast<ArgumentTabPlaceholder*>(tab.get());
-        QVERIFY(placeholder);
-        QCOMPARE(placeholder->argumentText(), argument);
+            buildObjectCardTab(*frame.scope, ObjectTabKind::gbrGroups, object, nullptr));
+        auto* panel = dynamic_cast<ObjectResponseTeamsPanel*>(tab.get());
+        QVERIFY(panel);
+        const ObjectTeamsTarget expected{virtualObject ? id : object.techId, virtualObject};
+        QVERIFY(!expected.id.isEmpty());
+        QCOMPARE(panel->controller().target(), expected);
     }
 };
 
