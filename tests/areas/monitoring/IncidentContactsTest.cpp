@@ -1,6 +1,7 @@
 #include "api/session/AuthNotifier.h"
 #include "areas/monitoring/IncidentContactsNotifier.h"
 #include "areas/monitoring/ObjectContacts.h"
+#include "devserver/DemoObjectTeams.h"
 #include "support/Await.h"
 #include "support/JsonTesting.h"
 #include "support/SignedIn.h"
@@ -158,7 +159,7 @@ private Q_SLOTS:
                                              "notifyOnIncident": false})")
                                    .toObject(),
                                jsonValue(R"({"id": "e", "partitionNum": null})").toObject()});
-        session.service.service().objectContacts().setDeviceGroups("n-40", {}, {});
+        session.service.service().area<dev::DemoObjectTeams>().setDeviceGroups("n-40", {}, {});
         const ContactsValue& value = session.settled(key);
         QVERIFY2(value.value, qPrintable(value.error.value_or("still loading")));
         QCOMPARE(ids(value.value->contacts), contacts);
