@@ -1,6 +1,8 @@
 #include "ObjectsPageAccounts.h"
 #include "api/access/Privileges.h"
 #include "app/platform/PlatformProviders.h"
+#include "app/router/RouteSetup.h"
+#include "app/router/RouterProviders.h"
 #include "areas/objects/ObjectsListNotifier.h"
 #include "areas/objects/widgets/DeviceQrDialog.h"
 #include "areas/objects/widgets/ObjectsSectionPage.h"
@@ -325,6 +327,78 @@ private Q_SLOTS:
         ObjectsSectionPage own(*personal.scope, QString("h-0001"), std::nullopt);
         QVERIFY(!own.cardPage());
         QVERIFY(own.services());
+    }
+
+    // Beside the bin only "Trash" is marked; a filter or "RESET FILTERS" chosen there loads and
+    // goes back to "/objects", while on "/objects" the page stays where it is.
+    void theColumnBesideTheBinLeadsBackToTheObjects_data()
+    {
+        QTest::addColumn<bool>("binShown");
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("location");
+        QTest::newRow("a filter on the bin") << true << "HAS_FAULT"
+                                             << "HAS_FAULT"
+                                             << "Аптека"
+                                             << "/objects";
+        QTest::newRow("reset on the bin") << true << "reset"
+                                          << "ALL"
+                                          << ""
+                                          << "/objects";
+        QTest::newRow("a filter on the objects") << false << "OFFLINE"
+                                                 << "OFFLINE"
+                                                 << "Аптека"
+                                                 << "/start";
+        QTest::newRow("reset on the objects") << false << "reset"
+                                              << "ALL"
+                                              << ""
+                                              << "/start";
+        QTest::newRow("the bin row") << false << "/trash"
+                                     << "NO_CONTRACT"
+                                     << "Аптека"
+                                     << "/trash";
+    }
+    void theColumnBesideTheBinLeadsBackToTheObjects()
+    {
+        QFETCH(bool, binShown);
+        QFETCH(QString, press);
+        QFETCH(QString, filter);
+        QFETCH(QString, search);
+        QFETCH(QString, location);
+        auto routes = std::make_shared<RouteSetup>();
+        for (const char* path : {"/start", "/objects", "/trash"})
+            routes->table.append(Route{QString::fromLatin1(path), {}});
+        routes->guard = [](Ref&, std::function<void()>) -> Router::Redirect {
+            return [](const Location&) -> std::optional<QString> { return std::nullopt; };
+        };
+        SignedIn session(
+            pageOptions(kExporter, 10, {routeSetupProvider.overrideWithValue(routes)}));
+        ObjectsListNotifier& list = session.scope->notifier(objectsListProvider);
+        QVERIFY(await(list.setObjectsFilter("NO_CONTRACT", QString("Аптека"))));
+        Router& router = session.scope->read(routerProvider);
+        router.go("/start");
+        ObjectsSidePanel panel(*session.scope, binShown);
+        QVERIFY(panel.trashTab());
+        QCOMPARE(panel.trashTab()->isSelected(), binShown);
+        int marked = 0;
+        for (const ObjectFilterTab* tab : panel.filterTabs())
+            marked += tab->isSelected() ? 1 : 0;
+        QCOMPARE(marked, binShown ? 0 : 1);
+        if (press == "reset") {
+            panel.resetButton()->press();
+        } else if (press == "/trash") {
+            panel.trashTab()->press();
+        } else {
+            for (ObjectFilterTab* tab : panel.filterTabs()) {
+                if (tab->code() == press)
+                    tab->press();
+            }
+        }
+        QCOMPARE(list.state().filter, filter);
+        QCOMPARE(list.state().search, search);
+        QCOMPARE(router.state().location.path, location);
+        QVERIFY(awaitUntil([&] { return !list.state().loading; }));
     }
 
     void theKeyboardChoosesAFilterAndStaysOnIt()
