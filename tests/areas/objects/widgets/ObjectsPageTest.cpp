@@ -3,7 +3,9 @@
 #include "app/platform/PlatformProviders.h"
 #include "app/router/RouteSetup.h"
 #include "app/router/RouterProviders.h"
+#include "areas/objects/ObjectFilters.h"
 #include "areas/objects/ObjectsListNotifier.h"
+#include "areas/objects/texts/ObjectListTexts.h"
 #include "areas/objects/widgets/DeviceQrDialog.h"
 #include "areas/objects/widgets/ObjectsSectionPage.h"
 #include "areas/objects/widgets/ObjectsSidePanel.h"
@@ -64,6 +66,9 @@ struct PageOf
     QWidget window;
     ObjectsTablePanel* panel;
 };
+
+// Filter counts by code, as the answer gives them.
+using Counts = QMap<QString, int>;
 
 } // namespace objectspagetest
 
@@ -327,6 +332,43 @@ private Q_SLOTS:
         ObjectsSectionPage own(*personal.scope, QString("h-0001"), std::nullopt);
         QVERIFY(!own.cardPage());
         QVERIFY(own.services());
+    }
+
+    // A filter shows its count only when the answer's counts hold its code; a zero shows "0",
+    // and a request count laid over the objects' one is the one shown.
+    void aCountShowsOnlyWhenTheAnswerHoldsIt_data()
+    {
+        QTest::addColumn<Counts>("counts");
+        QTest::addColumn<Counts>("requestCounts");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("no counts") << QMap<QString, int>{} << QMap<QString, int>{}
+                                   << QStringList{"ALL:", "OFFLINE:", "REQUEST_USERS:"};
+        QTest::newRow("zeros are shown")
+            << QMap<QString, int>{{"ALL", 0}} << QMap<QString, int>{{"REQUEST_USERS", 0}}
+            << QStringList{"ALL:0", "OFFLINE:", "REQUEST_USERS:0"};
+        QTest::newRow("keys of other filters change nothing")
+            << QMap<QString, int>{{"all", 5}, {"UNKNOWN", 9}} << QMap<QString, int>{}
+            << QStringList{"ALL:", "OFFLINE:", "REQUEST_USERS:"};
+        QTest::newRow("the request count wins")
+            << QMap<QString, int>{{"ALL", 12345}, {"REQUEST_USERS", 1}}
+            << QMap<QString, int>{{"REQUEST_USERS", 7}, {"OFFLINE", 3}}
+            << QStringList{"ALL:12345", "OFFLINE:3", "REQUEST_USERS:7"};
+    }
+    void aCountShowsOnlyWhenTheAnswerHoldsIt()
+    {
+        QFETCH(Counts, counts);
+        QFETCH(Counts, requestCounts);
+        QFETCH(QStringList, shown);
+        const QList<ObjectFilterEntry> entries{
+            {ObjectListTexts::filterAll, "ALL"},
+            {ObjectListTexts::filterOffline, "OFFLINE"},
+            {ObjectListTexts::filterRequestUsers, "REQUEST_USERS"}};
+        ObjectFilterTabs tabs(entries, mergedFilterCounts(counts, requestCounts), QString("ALL"),
+                              [](const QString&) {});
+        QStringList got;
+        for (const ObjectFilterTab* tab : tabs.tabs())
+            got.append(tab->code() + u':' + tab->countText());
+        QCOMPARE(got, shown);
     }
 
     // Beside the bin only "Trash" is marked; a filter or "RESET FILTERS" chosen there loads and
