@@ -1,6 +1,7 @@
 #include "devserver/DemoObjectTrash.h"
 
 #include "devserver/AlertsChannel.h"
+#include "devserver/DemoDeletionChoice.h"
 #include "devserver/DemoObjects.h"
 #include "devserver/DemoObjectsCatalog.h"
 #include "devserver/DevServer.h"
@@ -183,6 +184,11 @@ CannedReply DemoObjectTrash::deleteObject(const ReceivedRequest& request, const 
     if (below.isEmpty() || below.contains('/'))
         return trashRefusal(404, QStringLiteral("Not found"));
     const QString deviceId = QUrl::fromPercentEncoding(below);
+    // Read before anything is taken: a malformed or self-contradicting request deletes nothing.
+    const DemoDeletionReading reading = readDemoDeletionChoice(request);
+    if (!reading.choice)
+        return trashRefusal(400, reading.refusal);
+    const DemoDeletionChoice& choice = *reading.choice;
     if (deviceId == undeletableDeviceId())
         return trashRefusal(409, QStringLiteral("Object cannot be deleted"));
     if (!m_objects)
@@ -199,17 +205,14 @@ CannedReply DemoObjectTrash::deleteObject(const ReceivedRequest& request, const 
     }
     if (!taken)
         return trashRefusal(404, QStringLiteral("Object not found"));
-    const bool hard = request.query.queryItemValue(QStringLiteral("hard")) == u"true";
-    if (!hard) {
+    if (!choice.hard) {
         const QDateTime now = m_clock();
-        const QString reason =
-            request.query.queryItemValue(QStringLiteral("reason"), QUrl::FullyDecoded);
+        const QString& reason = choice.reason;
         QJsonObject kept = entry(
             deviceId, taken->value(u"nodaNumber").toString(), taken->value(u"title").toString(),
             taken->value(u"address").toString(), isoText(now), isoText(now.addDays(30)), true,
             reason.isEmpty() ? QJsonValue(QJsonValue::Null) : reason);
-        kept.insert(QStringLiteral("wipeDevice"),
-                    request.query.queryItemValue(QStringLiteral("wipeDevice")) == u"true");
+        kept.insert(QStringLiteral("wipeDevice"), choice.wipeDevice);
         QJsonArray bin = m_entries.value(caller.companyId);
         bin.prepend(kept);
         m_entries.insert(caller.companyId, bin);

@@ -26,7 +26,9 @@ class DevServer;
 //
 // DELETE "noda/objects/<id>" with "hard", "wipeDevice" and "reason" takes the maker's device
 // with that id out of the list: into the bin, restorable, with a purge date 30 days ahead, or,
-// with "hard" true, for good; the alerts streams then hear "OBJECTS_CHANGED". The same roles may
+// with "hard" true, for good; the alerts streams then hear "OBJECTS_CHANGED". The choice is read
+// from the query and from the JSON body (DemoDeletionChoice): a request in which the two
+// disagree, or that is malformed, is refused with 400 and deletes nothing. The same roles may
 // call it; one demo object cannot be deleted (409), and an unlisted id is 404.
 class DemoObjectTrash
 {

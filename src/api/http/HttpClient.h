@@ -44,6 +44,8 @@ HttpHeaders serviceDefaultHeaders();
 // An HTTP client over one base address. Every answer with a status below 500 is delivered as an
 // answer; 500 and above, answers without a status, time-outs, certificate and connection
 // failures arrive as HttpFailure. All of it runs on the thread that owns the client.
+// Whatever the method, the request leaves with its body (sendCustomRequest): a DELETE with a
+// JSON body reaches the service whole.
 class HttpClient : public QObject
 {
 public:

@@ -33,9 +33,9 @@ HttpRequest HttpRequest::put(QString path, const QJsonValue& json)
     return make("PUT", std::move(path), json);
 }
 
-HttpRequest HttpRequest::del(QString path)
+HttpRequest HttpRequest::del(QString path, const QJsonValue& json)
 {
-    return make("DELETE", std::move(path), QJsonValue::Undefined);
+    return make("DELETE", std::move(path), json);
 }
 
 void HttpRequest::setJson(const QJsonValue& json)

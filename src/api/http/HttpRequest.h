@@ -36,7 +36,8 @@ struct HttpRequest
     static HttpRequest get(QString path);
     static HttpRequest post(QString path, const QJsonValue& json = QJsonValue::Undefined);
     static HttpRequest put(QString path, const QJsonValue& json = QJsonValue::Undefined);
-    static HttpRequest del(QString path);
+    // A DELETE may carry a JSON body too: the client sends every method with its body.
+    static HttpRequest del(QString path, const QJsonValue& json = QJsonValue::Undefined);
 
     void setJson(const QJsonValue& json);
     // Replaces every header of that name (compared without regard to case).

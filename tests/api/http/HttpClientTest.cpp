@@ -332,6 +332,42 @@ private Q_SLOTS:
         QVERIFY2(server.written() < total / 2, qPrintable(QString::number(server.written())));
     }
 
+    // Every method leaves with its query and its body as given, a DELETE's JSON body included;
+    // a request without a body says so with no length or a length of 0.
+    void everyMethodCarriesItsQueryAndBody_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QJsonValue>("json");
+        const QJsonObject choice{{"hard", true}, {"wipeDevice", false}, {"reason", "Закрыт & #2"}};
+        QTest::newRow("a DELETE with a JSON body") << QByteArray("DELETE") << QJsonValue(choice);
+        QTest::newRow("a DELETE without a body")
+            << QByteArray("DELETE") << QJsonValue(QJsonValue::Undefined);
+        QTest::newRow("a POST with a JSON body") << QByteArray("POST") << QJsonValue(choice);
+        QTest::newRow("a POST without a body")
+            << QByteArray("POST") << QJsonValue(QJsonValue::Undefined);
+        QTest::newRow("a PUT with a list") << QByteArray("PUT") << QJsonValue(QJsonArray{1, "a"});
+    }
+    void everyMethodCarriesItsQueryAndBody()
+    {
+        QFETCH(QByteArray, method);
+        QFETCH(QJsonValue, json);
+        ServiceDouble service;
+        auto scope = service.start();
+        service.server().enqueue(method, "/api/v1/web/things/7",
+                                 CannedReply::envelope(QJsonValue::Null));
+        HttpRequest request = method == "DELETE" ? HttpRequest::del("web/things/7", json)
+                              : method == "PUT"  ? HttpRequest::put("web/things/7", json)
+                                                 : HttpRequest::post("web/things/7", json);
+        request.query.addQueryItem("hard", "true");
+        QCOMPARE(sendAndWait(*scope, request).status, 200);
+        const dev::ReceivedRequest& sent = service.server().received().last();
+        QCOMPARE(sent.method, method);
+        QCOMPARE(sent.query.queryItemValue("hard"), "true");
+        QCOMPARE(sent.json(), json);
+        QCOMPARE(sent.header("Content-Length").toInt(), sent.body.size());
+        QCOMPARE(sent.header("Content-Type"), QByteArray("application/json"));
+    }
+
     void commandClientUsesItsOwnBasePath()
     {
         ServiceDouble service;

@@ -158,14 +158,21 @@ private Q_SLOTS:
     void changesDuringALoadAreOneReloadAfterIt_data()
     {
         QTest::addColumn<bool>("firstPage");
-        QTest::newRow("during a first-page load") << true;
-        QTest::newRow("during a reload") << false;
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("during a first-page load") << true << false;
+        QTest::newRow("during a reload") << false << false;
+        QTest::newRow("during a first-page load that fails") << true << true;
+        QTest::newRow("during a reload that fails") << false << true;
     }
     void changesDuringALoadAreOneReloadAfterIt()
     {
         QFETCH(bool, firstPage);
+        QFETCH(bool, refused);
         SignedInObjects session;
         session.objects().setLiveUpdates(true);
+        if (refused)
+            session.service.server().enqueue("POST", "/api/v1/" + kUnifiedPath,
+                                             CannedReply::text(502, "down"));
         const QFuture<void> running =
             firstPage ? session.objects().loadObjectsList() : session.objects().reloadObjectsList();
         for (int i = 0; i < 3; ++i)

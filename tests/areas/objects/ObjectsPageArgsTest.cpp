@@ -22,6 +22,15 @@ private Q_SLOTS:
                                  << "" << -1;
         QTest::newRow("engineer devices") << "/engineer-devices/77"
                                           << "77" << -1;
+        QTest::newRow("engineer devices, a partition in the query is not theirs")
+            << "/engineer-devices/n-20?partition=2"
+            << "n-20" << -1;
+        QTest::newRow("engineer devices, an encoded id") << "/engineer-devices/a%26b%23c%20%D0%AF"
+                                                         << "a&b#c Я" << -1;
+        QTest::newRow("an encoded hub id") << "/objects?hubId=a%26b%23c%2Fd&partition=2"
+                                           << "a&b#c/d" << 2;
+        QTest::newRow("a fractional partition is none") << "/objects?hubId=H1&partition=2.5"
+                                                        << "H1" << -1;
     }
     void objectsPageArguments()
     {

@@ -1,6 +1,8 @@
 #include "devserver/DemoObjectTrash.h"
 #include "AlertsTestBed.h"
+#include "devserver/DemoDeletionChoice.h"
 #include "devserver/DevPki.h"
+#include "devserver/ReceivedRequest.h"
 #include "support/DemoAccounts.h"
 #include "support/TestMain.h"
 
@@ -28,6 +30,8 @@ QStringList devicesIn(const QJsonArray& entries)
 
 using namespace demotrash;
 
+Q_DECLARE_METATYPE(std::optional<zt::dev::DemoDeletionChoice>)
+
 // The bin of the double: listed per company, restored back into the objects list with a live
 // "OBJECTS_CHANGED", refused as the service refuses.
 class DemoObjectTrashTest : public QObject
@@ -48,14 +52,16 @@ private:
             {}, {{"Authorization", "Bearer " + m_token.toUtf8()}});
     }
     ClientReply deleteObject(const QByteArray& rawId, const QByteArray& query,
-                             const QString& token = {})
+                             const QString& token = {}, const QByteArray& body = {})
     {
         return m_bed->client().send(
             "DELETE",
             QUrl(api("noda/objects/").toString() + QString::fromLatin1(rawId) + "?" +
                      QString::fromLatin1(query),
                  QUrl::StrictMode),
-            {}, {{"Authorization", "Bearer " + (token.isEmpty() ? m_token : token).toUtf8()}});
+            body,
+            {{"Authorization", "Bearer " + (token.isEmpty() ? m_token : token).toUtf8()},
+             {"Content-Type", "application/json"}});
     }
     QStringList listed(const QString& search)
     {
@@ -212,6 +218,82 @@ private Q_SLOTS:
         QCOMPARE(reply.status, status);
         QCOMPARE(reply.json()[u"code"].toInt(), status);
         QCOMPARE(m_bed->demo().area<DemoObjectTrash>().entries("c-100").size(), 6);
+    }
+
+    // The choice of a deletion as the double reads it from the query and the JSON body.
+    void theChoiceIsReadFromTheQueryAndTheBody_data()
+    {
+        QTest::addColumn<QByteArray>("query");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<std::optional<DemoDeletionChoice>>("choice");
+        using C = std::optional<DemoDeletionChoice>;
+        const QByteArray both = R"({"hard":true,"wipeDevice":false,"reason":"moved & closed"})";
+        QTest::newRow("both, agreeing")
+            << QByteArray("hard=true&wipeDevice=false&reason=moved%20%26%20closed") << both
+            << C(DemoDeletionChoice{true, false, "moved & closed"});
+        QTest::newRow("the query alone")
+            << QByteArray("hard=false&wipeDevice=true&reason=x%2By") << QByteArray()
+            << C(DemoDeletionChoice{false, true, "x+y"});
+        QTest::newRow("the body alone")
+            << QByteArray() << QByteArray(R"({"hard":false,"wipeDevice":true})")
+            << C(DemoDeletionChoice{false, true, ""});
+        QTest::newRow("nothing at all: into the bin, no reset")
+            << QByteArray() << QByteArray() << C(DemoDeletionChoice{false, false, ""});
+        QTest::newRow("hard disagrees")
+            << QByteArray("hard=false&wipeDevice=false&reason=moved%20%26%20closed") << both << C();
+        QTest::newRow("the reason disagrees")
+            << QByteArray("hard=true&wipeDevice=false&reason=moved") << both << C();
+        QTest::newRow("a reason in the query only")
+            << QByteArray("hard=true&wipeDevice=false&reason=x")
+            << QByteArray(R"({"hard":true,"wipeDevice":false})") << C();
+        QTest::newRow("a reason in the body only")
+            << QByteArray("hard=true&wipeDevice=false") << both << C();
+        QTest::newRow("a flag that is no flag in the query")
+            << QByteArray("hard=yes&wipeDevice=false") << QByteArray() << C();
+        QTest::newRow("a flag sent as a text in the body")
+            << QByteArray() << QByteArray(R"({"hard":"true"})") << C();
+        QTest::newRow("a reason that is no text")
+            << QByteArray() << QByteArray(R"({"hard":false,"reason":5})") << C();
+        QTest::newRow("a body that is a list") << QByteArray() << QByteArray("[true]") << C();
+        QTest::newRow("a body that is no JSON") << QByteArray() << QByteArray("hard=true") << C();
+    }
+    void theChoiceIsReadFromTheQueryAndTheBody()
+    {
+        QFETCH(QByteArray, query);
+        QFETCH(QByteArray, body);
+        QFETCH(std::optional<DemoDeletionChoice>, choice);
+        ReceivedRequest request;
+        request.method = "DELETE";
+        request.query = QUrlQuery(QString::fromLatin1(query));
+        request.body = body;
+        const DemoDeletionReading reading = readDemoDeletionChoice(request);
+        QCOMPARE(reading.choice, choice);
+        QCOMPARE(reading.refusal.isEmpty(), choice.has_value());
+    }
+
+    // A request whose query and body disagree deletes nothing; one that agrees deletes as both
+    // say, the reason kept with the entry.
+    void aDeletionWhoseQueryAndBodyDisagreeIsRefused()
+    {
+        const QByteArray body = R"({"hard":false,"wipeDevice":true,"reason":"Закрыт"})";
+        const ClientReply refused = deleteObject(
+            "n-20", "hard=true&wipeDevice=true&reason=%D0%97%D0%B0%D0%BA%D1%80%D1%8B%D1%82", {},
+            body);
+        QCOMPARE(refused.status, 400);
+        QCOMPARE(refused.json()[u"code"].toInt(), 400);
+        QVERIFY(listed("2002").contains("n-20"));
+        QCOMPARE(m_bed->demo().area<DemoObjectTrash>().entries("c-100").size(), 6);
+
+        const ClientReply accepted = deleteObject(
+            "n-20", "hard=false&wipeDevice=true&reason=%D0%97%D0%B0%D0%BA%D1%80%D1%8B%D1%82", {},
+            body);
+        QCOMPARE(accepted.status, 200);
+        QVERIFY(!listed("2002").contains("n-20"));
+        const QJsonObject kept =
+            m_bed->demo().area<DemoObjectTrash>().entries("c-100").first().toObject();
+        QCOMPARE(kept[u"deviceId"].toString(), "n-20");
+        QCOMPARE(kept[u"reason"].toString(), "Закрыт");
+        QCOMPARE(kept[u"wipeDevice"], QJsonValue(true));
     }
 
     void aScriptedRefusalAnswersEveryCall()

@@ -9,6 +9,7 @@
 #include "areas/objects/trash/TrashedObject.h"
 
 #include <QtCore/QJsonArray>
+#include <QtCore/QJsonObject>
 #include <QtCore/QUrl>
 
 namespace zt {
@@ -60,12 +61,16 @@ QFuture<HttpResponse> TrashApi::restoreObject(const QString& deviceId)
 QFuture<HttpResponse> TrashApi::deleteObject(const QString& deviceId, bool hard,
                                              const QString& reason, bool wipeDevice)
 {
-    HttpRequest request = HttpRequest::del(kTrashObjectsPath + pathSegment(deviceId));
+    // The choice goes twice, as query parameters and as the JSON body, with the same values:
+    // back ends read one or the other, and either finds it whole. A blank reason is no reason.
+    const QString trimmed = reason.trimmed();
+    QJsonObject body{{QStringLiteral("hard"), hard}, {QStringLiteral("wipeDevice"), wipeDevice}};
+    if (!trimmed.isEmpty())
+        body.insert(QStringLiteral("reason"), trimmed);
+    HttpRequest request = HttpRequest::del(kTrashObjectsPath + pathSegment(deviceId), body);
     request.query.addQueryItem(QStringLiteral("hard"), trashQueryFlag(hard));
     request.query.addQueryItem(QStringLiteral("wipeDevice"), trashQueryFlag(wipeDevice));
-    // A blank reason is no reason. Encoded here, so that a "+", "&" or "#" in the operator's
-    // reason stays part of it.
-    const QString trimmed = reason.trimmed();
+    // Encoded here, so that a "+", "&" or "#" in the operator's reason stays part of it.
     if (!trimmed.isEmpty()) {
         request.query.addQueryItem(QStringLiteral("reason"),
                                    QString::fromLatin1(QUrl::toPercentEncoding(trimmed)));

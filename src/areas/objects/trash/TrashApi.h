@@ -28,7 +28,8 @@ public:
     // holds. Every answer below 500 comes back for the caller to judge.
     QFuture<HttpResponse> restoreObject(const QString& deviceId);
     // DELETE "noda/objects/<id>" with "hard", "wipeDevice" and "reason" (trimmed, and only when
-    // not blank); as restoreObject.
+    // not blank) both as query parameters and as the JSON body, the same values in each; as
+    // restoreObject.
     QFuture<HttpResponse> deleteObject(const QString& deviceId, bool hard, const QString& reason,
                                        bool wipeDevice);
 

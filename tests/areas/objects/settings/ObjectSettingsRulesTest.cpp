@@ -52,6 +52,9 @@ private Q_SLOTS:
         QTest::newRow("an alarm holds ARM") << "ALARM" << true;
         QTest::newRow("lower case") << "armed" << true;
         QTest::newRow("disarmed") << "DISARMED" << false;
+        QTest::newRow("an alarm that holds DISARM too") << "ALARM_DISARMED" << false;
+        QTest::newRow("disarmed in lower case") << "disarm" << false;
+        QTest::newRow("night arming") << "NIGHT_ARM" << true;
         QTest::newRow("exit delay") << "EXIT_DELAY" << false;
         QTest::newRow("stay") << "STAY" << false;
         QTest::newRow("empty") << "" << false;

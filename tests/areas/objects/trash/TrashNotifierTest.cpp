@@ -2,10 +2,12 @@
 #include "api/session/AuthNotifier.h"
 #include "areas/objects/ObjectListPage.h"
 #include "areas/objects/ObjectsRepository.h"
+#include "areas/objects/trash/TrashTexts.h"
 #include "devserver/DemoObjectTrash.h"
 #include "devserver/DemoObjects.h"
 #include "l10n/AppTexts.h"
 #include "support/Await.h"
+#include "support/LogRecorder.h"
 #include "support/SignedIn.h"
 #include "support/TestMain.h"
 
@@ -297,6 +299,12 @@ private Q_SLOTS:
                  "moved out & closed + gone #2");
         QCOMPARE(sent.first().query.queryItemValue("hard"), hard ? "true" : "false");
         QCOMPARE(sent.first().query.queryItemValue("wipeDevice"), "true");
+        // The same values again as the JSON body.
+        QCOMPARE(sent.first().json().toObject(),
+                 (QJsonObject{{"hard", hard},
+                              {"wipeDevice", true},
+                              {"reason", "moved out & closed + gone #2"}}));
+        QCOMPARE(sent.first().header("Content-Type"), QByteArray("application/json"));
         // The bin follows.
         QCOMPARE(open.session.service.requestsTo(kTrashPath).size(), 1);
     }
@@ -309,6 +317,8 @@ private Q_SLOTS:
         QTest::newRow("blanks") << "   " << false << "";
         QTest::newRow("empty") << "" << false << "";
         QTest::newRow("surrounding blanks") << "  closed  " << true << "closed";
+        QTest::newRow("tabs and line breaks around") << "\t\nЗакрыт «Дәрі»\r\n"
+                                                     << true << "Закрыт «Дәрі»";
     }
     void aReasonGoesTrimmedOrNotAtAll()
     {
@@ -323,6 +333,10 @@ private Q_SLOTS:
         QCOMPARE(requests.size(), 1);
         QCOMPARE(requests.first().query.hasQueryItem("reason"), sent);
         QCOMPARE(requests.first().query.queryItemValue("reason", QUrl::FullyDecoded), value);
+        QJsonObject body{{"hard", false}, {"wipeDevice", true}};
+        if (sent)
+            body.insert("reason", value);
+        QCOMPARE(requests.first().json().toObject(), body);
     }
 
     void aDeletedIdIsOneSegment_data()
@@ -369,6 +383,48 @@ private Q_SLOTS:
         QCOMPARE(open.state().message, "The object cannot be deleted.");
         QVERIFY(open.state().isDeleted("n-20"));
         QVERIFY(!open.state().isDeleted("n-21"));
+    }
+
+    // A refused restore or deletion leaves one line in the console log: the status, a blank and
+    // the answer's body, on one line and cut to 500 characters.
+    void aRefusalIsLoggedOnOneLine_data()
+    {
+        QTest::addColumn<bool>("restore");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("a refused deletion")
+            << false << 409 << QByteArray(R"({"code":409,"message":"Busy"})")
+            << R"(409 {"code":409,"message":"Busy"})";
+        QTest::newRow("a refused restore")
+            << true << 404 << QByteArray("not\nhere") << "404 not here";
+        QTest::newRow("a long body with markup")
+            << false << 403 << ("<b>" + QByteArray(10000, 'x') + "</b>\n\n")
+            << "403 <b>" + QString(497, u'x');
+        QTest::newRow("no body") << true << 400 << QByteArray() << "400 ";
+    }
+    void aRefusalIsLoggedOnOneLine()
+    {
+        QFETCH(bool, restore);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, logged);
+        SignedInBin open;
+        LogRecorder log;
+        open.session.service.server().enqueue(restore ? "POST" : "DELETE",
+                                              restore ? "/api/v1/noda/objects/n-20/restore"
+                                                      : "/api/v1/noda/objects/n-20",
+                                              CannedReply::text(status, body));
+        const QFuture<bool> done = restore ? open.bin().restoreTrashedObject("n-20")
+                                           : open.bin().deleteObject("n-20", true, "", false);
+        QVERIFY(await(done));
+        QVERIFY(!done.result());
+        const QStringList lines = log.matching("Удаление/восстановление объекта: ответ ");
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().endsWith("Удаление/восстановление объекта: ответ " + logged),
+                 qPrintable(lines.first().left(200)));
+        QVERIFY(!lines.first().contains(u'\n'));
+        QCOMPARE(open.state().message, deleteObjectErrorText(status));
     }
 
     // An answer that comes after its session has ended changes nothing of the next one.

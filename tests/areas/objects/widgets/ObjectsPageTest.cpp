@@ -1,7 +1,11 @@
 #include "ObjectsPageAccounts.h"
 #include "api/access/Privileges.h"
 #include "app/platform/PlatformProviders.h"
+#include "app/router/RouteSetup.h"
+#include "app/router/RouterProviders.h"
+#include "areas/objects/ObjectFilters.h"
 #include "areas/objects/ObjectsListNotifier.h"
+#include "areas/objects/texts/ObjectListTexts.h"
 #include "areas/objects/widgets/DeviceQrDialog.h"
 #include "areas/objects/widgets/ObjectsSectionPage.h"
 #include "areas/objects/widgets/ObjectsSidePanel.h"
@@ -62,6 +66,9 @@ struct PageOf
     QWidget window;
     ObjectsTablePanel* panel;
 };
+
+// Filter counts by code, as the answer gives them.
+using Counts = QMap<QString, int>;
 
 } // namespace objectspagetest
 
@@ -326,6 +333,115 @@ private Q_SLOTS:
         QVERIFY(!own.cardPage());
         QVERIFY(own.facilities());
         QVERIFY(!own.sidePanel());
+    }
+
+    // A filter shows its count only when the answer's counts hold its code; a zero shows "0",
+    // and a request count laid over the objects' one is the one shown.
+    void aCountShowsOnlyWhenTheAnswerHoldsIt_data()
+    {
+        QTest::addColumn<Counts>("counts");
+        QTest::addColumn<Counts>("requestCounts");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("no counts") << QMap<QString, int>{} << QMap<QString, int>{}
+                                   << QStringList{"ALL:", "OFFLINE:", "REQUEST_USERS:"};
+        QTest::newRow("zeros are shown")
+            << QMap<QString, int>{{"ALL", 0}} << QMap<QString, int>{{"REQUEST_USERS", 0}}
+            << QStringList{"ALL:0", "OFFLINE:", "REQUEST_USERS:0"};
+        QTest::newRow("keys of other filters change nothing")
+            << QMap<QString, int>{{"all", 5}, {"UNKNOWN", 9}} << QMap<QString, int>{}
+            << QStringList{"ALL:", "OFFLINE:", "REQUEST_USERS:"};
+        QTest::newRow("the request count wins")
+            << QMap<QString, int>{{"ALL", 12345}, {"REQUEST_USERS", 1}}
+            << QMap<QString, int>{{"REQUEST_USERS", 7}, {"OFFLINE", 3}}
+            << QStringList{"ALL:12345", "OFFLINE:3", "REQUEST_USERS:7"};
+    }
+    void aCountShowsOnlyWhenTheAnswerHoldsIt()
+    {
+        QFETCH(Counts, counts);
+        QFETCH(Counts, requestCounts);
+        QFETCH(QStringList, shown);
+        const QList<ObjectFilterEntry> entries{
+            {ObjectListTexts::filterAll, "ALL"},
+            {ObjectListTexts::filterOffline, "OFFLINE"},
+            {ObjectListTexts::filterRequestUsers, "REQUEST_USERS"}};
+        ObjectFilterTabs tabs(entries, mergedFilterCounts(counts, requestCounts), QString("ALL"),
+                              [](const QString&) {});
+        QStringList got;
+        for (const ObjectFilterTab* tab : tabs.tabs())
+            got.append(tab->code() + u':' + tab->countText());
+        QCOMPARE(got, shown);
+    }
+
+    // Beside the bin only "Trash" is marked; a filter or "RESET FILTERS" chosen there loads and
+    // goes back to "/objects", while on "/objects" the page stays where it is.
+    void theColumnBesideTheBinLeadsBackToTheObjects_data()
+    {
+        QTest::addColumn<bool>("binShown");
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("location");
+        QTest::newRow("a filter on the bin") << true << "HAS_FAULT"
+                                             << "HAS_FAULT"
+                                             << "Аптека"
+                                             << "/objects";
+        QTest::newRow("reset on the bin") << true << "reset"
+                                          << "ALL"
+                                          << ""
+                                          << "/objects";
+        QTest::newRow("a filter on the objects") << false << "OFFLINE"
+                                                 << "OFFLINE"
+                                                 << "Аптека"
+                                                 << "/start";
+        QTest::newRow("reset on the objects") << false << "reset"
+                                              << "ALL"
+                                              << ""
+                                              << "/start";
+        QTest::newRow("the bin row") << false << "/trash"
+                                     << "NO_CONTRACT"
+                                     << "Аптека"
+                                     << "/trash";
+    }
+    void theColumnBesideTheBinLeadsBackToTheObjects()
+    {
+        QFETCH(bool, binShown);
+        QFETCH(QString, press);
+        QFETCH(QString, filter);
+        QFETCH(QString, search);
+        QFETCH(QString, location);
+        auto routes = std::make_shared<RouteSetup>();
+        for (const char* path : {"/start", "/objects", "/trash"})
+            routes->table.append(Route{QString::fromLatin1(path), {}});
+        routes->guard = [](Ref&, std::function<void()>) -> Router::Redirect {
+            return [](const Location&) -> std::optional<QString> { return std::nullopt; };
+        };
+        SignedIn session(
+            pageOptions(kExporter, 10, {routeSetupProvider.overrideWithValue(routes)}));
+        ObjectsListNotifier& list = session.scope->notifier(objectsListProvider);
+        QVERIFY(await(list.setObjectsFilter("NO_CONTRACT", QString("Аптека"))));
+        Router& router = session.scope->read(routerProvider);
+        router.go("/start");
+        ObjectsSidePanel panel(*session.scope, binShown);
+        QVERIFY(panel.trashTab());
+        QCOMPARE(panel.trashTab()->isSelected(), binShown);
+        int marked = 0;
+        for (const ObjectFilterTab* tab : panel.filterTabs())
+            marked += tab->isSelected() ? 1 : 0;
+        QCOMPARE(marked, binShown ? 0 : 1);
+        if (press == "reset") {
+            panel.resetButton()->press();
+        } else if (press == "/trash") {
+            panel.trashTab()->press();
+        } else {
+            for (ObjectFilterTab* tab : panel.filterTabs()) {
+                if (tab->code() == press)
+                    tab->press();
+            }
+        }
+        QCOMPARE(list.state().filter, filter);
+        QCOMPARE(list.state().search, search);
+        QCOMPARE(router.state().location.path, location);
+        QVERIFY(awaitUntil([&] { return !list.state().loading; }));
     }
 
     void theKeyboardChoosesAFilterAndStaysOnIt()

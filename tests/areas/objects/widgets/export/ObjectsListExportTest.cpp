@@ -16,8 +16,11 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QJsonArray>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
+
+#include <ctime>
 
 using namespace zt;
 using namespace zt::testing;
@@ -368,6 +371,33 @@ private Q_SLOTS:
         QVERIFY(frame.runExport(ObjectExportFormat::excel));
         QCOMPARE(frame.toasts(), QStringList{});
         QCOMPARE(xlsxSheetCells(zipEntry(path, "xl/worksheets/sheet1.xml")).size(), 6);
+    }
+
+    // The suggested name carries the local date, not the UTC one: the console runs in a zone
+    // whose date differs from UTC's now (14 hours ahead after noon UTC, 12 behind before it).
+    // The dialog is cancelled: nothing is written and nothing shown.
+    void theNameTakesTheLocalDate()
+    {
+        const QByteArray zone = qgetenv("TZ");
+        const bool afternoon = QDateTime::currentDateTimeUtc().time().hour() >= 12;
+        qputenv("TZ", afternoon ? "Etc/GMT-14" : "Etc/GMT+12");
+        tzset();
+        const auto back = qScopeGuard([&zone] {
+            if (zone.isNull())
+                qunsetenv("TZ");
+            else
+                qputenv("TZ", zone);
+            tzset();
+        });
+        const QDate local = QDateTime::currentDateTime().date();
+        QVERIFY(local != QDateTime::currentDateTimeUtc().date());
+        ExportFrame frame(3);
+        QVERIFY(frame.runExport(ObjectExportFormat::pdf));
+        QCOMPARE(frame.saves->calls.size(), 1);
+        QCOMPARE(frame.saves->calls.first().proposedName,
+                 "objects_export_" + local.toString("yyyy-MM-dd") + ".pdf");
+        QCOMPARE(frame.toasts(), QStringList{});
+        QCOMPARE(QDir(frame.folder.path()).entryList(QDir::Files), QStringList{});
     }
 
     // More than 20,000 matching objects: the first 20,000, in 100 pages of 200.

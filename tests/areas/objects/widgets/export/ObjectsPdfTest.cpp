@@ -141,6 +141,49 @@ private Q_SLOTS:
                  qPrintable(info));
     }
 
+    // Everything drawn, text and grid, lies inside margins of 56.69 pt (2 cm) on every side of
+    // each page, and the first and a following page start right at the top and left margins.
+    // Drawn at 72 dpi, one pixel is one point.
+    void everythingLiesInsideTheMargins_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::newRow("the first page") << 1;
+        QTest::newRow("a following page") << 2;
+    }
+    void everythingLiesInsideTheMargins()
+    {
+        QFETCH(int, page);
+        const QByteArray pdf = buildObjectsPdf(pdfRows(120, QString(60, u'Ә')), kExportedAt);
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("margins.pdf")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size());
+        file.close();
+        const QString prefix = folder.filePath(QStringLiteral("margins"));
+        const QString number = QString::number(page);
+        runPoppler(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
+                    QStringLiteral("-f"), number, QStringLiteral("-l"), number,
+                    QStringLiteral("-singlefile"), file.fileName(), prefix});
+        const QImage drawn(prefix + QStringLiteral(".png"));
+        QCOMPARE(drawn.size(), QSize(842, 595));
+        QRect inked;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                if (qGray(drawn.pixel(x, y)) < 250)
+                    inked |= QRect(x, y, 1, 1);
+            }
+        }
+        const QString box = QStringLiteral("%1,%2 – %3,%4")
+                                .arg(inked.left())
+                                .arg(inked.top())
+                                .arg(inked.right())
+                                .arg(inked.bottom());
+        QVERIFY2(inked.left() >= 56 && inked.left() <= 58, qPrintable(box));
+        QVERIFY2(inked.top() >= 56 && inked.top() <= 62, qPrintable(box));
+        QVERIFY2(inked.right() <= 842 - 56, qPrintable(box));
+        QVERIFY2(inked.bottom() <= 595 - 56, qPrintable(box));
+    }
+
     // Values with signs, odd characters and length are written as they are, and a row taller
     // than a page goes on over the next pages without losing a letter or running forever.
     void valuesAsTheyAre_data()

@@ -20,6 +20,7 @@
 
 #include "SettingsTesting.h"
 
+#include <QtCore/QJsonArray>
 #include <QtTest/QTest>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
@@ -147,46 +148,86 @@ private Q_SLOTS:
         QVERIFY(!section.dialog());
     }
 
+    // Over the service double: the choice leaves as query parameters and as the same JSON body,
+    // the double takes the object into its bin or erases it, the bin is reloaded and then the
+    // objects list, which no longer holds the object.
     void aDeletionGoesAsChosenAndSaysSo_data()
     {
         QTest::addColumn<bool>("immediate");
         QTest::addColumn<bool>("wipe");
         QTest::addColumn<QString>("reason");
+        QTest::addColumn<QJsonObject>("body");
         QTest::addColumn<QString>("toast");
         QTest::newRow("into the bin, with the reset")
-            << false << true << "  moved out  "
+            << false << true << "  moved out & closed #2 "
+            << QJsonObject{{"hard", false},
+                           {"wipeDevice", true},
+                           {"reason", "moved out & closed #2"}}
             << "The object was deleted and moved to the bin — it can still be restored.";
-        QTest::newRow("for good, without the reset") << true << false << "   "
-                                                     << "The object was deleted, data erased.";
+        QTest::newRow("for good, without the reset")
+            << true << false << "   " << QJsonObject{{"hard", true}, {"wipeDevice", false}}
+            << "The object was deleted, data erased.";
     }
     void aDeletionGoesAsChosenAndSaysSo()
     {
         QFETCH(bool, immediate);
         QFETCH(bool, wipe);
         QFETCH(QString, reason);
+        QFETCH(QJsonObject, body);
         QFETCH(QString, toast);
         OpenSection section;
+        ObjectsListNotifier& list = section.open.session.scope->notifier(objectsListProvider);
+        QVERIFY(await(list.loadObjectsList()));
+        const auto listed = [&] {
+            const auto& items = section.open.session.scope->read(objectsListProvider).items;
+            return std::any_of(items.begin(), items.end(),
+                               [](const MonitoredObject& o) { return o.id == u"n-20"; });
+        };
+        QVERIFY(listed());
         QVERIFY(section.loaded());
         QVERIFY(section.confirmInDialog(" 2002 ", immediate, wipe, reason));
-        QVERIFY(awaitUntil(
-            [&] { return section.state().isDeleted("n-20") && !section.state().loading; }));
+        QVERIFY(awaitUntil([&] { return !listed(); }));
         const auto sent = section.deletions();
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().rawPath, "/api/v1/noda/objects/n-20");
+        QCOMPARE(sent.first().json().toObject(), body);
         QCOMPARE(sent.first().query.queryItemValue("hard"), immediate ? "true" : "false");
         QCOMPARE(sent.first().query.queryItemValue("wipeDevice"), wipe ? "true" : "false");
-        QCOMPARE(sent.first().query.hasQueryItem("reason"), !reason.trimmed().isEmpty());
-        if (!reason.trimmed().isEmpty())
-            QCOMPARE(sent.first().query.queryItemValue("reason", QUrl::FullyDecoded), "moved out");
+        QCOMPARE(sent.first().query.hasQueryItem("reason"), body.contains("reason"));
+        QCOMPARE(sent.first().query.queryItemValue("reason", QUrl::FullyDecoded),
+                 body.value("reason").toString());
+        QVERIFY(section.state().isDeleted("n-20"));
         QCOMPARE(section.toasts(), QStringList{toast});
         QCOMPARE(section.panel->tileDescription(), "The object has been deleted.");
         QVERIFY(!section.panel->tile()->isPressable());
-        // The bin and the objects list follow.
-        QVERIFY(awaitUntil([&] {
-            return section.open.session.service.requestsTo("hub/getObjects/unified").size() >= 1;
-        }));
+
+        // After the deletion: first the bin, then the objects list.
+        QStringList after;
+        bool deleted = false;
+        for (const auto& request : section.open.session.service.server().received()) {
+            deleted = deleted || request.method == "DELETE";
+            const bool ofTheList = request.rawPath.contains("/noda/objects") ||
+                                   request.rawPath.contains("/hub/getObjects");
+            if (deleted && ofTheList)
+                after.append(QString::fromUtf8(request.method + ' ' + request.rawPath));
+        }
+        QCOMPARE(after,
+                 (QStringList{"DELETE /api/v1/noda/objects/n-20", "GET /api/v1/noda/objects/trash",
+                              "POST /api/v1/hub/getObjects/unified"}));
+        const QJsonArray bin =
+            section.open.session.service.service().area<dev::DemoObjectTrash>().entries("c-100");
+        const bool kept = std::any_of(bin.begin(), bin.end(), [](const QJsonValue& entry) {
+            return entry[u"deviceId"].toString() == u"n-20";
+        });
+        QCOMPARE(kept, !immediate);
         QCOMPARE(binRowNames(*section.panel).contains("Pharmacy"), !immediate);
+        if (!immediate)
+            QCOMPARE(section.state().items.first().reason,
+                     std::optional<QString>(body.value("reason").toString()));
         QVERIFY(awaitUntil([&] { return !section.state().message; }));
+        // Each message once: the toast is not shown again by later changes of the bin.
+        QVERIFY(await(section.open.session.scope->notifier(trashProvider).load()));
+        QCOMPARE(section.toasts(), QStringList{toast});
     }
 
     void aRefusalShowsItsText_data()
