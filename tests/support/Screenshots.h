@@ -43,6 +43,46 @@ inline void addShotRows(std::initializer_list<ShotSize> sizes)
     }
 }
 
+namespace shot_rows {
+inline void addTail()
+{
+    QTest::addColumn<int>("locale");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<QSize>("size");
+}
+template <typename First> void addRowsOf(const char* name, const First& first)
+{
+    for (const auto& [code, locale] :
+         {std::pair{"ru", AppLocale::ru}, {"kk", AppLocale::kk}, {"en", AppLocale::en}}) {
+        for (const ShotSize& size : {shotAt1280, shotAtSmallest})
+            QTest::addRow("%s %s %s", name, code, size.name)
+                << first << int(locale) << QString::fromLatin1(code)
+                << QString::fromLatin1(size.name) << size.size;
+    }
+}
+} // namespace shot_rows
+
+// The data of a test of several shots, each in every language at 1280 × 800 and at the smallest
+// window: the column "what" (the shot's name) ahead of the columns of addShotRows.
+inline void addShotRowsNamed(std::initializer_list<const char*> names)
+{
+    QTest::addColumn<QString>("what");
+    shot_rows::addTail();
+    for (const char* name : names)
+        shot_rows::addRowsOf(name, QString::fromLatin1(name));
+}
+
+// The same for shots picked from a table by their place in it, first up to end: the column
+// "shot" (the place) ahead; nameOf gives each row's name.
+template <typename NameOf> void addShotRowsIndexed(int first, int end, NameOf nameOf)
+{
+    QTest::addColumn<int>("shot");
+    shot_rows::addTail();
+    for (int shot = first; shot < end; ++shot)
+        shot_rows::addRowsOf(nameOf(shot), shot);
+}
+
 // Gives a shot's window the console's font and dark page, as the shell paints behind a screen.
 inline void paintAsPage(QWidget& window)
 {

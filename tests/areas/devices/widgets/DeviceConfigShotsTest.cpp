@@ -107,20 +107,7 @@ private Q_SLOTS:
 
     void theShots_data()
     {
-        QTest::addColumn<int>("shot");
-        QTest::addColumn<int>("locale");
-        QTest::addColumn<QString>("lang");
-        QTest::addColumn<QString>("variant");
-        QTest::addColumn<QSize>("size");
-        for (int shot = zonesGrid; shot <= userDialog; ++shot) {
-            for (const auto& [code, locale] :
-                 {std::pair{"ru", AppLocale::ru}, {"kk", AppLocale::kk}, {"en", AppLocale::en}}) {
-                for (const ShotSize& size : {shotAt1280, shotAtSmallest})
-                    QTest::addRow("%s %s %s", kNames[shot], code, size.name)
-                        << shot << int(locale) << QString::fromLatin1(code)
-                        << QString::fromLatin1(size.name) << size.size;
-            }
-        }
+        addShotRowsIndexed(zonesGrid, userDialog + 1, [](int shot) { return kNames[shot]; });
     }
     void theShots()
     {

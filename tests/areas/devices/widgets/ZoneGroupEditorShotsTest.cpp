@@ -68,20 +68,7 @@ private Q_SLOTS:
 
     void theShots_data()
     {
-        QTest::addColumn<int>("shot");
-        QTest::addColumn<int>("locale");
-        QTest::addColumn<QString>("lang");
-        QTest::addColumn<QString>("variant");
-        QTest::addColumn<QSize>("size");
-        for (int shot = 0; shot < int(std::size(kShots)); ++shot) {
-            for (const auto& [code, locale] :
-                 {std::pair{"ru", AppLocale::ru}, {"kk", AppLocale::kk}, {"en", AppLocale::en}}) {
-                for (const ShotSize& size : {shotAt1280, shotAtSmallest})
-                    QTest::addRow("%s %s %s", kShots[shot].name, code, size.name)
-                        << shot << int(locale) << QString::fromLatin1(code)
-                        << QString::fromLatin1(size.name) << size.size;
-            }
-        }
+        addShotRowsIndexed(0, int(std::size(kShots)), [](int shot) { return kShots[shot].name; });
     }
     void theShots()
     {

@@ -135,20 +135,8 @@ private Q_SLOTS:
 
     void theTab_data()
     {
-        QTest::addColumn<int>("shot");
-        QTest::addColumn<int>("locale");
-        QTest::addColumn<QString>("lang");
-        QTest::addColumn<QString>("variant");
-        QTest::addColumn<QSize>("size");
-        for (int shot = 0; shot < int(std::size(kControlShots)); ++shot) {
-            for (const auto& [code, locale] :
-                 {std::pair{"ru", AppLocale::ru}, {"kk", AppLocale::kk}, {"en", AppLocale::en}}) {
-                for (const ShotSize& size : {shotAt1280, shotAtSmallest})
-                    QTest::addRow("%s %s %s", kControlShots[shot].name, code, size.name)
-                        << shot << int(locale) << QString::fromLatin1(code)
-                        << QString::fromLatin1(size.name) << size.size;
-            }
-        }
+        addShotRowsIndexed(0, int(std::size(kControlShots)),
+                           [](int shot) { return kControlShots[shot].name; });
     }
     void theTab()
     {
@@ -191,20 +179,8 @@ private Q_SLOTS:
 
     void theTabOfALimitedOperator_data()
     {
-        QTest::addColumn<int>("shot");
-        QTest::addColumn<int>("locale");
-        QTest::addColumn<QString>("lang");
-        QTest::addColumn<QString>("variant");
-        QTest::addColumn<QSize>("size");
-        for (int shot = 0; shot < int(std::size(kLimitedShots)); ++shot) {
-            for (const auto& [code, locale] :
-                 {std::pair{"ru", AppLocale::ru}, {"kk", AppLocale::kk}, {"en", AppLocale::en}}) {
-                for (const ShotSize& size : {shotAt1280, shotAtSmallest})
-                    QTest::addRow("%s %s %s", kLimitedShots[shot].name, code, size.name)
-                        << shot << int(locale) << QString::fromLatin1(code)
-                        << QString::fromLatin1(size.name) << size.size;
-            }
-        }
+        addShotRowsIndexed(0, int(std::size(kLimitedShots)),
+                           [](int shot) { return kLimitedShots[shot].name; });
     }
     void theTabOfALimitedOperator()
     {

@@ -61,23 +61,7 @@ private Q_SLOTS:
     }
     void cleanupTestCase() { m_session.reset(); }
 
-    void theTab_data()
-    {
-        QTest::addColumn<QString>("what");
-        QTest::addColumn<int>("locale");
-        QTest::addColumn<QString>("lang");
-        QTest::addColumn<QString>("variant");
-        QTest::addColumn<QSize>("size");
-        for (const char* what : {"assigned", "pending", "error"}) {
-            for (const auto& [code, locale] :
-                 {std::pair{"ru", AppLocale::ru}, {"kk", AppLocale::kk}, {"en", AppLocale::en}}) {
-                for (const ShotSize& size : {shotAt1280, shotAtSmallest})
-                    QTest::addRow("%s %s %s", what, code, size.name)
-                        << QString::fromLatin1(what) << int(locale) << QString::fromLatin1(code)
-                        << QString::fromLatin1(size.name) << size.size;
-            }
-        }
-    }
+    void theTab_data() { addShotRowsNamed({"assigned", "pending", "error"}); }
     void theTab()
     {
         QFETCH(QString, what);
