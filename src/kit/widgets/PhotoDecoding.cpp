@@ -2,7 +2,9 @@
 
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QBuffer>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QList>
+#include <QtCore/QPointer>
 #include <QtCore/QtEndian>
 #include <QtGui/QImageReader>
 
@@ -81,6 +83,22 @@ QImage decodePhoto(const QByteArray& bytes, int longestSide)
 QFuture<QImage> decodePhotoBeside(const QByteArray& bytes, int longestSide)
 {
     return QtConcurrent::run([bytes, longestSide] { return decodePhoto(bytes, longestSide); });
+}
+
+void decodePhotoFor(QObject* owner, const QByteArray& bytes, int longestSide,
+                    std::function<void(const QImage&)> shown)
+{
+    QPointer<QObject> alive(owner);
+    decodePhotoBeside(bytes, longestSide).then([alive, shown = std::move(shown)](QImage image) {
+        // The owner is looked at only on its own thread, where it may be deleted.
+        QMetaObject::invokeMethod(
+            qApp,
+            [alive, shown, image] {
+                if (alive)
+                    shown(image);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 } // namespace zt

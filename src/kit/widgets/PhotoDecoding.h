@@ -6,6 +6,10 @@
 #include <QtCore/QFuture>
 #include <QtGui/QImage>
 
+#include <functional>
+
+class QObject;
+
 namespace zt {
 
 // Larger than this is no photo of an object: the loader stops reading it, and the decoder
@@ -25,6 +29,11 @@ QImage decodePhoto(const QByteArray& bytes, int longestSide);
 
 // decodePhoto on a worker thread, so that a grid of photos coming in does not stop the screen.
 QFuture<QImage> decodePhotoBeside(const QByteArray& bytes, int longestSide);
+
+// decodePhotoBeside, whose picture comes back to the owner's thread: shown is called there
+// with it, and never once the owner is gone.
+void decodePhotoFor(QObject* owner, const QByteArray& bytes, int longestSide,
+                    std::function<void(const QImage&)> shown);
 
 // Whether a file of that format runs to its end marker: a cut-off download decodes into a
 // half-grey picture otherwise.

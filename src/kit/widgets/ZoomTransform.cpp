@@ -1,5 +1,8 @@
 #include "kit/widgets/ZoomTransform.h"
 
+#include <QtGui/QMouseEvent>
+#include <QtGui/QWheelEvent>
+
 #include <QtWidgets/QGraphicsView>
 #include <QtWidgets/QScrollBar>
 
@@ -38,6 +41,31 @@ void holdSceneOrigin(QGraphicsView& view)
     view.setSceneRect(-far, -far, 2 * far, 2 * far);
     view.horizontalScrollBar()->setValue(0);
     view.verticalScrollBar()->setValue(0);
+}
+
+bool PictureMouse::handle(QEvent* event, const std::function<void(QPointF)>& pan,
+                          const std::function<void(int)>& wheel)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        m_dragFrom = static_cast<QMouseEvent*>(event)->position();
+        return true;
+    case QEvent::MouseMove:
+        if (m_dragFrom) {
+            const QPointF at = static_cast<QMouseEvent*>(event)->position();
+            pan(at - *m_dragFrom);
+            m_dragFrom = at;
+        }
+        return true;
+    case QEvent::MouseButtonRelease:
+        m_dragFrom.reset();
+        return true;
+    case QEvent::Wheel:
+        wheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace zt

@@ -3,6 +3,11 @@
 #include <QtCore/QPointF>
 #include <QtGui/QTransform>
 
+#include <functional>
+#include <optional>
+
+class QEvent;
+
 class QGraphicsView;
 
 namespace zt {
@@ -20,5 +25,18 @@ double largestAxisScale(const QTransform& transform, double zAxis);
 // scene so large that the view never clamps a translation, with the scene's origin at the
 // viewport's top left while the transform is the identity.
 void holdSceneOrigin(QGraphicsView& view);
+
+// The mouse over a zoomable picture: a press starts a drag, each move pans by what it moved, a
+// release ends it, and the wheel zooms by its vertical angle. handle is true for these events,
+// which the picture has then taken.
+class PictureMouse
+{
+public:
+    bool handle(QEvent* event, const std::function<void(QPointF)>& pan,
+                const std::function<void(int)>& wheel);
+
+private:
+    std::optional<QPointF> m_dragFrom;
+};
 
 } // namespace zt

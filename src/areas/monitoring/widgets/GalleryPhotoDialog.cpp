@@ -198,23 +198,11 @@ bool GalleryPhotoDialog::eventFilter(QObject* watched, QEvent* event)
             m_thumbnail->resize(m_view->viewport()->size());
             setScale(m_zoom);
             break;
-        case QEvent::MouseButtonPress:
-            m_dragFrom = static_cast<QMouseEvent*>(event)->position();
-            return true;
-        case QEvent::MouseMove:
-            if (m_dragFrom) {
-                const QPointF at = static_cast<QMouseEvent*>(event)->position();
-                pan(at - *m_dragFrom);
-                m_dragFrom = at;
-            }
-            return true;
-        case QEvent::MouseButtonRelease:
-            m_dragFrom.reset();
-            return true;
-        case QEvent::Wheel:
-            wheelZoom(static_cast<QWheelEvent*>(event)->angleDelta().y());
-            return true;
         default:
+            if (m_mouse.handle(
+                    event, [this](QPointF by) { pan(by); },
+                    [this](int angle) { wheelZoom(angle); }))
+                return true;
             break;
         }
     } else if (m_view && watched == parentWidget() && event->type() == QEvent::Resize) {

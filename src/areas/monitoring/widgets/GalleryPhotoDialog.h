@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/components/OverlayDialog.h"
+#include "kit/widgets/ZoomTransform.h"
 
 #include <QtCore/QJsonObject>
 #include <QtGui/QTransform>
@@ -67,7 +68,7 @@ private:
     QLabel* m_type = nullptr;
     Surface* m_close = nullptr;
     double m_zoom = 1.0;
-    std::optional<QPointF> m_dragFrom;
+    PictureMouse m_mouse;
 };
 
 // Opens the preview over the context's window; nothing without one.

@@ -84,16 +84,8 @@ void PhotoThumbnail::finish(quint64 generation, const QByteArray& bytes)
     // Twice its box, and never less than a tile's: the box may not have its size yet.
     const int side = std::max(int(std::max(width(), height()) * devicePixelRatioF() * 2), 512);
     // Decoded beside the screen, so that a gallery of large photos scrolls while they come in.
-    QPointer<PhotoThumbnail> self(this);
-    decodePhotoBeside(bytes, side).then([self, generation](QImage image) {
-        QMetaObject::invokeMethod(
-            qApp,
-            [self, generation, image] {
-                if (self)
-                    self->showDecoded(generation, image);
-            },
-            Qt::QueuedConnection);
-    });
+    decodePhotoFor(this, bytes, side,
+                   [this, generation](const QImage& image) { showDecoded(generation, image); });
 }
 
 void PhotoThumbnail::showDecoded(quint64 generation, const QImage& image)

@@ -223,23 +223,11 @@ bool PhotoViewer::eventFilter(QObject* watched, QEvent* event)
         case QEvent::MouseButtonDblClick:
             toggleZoom();
             return true;
-        case QEvent::MouseButtonPress:
-            m_dragFrom = static_cast<QMouseEvent*>(event)->position();
-            return true;
-        case QEvent::MouseMove:
-            if (m_dragFrom) {
-                const QPointF at = static_cast<QMouseEvent*>(event)->position();
-                pan(at - *m_dragFrom);
-                m_dragFrom = at;
-            }
-            return true;
-        case QEvent::MouseButtonRelease:
-            m_dragFrom.reset();
-            return true;
-        case QEvent::Wheel:
-            wheelZoom(static_cast<QWheelEvent*>(event)->angleDelta().y());
-            return true;
         default:
+            if (m_mouse.handle(
+                    event, [this](QPointF by) { pan(by); },
+                    [this](int angle) { wheelZoom(angle); }))
+                return true;
             break;
         }
     }

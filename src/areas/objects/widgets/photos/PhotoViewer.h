@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/components/OverlayDialog.h"
+#include "kit/widgets/ZoomTransform.h"
 
 #include <QtCore/QJsonObject>
 #include <QtGui/QTransform>
@@ -74,7 +75,7 @@ private:
     Surface* m_zoomIn = nullptr;
     Surface* m_original = nullptr;
     double m_zoom = 1.0;
-    std::optional<QPointF> m_dragFrom;
+    PictureMouse m_mouse;
 };
 
 // Opens the viewer over the context's window; nothing without one.

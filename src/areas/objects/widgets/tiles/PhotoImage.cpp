@@ -74,16 +74,8 @@ void PhotoImage::finish(quint64 generation, const QByteArray& bytes)
                               photoimage::kLeastDecodedSide);
     // Decoded beside the screen: a grid of large photos coming in at once must not stop the
     // scrolling while each one is read. The decoded image comes back to the screen's thread.
-    QPointer<PhotoImage> self(this);
-    decodePhotoBeside(bytes, side).then([self, generation](QImage image) {
-        QMetaObject::invokeMethod(
-            qApp,
-            [self, generation, image] {
-                if (self)
-                    self->showDecoded(generation, image);
-            },
-            Qt::QueuedConnection);
-    });
+    decodePhotoFor(this, bytes, side,
+                   [this, generation](const QImage& image) { showDecoded(generation, image); });
 }
 
 void PhotoImage::showDecoded(quint64 generation, const QImage& image)
