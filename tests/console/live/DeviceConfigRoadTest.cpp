@@ -405,6 +405,28 @@ private Q_SLOTS:
         }
     }
 
+    // The bank's hub is armed, which locks its configuration but not its arming: a group of its
+    // first device is armed from its card on the command back end.
+    void aGroupOfTheHubsDeviceIsArmedFromItsCard()
+    {
+        ConfigConsole console(kOperator);
+        auto& commands = console.service.service().area<dev::DemoDeviceCommands>();
+        // The demo's first device of the hub fails every command; here it answers.
+        commands.addDevice(dev::DemoDeviceCommands::failingDevice);
+        DeviceConfigScreen* screen = console.open("h-10", ObjectTabKind::partitions);
+        QVERIFY(screen);
+        QCOMPARE(console.titles(), (QStringList{"Торговый зал", "Склад", "Офис", "Подсобка"}));
+        QTest::mouseClick(screen->cards().at(0), Qt::LeftButton);
+        QVERIFY2(awaitUntil([&] { return console.shows("armConfirm"); }),
+                 qPrintable(console.toasts().join(" | ")));
+        QVERIFY(console.press("armConfirm"));
+        QVERIFY2(awaitUntil([&] { return console.toasts().contains("Command sent."); }),
+                 qPrintable(console.toasts().join(" | ")));
+        QCOMPARE(commands.calls(), QStringList{"POST " + kHubBase + "d-11/arm"});
+        QCOMPARE(QJsonDocument::fromJson(commands.requests().first().body).object(),
+                 (QJsonObject{{"partition", 1}}));
+    }
+
     // One zone's round on the pharmacy's device, each step through the real dialogs and the
     // double: renamed, disabled, taken again on its free number, then bypassed.
     void aZoneIsEditedDisabledAddedAgainAndBypassed()
