@@ -54,13 +54,41 @@ QJsonArray demoPartitions(bool runtime, bool reread)
         }
         partitions.append(partition);
     }
-    if (!runtime) {
+    // Firmware of other years: the state under "status" alone, and as a code number.
+    if (runtime) {
+        partitions.append(QJsonObject{{"partitionNum", 5}, {"status", "STAY"}});
+        partitions.append(QJsonObject{{"partitionNum", 6}, {"state", 0}});
+    } else {
+        partitions.append(QJsonObject{{"partitionNum", 5}, {"name", "Офис"}, {"enabled", true}});
+        partitions.append(
+            QJsonObject{{"partitionNum", 6}, {"name", "Подсобка"}, {"enabled", true}});
         // Free slots, reported out of order.
         partitions.append(QJsonObject{{"partitionNum", 4}, {"name", ""}, {"enabled", false}});
         partitions.append(QJsonObject{{"partitionNum", 3}, {"name", "Резерв"}, {"enabled", 0}});
     }
     return partitions;
 }
+
+// Zones beyond the first three, so that each algorithm and each alarm or fault state shows:
+// number, name (empty where the device has none), algorithm, runtime state.
+struct DemoZone
+{
+    int number;
+    const char* name;
+    int algorithm;
+    int state;
+};
+const DemoZone kMoreZones[] = {
+    {4, "Тамбур", 2, 1},
+    {5, "", 4, 2},
+    {7, "Сейф", 5, 3},
+    {9, "Тревожная кнопка", 6, 4},
+    {10, "Дымовой датчик", 7, 5},
+    {11, "", 8, 6},
+    {12, "Котельная", 9, 0},
+    {13, "Ключ", 10, 0},
+    {14, "Датчик двора", 42, 0},
+};
 
 QJsonArray demoZones(bool runtime)
 {
@@ -79,6 +107,18 @@ QJsonArray demoZones(bool runtime)
             zone.insert(QStringLiteral("algorithmId"), number == 1 ? 1 : 3);
         }
         zones.append(zone);
+    }
+    for (const DemoZone& more : kMoreZones) {
+        if (runtime) {
+            zones.append(QJsonObject{{"zoneNum", more.number}, {"state", more.state}});
+        } else {
+            zones.append(QJsonObject{{"zoneNum", more.number},
+                                     {"name", QString::fromUtf8(more.name)},
+                                     {"partitionNum", more.number % 2 == 0 ? 1 : 2},
+                                     {"algorithmId", more.algorithm},
+                                     {"entryDelayS", more.algorithm == 9 ? 60 : 20},
+                                     {"exitDelayS", 30}});
+        }
     }
     if (!runtime) {
         zones.append(QJsonObject{{"zoneNum", 8}, {"name", ""}, {"enabled", "false"}});

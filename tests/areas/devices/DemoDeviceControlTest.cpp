@@ -159,14 +159,14 @@ private Q_SLOTS:
         };
         // The configurations list their free slots too; the runtime lists only what is in use.
         QCOMPARE(sizeOf(fetchDeviceUsers(clients, deviceId, noda)), 4);
-        QCOMPARE(sizeOf(fetchPartitionsRuntime(clients, deviceId, noda)), 2);
-        QCOMPARE(sizeOf(fetchPartitionsConfig(clients, deviceId, noda)), 4);
-        QCOMPARE(sizeOf(refreshPartitionsConfig(clients, deviceId, noda)), 4);
-        QCOMPARE(sizeOf(fetchZonesRuntime(clients, deviceId, noda)), 3);
-        QCOMPARE(sizeOf(fetchZonesConfig(clients, deviceId, noda)), 5);
-        QCOMPARE(sizeOf(refreshZonesConfig(clients, deviceId, noda)), 5);
+        QCOMPARE(sizeOf(fetchPartitionsRuntime(clients, deviceId, noda)), 4);
+        QCOMPARE(sizeOf(fetchPartitionsConfig(clients, deviceId, noda)), 6);
+        QCOMPARE(sizeOf(refreshPartitionsConfig(clients, deviceId, noda)), 6);
+        QCOMPARE(sizeOf(fetchZonesRuntime(clients, deviceId, noda)), 12);
+        QCOMPARE(sizeOf(fetchZonesConfig(clients, deviceId, noda)), 14);
+        QCOMPARE(sizeOf(refreshZonesConfig(clients, deviceId, noda)), 14);
         if (noda)
-            QCOMPARE(sizeOf(fetchZonesConfig(clients, deviceId, noda, 1)), 5);
+            QCOMPARE(sizeOf(fetchZonesConfig(clients, deviceId, noda, 1)), 14);
     }
 
     // A device whose connection drops fails the command without an answer; a slow one is waited

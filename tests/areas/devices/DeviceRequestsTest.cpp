@@ -456,6 +456,40 @@ private Q_SLOTS:
         QVERIFY(!failureOf<std::exception>(sent));
         QCOMPARE(service.server().received().last().rawPath, raw);
     }
+
+    // The configuration lists take the id as one segment too; ".." cannot be made one, so the
+    // request is refused before anything is sent.
+    void configurationListsKeepTheIdOneSegment_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("noda");
+        QTest::addColumn<QByteArray>("raw");
+        QTest::newRow("slash, noda")
+            << "a/b" << true << QByteArray("/api/v1/noda/a%2Fb/zones/config");
+        QTest::newRow("query mark, hub device")
+            << "d?x=1" << false
+            << QByteArray("/embrix-backend/api/v1/devices/d%3Fx%3D1/zones/config");
+        QTest::newRow("dot dot, noda") << ".." << true << QByteArray();
+        QTest::newRow("dot dot, hub device") << ".." << false << QByteArray();
+    }
+    void configurationListsKeepTheIdOneSegment()
+    {
+        QFETCH(QString, id);
+        QFETCH(bool, noda);
+        QFETCH(QByteArray, raw);
+        ServiceDouble service;
+        auto scope = service.start();
+        const QString served =
+            (noda ? mainBase + "noda/" : commandBase + "api/v1/devices/") + id + "/zones/config";
+        service.server().enqueue("GET", served, CannedReply::json(200, QJsonObject{}));
+        auto fetched = fetchZonesConfig(scope->read(deviceApiClientsProvider), id, noda);
+        QVERIFY(await(fetched));
+        QCOMPARE(bool(failureOf<std::exception>(fetched)), raw.isEmpty());
+        if (raw.isEmpty())
+            QVERIFY(service.server().received().isEmpty());
+        else
+            QCOMPARE(service.server().received().last().rawPath, raw);
+    }
 };
 
 ZT_TEST_MAIN(DeviceRequestsTest)

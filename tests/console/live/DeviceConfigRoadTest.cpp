@@ -31,10 +31,12 @@
 #include "support/TestMain.h"
 
 #include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace zt;
@@ -190,8 +192,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QStringList>("titles");
         QTest::addColumn<int>("users");
-        const QStringList zones{"Входная дверь", "Зона 2", "Окно склада"};
-        const QStringList groups{"Торговый зал", "Склад"};
+        const QStringList zones{"Входная дверь",    "Зона 2",         "Окно склада",
+                                "Тамбур",           "Zone 5",         "Сейф",
+                                "Тревожная кнопка", "Дымовой датчик", "Zone 11",
+                                "Котельная",        "Ключ",           "Датчик двора"};
+        const QStringList groups{"Торговый зал", "Склад", "Офис", "Подсобка"};
         QTest::newRow("the pharmacy's zones")
             << "n-20" << ObjectTabKind::zones << kNodaBase + "n-20/zones/config" << zones << 0;
         QTest::newRow("the pharmacy's groups")
@@ -398,6 +403,123 @@ private Q_SLOTS:
             QCOMPARE(console.desktop.files->calls.size(), 1);
             break;
         }
+    }
+
+    // The bank's hub is armed, which locks its configuration but not its arming: a group of its
+    // first device is armed from its card on the command back end.
+    void aGroupOfTheHubsDeviceIsArmedFromItsCard()
+    {
+        ConfigConsole console(kOperator);
+        auto& commands = console.service.service().area<dev::DemoDeviceCommands>();
+        // The demo's first device of the hub fails every command; here it answers.
+        commands.addDevice(dev::DemoDeviceCommands::failingDevice);
+        DeviceConfigScreen* screen = console.open("h-10", ObjectTabKind::partitions);
+        QVERIFY(screen);
+        QCOMPARE(console.titles(), (QStringList{"Торговый зал", "Склад", "Офис", "Подсобка"}));
+        QTest::mouseClick(screen->cards().at(0), Qt::LeftButton);
+        QVERIFY2(awaitUntil([&] { return console.shows("armConfirm"); }),
+                 qPrintable(console.toasts().join(" | ")));
+        QVERIFY(console.press("armConfirm"));
+        QVERIFY2(awaitUntil([&] { return console.toasts().contains("Command sent."); }),
+                 qPrintable(console.toasts().join(" | ")));
+        QCOMPARE(commands.calls(), QStringList{"POST " + kHubBase + "d-11/arm"});
+        QCOMPARE(QJsonDocument::fromJson(commands.requests().first().body).object(),
+                 (QJsonObject{{"partition", 1}}));
+    }
+
+    // One zone's round on the pharmacy's device, each step through the real dialogs and the
+    // double: renamed, disabled, taken again on its free number, then bypassed.
+    void aZoneIsEditedDisabledAddedAgainAndBypassed()
+    {
+        ConfigConsole console(kInstaller);
+        DeviceConfigScreen* screen = console.open("n-20", ObjectTabKind::zones);
+        QVERIFY(screen);
+        const QStringList loaded = console.titles();
+        QCOMPARE(loaded.mid(0, 3), (QStringList{"Входная дверь", "Зона 2", "Окно склада"}));
+        const auto settledRecords = [&] {
+            return awaitUntil([&] {
+                return console.screen() == screen &&
+                       screen->view() == DeviceConfigScreen::View::records && !screen->isBusy();
+            });
+        };
+        const auto openEditor = [&](int card) -> DialogTextField* {
+            QTest::mouseClick(screen->cards().at(card)->editButton(), Qt::LeftButton);
+            DialogTextField* name = nullptr;
+            awaitUntil(
+                [&] { return name = console.window.findChild<DialogTextField*>("nameField"); });
+            return name;
+        };
+        const QString saved = "Configuration saved.";
+
+        // Renamed: the list the screen loads again holds the new name.
+        DialogTextField* name = openEditor(2);
+        QVERIFY(name);
+        name->field()->selectAll();
+        QTest::keyClicks(name->field(), "Shop window");
+        QVERIFY(console.press("editorSave"));
+        QVERIFY2(awaitUntil([&] { return console.toasts().contains(saved); }),
+                 qPrintable(console.toasts().join(" | ")));
+        QVERIFY(settledRecords());
+        QVERIFY(awaitUntil([&] { return console.titles().contains("Shop window"); }));
+
+        // Disabled: asked first, then saved off, and the card is gone.
+        QVERIFY(openEditor(2));
+        QVERIFY(console.press("editorDelete"));
+        QVERIFY(awaitUntil([&] { return console.shows("deletionConfirm"); }));
+        QVERIFY(console.press("deletionConfirm"));
+        QVERIFY(awaitUntil([&] {
+            return console.screen() == screen &&
+                   screen->view() == DeviceConfigScreen::View::records && !screen->isBusy() &&
+                   console.titles().size() == loaded.size() - 1 &&
+                   !console.titles().contains("Shop window");
+        }));
+        const auto lastSave = [&] {
+            QJsonObject body;
+            for (const dev::ReceivedRequest& request : console.service.server().received()) {
+                if (request.method == "PUT" && request.path == kNodaBase + "n-20/zones/3/config")
+                    body = QJsonDocument::fromJson(request.body).object();
+            }
+            return body;
+        };
+        QCOMPARE(lastSave().value("enabled"), QJsonValue(false));
+        QCOMPARE(lastSave().value("name"), QJsonValue("Shop window"));
+
+        // Added again: its number leads the free ones, and the new editor saves it on.
+        QVERIFY(screen->addButton() && screen->addButton()->isActive());
+        QTest::mouseClick(screen->addButton(), Qt::LeftButton);
+        QListWidget* free = nullptr;
+        QVERIFY(awaitUntil(
+            [&] { return free = console.window.findChild<QListWidget*>("freeSlotList"); }));
+        // Zones 3, 6 and 8 are off; 3 comes first.
+        QCOMPARE(free->count(), 3);
+        free->setCurrentRow(0);
+        free->setFocus();
+        QTest::keyClick(free, Qt::Key_Return);
+        QVERIFY(
+            awaitUntil([&] { return console.window.findChild<DialogTextField*>("nameField"); }));
+        QVERIFY(console.press("editorSave"));
+        QVERIFY(awaitUntil([&] {
+            return console.screen() == screen &&
+                   screen->view() == DeviceConfigScreen::View::records && !screen->isBusy() &&
+                   console.titles().size() == loaded.size();
+        }));
+        QCOMPARE(console.titles().at(2), "Shop window");
+        QCOMPARE(lastSave().value("enabled"), QJsonValue(true));
+
+        // Bypassed from its editor: the device is told, the editor stays open.
+        QVERIFY(openEditor(0));
+        QVERIFY(awaitUntil([&] { return console.shows("bypassZone"); }));
+        QVERIFY(console.press("bypassZone"));
+        QVERIFY2(awaitUntil([&] { return console.toasts().contains("Command sent."); }),
+                 qPrintable(console.toasts().join(" | ")));
+        QJsonObject bypass;
+        for (const dev::ReceivedRequest& request : console.service.server().received()) {
+            if (request.method == "POST" && request.path == kNodaBase + "n-20/zones/1/bypass")
+                bypass = QJsonDocument::fromJson(request.body).object();
+        }
+        QCOMPARE(bypass, (QJsonObject{{"on", true}}));
+        QVERIFY(console.shows("editorSave"));
+        QVERIFY(console.press("editorCancel"));
     }
 
     // The engineer may change a device while it is disarmed and is told why not while it is

@@ -78,31 +78,38 @@ private Q_SLOTS:
         QTest::addColumn<QString>("states");
         const DeviceConfigSource noda{"n-20", true, false, std::nullopt};
         const DeviceConfigSource hubDevice{"d-12", false, false, std::nullopt};
-        const QString zones = "1:Входная дверь 2:Зона 2 3:Окно склада 8: 6:Свободная";
-        const QString groups = "1:Торговый зал 2:Склад 4: 3:Резерв";
+        // Every algorithm, one code outside them, each alarm and fault state, unnamed zones.
+        const QString zones = "1:Входная дверь 2:Зона 2 3:Окно склада 4:Тамбур 5: 7:Сейф "
+                              "9:Тревожная кнопка 10:Дымовой датчик 11: 12:Котельная 13:Ключ "
+                              "14:Датчик двора 8: 6:Свободная";
+        const QString zoneStates = "0 0 0 1 2 3 4 5 6 0 0 0 - -";
+        const QString noZoneStates = "- - - - - - - - - - - - - -";
+        const QString groups = "1:Торговый зал 2:Склад 5:Офис 6:Подсобка 4: 3:Резерв";
+        // The fifth group tells its state under "status" alone.
+        const QString groupStates = "DISARMED ARMED - 0 - -";
         const QString users = "1:Администратор 2:Охранник 3:Уволенный 4:";
         for (const auto& [where, source] :
              {std::pair{"noda", noda}, std::pair{"hub device", hubDevice}}) {
             QTest::addRow("zones, %s", where)
-                << source << int(DeviceConfigMode::zones) << false << zones << "0 0 0 - -";
-            QTest::addRow("groups, %s", where) << source << int(DeviceConfigMode::partitions)
-                                               << false << groups << "DISARMED ARMED - -";
+                << source << int(DeviceConfigMode::zones) << false << zones << zoneStates;
+            QTest::addRow("groups, %s", where)
+                << source << int(DeviceConfigMode::partitions) << false << groups << groupStates;
             QTest::addRow("users, %s", where)
                 << source << int(DeviceConfigMode::users) << false << users << "- - - -";
             QTest::addRow("groups re-read, %s", where)
                 << source << int(DeviceConfigMode::partitions) << true
-                << "1:" + DemoDeviceLists::rereadName + " 2:Склад 4: 3:Резерв"
-                << "DISARMED ARMED - -";
+                << "1:" + DemoDeviceLists::rereadName + " 2:Склад 5:Офис 6:Подсобка 4: 3:Резерв"
+                << groupStates;
             QTest::addRow("users re-read, %s", where)
                 << source << int(DeviceConfigMode::users) << true << users << "- - - -";
         }
         QTest::newRow("zones re-read, noda")
-            << noda << int(DeviceConfigMode::zones) << true << zones << "0 0 0 - -";
+            << noda << int(DeviceConfigMode::zones) << true << zones << zoneStates;
         // A virtual object's partition has no runtime, also when read again.
         for (const bool reread : {false, true}) {
             QTest::addRow("virtual partition's zones, re-read %d", reread)
                 << DeviceConfigSource{"n-20", true, true, 1} << int(DeviceConfigMode::zones)
-                << reread << zones << "- - - - -";
+                << reread << zones << noZoneStates;
         }
         QTest::newRow("no device") << DeviceConfigSource{"", true, false, std::nullopt}
                                    << int(DeviceConfigMode::zones) << false << ""
@@ -152,12 +159,12 @@ private Q_SLOTS:
         const QString noda = mainBase + "noda/n-20";
         QTest::newRow("runtime 500")
             << noda + "/zones/runtime" << CannedReply::json(500, QJsonObject{}) << false
-            << "- - - - -";
-        QTest::newRow("runtime dropped")
-            << noda + "/zones/runtime" << CannedReply::drop() << false << "- - - - -";
+            << "- - - - - - - - - - - - - -";
+        QTest::newRow("runtime dropped") << noda + "/zones/runtime" << CannedReply::drop() << false
+                                         << "- - - - - - - - - - - - - -";
         QTest::newRow("runtime 403 reads as none")
             << noda + "/zones/runtime" << CannedReply::json(403, QJsonObject{{"message", "no"}})
-            << false << "- - - - -";
+            << false << "- - - - - - - - - - - - - -";
         QTest::newRow("configuration 500")
             << noda + "/zones/config" << CannedReply::json(500, QJsonObject{}) << true << "";
         QTest::newRow("configuration dropped")
@@ -165,7 +172,7 @@ private Q_SLOTS:
         CannedReply slow = CannedReply::json(200, QJsonObject{{"data", QJsonArray{}}});
         slow.delayMs = 400;
         QTest::newRow("slow runtime is awaited")
-            << noda + "/zones/runtime" << slow << false << "- - - - -";
+            << noda + "/zones/runtime" << slow << false << "- - - - - - - - - - - - - -";
     }
     void failuresOfEitherList()
     {

@@ -61,6 +61,30 @@ private Q_SLOTS:
         QTest::newRow("keyless records match each other")
             << QByteArray(R"({"name":"Loose"})") << QByteArray(R"({"state":6})")
             << QByteArray(R"({"name":"Loose","state":6})");
+        // The key is compared as the text the device sent: no number parsing, no trimming.
+        QTest::newRow("the number 3 matches the text 3")
+            << QByteArray(R"({"zoneNum":"3"})") << QByteArray(R"({"zoneNum":3,"state":2})")
+            << QByteArray(R"({"zoneNum":"3","state":2})");
+        QTest::newRow("the text 03 is not the number 3")
+            << QByteArray(R"({"zoneNum":3})") << QByteArray(R"({"zoneNum":"03","state":2})")
+            << QByteArray(R"({"zoneNum":3})");
+        QTest::newRow("a leading blank is part of the key")
+            << QByteArray(R"({"zoneNum":"3"})") << QByteArray(R"({"zoneNum":" 3","state":2})")
+            << QByteArray(R"({"zoneNum":"3"})");
+        QTest::newRow("a blank key falls through to the next key name")
+            << QByteArray(R"({"zoneNum":"  ","id":4})") << QByteArray(R"({"zoneId":4,"state":5})")
+            << QByteArray(R"({"zoneNum":"  ","id":4,"state":5})");
+        QTest::newRow("a runtime without state leaves the configuration's")
+            << QByteArray(R"({"zoneNum":1,"state":2})")
+            << QByteArray(R"({"zoneNum":1,"alarm":false})")
+            << QByteArray(R"({"zoneNum":1,"state":2,"alarm":false})");
+        QTest::newRow("keyless configuration takes the last keyless runtime")
+            << QByteArray(R"({"name":"Loose"})")
+            << QByteArray(R"({"state":6},{"zoneNum":2,"state":1},{"state":4})")
+            << QByteArray(R"({"name":"Loose","state":4})");
+        QTest::newRow("empty runtime keeps the configuration as it came")
+            << QByteArray(R"({"zoneNum":2,"state":0},{"zoneNum":1})") << QByteArray()
+            << QByteArray(R"({"zoneNum":2,"state":0},{"zoneNum":1})");
         QTest::newRow("configuration's count and order, unmatched unchanged")
             << QByteArray(R"({"zoneNum":3},{"zoneNum":1},{"zoneNum":2})")
             << QByteArray(R"({"zoneNum":1,"state":1},{"zoneNum":9,"state":1})")

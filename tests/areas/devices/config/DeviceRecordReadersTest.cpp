@@ -47,6 +47,12 @@ private Q_SLOTS:
             << QByteArray(R"({"zoneNum":null,"num":"4"})") << OptionalInt(4);
         QTest::newRow("order of keys") << QByteArray(R"({"id":9,"zoneId":8})") << OptionalInt(8);
         QTest::newRow("flag is no number") << QByteArray(R"({"zoneNum":true})") << OptionalInt();
+        QTest::newRow("text with a leading zero")
+            << QByteArray(R"({"zoneNum":"03"})") << OptionalInt(3);
+        QTest::newRow("negative text") << QByteArray(R"({"zoneNum":"-4"})") << OptionalInt(-4);
+        QTest::newRow("blank text passed over")
+            << QByteArray(R"({"zoneNum":"   ","number":6})") << OptionalInt(6);
+        QTest::newRow("missing") << QByteArray(R"({"name":"Hall"})") << OptionalInt();
         QTest::newRow("partition key is not a zone key")
             << QByteArray(R"({"partitionNum":2})") << OptionalInt();
     }
@@ -128,6 +134,10 @@ private Q_SLOTS:
             << QByteArray(R"([3,"1",3,2])") << none << QList<int>{1, 2, 3};
         QTest::newRow("words, fractions, nulls dropped")
             << QByteArray(R"(["x",1.5,null,{},4])") << none << QList<int>{4};
+        QTest::newRow("zero and 99 are numbers like any other without names")
+            << QByteArray(R"([99,0,null,"2",2])") << none << QList<int>{0, 2, 99};
+        QTest::newRow("zero and 99 are dropped when the names do not know them")
+            << QByteArray(R"([99,0,1])") << PartitionNames{{1, u"Hall"_s}} << QList<int>{1};
         QTest::newRow("only known ones")
             << QByteArray("[1,2,5]") << PartitionNames{{1, u"Hall"_s}, {5, QString()}}
             << QList<int>{1, 5};

@@ -208,6 +208,13 @@ private Q_SLOTS:
         QTest::newRow("numbered, kk")
             << QByteArray(R"({"zoneNum":4,"algorithmId":1})") << int(AppLocale::kk) << "4 аймағы"
             << "Лезде дабыл";
+        QTest::newRow("numbered, ru")
+            << QByteArray(R"({"zoneNum":"7","name":""})") << int(AppLocale::ru) << "Зона 7"
+            << "Конфигурационная зона";
+        QTest::newRow("blank key text skipped, ru")
+            << QByteArray(R"({"zoneNum":" ","zoneId":12,"algorithm":"9"})") << int(AppLocale::ru)
+            << "Зона 12"
+            << "Пожарная зона С";
         QTest::newRow("number 5.0 as a number")
             << QByteArray(R"({"zoneNum":5.0})") << int(AppLocale::en) << "Zone 5"
             << "Configuration zone";
@@ -267,6 +274,22 @@ private Q_SLOTS:
                                               << "Armed";
         QTest::newRow("negative number") << QByteArray(R"({"partitionNum":-3})") << "Partition #-3"
                                          << "Armed";
+        QTest::newRow("null state gives way to the status")
+            << QByteArray(R"({"partitionNum":4,"state":null,"status":"STAY"})") << "Partition #4"
+            << "Partial arming";
+        QTest::newRow("state 8, enabled")
+            << QByteArray(R"({"state":8,"enabled":true})") << "Partition"
+            << "Armed";
+        // Only the flag false itself says the group is off; a word or a number does not.
+        QTest::newRow("state 8, disabled as a word")
+            << QByteArray(R"({"state":8,"enabled":"false"})") << "Partition"
+            << "Armed";
+        QTest::newRow("no state at all, disabled as 0")
+            << QByteArray(R"({"name":" ","title":"Store","enabled":0})") << "Store"
+            << "Armed";
+        QTest::newRow("no state at all, disabled")
+            << QByteArray(R"({"name":" ","title":"Store","enabled":false})") << "Store"
+            << "Not armed";
     }
     void groupCardTexts()
     {
@@ -274,6 +297,34 @@ private Q_SLOTS:
         QFETCH(QString, title);
         QFETCH(QString, arming);
         QCOMPARE(groupCardTitle(jsonObject(group)), title);
+        QCOMPARE(groupArmingText(jsonObject(group)), arming);
+    }
+
+    // The arming text is told in the user's language; the state words stay the device's.
+    void groupArmingInEveryLanguage_data()
+    {
+        QTest::addColumn<int>("locale");
+        QTest::addColumn<QByteArray>("group");
+        QTest::addColumn<QString>("arming");
+        QTest::newRow("ru partial")
+            << int(AppLocale::ru) << QByteArray(R"({"state":"stay"})") << "Частичная охрана";
+        QTest::newRow("ru armed") << int(AppLocale::ru) << QByteArray(R"({"state":2})")
+                                  << "Под охраной";
+        QTest::newRow("ru not armed")
+            << int(AppLocale::ru) << QByteArray(R"({"state":"0"})") << "Не под охраной";
+        QTest::newRow("kk partial")
+            << int(AppLocale::kk) << QByteArray(R"({"status":"6"})") << "Ішінара күзет";
+        QTest::newRow("kk armed") << int(AppLocale::kk) << QByteArray(R"({"state":"Armed"})")
+                                  << "Күзетте";
+        QTest::newRow("kk disabled")
+            << int(AppLocale::kk) << QByteArray(R"({"state":9,"enabled":false})") << "Күзетте емес";
+    }
+    void groupArmingInEveryLanguage()
+    {
+        QFETCH(int, locale);
+        QFETCH(QByteArray, group);
+        QFETCH(QString, arming);
+        setCurrentTexts(appTextsFor(AppLocale(locale)));
         QCOMPARE(groupArmingText(jsonObject(group)), arming);
     }
 

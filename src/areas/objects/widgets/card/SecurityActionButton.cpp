@@ -27,6 +27,8 @@ SecurityActionButton::SecurityActionButton(const QString& label, bool red,
     row->addWidget(m_icon, 0, Qt::AlignVCenter);
     m_label = makeLabel(label, 13, QFont::Medium, colour, this);
     row->addWidget(m_label, 0, Qt::AlignVCenter);
+    // Without an action there is nothing to offer: the button is shown disabled, in its colours.
+    setEnabled(bool(onTap));
     setOnPress(std::move(onTap));
     setKeyboardFocusRing(colour);
 }

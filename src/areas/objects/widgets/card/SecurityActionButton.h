@@ -12,7 +12,8 @@ class AppIcon;
 
 // An outlined action of the card header, 36 high: red with a crossed shield for an action that
 // takes protection away, blue with a shield for one that gives it back. The ground is the same
-// colour at 10 %.
+// colour at 10 %. The two colours are its own and do not follow the accent. Without an action
+// it is disabled.
 class SecurityActionButton : public Surface
 {
 public:

@@ -7,6 +7,7 @@
 #include "areas/objects/widgets/card/ObjectSettingsButton.h"
 #include "areas/objects/widgets/card/ObjectStatusBadge.h"
 #include "areas/objects/widgets/card/SectionPanel.h"
+#include "areas/objects/widgets/card/SecurityActionButton.h"
 #include "areas/objects/widgets/card/SecurityStatusPanel.h"
 #include "areas/objects/widgets/card/TimePickButton.h"
 #include "base/Palette.h"
@@ -404,6 +405,50 @@ private Q_SLOTS:
         QTest::mouseClick(&tile, Qt::LeftButton);
         QCOMPARE(taps, withAction ? 1 : 0);
         QCOMPARE(tile.labelColour(), withOpacity(red, opacity));
+    }
+
+    // Red takes protection away and blue gives it back, whatever the accent of the moment: the
+    // colours say what the action does, not whether incidents wait.
+    void aSecurityActionKeepsItsOwnColour_data()
+    {
+        QTest::addColumn<bool>("danger");
+        QTest::addColumn<bool>("alarmAccent");
+        QTest::addColumn<bool>("withAction");
+        QTest::addColumn<quint32>("colour");
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("danger") << true << false << true << palette::accentRed << "shieldCross";
+        QTest::newRow("safe") << false << false << true << palette::accentBlue << "shield";
+        QTest::newRow("safe under the alarm accent")
+            << false << true << true << palette::accentBlue << "shield";
+        QTest::newRow("danger without an action")
+            << true << true << false << palette::accentRed << "shieldCross";
+        QTest::newRow("safe without an action")
+            << false << true << false << palette::accentBlue << "shield";
+    }
+    void aSecurityActionKeepsItsOwnColour()
+    {
+        QFETCH(bool, danger);
+        QFETCH(bool, alarmAccent);
+        QFETCH(bool, withAction);
+        QFETCH(quint32, colour);
+        QFETCH(QString, icon);
+        AlarmAccent::set(alarmAccent);
+        int taps = 0;
+        SecurityActionButton button(QStringLiteral("Refresh"), danger,
+                                    withAction ? std::function<void()>([&] { ++taps; }) : nullptr);
+        AlarmAccent::set(false);
+        button.show();
+        QCOMPARE(button.tone(), colourAt(colour));
+        QCOMPARE(button.borderColour(), colourAt(colour));
+        QCOMPARE(button.fill(), withOpacity(colourAt(colour), 0.10));
+        QCOMPARE(button.icon()->resolvedColor(), colourAt(colour));
+        QCOMPARE(button.icon()->file(), "assets/icons/" + icon + ".svg");
+        QCOMPARE(labelColour(button.findChild<QLabel*>()), colourAt(colour));
+        // Without an action the button is disabled: neither a click nor the keyboard reach it.
+        QCOMPARE(button.isEnabled(), withAction);
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QTest::keyClick(&button, Qt::Key_Space);
+        QCOMPARE(taps, withAction ? 2 : 0);
     }
 
     void anEditFieldHoldsTheTextBeingEdited()

@@ -40,6 +40,8 @@ struct ConfigTabShot
     const char* objectId;
     ObjectTabKind tab;
     bool notice;
+    // Who looks: the engineer unless named, or an operator without the right to configure.
+    const char* login = nullptr;
 };
 
 const ConfigTabShot kConfigShots[] = {
@@ -53,6 +55,8 @@ const ConfigTabShot kConfigShots[] = {
     {"offline-groups", "h-30", ObjectTabKind::partitions, true},
     {"offline-users", "h-30", ObjectTabKind::users, true},
     {"unknown-state-zones", "v-21", ObjectTabKind::zones, true},
+    {"operator-zones", "n-20", ObjectTabKind::zones, false, "operator"},
+    {"operator-groups", "n-20", ObjectTabKind::partitions, false, "operator"},
 };
 
 } // namespace config_tab_shots
@@ -64,16 +68,18 @@ class ConfigTabsShotsTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    // One signed-in engineer for every shot: each shot makes a card of its own over it.
+    // One signed-in engineer for every shot (and one operator for theirs): each shot makes a
+    // card of its own over it.
     void initTestCase()
     {
-        m_session = std::make_unique<SignedIn>(SignedInOptions{
-            .login = kInstaller,
-            .overrides = {urlOpenerProvider.overrideWithValue(std::make_shared<FakeUrlOpener>())}});
-        QVERIFY(await(m_session->scope->notifier(objectsListProvider).loadObjectsList()));
-        QTest::qWait(20);
+        m_session = signIn(kInstaller);
+        QVERIFY(m_session);
     }
-    void cleanupTestCase() { m_session.reset(); }
+    void cleanupTestCase()
+    {
+        m_session.reset();
+        m_operator.reset();
+    }
 
     void theTab_data()
     {
@@ -91,7 +97,11 @@ private Q_SLOTS:
         QWidget window;
         paintAsPage(window);
         setCurrentTexts(appTextsFor(AppLocale(locale)));
-        SignedIn& session = *m_session;
+        if (what.login && !m_operator) {
+            m_operator = signIn(kOperator);
+            QVERIFY(m_operator);
+        }
+        SignedIn& session = what.login ? *m_operator : *m_session;
         ObjectsListNotifier& list = session.scope->notifier(objectsListProvider);
         std::optional<MonitoredObject> object;
         for (const MonitoredObject& item : list.state().items) {
@@ -135,7 +145,19 @@ private Q_SLOTS:
     }
 
 private:
+    static std::unique_ptr<SignedIn> signIn(const QString& login)
+    {
+        auto session = std::make_unique<SignedIn>(SignedInOptions{
+            .login = login,
+            .overrides = {urlOpenerProvider.overrideWithValue(std::make_shared<FakeUrlOpener>())}});
+        if (!await(session->scope->notifier(objectsListProvider).loadObjectsList()))
+            return nullptr;
+        QTest::qWait(20);
+        return session;
+    }
+
     std::unique_ptr<SignedIn> m_session;
+    std::unique_ptr<SignedIn> m_operator;
 };
 
 ZT_WIDGET_TEST_MAIN(ConfigTabsShotsTest)

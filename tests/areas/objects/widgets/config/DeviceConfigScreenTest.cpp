@@ -653,6 +653,83 @@ private Q_SLOTS:
         QCOMPARE(frame.requestsTo("POST", "/api/v1/noda/n-1/zones/config/refresh").size(), 1);
     }
 
+    // Each tab asks the device again in its own way; while it does, the header offers nothing,
+    // and a failed re-read shows the load-failure view instead of the toast.
+    void aRereadFollowsTheTab_data()
+    {
+        QTest::addColumn<DeviceConfigMode>("mode");
+        QTest::addColumn<QString>("listPath");
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("reread");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("groups by a GET")
+            << DeviceConfigMode::partitions << "partitions/config" << QByteArray("GET")
+            << "partitions/config/refresh" << 200 << QString();
+        QTest::newRow("zones by a POST")
+            << DeviceConfigMode::zones << "zones/config" << QByteArray("POST")
+            << "zones/config/refresh" << 200 << QString();
+        QTest::newRow("users by their own refresh")
+            << DeviceConfigMode::users << "users" << QByteArray("GET") << "users/refresh" << 200
+            << QString();
+        QTest::newRow("refused zones")
+            << DeviceConfigMode::zones << "zones/config" << QByteArray("POST")
+            << "zones/config/refresh" << 403 << "Insufficient rights to view.";
+        QTest::newRow("groups the device could not give")
+            << DeviceConfigMode::partitions << "partitions/config" << QByteArray("GET")
+            << "partitions/config/refresh" << 500 << "Check the connection and refresh.";
+        QTest::newRow("users of a device the service lost")
+            << DeviceConfigMode::users << "users" << QByteArray("GET") << "users/refresh" << 404
+            << "Data not found.";
+    }
+    void aRereadFollowsTheTab()
+    {
+        QFETCH(DeviceConfigMode, mode);
+        QFETCH(QString, listPath);
+        QFETCH(QByteArray, method);
+        QFETCH(QString, reread);
+        QFETCH(int, status);
+        QFETCH(QString, failure);
+        ScreenFrame frame;
+        const char* records = mode == DeviceConfigMode::users ? R"([{"userNum":1,"name":"Ann"}])"
+                              : mode == DeviceConfigMode::zones
+                                  ? R"([{"zoneNum":1},{"zoneNum":2,"enabled":false}])"
+                                  : R"([{"partitionNum":1},{"partitionNum":2,"enabled":false}])";
+        frame.answer("n-1/" + listPath, QJsonObject{{"data", list(records)}});
+        DeviceConfigScreen* screen =
+            frame.open(deviceObject(MonitoredObjectType::noda, "n-1"), mode);
+        QTRY_VERIFY(settled(screen));
+        QCOMPARE(screen->view(), DeviceConfigScreen::View::records);
+        CannedReply reply =
+            CannedReply::json(status, status < 400 ? QJsonObject{{"data", list(records)}}
+                                                   : QJsonObject{{"message", "no"}});
+        reply.delayMs = 200;
+        frame.service.server().enqueue(method, "/api/v1/noda/n-1/" + reread, reply);
+        screen->reread();
+        QVERIFY(screen->isBusy());
+        // Meanwhile the list shows its progress; a header still in view offers nothing.
+        QVERIFY(screen->view() == DeviceConfigScreen::View::progress ||
+                !screen->refreshButton()->isActive());
+        if (screen->refreshButton())
+            QVERIFY(!screen->refreshButton()->isActive());
+        if (screen->addButton())
+            QVERIFY(!screen->addButton()->isActive());
+        QTRY_VERIFY(!screen->isBusy());
+        QVERIFY(settled(screen));
+        QCOMPARE(frame.requestsTo(method, "/api/v1/noda/n-1/" + reread).size(), 1);
+        QVERIFY(frame.requestsTo(method, "/api/v1/noda/n-1/" + reread).first().body.isEmpty());
+        if (failure.isEmpty()) {
+            QVERIFY(screen->refreshButton()->isActive());
+            QCOMPARE(frame.toasts(), QStringList{"Data re-read from the device."});
+            QCOMPARE(screen->view(), DeviceConfigScreen::View::records);
+        } else {
+            QCOMPARE(screen->view(), DeviceConfigScreen::View::loadError);
+            QCOMPARE(screen->errorView()->text(), failure);
+            QTest::qWait(50);
+            QCOMPARE(frame.toasts(), QStringList());
+        }
+    }
+
     void theSingleDevicePanelAlwaysTellsOfAnOfflineDevice()
     {
         ScreenFrame frame;
