@@ -57,6 +57,7 @@ QFuture<bool> UserProfileNotifier::save(const QString& firstName, const QString&
                               return false;
                           }
                       }))
+        .onCanceled([] { return false; })
         .onFailed([](const OwnerGone&) { return false; });
 }
 

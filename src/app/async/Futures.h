@@ -36,6 +36,15 @@ template <class T, class E> QFuture<T> failedFuture(const E& error)
     return failedFuture<T>(std::make_exception_ptr(error));
 }
 
+// The future's value, or the fallback's when it fails or is cancelled. Qt 6.4's onFailed alone
+// reads the result of a cancelled future that has none and falls over; a request is cancelled
+// whenever its client goes with it in flight (at sign-out, or when a test tears its session
+// down), so the cancel is settled first.
+template <class T, class F> QFuture<T> valueOr(QFuture<T> future, F fallback)
+{
+    return future.onCanceled(fallback).onFailed(fallback);
+}
+
 // The owner of a continuation was destroyed before the future it waited for was done.
 class OwnerGone : public std::exception
 {

@@ -147,7 +147,7 @@ void DBusDesktopNotifier::taken(const QString& notificationId, uint serviceId,
         QDBusMessage message = call(QStringLiteral("CloseNotification"));
         message << serviceId;
         // Nobody waits for this close; a refusal leaves the notification to the user.
-        send(message).onFailed([](const std::exception&) { return QDBusMessage(); });
+        valueOr(send(message), [] { return QDBusMessage(); });
         return;
     }
     m_shown.insert(notificationId, Shown{serviceId, std::move(events)});

@@ -112,32 +112,31 @@ QFuture<bool> DeviceCardNotifier::runDeviceCommand(const QString& key,
 {
     setState(state().copyWith({.busyCommand = key, .clearMessage = true}));
     QFuture<void> sent = requestOf<void>(request);
-    return sent
-        .then([self = QPointer<DeviceCardNotifier>(this), key,
-               shown = m_shown](QFuture<void> done) {
-            std::exception_ptr error;
-            try {
-                done.waitForFinished();
-            } catch (...) {
-                error = std::current_exception();
-            }
-            if (error)
-                appLogger().warning(QStringLiteral("Команда устройства «") + key +
-                                    QStringLiteral("» не выполнена: ") + loggedErrorText(error));
-            if (!self || self->isDisposed())
-                return false;
-            // Once the card shows another object, its state is not this command's to touch.
-            if (shown != self->m_shown)
-                return !error;
-            if (!error) {
-                self->setState(self->state().copyWith({.clearBusyCommand = true}));
-                return true;
-            }
-            self->setState(self->state().copyWith(
-                {.clearBusyCommand = true, .message = describeCommandError(error)}));
+    return valueOr(sent.then([self = QPointer<DeviceCardNotifier>(this), key,
+                              shown = m_shown](QFuture<void> done) {
+        std::exception_ptr error;
+        try {
+            done.waitForFinished();
+        } catch (...) {
+            error = std::current_exception();
+        }
+        if (error)
+            appLogger().warning(QStringLiteral("Команда устройства «") + key +
+                                QStringLiteral("» не выполнена: ") + loggedErrorText(error));
+        if (!self || self->isDisposed())
             return false;
-        })
-        .onFailed([] { return false; });
+        // Once the card shows another object, its state is not this command's to touch.
+        if (shown != self->m_shown)
+            return !error;
+        if (!error) {
+            self->setState(self->state().copyWith({.clearBusyCommand = true}));
+            return true;
+        }
+        self->setState(self->state().copyWith(
+            {.clearBusyCommand = true, .message = describeCommandError(error)}));
+        return false;
+    }),
+                   [] { return false; });
 }
 
 QFuture<bool> DeviceCardNotifier::saveUser(const DeviceApiClients& clients, const QString& deviceId,

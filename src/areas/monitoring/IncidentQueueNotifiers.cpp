@@ -51,20 +51,20 @@ QFuture<bool> queueActionOutcome(NotifierBase* owner, QFuture<void> request, con
                                  std::function<QFuture<void>()> followUp)
 {
     QPointer<NotifierBase> alive(owner);
-    return request
-        .then([alive, what, followUp](QFuture<void> done) -> QFuture<bool> {
-            try {
-                done.waitForFinished();
-            } catch (...) {
-                logQueueFailure(what);
-                return readyFuture(false);
-            }
-            if (!alive || alive->isDisposed())
-                return readyFuture(true);
-            return followUp().then([](QFuture<void>) { return true; });
-        })
-        .unwrap()
-        .onFailed([] { return false; });
+    return valueOr(request
+                       .then([alive, what, followUp](QFuture<void> done) -> QFuture<bool> {
+                           try {
+                               done.waitForFinished();
+                           } catch (...) {
+                               logQueueFailure(what);
+                               return readyFuture(false);
+                           }
+                           if (!alive || alive->isDisposed())
+                               return readyFuture(true);
+                           return followUp().then([](QFuture<void>) { return true; });
+                       })
+                       .unwrap(),
+                   [] { return false; });
 }
 
 // Every action on incidents silences the alarm first; a controller that fails to stop must not
@@ -395,14 +395,14 @@ QFuture<bool> InWorkIncidentsNotifier::completeAll()
             ? scope.notifier(incidentQueueProvider).loadIncidentCausesOnce()
             : readyFuture();
     QPointer<InWorkIncidentsNotifier> alive(this);
-    return causesLoaded
-        .then([alive](QFuture<void>) -> QFuture<bool> {
-            if (!alive || alive->isDisposed())
-                return readyFuture(false);
-            return alive->completeAllWithFirstCause();
-        })
-        .unwrap()
-        .onFailed([] { return false; });
+    return valueOr(causesLoaded
+                       .then([alive](QFuture<void>) -> QFuture<bool> {
+                           if (!alive || alive->isDisposed())
+                               return readyFuture(false);
+                           return alive->completeAllWithFirstCause();
+                       })
+                       .unwrap(),
+                   [] { return false; });
 }
 
 QFuture<bool> InWorkIncidentsNotifier::completeAllWithFirstCause()

@@ -114,26 +114,27 @@ QFuture<bool> SleepingObjectsNotifier::wakeUpObject(const MonitoredObject& objec
         return cancelDeviceSleep(ref().read(deviceApiClientsProvider), device);
     });
     QPointer<SleepingObjectsNotifier> alive(this);
-    return sent
-        .then([alive, id = object.id](QFuture<void> done) -> QFuture<bool> {
-            try {
-                done.waitForFinished();
-            } catch (...) {
-                logSleepFailure(QStringLiteral("The object did not wake"));
-                return readyFuture(false);
-            }
-            if (!alive || alive->isDisposed())
-                return readyFuture(true);
-            SleepingObjectsState next = alive->state();
-            next.items.removeIf([&id](const MonitoredObject& item) { return item.id == id; });
-            next.count = int(next.items.size());
-            if (next.selectedId == id)
-                next.selectedId.reset();
-            alive->setState(std::move(next));
-            return alive->reloadSleepingObjectsQuietly().then([](QFuture<void>) { return true; });
-        })
-        .unwrap()
-        .onFailed([] { return false; });
+    return valueOr(sent.then([alive, id = object.id](QFuture<void> done) -> QFuture<bool> {
+                           try {
+                               done.waitForFinished();
+                           } catch (...) {
+                               logSleepFailure(QStringLiteral("The object did not wake"));
+                               return readyFuture(false);
+                           }
+                           if (!alive || alive->isDisposed())
+                               return readyFuture(true);
+                           SleepingObjectsState next = alive->state();
+                           next.items.removeIf(
+                               [&id](const MonitoredObject& item) { return item.id == id; });
+                           next.count = int(next.items.size());
+                           if (next.selectedId == id)
+                               next.selectedId.reset();
+                           alive->setState(std::move(next));
+                           return alive->reloadSleepingObjectsQuietly().then(
+                               [](QFuture<void>) { return true; });
+                       })
+                       .unwrap(),
+                   [] { return false; });
 }
 
 void SleepingObjectsNotifier::select(const MonitoredObject& object)

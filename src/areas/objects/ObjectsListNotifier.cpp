@@ -83,23 +83,22 @@ QFuture<bool> ObjectsListNotifier::selectObjectById(const QString& key)
         return readyFuture(true);
     }
     QPointer<ObjectsListNotifier> alive(this);
-    return requestOf<ObjectListPage>([this, &trimmed] {
-               return ref()
-                   .read(objectsRepositoryProvider)
-                   .fetchUnifiedObjectsPage(QStringLiteral("ALL"), pageSize, 0, trimmed);
-           })
-        .then([alive, trimmed](QFuture<ObjectListPage> done) {
-            const std::optional<ObjectListPage> page =
-                loggedResultOf(done, QStringLiteral("✗ The object to open was not found"));
-            if (!page || !alive || alive->isDisposed())
-                return false;
-            const std::optional<MonitoredObject> found = findObjectByKey(page->items, trimmed);
-            if (!found)
-                return false;
-            alive->selectObject(*found);
-            return true;
-        })
-        .onFailed([] { return false; });
+    return valueOr(requestOf<ObjectListPage>([this, &trimmed] {
+                       return ref()
+                           .read(objectsRepositoryProvider)
+                           .fetchUnifiedObjectsPage(QStringLiteral("ALL"), pageSize, 0, trimmed);
+                   }).then([alive, trimmed](QFuture<ObjectListPage> done) {
+        const std::optional<ObjectListPage> page =
+            loggedResultOf(done, QStringLiteral("✗ The object to open was not found"));
+        if (!page || !alive || alive->isDisposed())
+            return false;
+        const std::optional<MonitoredObject> found = findObjectByKey(page->items, trimmed);
+        if (!found)
+            return false;
+        alive->selectObject(*found);
+        return true;
+    }),
+                   [] { return false; });
 }
 
 QFuture<ObjectListPage> ObjectsListNotifier::fetchObjectsPage(int page, int size)

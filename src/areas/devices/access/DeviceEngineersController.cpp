@@ -159,23 +159,23 @@ QFuture<std::optional<QString>> AssignEngineerController::assign()
     next.saving = true;
     next.error.reset();
     set(std::move(next));
-    return requestOf<void>(
-               [this, email] { return m_api.postEngineerAssignment(m_deviceId, email); })
-        .then(guarded(this,
-                      [this, email](QFuture<void> done) -> Answer {
-                          try {
-                              done.waitForFinished();
-                          } catch (...) {
-                              AssignEngineerState failed = m_state;
-                              failed.saving = false;
-                              failed.error = failedText(QStringLiteral("Engineer assignment"),
-                                                        m_deviceId, std::current_exception());
-                              set(std::move(failed));
-                              return std::nullopt;
-                          }
-                          return email;
-                      }))
-        .onFailed([] { return Answer(); });
+    return valueOr(
+        requestOf<void>([this, email] { return m_api.postEngineerAssignment(m_deviceId, email); })
+            .then(guarded(this,
+                          [this, email](QFuture<void> done) -> Answer {
+                              try {
+                                  done.waitForFinished();
+                              } catch (...) {
+                                  AssignEngineerState failed = m_state;
+                                  failed.saving = false;
+                                  failed.error = failedText(QStringLiteral("Engineer assignment"),
+                                                            m_deviceId, std::current_exception());
+                                  set(std::move(failed));
+                                  return std::nullopt;
+                              }
+                              return email;
+                          })),
+        [] { return Answer(); });
 }
 
 } // namespace zt
