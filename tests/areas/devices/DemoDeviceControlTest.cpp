@@ -1,5 +1,6 @@
 #include "api/http/HttpFailure.h"
 #include "areas/devices/CommandErrorText.h"
+#include "areas/devices/DeviceCardNotifier.h"
 #include "areas/devices/DeviceRequests.h"
 #include "devserver/DemoDeviceCommands.h"
 #include "devserver/DemoObjects.h"
@@ -9,6 +10,7 @@
 #include "support/TestMain.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QJsonArray>
 
 using namespace zt;
 using namespace zt::testing;
@@ -281,6 +283,35 @@ private Q_SLOTS:
         const auto& request = session.service.server().received().last();
         QCOMPARE(request.path, QString("/embrix-backend/api/v1/devices/hub"));
         QCOMPARE(request.query.queryItemValue("hubId"), QString("h-10"));
+    }
+
+    // The warehouse's hub cannot be listed by the command back end: the card falls back to the
+    // siren its object row carries, without a word of failure.
+    void theWarehouseFallsBackToItsOwnDevices()
+    {
+        SignedIn session;
+        auto fetched = fetchHubDevices(session.scope->read(deviceApiClientsProvider), "h-30");
+        QVERIFY(await(fetched));
+        const auto failure = failureOf<HttpFailure>(fetched);
+        QVERIFY(failure);
+        QVERIFY(failure->response());
+        QCOMPARE(failure->response()->status, 500);
+        QJsonObject warehouse;
+        for (const auto& row : session.service.service().area<dev::DemoObjects>().rows()) {
+            if (row.element.value("object").toObject().value("id").toString() == "h-30")
+                warehouse = row.element.value("object").toObject();
+        }
+        DeviceCardNotifier& card = session.scope->notifier(deviceCardProvider);
+        QList<DeviceListItem> own;
+        for (const QJsonValue& device : warehouse.value("devices").toArray())
+            own << DeviceListItem::fromJson(device.toObject());
+        card.load({.kind = EngineerDeviceApiMode::hub, .hubId = "h-30", .items = own});
+        QTRY_VERIFY(!card.state().loading);
+        QCOMPARE(card.state().items.size(), 1);
+        QCOMPARE(card.state().items.first().id, QString("d-31"));
+        QCOMPARE(card.state().items.first().name, QString("Сирена"));
+        QCOMPARE(card.state().selectedId, std::optional<QString>("d-31"));
+        QCOMPARE(card.state().message, std::nullopt);
     }
 
     void theAlarmIsRaisedOnTheNodaPath()
