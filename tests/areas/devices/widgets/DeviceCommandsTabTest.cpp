@@ -383,8 +383,9 @@ private Q_SLOTS:
         TabFrame frame;
         frame.scope->notifier(localeProvider).setLocale(AppLocale(locale));
         frame.window.resize(size);
+        // The device was not ready: the banner names its zones.
         frame.service.server().enqueue("POST", kHubPath + "d-12/reboot",
-                                       CannedReply::json(404, QJsonObject{}));
+                                       CannedReply::json(409, DemoDeviceCommands::notReadyBody()));
         frame.showDevice("d-12", EngineerDeviceApiMode::hub);
         frame.send("sync-time");
         QVERIFY(frame.settled());
