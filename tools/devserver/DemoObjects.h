@@ -100,8 +100,13 @@ public:
                     {"statusName", "OFFLINE"},
                     // The command back end cannot list this hub's devices (it answers
                     // 500): the card falls back to these.
-                    {"devices", QJsonArray{QJsonObject{
-                                    {"uuid", "d-31"}, {"name", "Сирена"}, {"online", false}}}}},
+                    {"devices", QJsonArray{QJsonObject{{"uuid", "d-31"},
+                                                       {"name", "Сирена"},
+                                                       {"category", "siren"},
+                                                       {"room", "Склад"},
+                                                       {"online", false}}}},
+                    {"rooms", QJsonArray{QJsonObject{
+                                  {"id", "r-30"}, {"name", "Склад"}, {"defaultRoom", true}}}}},
                 {QStringLiteral("OFFLINE"), QStringLiteral("NO_CONTRACT")}),
         };
     }
