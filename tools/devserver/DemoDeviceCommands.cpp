@@ -77,6 +77,17 @@ QJsonObject DemoDeviceCommands::notReadyBody()
                                     {QStringLiteral("zones"), QJsonArray{3, 5, 7, 9}}}}};
 }
 
+QJsonObject DemoDeviceCommands::notReadyPartitionBody()
+{
+    return QJsonObject{
+        {QStringLiteral("message"), QStringLiteral("Partition is not ready to arm")},
+        {QStringLiteral("data"),
+         QJsonObject{{QStringLiteral("partitions"),
+                      QJsonArray{QJsonObject{{QStringLiteral("partitionNum"), notReadyPartition},
+                                             {QStringLiteral("name"), QStringLiteral(" Склад ")}},
+                                 QJsonObject{{QStringLiteral("partitionNum"), 4}}}}}}};
+}
+
 void DemoDeviceCommands::install(DevServer& server, const DemoAccess& access)
 {
     m_server = &server;
@@ -123,7 +134,11 @@ CannedReply DemoDeviceCommands::command(const QString& deviceId, const QString& 
     if (m_failing.contains(deviceId))
         return CannedReply::json(
             500, QJsonObject{{QStringLiteral("message"), QStringLiteral("Device did not answer")}});
-    changeState(deviceId, word, commandPartition(word, base == commandBase, request));
+    const std::optional<int> partition = commandPartition(word, base == commandBase, request);
+    if (deviceId == partlyReadyDevice && word == QLatin1StringView("arm") &&
+        partition == notReadyPartition)
+        return CannedReply::json(409, notReadyPartitionBody());
+    changeState(deviceId, word, partition);
     return CannedReply::json(200, QJsonObject{{QStringLiteral("result"), QStringLiteral("OK")}});
 }
 

@@ -57,6 +57,10 @@ public:
     static inline const QString failingDevice = QStringLiteral("d-11");
     // The demo bank's hub: it refuses to arm with 409, naming the zones that are not ready.
     static inline const QString notReadyDevice = QStringLiteral("h-10");
+    // The hub's door sensor arms, but not its second partition: that one's 409 names the
+    // groups that stayed disarmed.
+    static inline const QString partlyReadyDevice = QStringLiteral("d-12");
+    static constexpr int notReadyPartition = 2;
     // The exit delay of the demo devices before they are armed.
     static constexpr int demoExitDelayMs = 5000;
 
@@ -83,6 +87,8 @@ public:
 
     // The 409 body of a device that is not ready to arm: zones with generic and own names.
     static QJsonObject notReadyBody();
+    // The 409 body of a partition that did not arm: the groups, by name or number alone.
+    static QJsonObject notReadyPartitionBody();
 
     void install(DevServer& server, const DemoAccess& access);
 

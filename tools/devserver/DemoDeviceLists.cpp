@@ -150,8 +150,6 @@ QJsonArray DemoDeviceLists::hubDevices(const QString& hubId)
                             {"hubNumber", "1001"},
                             {"status", "offline"}}};
     }
-    if (hubId == QLatin1StringView("h-30"))
-        return {QJsonObject{{"uuid", "d-31"}, {"name", "Сирена"}, {"online", false}}};
     return {};
 }
 
@@ -182,6 +180,9 @@ void DemoDeviceLists::install(DevServer& server, const DemoAccess& access)
                      if (auto refusal = m_gate(request))
                          return *refusal;
                      const QString hubId = request.query.queryItemValue(QStringLiteral("hubId"));
+                     if (hubId == unlistedHub)
+                         return CannedReply::json(
+                             500, QJsonObject{{"message", "Hub devices are not available"}});
                      return CannedReply::json(200, QJsonObject{{"data", hubDevices(hubId)}});
                  });
 }

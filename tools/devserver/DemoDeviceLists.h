@@ -54,6 +54,9 @@ public:
     // The devices of a demo hub, under the keys the command back end uses ("deviceId", "title",
     // "hubNumber", "status"); none for another hub.
     static QJsonArray hubDevices(const QString& hubId);
+    // The warehouse's hub: the command back end answers 500 for its devices, so that the card
+    // shows the devices its object row carries.
+    static inline const QString unlistedHub = QStringLiteral("h-30");
 
     // A noda of the caller's making beside the demo devices, under "noda/<id>/" as theirs are:
     // these zones (configuration and runtime, each record naming its "zoneNum") and users in

@@ -7,6 +7,7 @@
 #include <QtCore/QJsonObject>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zt::dev {
 
@@ -115,15 +116,17 @@ CannedReply DemoDeviceLocks::change(const QString& deviceId, const ReceivedReque
     auto found = m_locks.find(deviceId);
     if (found == m_locks.end())
         return lockRefusal(404, QStringLiteral("Device not found"));
-    const QString lockText = request.query.queryItemValue(QStringLiteral("lock"));
-    if (lockText != u"true" && lockText != u"false")
+    const QJsonObject body = request.json().toObject();
+    const QJsonValue lockValue = body.value(QStringLiteral("lock"));
+    if (!lockValue.isBool())
         return lockRefusal(400, QStringLiteral("lock must be true or false"));
-    const bool lock = lockText == u"true";
-    if (request.query.hasQueryItem(QStringLiteral("group"))) {
-        bool ok = false;
-        const int group = request.query.queryItemValue(QStringLiteral("group")).toInt(&ok);
-        if (!ok || group < 1 || group > 24)
+    const bool lock = lockValue.toBool();
+    if (body.contains(QStringLiteral("group"))) {
+        const QJsonValue groupValue = body.value(QStringLiteral("group"));
+        const double number = groupValue.toDouble(-1);
+        if (!groupValue.isDouble() || number < 1 || number > 24 || number != std::floor(number))
             return lockRefusal(400, QStringLiteral("group must be 1..24"));
+        const int group = int(number);
         if (lock)
             found->partitions.insert(group);
         else

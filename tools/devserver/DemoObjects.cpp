@@ -290,9 +290,13 @@ int DemoObjects::setDeviceStatus(const QString& deviceId, std::optional<int> par
     }
     if (!m_alerts || changed == 0)
         return changed;
-    const QJsonObject payload{{QStringLiteral("deviceId"), deviceId},
-                              {QStringLiteral("status"), status},
-                              {QStringLiteral("online"), true}};
+    QJsonObject payload{{QStringLiteral("deviceId"), deviceId},
+                        {QStringLiteral("status"), status},
+                        {QStringLiteral("online"), true}};
+    // A partition's change says which partition it was, so that the device's other partitions
+    // keep their own state.
+    if (partition)
+        payload.insert(QStringLiteral("partitionNum"), *partition);
     m_alerts->pushToCompany(
         DemoObjectSleep::demoCompany,
         objectsFrame({{QStringLiteral("type"), QStringLiteral("NODA_DEVICE_STATUS")},

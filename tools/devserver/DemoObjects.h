@@ -91,14 +91,24 @@ public:
                             {"enabled", true}},
                 {QStringLiteral("DISARMED")}),
             row("HUB",
-                QJsonObject{{"id", "h-30"},
-                            {"hubId", "h-30"},
-                            {"hubNumber", "3003"},
-                            {"facilityName", "Warehouse"},
-                            {"address", "Raiymbek 200"},
-                            {"connected", false},
-                            {"status", "OFFLINE"},
-                            {"statusName", "OFFLINE"}},
+                QJsonObject{
+                    {"id", "h-30"},
+                    {"hubId", "h-30"},
+                    {"hubNumber", "3003"},
+                    {"facilityName", "Warehouse"},
+                    {"address", "Raiymbek 200"},
+                    {"connected", false},
+                    {"status", "OFFLINE"},
+                    {"statusName", "OFFLINE"},
+                    // The command back end cannot list this hub's devices (it answers
+                    // 500): the card falls back to these.
+                    {"devices", QJsonArray{QJsonObject{{"uuid", "d-31"},
+                                                       {"name", "Сирена"},
+                                                       {"category", "siren"},
+                                                       {"room", "Склад"},
+                                                       {"online", false}}}},
+                    {"rooms", QJsonArray{QJsonObject{
+                                  {"id", "r-30"}, {"name", "Склад"}, {"defaultRoom", true}}}}},
                 {QStringLiteral("OFFLINE"), QStringLiteral("NO_CONTRACT")}),
         };
     }

@@ -1,9 +1,13 @@
 #include "areas/devices/CommandErrorText.h"
 
+#include "api/ApiException.h"
 #include "api/envelope/ErrorTextForm.h"
 #include "api/http/HttpFailure.h"
 #include "areas/devices/NotReadyDetails.h"
 #include "areas/devices/texts/DeviceCommandTexts.h"
+
+#include <QtCore/QRegularExpression>
+#include <QtCore/QUrl>
 
 #include <optional>
 
@@ -53,6 +57,37 @@ QString byText(const QString& text)
     return DeviceCommandTexts::couldNotExecute();
 }
 
+// What the text rule reads: the failure's own message, without the address it went to. A
+// device id such as "N4031" or a port in a transport message must not read as a status.
+QString messageWithoutAddress(const std::exception_ptr& error)
+{
+    QString text;
+    std::optional<HttpRequest> request;
+    try {
+        std::rethrow_exception(error);
+    } catch (const HttpFailure& failure) {
+        text = failure.message();
+        request = failure.request();
+    } catch (const std::exception& other) {
+        text = errorMessageText(other);
+    } catch (...) {
+        return {};
+    }
+    if (request) {
+        if (!request->url.isEmpty()) {
+            text.remove(request->url.toString(QUrl::FullyEncoded));
+            text.remove(request->url.toString(QUrl::FullyDecoded));
+        }
+        if (!request->path.isEmpty()) {
+            text.remove(request->path);
+            text.remove(QUrl::fromPercentEncoding(request->path.toUtf8()));
+        }
+    }
+    // Whatever address is left (one the transport wrote out in its own form) goes as a whole.
+    static const QRegularExpression address(QStringLiteral(R"(\S*/\S*)"));
+    return text.remove(address);
+}
+
 } // namespace command_error
 
 QString describeCommandError(const std::exception_ptr& error)
@@ -70,9 +105,13 @@ QString describeCommandError(const std::exception_ptr& error)
     } catch (const std::exception& other) {
         if (std::optional<NotReadyDetails> details = parseNotReadyDetails(other))
             return describeNotReady(*details);
+        if (const auto* refusal = dynamic_cast<const ApiException*>(&other)) {
+            if (std::optional<QString> text = command_error::byStatus(refusal->statusCode()))
+                return *text;
+        }
     } catch (...) {
     }
-    return command_error::byText(errorTextForm(error));
+    return command_error::byText(command_error::messageWithoutAddress(error));
 }
 
 } // namespace zt

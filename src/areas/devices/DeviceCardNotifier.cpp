@@ -110,7 +110,13 @@ void DeviceCardNotifier::applyDeviceStatusToDeviceCard(const DeviceStatusReport&
 QFuture<bool> DeviceCardNotifier::runDeviceCommand(const QString& key,
                                                    const std::function<QFuture<void>()>& request)
 {
-    setState(state().copyWith({.busyCommand = key, .clearMessage = true}));
+    // The same command twice at once would reach the device twice (two reboots, two arm
+    // requests); the one already on its way answers for both.
+    if (state().isInFlight(key))
+        return QtFuture::makeReadyFuture(false);
+    DeviceCardState started = state().copyWith({.busyCommand = key, .clearMessage = true});
+    started.inFlight.append(key);
+    setState(started);
     QFuture<void> sent = requestOf<void>(request);
     return valueOr(sent.then([self = QPointer<DeviceCardNotifier>(this), key,
                               shown = m_shown](QFuture<void> done) {
@@ -128,13 +134,19 @@ QFuture<bool> DeviceCardNotifier::runDeviceCommand(const QString& key,
         // Once the card shows another object, its state is not this command's to touch.
         if (shown != self->m_shown)
             return !error;
-        if (!error) {
-            self->setState(self->state().copyWith({.clearBusyCommand = true}));
-            return true;
+        DeviceCardState ended = self->state();
+        ended.inFlight.removeOne(key);
+        // A later command owns the spinner now; this end leaves it to that one. When the
+        // shown command ends, an older one still on its way is shown again.
+        if (ended.busyCommand == key) {
+            ended.busyCommand = ended.inFlight.isEmpty()
+                                    ? std::nullopt
+                                    : std::optional<QString>(ended.inFlight.last());
         }
-        self->setState(self->state().copyWith(
-            {.clearBusyCommand = true, .message = describeCommandError(error)}));
-        return false;
+        if (error)
+            ended.message = describeCommandError(error);
+        self->setState(ended);
+        return !error;
     }),
                    [] { return false; });
 }

@@ -55,7 +55,9 @@ public:
     void applyDeviceStatusToDeviceCard(const DeviceStatusReport& report);
 
     // Runs one command of the card's device under its key: busyCommand holds the key and the
-    // old message goes while it runs. A failure is logged, and its user text stays as the
+    // old message goes while it runs. A key already in flight is refused at once: false,
+    // nothing sent and no message. Other keys run beside it; each end takes only its own key
+    // out of inFlight and busyCommand. A failure is logged, and its user text stays as the
     // message until the next command or until it is closed. Answers whether it succeeded;
     // the answer never fails.
     QFuture<bool> runDeviceCommand(const QString& key,

@@ -30,8 +30,12 @@ struct DeviceCardState
     // For a hub the device chosen in its list; otherwise the object's own device.
     std::optional<QString> selectedId;
     bool loading = false;
-    // The key of the command in progress ("reboot", "arm", ...).
+    // The key of the command shown as in progress ("reboot", "arm", ...): the latest one that
+    // started and has not ended.
     std::optional<QString> busyCommand;
+    // Every command still waiting for its answer, oldest first. A tile is busy while its own
+    // key is here, whatever the shown one is, so that no command goes out twice at once.
+    QList<QString> inFlight;
     // The user text of the last failed command.
     std::optional<QString> message;
     EngineerDeviceApiMode kind = EngineerDeviceApiMode::hub;
@@ -40,8 +44,10 @@ struct DeviceCardState
     // The selection, the loading flag, the kind and the partition always stay: the commands and
     // the live status change only what they are about.
     DeviceCardState copyWith(const Changes& changes) const;
+    bool isInFlight(const QString& key) const { return inFlight.contains(key); }
 
-    ZT_VALUE(DeviceCardState, items, selectedId, loading, busyCommand, message, kind, partition);
+    ZT_VALUE(DeviceCardState, items, selectedId, loading, busyCommand, inFlight, message, kind,
+             partition);
 };
 
 } // namespace zt

@@ -24,6 +24,10 @@ DeviceLockState DeviceLockState::fromJson(const QJsonValue& data)
                 state.lockedPartitions.append(*number);
         }
         std::sort(state.lockedPartitions.begin(), state.lockedPartitions.end());
+        // A partition named twice is still one locked partition, and is shown once.
+        state.lockedPartitions.erase(
+            std::unique(state.lockedPartitions.begin(), state.lockedPartitions.end()),
+            state.lockedPartitions.end());
     }
     const QJsonValue mask = map.value(QLatin1StringView("mask"));
     if (mask.isDouble())

@@ -141,8 +141,12 @@ QFuture<QList<DeviceListItem>> fetchHubDevices(const DeviceApiClients& clients,
                                                const QString& hubId)
 {
     HttpRequest request = HttpRequest::get(QStringLiteral("api/v1/devices/hub"));
-    request.query.addQueryItem(QStringLiteral("hubId"), hubId);
+    // A hub id is outside text: it stays one value, whatever "&", "+" or "%" it holds.
+    addQueryValue(request.query, QStringLiteral("hubId"), hubId);
     return sendAndRead(clients.command, std::move(request), [](const HttpResponse& response) {
+        // A refusal is no empty hub: it fails, so that the card falls back to the hub's own
+        // device list rather than showing none.
+        checkDeviceResponse(response);
         QList<DeviceListItem> items;
         for (const QJsonObject& device : extractMapList(response.json()))
             items.append(DeviceListItem::fromJson(device));

@@ -43,7 +43,7 @@ QFuture<QList<QJsonObject>> refreshZonesConfig(const DeviceApiClients& clients,
                                                const QString& deviceId, bool noda);
 
 // The devices of a hub: GET "api/v1/devices/hub" with the query "hubId" on the command back end,
-// each map of the answer as a DeviceListItem; like the lists, the status is not looked at.
+// each map of the answer as a DeviceListItem. A status of 400 or above fails (checkDeviceResponse).
 QFuture<QList<DeviceListItem>> fetchHubDevices(const DeviceApiClients& clients,
                                                const QString& hubId);
 

@@ -5,6 +5,8 @@
 #include "api/http/SendAndRead.h"
 #include "areas/devices/DeviceCommands.h"
 
+#include <QtCore/QJsonObject>
+
 namespace zt {
 
 DeviceLockGroupFailure::DeviceLockGroupFailure(int group)
@@ -40,11 +42,11 @@ QFuture<void> postDeviceLock(const DeviceApiClients& clients, const QString& dev
     if (group && (*group < kFirstLockGroup || *group > kLastLockGroup))
         return QtFuture::makeExceptionalFuture(
             std::make_exception_ptr(DeviceLockGroupFailure(*group)));
-    HttpRequest request = HttpRequest::post(serviceLockPath(deviceId));
-    request.query.addQueryItem(QStringLiteral("lock"),
-                               lock ? QStringLiteral("true") : QStringLiteral("false"));
+    // The lock and its group travel in the body, so that no proxy log or address keeps them.
+    QJsonObject body{{QStringLiteral("lock"), lock}};
     if (group)
-        request.query.addQueryItem(QStringLiteral("group"), QString::number(*group));
+        body.insert(QStringLiteral("group"), *group);
+    HttpRequest request = HttpRequest::post(serviceLockPath(deviceId), body);
     return sendAndRead(clients.main, std::move(request), &checkDeviceResponse);
 }
 

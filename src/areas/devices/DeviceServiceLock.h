@@ -31,9 +31,9 @@ constexpr int kLastLockGroup = 24;
 QFuture<DeviceLockState> fetchDeviceLockState(const DeviceApiClients& clients,
                                               const QString& deviceId);
 
-// POST "noda/<id>/service-lock?lock=<true|false>[&group=<n>]" on the main client, checked
-// with checkDeviceResponse. A group outside 1..24 fails with DeviceLockGroupFailure before
-// anything is sent.
+// POST "noda/<id>/service-lock" with the body {"lock": <bool>[, "group": <n>]} on the main
+// client, checked with checkDeviceResponse. A group outside 1..24 fails with DeviceLockGroupFailure
+// before anything is sent.
 QFuture<void> postDeviceLock(const DeviceApiClients& clients, const QString& deviceId,
                              std::optional<int> group, bool lock);
 

@@ -74,8 +74,10 @@ NotReadyDetails readDetails(const QJsonObject& data)
         const QJsonObject group = element.toObject();
         QString name = jsonText(group.value(QLatin1String("name"))).trimmed();
         if (name.isEmpty())
-            name = jsonText(group.value(QLatin1String("partitionNum")));
-        details.groups.append(name);
+            name = jsonText(group.value(QLatin1String("partitionNum"))).trimmed();
+        // A group with neither name nor number says nothing a sentence could show.
+        if (!name.isEmpty())
+            details.groups.append(name);
     }
     return details;
 }

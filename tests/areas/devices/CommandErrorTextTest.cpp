@@ -12,7 +12,8 @@ Q_DECLARE_METATYPE(std::exception_ptr)
 
 namespace command_error_test {
 
-std::exception_ptr answered(int status, const QByteArray& body = {})
+std::exception_ptr answered(int status, const QByteArray& body = {},
+                            const QString& device = QStringLiteral("d"))
 {
     HttpResponse response;
     response.status = status;
@@ -20,13 +21,14 @@ std::exception_ptr answered(int status, const QByteArray& body = {})
     return std::make_exception_ptr(
         HttpFailure(HttpFailureKind::badResponse,
                     QStringLiteral("Embrix command failed: HTTP ") + QString::number(status),
-                    HttpRequest::post("api/v1/devices/d/reboot"), response));
+                    HttpRequest::post("api/v1/devices/" + device + "/reboot"), response));
 }
 
-std::exception_ptr unanswered(HttpFailureKind kind, const QString& message = QStringLiteral("x"))
+std::exception_ptr unanswered(HttpFailureKind kind, const QString& message = QStringLiteral("x"),
+                              const QString& device = QStringLiteral("d"))
 {
     return std::make_exception_ptr(
-        HttpFailure(kind, message, HttpRequest::post("api/v1/devices/d/reboot")));
+        HttpFailure(kind, message, HttpRequest::post("noda/" + device + "/reboot")));
 }
 
 } // namespace command_error_test
@@ -78,6 +80,31 @@ private Q_SLOTS:
         QTest::newRow("plain error")
             << std::make_exception_ptr(std::runtime_error("boom")) << other;
         QTest::newRow("not a std::exception") << std::make_exception_ptr(42) << other;
+        // The text rule reads what the failure says, not where the request went.
+        QTest::newRow("400 for a device named N4031") << answered(400, {}, "N4031") << other;
+        QTest::newRow("400 for a device named 500x") << answered(400, {}, "500x") << other;
+        QTest::newRow("transport text naming the address")
+            << unanswered(HttpFailureKind::unknown,
+                          "Error transferring https://127.0.0.1:40401/api/v1/noda/N4031/reboot"
+                          " - server replied: Bad Request",
+                          "N4031")
+            << other;
+        QTest::newRow("transport text naming the address and a status")
+            << unanswered(HttpFailureKind::unknown,
+                          "Error transferring https://127.0.0.1:5000/api/v1/noda/N4031/reboot"
+                          " - server replied: 404",
+                          "N4031")
+            << notFound;
+        QTest::newRow("the path in a message")
+            << unanswered(HttpFailureKind::unknown, "refused noda/N5001/reboot", "N5001") << other;
+        // The refusal text comes before any status, and a status before the kind of failure.
+        QTest::newRow("409 for a device named N4031")
+            << answered(409, R"({"data": {"zones": [2]}})", "N4031")
+            << QStringLiteral("Not armed: zone 2 is not ready.");
+        QTest::newRow("api refusal 500 without the number in its text")
+            << std::make_exception_ptr(ApiException(502, "Шлюз")) << server;
+        QTest::newRow("api refusal 400 naming 403 in no text")
+            << std::make_exception_ptr(ApiException(400, "bad")) << other;
         QTest::newRow("none") << std::exception_ptr() << other;
     }
     void failuresBecomeTheUsersText()

@@ -1,12 +1,16 @@
 #include "api/http/HttpFailure.h"
+#include "areas/devices/CommandErrorText.h"
+#include "areas/devices/DeviceCardNotifier.h"
 #include "areas/devices/DeviceRequests.h"
 #include "devserver/DemoDeviceCommands.h"
 #include "devserver/DemoObjects.h"
+#include "l10n/AppTexts.h"
 #include "support/Await.h"
 #include "support/SignedIn.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QJsonArray>
 
 using namespace zt;
 using namespace zt::testing;
@@ -102,6 +106,76 @@ private Q_SLOTS:
         QCOMPARE(failure->response()->status, 409);
         QCOMPARE(failure->response()->json().toObject(), DemoDeviceCommands::notReadyBody());
         QCOMPARE(rowStatus(session.service, "h-10"), QString("ARMED"));
+    }
+
+    // One partition of the hub's door sensor is not ready: its 409 names the groups that did
+    // not arm, and the console says so in one sentence; the other partition arms.
+    void onePartitionRefusesNamingItsGroups()
+    {
+        setCurrentTexts(AppTextsEn);
+        SignedIn session;
+        const DeviceApiClients& clients = session.scope->read(deviceApiClientsProvider);
+        auto refused = armDevice(clients, DemoDeviceCommands::partlyReadyDevice, false,
+                                 DemoDeviceCommands::notReadyPartition);
+        QVERIFY(await(refused));
+        const auto failure = failureOf<HttpFailure>(refused);
+        QVERIFY(failure);
+        QVERIFY(failure->response());
+        QCOMPARE(failure->response()->status, 409);
+        QCOMPARE(describeCommandError(std::make_exception_ptr(*failure)),
+                 QString("Groups not armed: «Склад», «4»."));
+        auto armed = armDevice(clients, DemoDeviceCommands::partlyReadyDevice, false, 1);
+        QVERIFY(await(armed));
+        QVERIFY(!failureOf<std::exception>(armed));
+        auto whole = armDevice(clients, DemoDeviceCommands::partlyReadyDevice, false);
+        QVERIFY(await(whole));
+        QVERIFY(!failureOf<std::exception>(whole));
+        setCurrentTexts(AppTextsRu);
+    }
+
+    // Every demo device takes the partition forms of arm, disarm and stay on its back end,
+    // with the partition as that back end expects it.
+    void everyDeviceTakesThePartitionForms_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<bool>("noda");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QByteArray>("body");
+        for (const char* device : {"d-12", "h-10", "h-30", "n-20"}) {
+            const bool noda = QByteArray(device).startsWith("n-");
+            for (const char* word : {"arm", "disarm", "stay"}) {
+                const bool hubArm = !noda && QByteArray(word) == "arm";
+                QTest::addRow("%s %s 1", device, word)
+                    << device << noda << word
+                    << (noda     ? "partitionNum=1"
+                        : hubArm ? ""
+                                 : "p=1")
+                    << (hubArm ? QByteArray(R"({"partition":1})") : QByteArray());
+            }
+        }
+    }
+    void everyDeviceTakesThePartitionForms()
+    {
+        QFETCH(QString, device);
+        QFETCH(bool, noda);
+        QFETCH(QString, word);
+        QFETCH(QString, query);
+        QFETCH(QByteArray, body);
+        SignedIn session;
+        auto& commands = session.service.service().area<DemoDeviceCommands>();
+        // The bank's whole-device refusal stays out of the way of its partitions.
+        commands.clearScripts();
+        const DeviceApiClients& clients = session.scope->read(deviceApiClientsProvider);
+        QFuture<void> sent = word == "arm"      ? armDevice(clients, device, noda, 1)
+                             : word == "disarm" ? disarmDevice(clients, device, noda, 1)
+                                                : stayArmDevice(clients, device, noda, 1);
+        QVERIFY(await(sent));
+        QVERIFY(!failureOf<std::exception>(sent));
+        const DemoDeviceCommands::Call& call = commands.requests().last();
+        QCOMPARE(call.path, (noda ? "noda/" : "api/v1/devices/") + device + '/' + word);
+        QCOMPARE(call.query, query);
+        QCOMPARE(call.body, body);
     }
 
     // A test scripts any answer for a device's command.
@@ -209,6 +283,35 @@ private Q_SLOTS:
         const auto& request = session.service.server().received().last();
         QCOMPARE(request.path, QString("/embrix-backend/api/v1/devices/hub"));
         QCOMPARE(request.query.queryItemValue("hubId"), QString("h-10"));
+    }
+
+    // The warehouse's hub cannot be listed by the command back end: the card falls back to the
+    // siren its object row carries, without a word of failure.
+    void theWarehouseFallsBackToItsOwnDevices()
+    {
+        SignedIn session;
+        auto fetched = fetchHubDevices(session.scope->read(deviceApiClientsProvider), "h-30");
+        QVERIFY(await(fetched));
+        const auto failure = failureOf<HttpFailure>(fetched);
+        QVERIFY(failure);
+        QVERIFY(failure->response());
+        QCOMPARE(failure->response()->status, 500);
+        QJsonObject warehouse;
+        for (const auto& row : session.service.service().area<dev::DemoObjects>().rows()) {
+            if (row.element.value("object").toObject().value("id").toString() == "h-30")
+                warehouse = row.element.value("object").toObject();
+        }
+        DeviceCardNotifier& card = session.scope->notifier(deviceCardProvider);
+        QList<DeviceListItem> own;
+        for (const QJsonValue& device : warehouse.value("devices").toArray())
+            own << DeviceListItem::fromJson(device.toObject());
+        card.load({.kind = EngineerDeviceApiMode::hub, .hubId = "h-30", .items = own});
+        QTRY_VERIFY(!card.state().loading);
+        QCOMPARE(card.state().items.size(), 1);
+        QCOMPARE(card.state().items.first().id, QString("d-31"));
+        QCOMPARE(card.state().items.first().name, QString("Сирена"));
+        QCOMPARE(card.state().selectedId, std::optional<QString>("d-31"));
+        QCOMPARE(card.state().message, std::nullopt);
     }
 
     void theAlarmIsRaisedOnTheNodaPath()

@@ -76,6 +76,24 @@ private Q_SLOTS:
         QTest::newRow("a hub that fails")
             << hub << "h-1" << QVariant::fromValue(CannedReply::json(500, QJsonObject{}))
             << "row-1,row-2|row-1" << 1;
+        QTest::newRow("a hub whose devices have no id key")
+            << hub << "h-1"
+            << QVariant::fromValue(CannedReply::envelope(
+                   QJsonArray{QJsonObject{{"name", "A"}}, QJsonObject{{"serial", "x"}},
+                              QJsonObject{{"id", "  "}}, QJsonObject{{"uuid", "d-7"}}}))
+            << "d-7|d-7" << 1;
+        QTest::newRow("a hub that answers an object without a list")
+            << hub << "h-1"
+            << QVariant::fromValue(CannedReply::json(200, QJsonObject{{"id", "d-1"}})) << "|-" << 1;
+        QTest::newRow("a hub that answers HTML")
+            << hub << "h-1" << QVariant::fromValue(CannedReply::text(200, "<html></html>")) << "|-"
+            << 1;
+        QTest::newRow("a hub that answers 404")
+            << hub << "h-1" << QVariant::fromValue(CannedReply::json(404, QJsonObject{}))
+            << "row-1,row-2|row-1" << 1;
+        QTest::newRow("a hub id that holds query signs")
+            << hub << "h&x=1+%41" << QVariant::fromValue(CannedReply::envelope(listed))
+            << "d-11,d-12|d-11" << 1;
         QTest::newRow("a hub without an id")
             << hub << "  " << QVariant() << "row-1,row-2|row-1" << 0;
         QTest::newRow("a device object")
@@ -106,7 +124,27 @@ private Q_SLOTS:
         QCOMPARE(card.state().partition, std::optional<int>(2));
         QCOMPARE(service.server().received().size() - before, qsizetype(requests));
         if (requests)
-            QCOMPARE(service.server().received().last().query.queryItemValue("hubId"), hubId);
+            QCOMPARE(service.server().received().last().query.queryItemValue("hubId",
+                                                                             QUrl::FullyDecoded),
+                     hubId);
+    }
+
+    // Ten thousand devices are all listed, in the order given, the first one selected.
+    void aHubWithTenThousandDevices()
+    {
+        ServiceDouble service;
+        auto scope = service.start();
+        QJsonArray many;
+        for (int i = 0; i < 10000; ++i)
+            many.append(QJsonObject{{"deviceId", QStringLiteral("d-%1").arg(i)},
+                                    {"name", QStringLiteral("Device %1").arg(i)}});
+        service.server().enqueue("GET", hubDevicesPath, CannedReply::envelope(many));
+        DeviceCardNotifier& card = scope->notifier(deviceCardProvider);
+        card.load({.kind = EngineerDeviceApiMode::hub, .hubId = "h-1"});
+        QTRY_VERIFY(!card.state().loading);
+        QCOMPARE(card.state().items.size(), 10000);
+        QCOMPARE(card.state().selectedId, std::optional<QString>("d-0"));
+        QCOMPARE(card.state().items.last().id, QString("d-9999"));
     }
 
     // A hub that answers after the card moved on to another object changes nothing.

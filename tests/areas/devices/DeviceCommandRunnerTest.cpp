@@ -66,6 +66,128 @@ private Q_SLOTS:
         QCOMPARE(scope.read(deviceCardProvider), next);
     }
 
+    // A command already on its way is not sent again: the second start answers false at
+    // once, sends nothing and leaves the state, the old failure's text included, as it was.
+    void aCommandInFlightIsNotSentAgain_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("secondRuns");
+        QTest::newRow("reboot twice") << "reboot"
+                                      << "reboot" << false;
+        QTest::newRow("arm twice") << "arm"
+                                   << "arm" << false;
+        QTest::newRow("reboot, then alarm reset") << "reboot"
+                                                  << "fire-reset" << true;
+        QTest::newRow("a user and another user") << "user-1"
+                                                 << "user-2" << true;
+    }
+    void aCommandInFlightIsNotSentAgain()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, secondRuns);
+        ProviderScope scope;
+        DeviceCardNotifier& card = scope.notifier(deviceCardProvider);
+        card.showDevices({{"d1", "Hub", "1", true, {}}}, EngineerDeviceApiMode::hub, "d1");
+        QPromise<void> stalled;
+        stalled.start();
+        QFuture<bool> running = card.runDeviceCommand(first, [&] { return stalled.future(); });
+        const DeviceCardState before = scope.read(deviceCardProvider);
+        int sent = 0;
+        QFuture<bool> again = card.runDeviceCommand(second, [&] {
+            ++sent;
+            return QtFuture::makeReadyFuture();
+        });
+        QCOMPARE(sent, secondRuns ? 1 : 0);
+        if (!secondRuns) {
+            QVERIFY(again.isFinished());
+            QCOMPARE(again.result(), false);
+            QCOMPARE(scope.read(deviceCardProvider), before);
+        } else {
+            QVERIFY(await(again));
+            QCOMPARE(again.result(), true);
+        }
+        QVERIFY(scope.read(deviceCardProvider).isInFlight(first));
+        stalled.finish();
+        QVERIFY(await(running));
+        QCOMPARE(running.result(), true);
+        const DeviceCardState after = scope.read(deviceCardProvider);
+        QCOMPARE(after.inFlight, QList<QString>());
+        QCOMPARE(after.busyCommand, std::nullopt);
+        QCOMPARE(after.message, std::nullopt);
+        // Once it ended the same command may go again.
+        QFuture<bool> later =
+            card.runDeviceCommand(first, [] { return QtFuture::makeReadyFuture(); });
+        QVERIFY(await(later));
+        QCOMPARE(later.result(), true);
+    }
+
+    // Two commands at once: each end takes out only its own; the shown one is the latest still
+    // running, and a failure's text stays whichever ends last.
+    void eachEndClearsOnlyItsOwnCommand_data()
+    {
+        QTest::addColumn<bool>("firstEndsFirst");
+        QTest::addColumn<bool>("firstFails");
+        QTest::addColumn<bool>("secondFails");
+        QTest::addColumn<QString>("shownAfterOneEnds");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the older ends first") << true << false << false << "fire-reset"
+                                              << "";
+        QTest::newRow("the newer ends first") << false << false << false << "reboot"
+                                              << "";
+        QTest::newRow("the newer fails first") << false << false << true << "reboot"
+                                               << "Connection error.";
+        QTest::newRow("the older fails last") << false << true << false << "reboot"
+                                              << "Connection error.";
+        QTest::newRow("the older fails first") << true << true << false << "fire-reset"
+                                               << "Connection error.";
+    }
+    void eachEndClearsOnlyItsOwnCommand()
+    {
+        QFETCH(bool, firstEndsFirst);
+        QFETCH(bool, firstFails);
+        QFETCH(bool, secondFails);
+        QFETCH(QString, shownAfterOneEnds);
+        QFETCH(QString, message);
+        setCurrentTexts(AppTextsEn);
+        ProviderScope scope;
+        DeviceCardNotifier& card = scope.notifier(deviceCardProvider);
+        card.showDevices({{"d1", "Hub", "1", true, {}}}, EngineerDeviceApiMode::hub, "d1");
+        QPromise<void> reboot;
+        QPromise<void> reset;
+        reboot.start();
+        reset.start();
+        QFuture<bool> first = card.runDeviceCommand("reboot", [&] { return reboot.future(); });
+        QFuture<bool> second = card.runDeviceCommand("fire-reset", [&] { return reset.future(); });
+        QCOMPARE(scope.read(deviceCardProvider).busyCommand, std::optional<QString>("fire-reset"));
+        QCOMPARE(scope.read(deviceCardProvider).inFlight, (QList<QString>{"reboot", "fire-reset"}));
+        const auto end = [](QPromise<void>& promise, bool fails) {
+            if (fails)
+                promise.setException(std::make_exception_ptr(HttpFailure(
+                    HttpFailureKind::connectionError, "refused", HttpRequest::post("noda/d1/x"))));
+            promise.finish();
+        };
+        QPromise<void>& early = firstEndsFirst ? reboot : reset;
+        QPromise<void>& late = firstEndsFirst ? reset : reboot;
+        QFuture<bool>& earlyDone = firstEndsFirst ? first : second;
+        end(early, firstEndsFirst ? firstFails : secondFails);
+        QVERIFY(await(earlyDone));
+        const DeviceCardState between = scope.read(deviceCardProvider);
+        QCOMPARE(between.busyCommand, std::optional<QString>(shownAfterOneEnds));
+        QCOMPARE(between.inFlight, QList<QString>{shownAfterOneEnds});
+        QVERIFY(!between.isInFlight(firstEndsFirst ? "reboot" : "fire-reset"));
+        end(late, firstEndsFirst ? secondFails : firstFails);
+        QVERIFY(await(first));
+        QVERIFY(await(second));
+        QCOMPARE(first.result(), !firstFails);
+        QCOMPARE(second.result(), !secondFails);
+        const DeviceCardState after = scope.read(deviceCardProvider);
+        QCOMPARE(after.busyCommand, std::nullopt);
+        QCOMPARE(after.inFlight, QList<QString>());
+        QCOMPARE(after.message.value_or(QString()), message);
+    }
+
     void failureIsLoggedAndLeavesItsText_data()
     {
         QTest::addColumn<bool>("throwsAtOnce");

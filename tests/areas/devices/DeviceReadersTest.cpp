@@ -198,7 +198,14 @@ private Q_SLOTS:
         QTest::newRow("fractions, nulls, words and duplicates")
             << parsed(R"({"lockedPartitions":[2.7,null,"x","1.5",2],"fromDevice":true})")
             << DeviceLockState{
-                   .mask = 0, .locked = true, .lockedPartitions = {2, 2}, .fromDevice = true};
+                   .mask = 0, .locked = true, .lockedPartitions = {2}, .fromDevice = true};
+        QTest::newRow("duplicates out of order")
+            << parsed(R"({"lockedPartitions":[3,"1",3,1.2,"3"]})")
+            << DeviceLockState{
+                   .mask = 0, .locked = true, .lockedPartitions = {1, 3}, .fromDevice = false};
+        QTest::newRow("nothing usable, not locked")
+            << parsed(R"({"lockedPartitions":[null,"x",{},[]],"locked":"true","mask":"7"})")
+            << DeviceLockState{};
         QTest::newRow("mask as text, fromDevice as text")
             << parsed(R"({"mask":"4","fromDevice":"true"})") << DeviceLockState{};
         QTest::newRow("fractional mask truncated")

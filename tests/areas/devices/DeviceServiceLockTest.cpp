@@ -4,6 +4,9 @@
 #include "support/ServiceDouble.h"
 #include "support/TestMain.h"
 
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonObject>
+
 using namespace zt;
 using namespace zt::testing;
 using dev::CannedReply;
@@ -46,21 +49,28 @@ private Q_SLOTS:
             QCOMPARE(read.result().locked, locked);
     }
 
+    // The lock and its group go in the JSON body; the address holds nothing but the device.
     void changingTheLock_data()
     {
         QTest::addColumn<QString>("device");
         QTest::addColumn<int>("group");
         QTest::addColumn<bool>("lock");
         QTest::addColumn<QString>("rawPath");
-        QTest::addColumn<QString>("query");
+        QTest::addColumn<QJsonObject>("body");
         QTest::newRow("the whole device") << "n-5" << -1 << true << "/api/v1/noda/n-5/service-lock"
-                                          << "lock=true";
+                                          << QJsonObject{{"lock", true}};
+        QTest::newRow("the whole device off")
+            << "n-5" << -1 << false << "/api/v1/noda/n-5/service-lock"
+            << QJsonObject{{"lock", false}};
         QTest::newRow("one partition off")
             << "n-5" << 24 << false << "/api/v1/noda/n-5/service-lock"
-            << "lock=false&group=24";
+            << QJsonObject{{"lock", false}, {"group", 24}};
+        QTest::newRow("the first partition")
+            << "n-5" << 1 << true << "/api/v1/noda/n-5/service-lock"
+            << QJsonObject{{"lock", true}, {"group", 1}};
         QTest::newRow("an id stays one segment")
             << "a/../b?c#d e" << 1 << true << "/api/v1/noda/a%2F..%2Fb%3Fc%23d%20e/service-lock"
-            << "lock=true&group=1";
+            << QJsonObject{{"lock", true}, {"group", 1}};
     }
     void changingTheLock()
     {
@@ -68,7 +78,7 @@ private Q_SLOTS:
         QFETCH(int, group);
         QFETCH(bool, lock);
         QFETCH(QString, rawPath);
-        QFETCH(QString, query);
+        QFETCH(QJsonObject, body);
         ServiceDouble service;
         auto scope = service.start();
         service.server().enqueue("POST", QUrl::fromPercentEncoding(rawPath.toUtf8()),
@@ -80,7 +90,8 @@ private Q_SLOTS:
         const auto& request = service.server().received().last();
         QCOMPARE(request.method, QByteArray("POST"));
         QCOMPARE(QString::fromUtf8(request.rawPath), rawPath);
-        QCOMPARE(request.query.toString(), query);
+        QVERIFY(request.query.isEmpty());
+        QCOMPARE(request.json(), QJsonValue(body));
     }
 
     void aGroupOutsideTheDeviceSendsNothing_data()

@@ -75,6 +75,28 @@ private Q_SLOTS:
             << 409 << QByteArray(R"({"data": {"partitions": [{"name": "", "partitionNum": 2},
                                 {"partitionNum": 3}]}})")
             << "Groups not armed: «2», «3».";
+        QTest::newRow("groups with neither name nor number skipped")
+            << 409 << QByteArray(R"({"data": {"partitions": [{}, {"name": "  "}, "Hall", null,
+                                {"partitionNum": 5}]}})")
+            << "Group «5» was not armed.";
+        QTest::newRow("only groups that say nothing")
+            << 409 << QByteArray(R"({"data": {"partitions": [{}, {"name": null}]}})")
+            << "The device rejected the command.";
+        QTest::newRow("zone details as an object")
+            << 409 << QByteArray(R"({"data": {"zoneDetails": {"zoneNum": 3, "name": "Door"}}})")
+            << "The device rejected the command.";
+        QTest::newRow("zone details as an object, zones beside it")
+            << 409
+            << QByteArray(
+                   R"({"data": {"zoneDetails": {"zoneNum": 3, "name": "Door"}, "zones": ["2", 2.7, "x", -4]}})")
+            << "Not armed: zone 2 is not ready.";
+        QTest::newRow("partitions as an object")
+            << 409 << QByteArray(R"({"data": {"partitions": {"name": "Office"}}})")
+            << "The device rejected the command.";
+        QTest::newRow("a name that is the word and a number sign only")
+            << 409 << QByteArray(R"({"data": {"zoneDetails": [{"zoneNum": 2, "name": "Аймақ № 2"},
+                                {"zoneNum": 3, "name": "zone №"}]}})")
+            << "Not armed: zones 2, 3 «zone №» are not ready.";
         QTest::newRow("zones win over groups")
             << 409 << QByteArray(R"({"data": {"zone": 1, "partitions": [{"name": "Office"}]}})")
             << "Not armed: zone 1 is not ready.";

@@ -19,6 +19,7 @@
 #include "devserver/DemoObjects.h"
 #include "devserver/DemoObjectsCatalog.h"
 #include "kit/components/Surface.h"
+#include "kit/components/Toast.h"
 #include "support/Await.h"
 #include "support/DemoAccounts.h"
 #include "support/FakeDesktop.h"
@@ -224,6 +225,84 @@ private Q_SLOTS:
                      qPrintable(state + " awaited, shown: " + console.shownState()));
         QCOMPARE(commands.calls(), QStringList{"POST " + path});
         QCOMPARE(console.shownId(), id);
+    }
+
+    // Each arming tile of the card reaches its device's back end, with the body that back end
+    // wants.
+    void eachArmingTileReachesItsBackEnd_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QByteArray>("body");
+        const QString service = "/api/v1/";
+        const QString hubs = dev::DemoDeviceCommands::commandBase;
+        for (const char* word : {"arm", "disarm", "stay"}) {
+            QTest::addRow("%s, the pharmacy's noda", word)
+                << "n-20" << word << service << QString("noda/n-20/") + word << "" << QByteArray();
+            const bool arm = QByteArray(word) == "arm";
+            QTest::addRow("%s, the bank's hub", word)
+                << "h-10" << word << hubs << QString("api/v1/devices/h-10/") + word << ""
+                << (arm ? QByteArray("{}") : QByteArray());
+        }
+    }
+    void eachArmingTileReachesItsBackEnd()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, command);
+        QFETCH(QString, base);
+        QFETCH(QString, path);
+        QFETCH(QString, query);
+        QFETCH(QByteArray, body);
+        CardConsole console;
+        auto& commands = console.service.service().area<dev::DemoDeviceCommands>();
+        commands.clearScripts();
+        console.go("/objects?hubId=" + key);
+        const bool shown = awaitUntil([&] {
+            return console.shownId() == key && console.controlTab() &&
+                   console.controlTab()->isVisible() &&
+                   console.controlTab()->tileButton(command)->isEnabled();
+        });
+        QVERIFY(shown);
+        QTest::mouseClick(console.controlTab()->tileButton(command), Qt::LeftButton);
+        QVERIFY(awaitUntil([&] { return !commands.requests().isEmpty(); }));
+        const dev::DemoDeviceCommands::Call call = commands.requests().first();
+        QCOMPARE(call.base, base);
+        QCOMPARE(call.path, path);
+        QCOMPARE(call.query, query);
+        QCOMPARE(call.body, body);
+        QTest::qWait(100);
+        QCOMPARE(commands.requests().size(), 1);
+        QCOMPARE(console.shownId(), key);
+    }
+
+    // The bank's hub is not ready: the toast names its zones, and the tile is free again.
+    void aRefusalToArmNamesTheZones()
+    {
+        CardConsole console;
+        auto& commands = console.service.service().area<dev::DemoDeviceCommands>();
+        console.go("/objects?hubId=h-10");
+        QVERIFY(awaitUntil([&] {
+            return console.shownId() == "h-10" && console.controlTab() &&
+                   console.controlTab()->isVisible() &&
+                   console.controlTab()->tileButton("arm")->isEnabled();
+        }));
+        QTest::mouseClick(console.controlTab()->tileButton("arm"), Qt::LeftButton);
+        const QString sentence =
+            "Not armed: zones 3, 5 «Входная дверь», 7 «Window, hall», 9 are not ready.";
+        QVERIFY(awaitUntil([&] {
+            for (ToastEntry* toast : ToastEntry::toastsOn(&console.window)) {
+                if (toast->card()->text() == sentence)
+                    return true;
+            }
+            return false;
+        }));
+        QCOMPARE(commands.calls(), QStringList{"POST " + dev::DemoDeviceCommands::commandBase +
+                                               "api/v1/devices/h-10/arm"});
+        QVERIFY(awaitUntil([&] { return console.controlTab()->busyCommand().isEmpty(); }));
+        QVERIFY(console.controlTab()->tileButton("arm")->isEnabled());
     }
 
     void aBadKeyInTheAddressOpensNothing_data()

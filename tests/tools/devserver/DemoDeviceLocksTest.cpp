@@ -21,14 +21,15 @@ private:
     std::unique_ptr<AlertsTestBed> m_bed;
     QString m_token;
 
-    ClientReply send(const QByteArray& method, const QString& rawPath, const QString& token)
+    ClientReply send(const QByteArray& method, const QString& rawPath, const QString& token,
+                     const QByteArray& body = {})
     {
         HttpHeaders headers;
         if (!token.isEmpty())
             headers = {{"Authorization", "Bearer " + token.toUtf8()}};
         return m_bed->client().send(
-            method, QUrl(m_bed->server().url(QString()).toString() + rawPath, QUrl::StrictMode), {},
-            headers);
+            method, QUrl(m_bed->server().url(QString()).toString() + rawPath, QUrl::StrictMode),
+            body, headers);
     }
 
 private Q_SLOTS:
@@ -42,7 +43,7 @@ private Q_SLOTS:
         m_bed->demo().area<DemoDeviceLocks>().setLock("t-1", {});
     }
 
-    // changes: the POST queries in order, each with the status it gets; then the lock read.
+    // changes: the POST bodies in order, each with the status it gets; then the lock read.
     void changesAndTheirRead_data()
     {
         QTest::addColumn<QStringList>("changes");
@@ -52,15 +53,25 @@ private Q_SLOTS:
             R"({"fromDevice":true,"locked":false,"lockedPartitions":[],"mask":0})");
         QTest::newRow("untouched") << QStringList() << QList<int>() << open;
         QTest::newRow("two partitions")
-            << QStringList{"lock=true&group=3", "lock=true&group=1"} << QList<int>{200, 200}
+            << QStringList{R"({"lock":true,"group":3})", R"({"lock":true,"group":1})"}
+            << QList<int>{200, 200}
             << QByteArray(R"({"fromDevice":true,"locked":true,"lockedPartitions":[1,3],"mask":5})");
         QTest::newRow("the whole device, then off")
-            << QStringList{"lock=true&group=2", "lock=true", "lock=false"}
+            << QStringList{R"({"lock":true,"group":2})", R"({"lock":true})", R"({"lock":false})"}
             << QList<int>{200, 200, 200} << open;
         QTest::newRow("bad values change nothing")
-            << QStringList{"lock=yes", "lock=true&group=25", "lock=true&group=0",
-                           "lock=true&group=x", ""}
-            << QList<int>{400, 400, 400, 400, 400} << open;
+            << QStringList{R"({"lock":"yes"})",
+                           R"({"lock":true,"group":25})",
+                           R"({"lock":true,"group":0})",
+                           R"({"lock":true,"group":"x"})",
+                           R"({"lock":true,"group":1.5})",
+                           R"({"lock":true,"group":null})",
+                           "",
+                           "[true]"}
+            << QList<int>{400, 400, 400, 400, 400, 400, 400, 400} << open;
+        // Only the body counts: a lock asked for in the address changes nothing.
+        QTest::newRow("the address form is not read")
+            << QStringList{"?lock=true&group=2"} << QList<int>{400} << open;
     }
     void changesAndTheirRead()
     {
@@ -68,8 +79,11 @@ private Q_SLOTS:
         QFETCH(QList<int>, statuses);
         QFETCH(QByteArray, read);
         for (qsizetype i = 0; i < changes.size(); ++i) {
+            const QString& change = changes.at(i);
+            const bool inAddress = change.startsWith('?');
             const ClientReply reply =
-                send("POST", "api/v1/noda/t-1/service-lock?" + changes.at(i), m_token);
+                send("POST", "api/v1/noda/t-1/service-lock" + (inAddress ? change : QString()),
+                     m_token, inAddress ? QByteArray() : change.toUtf8());
             QCOMPARE(reply.status, statuses.at(i));
         }
         const ClientReply reply = send("GET", "api/v1/noda/t-1/service-lock", m_token);
@@ -87,7 +101,7 @@ private Q_SLOTS:
         QTest::newRow("unknown device")
             << QByteArray("GET") << "api/v1/noda/n-999/service-lock" << true << 404;
         QTest::newRow("no sign-in")
-            << QByteArray("POST") << "api/v1/noda/t-1/service-lock?lock=true" << false << 401;
+            << QByteArray("POST") << "api/v1/noda/t-1/service-lock" << false << 401;
     }
     void anUnknownDeviceOrNoSignIn()
     {

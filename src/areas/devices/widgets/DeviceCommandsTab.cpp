@@ -147,10 +147,12 @@ void DeviceCommandsTab::rebuild(Mode mode, const std::optional<QString>& message
 
 void DeviceCommandsTab::updateButtons()
 {
-    const std::optional<QString>& busy = m_scope.read(deviceCardProvider).busyCommand;
+    // Each tile follows its own command, so that starting another one never gives a running
+    // command its action back.
+    const DeviceCardState& card = m_scope.read(deviceCardProvider);
     for (const QString& key : {kSyncTime, kFireReset, kReboot}) {
         if (DeviceCommandButton* shown = button(key))
-            shown->setState(busy == key, m_lastSent == key);
+            shown->setState(card.isInFlight(key), m_lastSent == key);
     }
 }
 
@@ -189,7 +191,8 @@ void DeviceCommandsTab::ask(const QString& key)
 void DeviceCommandsTab::run(const QString& key)
 {
     const DeviceCardState& state = m_scope.read(deviceCardProvider);
-    if (!state.selectedId || state.selectedId->isEmpty())
+    // Confirmed while the same command was already sent: that one answers, and nothing fails.
+    if (!state.selectedId || state.selectedId->isEmpty() || state.isInFlight(key))
         return;
     const QString deviceId = *state.selectedId;
     const bool makerLine = state.kind != EngineerDeviceApiMode::hub;

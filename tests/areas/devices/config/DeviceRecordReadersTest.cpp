@@ -63,6 +63,31 @@ private Q_SLOTS:
         QCOMPARE(recordNumber(record(json.constData()), DeviceConfigMode::zones), number);
     }
 
+    // The partition a group row arms: the first of its six keys that holds a whole number.
+    void partitionNumbers_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<OptionalInt>("number");
+        QTest::newRow("partitionNum") << QByteArray(R"({"partitionNum":2})") << OptionalInt(2);
+        QTest::newRow("text") << QByteArray(R"({"partitionNumber":"3"})") << OptionalInt(3);
+        QTest::newRow("fraction truncated")
+            << QByteArray(R"({"partitionId":4.7})") << OptionalInt(4);
+        QTest::newRow("word passed over to a later key")
+            << QByteArray(R"({"partitionNum":"two","num":5})") << OptionalInt(5);
+        QTest::newRow("the keys in their order")
+            << QByteArray(R"({"id":9,"number":8,"num":7,"partitionId":6})") << OptionalInt(6);
+        QTest::newRow("id last") << QByteArray(R"({"id":"11"})") << OptionalInt(11);
+        QTest::newRow("missing") << QByteArray(R"({"name":"Office"})") << OptionalInt();
+        QTest::newRow("a zone key is not a partition key")
+            << QByteArray(R"({"zoneNum":2})") << OptionalInt();
+    }
+    void partitionNumbers()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(OptionalInt, number);
+        QCOMPARE(recordNumber(record(json.constData()), DeviceConfigMode::partitions), number);
+    }
+
     void firstTextSkipsBlanksAndKeepsTheText_data()
     {
         QTest::addColumn<QByteArray>("json");

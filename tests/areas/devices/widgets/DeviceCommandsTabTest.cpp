@@ -264,6 +264,52 @@ private Q_SLOTS:
         QVERIFY(frame.tab->button("sync-time")->isLit());
     }
 
+    // The service holds the reboot's answer: starting alarm reset meanwhile leaves "Reboot"
+    // busy, so no second reboot goes out; each tile gets its action back only when its own
+    // command ends.
+    void aStalledCommandKeepsItsTileBusy_data()
+    {
+        QTest::addColumn<int>("rebootMs");
+        QTest::addColumn<int>("resetMs");
+        QTest::newRow("reboot answers last") << 900 << 150;
+        QTest::newRow("reboot answers first") << 150 << 900;
+    }
+    void aStalledCommandKeepsItsTileBusy()
+    {
+        QFETCH(int, rebootMs);
+        QFETCH(int, resetMs);
+        TabFrame frame;
+        frame.service.server().enqueue("POST", kHubPath + "d-12/reboot",
+                                       CannedReply::json(200, QJsonObject{}).delayed(rebootMs));
+        frame.service.server().enqueue("POST", kHubPath + "d-12/fire-reset",
+                                       CannedReply::json(200, QJsonObject{}).delayed(resetMs));
+        frame.showDevice("d-12", EngineerDeviceApiMode::hub);
+        frame.send("reboot");
+        QVERIFY(frame.tab->button("reboot")->isBusy());
+        frame.send("fire-reset");
+        QVERIFY(frame.tab->button("fire-reset")->isBusy());
+        QVERIFY(frame.tab->button("reboot")->isBusy());
+        // A busy tile does nothing: no question, no second request.
+        frame.tab->button("reboot")->press();
+        QTest::qWait(50);
+        QCOMPARE(frame.dialog(), nullptr);
+        // The tile that is free still works beside both.
+        QVERIFY(!frame.tab->button("sync-time")->isBusy());
+
+        const QString early = rebootMs < resetMs ? "reboot" : "fire-reset";
+        const QString late = rebootMs < resetMs ? "fire-reset" : "reboot";
+        QVERIFY(awaitUntil([&] { return !frame.tab->button(early)->isBusy(); }));
+        QVERIFY(frame.tab->button(late)->isBusy());
+        QCOMPARE(frame.scope->read(deviceCardProvider).busyCommand, std::optional<QString>(late));
+        QVERIFY(frame.settled());
+        QVERIFY(!frame.tab->button(late)->isBusy());
+        QCOMPARE(frame.toasts(), (QStringList{"Command sent.", "Command sent."}));
+        QStringList paths;
+        for (const dev::ReceivedRequest& request : frame.commands())
+            paths << request.path;
+        QCOMPARE(paths, (QStringList{kHubPath + "d-12/reboot", kHubPath + "d-12/fire-reset"}));
+    }
+
     void refusedConnectionIsAConnectionError()
     {
         HttpClientOptions nowhere;
@@ -337,8 +383,9 @@ private Q_SLOTS:
         TabFrame frame;
         frame.scope->notifier(localeProvider).setLocale(AppLocale(locale));
         frame.window.resize(size);
+        // The device was not ready: the banner names its zones.
         frame.service.server().enqueue("POST", kHubPath + "d-12/reboot",
-                                       CannedReply::json(404, QJsonObject{}));
+                                       CannedReply::json(409, DemoDeviceCommands::notReadyBody()));
         frame.showDevice("d-12", EngineerDeviceApiMode::hub);
         frame.send("sync-time");
         QVERIFY(frame.settled());

@@ -1,10 +1,13 @@
 #include "areas/monitoring/widgets/IncidentCommandsPanel.h"
+#include "app/LocaleNotifier.h"
 #include "areas/monitoring/widgets/IncidentCommandButton.h"
 #include "areas/monitoring/widgets/IncidentHeader.h"
 #include "areas/monitoring/widgets/MonitoringFrame.h"
 #include "kit/components/DialogActionButton.h"
 #include "kit/components/ToolbarIconButton.h"
+#include "support/Await.h"
 #include "support/JsonTesting.h"
+#include "support/Screenshots.h"
 #include "support/TestMain.h"
 
 using namespace zt;
@@ -22,8 +25,10 @@ const QStringList kCommandPaths{"time", "fire-reset", "reboot"};
 // the operator signed in.
 struct OpenIncidentCommands
 {
-    OpenIncidentCommands()
+    explicit OpenIncidentCommands(AppLocale locale = AppLocale::en, QSize size = {1280, 800})
     {
+        f.scope->notifier(localeProvider).setLocale(locale);
+        f.window.resize(size);
         const Incident incident = Incident::fromJson(jsonObject(
             R"({"noda": {"deviceId": "n-20", "displayName": "Pharmacy", "status": "ONLINE"}})"));
         header = f.show(new IncidentHeader(*f.scope, IncidentHeader::Form::queue, incident));
@@ -60,6 +65,26 @@ class IncidentCommandsPanelTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The dialog with reboot on its way, in each language, at 1280 x 800 and at the smallest
+    // window.
+    void shots_data() { addShotRows({shotAt1280, shotAtSmallest}); }
+    void shots()
+    {
+        QFETCH(int, locale);
+        QFETCH(QString, lang);
+        QFETCH(QString, variant);
+        QFETCH(QSize, size);
+        OpenIncidentCommands s(AppLocale(locale), size);
+        s.f.double_.server().enqueue("POST", "/api/v1/noda/n-20/reboot",
+                                     CannedReply::json(200, QJsonObject{}).delayed(2000));
+        QTest::mouseClick(s.button(2), Qt::LeftButton);
+        QVERIFY(s.button(2)->isBusy());
+        QTest::qWait(150);
+        QVERIFY(fitsIn(*s.panel->closeButton(), s.f.window));
+        QVERIFY(saveShot(s.f.window, "incident-control-running-" + lang + "-" + variant));
+        QVERIFY(awaitUntil([&] { return !s.panel->runningCommand(); }, 5000));
+    }
+
     void theDialogTellsWhatItControls()
     {
         OpenIncidentCommands s;

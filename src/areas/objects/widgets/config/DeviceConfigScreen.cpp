@@ -572,6 +572,9 @@ void DeviceConfigScreen::armGroup(const QJsonObject& record)
             tell(privilegeDeniedText(AppPrivilege::arm));
             return;
         }
+        // An arm request already on its way answers for this one too: nothing to send or tell.
+        if (m_scope.read(deviceCardProvider).isInFlight(QStringLiteral("arm")))
+            return;
         m_scope.notifier(deviceCardProvider)
             .arm(m_scope.read(deviceApiClientsProvider), m_deviceId, group)
             .then(whileShown([this](QFuture<bool> done) {

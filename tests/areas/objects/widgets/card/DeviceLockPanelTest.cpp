@@ -234,23 +234,25 @@ private Q_SLOTS:
         QTest::addColumn<Lock>("before");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QVariant>("refusal");
-        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("body");
         QTest::addColumn<QString>("toast");
         QTest::addColumn<QStringList>("lines");
         const QStringList noLock{"No lock"};
         QTest::newRow("locking the whole device")
-            << deviceObject() << Lock{} << "confirm" << QVariant() << "lock=true"
+            << deviceObject() << Lock{} << "confirm" << QVariant() << R"({"lock":true})"
             << "The device is locked."
             << QStringList{"Lock is active", "The whole device is locked"};
         QTest::newRow("unlocking the whole device")
-            << deviceObject() << Lock{true, {}, true} << "confirm" << QVariant() << "lock=false"
+            << deviceObject() << Lock{true, {}, true} << "confirm" << QVariant()
+            << R"({"lock":false})"
             << "The lock is removed." << noLock;
         QTest::newRow("a virtual partition locked")
-            << partitionObject(2) << Lock{} << "confirm" << QVariant() << "lock=true&group=2"
+            << partitionObject(2) << Lock{} << "confirm" << QVariant()
+            << R"({"group":2,"lock":true})"
             << "The device is locked." << QStringList{"Lock is active", "Locked partitions: 2"};
         QTest::newRow("a virtual partition unlocked")
             << partitionObject("2") << Lock{false, {2}, true} << "confirm" << QVariant()
-            << "lock=false&group=2"
+            << R"({"group":2,"lock":false})"
             << "The lock is removed." << noLock;
         QTest::newRow("declined") << deviceObject() << Lock{} << "cancel" << QVariant() << ""
                                   << "" << noLock;
@@ -273,11 +275,11 @@ private Q_SLOTS:
         QTest::newRow("the service refuses")
             << deviceObject() << Lock{} << "confirm"
             << QVariant::fromValue(CannedReply::envelope(QJsonValue::Undefined, 409, "busy", 409))
-            << "lock=true"
+            << R"({"lock":true})"
             << "Could not change the device lock. Try again later." << noLock;
         QTest::newRow("the service fails")
             << deviceObject() << Lock{} << "confirm"
-            << QVariant::fromValue(CannedReply::json(500, QJsonObject{})) << "lock=true"
+            << QVariant::fromValue(CannedReply::json(500, QJsonObject{})) << R"({"lock":true})"
             << "Could not change the device lock. Try again later." << noLock;
     }
     void changingTheLock()
@@ -286,7 +288,7 @@ private Q_SLOTS:
         QFETCH(Lock, before);
         QFETCH(QString, answer);
         QFETCH(QVariant, refusal);
-        QFETCH(QString, query);
+        QFETCH(QString, body);
         QFETCH(QString, toast);
         QFETCH(QStringList, lines);
         PanelFrame f;
@@ -318,15 +320,20 @@ private Q_SLOTS:
         QTest::qWait(50);
         QVERIFY(awaitUntil([panel] { return !panel->isLoading(); }));
         const QList<dev::ReceivedRequest> posts = f.lockRequests("POST");
-        if (query.isEmpty()) {
+        if (body.isEmpty()) {
             QVERIFY(posts.isEmpty());
         } else {
+            // The lock and its group go in the body, never in the address.
             QCOMPARE(posts.size(), 1);
-            QCOMPARE(posts.first().query.toString(), query);
+            QVERIFY(posts.first().query.isEmpty());
+            QCOMPARE(
+                QString::fromUtf8(
+                    QJsonDocument(posts.first().json().toObject()).toJson(QJsonDocument::Compact)),
+                body);
         }
         QCOMPARE(f.toasts(), toast.isEmpty() ? QStringList() : QStringList{toast});
         // Only a change that went through is followed by a fresh read.
-        const bool changed = !query.isEmpty() && !refusal.isValid();
+        const bool changed = !body.isEmpty() && !refusal.isValid();
         QCOMPARE(f.lockRequests("GET").size(), readsBefore + (changed ? 1 : 0));
         QCOMPARE(panel->stateLines(), lines);
     }
