@@ -2,7 +2,7 @@
 
 #include "api/envelope/JsonValues.h"
 #include "areas/monitoring/texts/IncidentObjectTexts.h"
-#include "areas/objects/PhotoAddress.h"
+#include "api/images/PhotoAddress.h"
 
 #include <utility>
 

@@ -308,10 +308,10 @@ private Q_SLOTS:
         QCOMPARE(card->record(), second);
         QCOMPARE(card->lines().value(group ? 0 : 1),
                  group ? QStringLiteral("Partial arming") : QStringLiteral("Неисправность"));
-        // The uploaded icon's relative address is taken below the API base.
+        // The uploaded icon's relative address is taken below the API host, not its path.
         QCOMPARE(
             card->avatar()->imageUrl(),
-            scope->read(serviceConfigProvider).apiBase().resolved(QUrl("media/i.png")).toString());
+            scope->read(serviceConfigProvider).apiBase().resolved(QUrl("/media/i.png")).toString());
         card->setRecord(first);
         QCOMPARE(childrenOf(*card), before);
         QCOMPARE(card->avatar()->imageUrl(), QString());

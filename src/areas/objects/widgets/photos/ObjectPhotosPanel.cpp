@@ -13,7 +13,7 @@
 #include "areas/devices/widgets/config/ConfigDeletionConfirm.h"
 #include "areas/objects/ObjectPartition.h"
 #include "areas/objects/ObjectPhotosApi.h"
-#include "areas/objects/PhotoAddress.h"
+#include "api/images/PhotoAddress.h"
 #include "areas/objects/PhotoCategory.h"
 #include "areas/objects/texts/ObjectPhotoTexts.h"
 #include "areas/objects/widgets/photos/AddPhotoDialog.h"

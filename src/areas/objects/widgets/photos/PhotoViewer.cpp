@@ -2,7 +2,7 @@
 
 #include "api/config/ServiceConfig.h"
 #include "app/state/ProviderScope.h"
-#include "areas/objects/PhotoAddress.h"
+#include "api/images/PhotoAddress.h"
 #include "areas/objects/PhotoCategory.h"
 #include "areas/objects/texts/ObjectPhotoTexts.h"
 #include "areas/objects/widgets/tiles/PhotoImage.h"
