@@ -25,9 +25,11 @@
 #include "support/TestMain.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -728,6 +730,56 @@ private Q_SLOTS:
         } else {
             QCOMPARE(screen->cards().first()->avatar()->imageUrl(), QString());
         }
+    }
+
+    // A picture of 300 MB goes from the disk as the connection takes it: the window keeps
+    // answering all along, and the service's refusal of its size is told as any other.
+    void aHugeIconIsSentWhileTheWindowAnswers()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("huge.png");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            // Sparse: no disk is used.
+            QVERIFY(file.resize(300LL * 1024 * 1024));
+        }
+        ScreenFrame frame;
+        frame.files->answers.append(QUrl::fromLocalFile(path));
+        frame.answer("n-1/zones/config", QJsonObject{{"data", list(R"([{"zoneNum":4}])")}});
+        DeviceConfigScreen* screen =
+            frame.open(deviceObject(MonitoredObjectType::noda, "n-1"), DeviceConfigMode::zones);
+        QTRY_COMPARE(screen->cards().size(), 1);
+        QElapsedTimer clock;
+        qint64 last = 0;
+        qint64 longestPause = 0;
+        QTimer beat;
+        QObject::connect(&beat, &QTimer::timeout, [&] {
+            longestPause = std::max(longestPause, clock.elapsed() - last);
+            last = clock.elapsed();
+        });
+        clock.start();
+        beat.start(10);
+        screen->uploadIcon(screen->cards().first()->record());
+        QTRY_COMPARE_WITH_TIMEOUT(frame.toasts(), QStringList{"Could not upload the icon."}, 30000);
+        QVERIFY2(longestPause < 500, qPrintable(QString::number(longestPause)));
+    }
+
+    void aLongUsersListShowsWhole()
+    {
+        QJsonArray users;
+        for (int n = 1; n <= 500; ++n)
+            users.append(
+                QJsonObject{{"userNum", n}, {"name", QStringLiteral("Пользователь %1").arg(n)}});
+        ScreenFrame frame;
+        frame.answer("n-1/users", QJsonObject{{"data", users}});
+        DeviceConfigScreen* screen =
+            frame.open(deviceObject(MonitoredObjectType::noda, "n-1"), DeviceConfigMode::users);
+        QTRY_VERIFY(screen->usersTable());
+        QCOMPARE(screen->usersTable()->rowCount(), 500);
+        QCOMPARE(screen->usersTable()->cellText(499, 0), QStringLiteral("500"));
+        QCOMPARE(screen->usersTable()->cellText(499, 1), QStringLiteral("Пользователь 500"));
+        QVERIFY(screen->usersTable()->actionButton(499, 2));
     }
 
     void aLockedConfigurationTellsWhyAndOpensNoDialog()
