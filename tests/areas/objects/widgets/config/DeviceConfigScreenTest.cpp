@@ -13,6 +13,7 @@
 #include "areas/objects/ObjectDevices.h"
 #include "areas/objects/widgets/config/SingleDevicePanel.h"
 #include "areas/objects/widgets/list/ToolbarButton.h"
+#include "devserver/DemoDeviceLists.h"
 #include "kit/components/DismissibleInfoBanner.h"
 #include "kit/components/LabeledTextField.h"
 #include "kit/components/Surface.h"
@@ -527,6 +528,92 @@ private Q_SLOTS:
         QTest::qWait(50);
         QCOMPARE(frame.requestsTo("GET", "/api/v1/noda/n-1/users").size(),
                  loads + (reloaded ? 1 : 0));
+    }
+
+    // The number a row's actions go by: the first key holding a whole number, a fraction cut.
+    void aUserIsDeletedByTheNumberItsRecordHolds_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("a fraction is cut") << R"({"userNum":7.5})"
+                                           << "7";
+        QTest::newRow("a fraction as text passes to the next key") << R"({"userNum":"7.5","num":8})"
+                                                                   << "8";
+        QTest::newRow("a text number") << R"({"userNumber":"7"})"
+                                       << "7";
+        QTest::newRow("no number: nothing asked") << R"({"num":"x7","name":"X"})"
+                                                  << "";
+    }
+    void aUserIsDeletedByTheNumberItsRecordHolds()
+    {
+        QFETCH(QString, record);
+        QFETCH(QString, path);
+        ScreenFrame frame;
+        frame.answer("n-1/users", QJsonObject{{"data", QJsonArray{jsonObject(record.toUtf8())}}});
+        DeviceConfigScreen* screen =
+            frame.open(deviceObject(MonitoredObjectType::noda, "n-1"), DeviceConfigMode::users);
+        QTRY_VERIFY(screen->usersTable());
+        screen->deleteUser(screen->shownRecords().first());
+        auto* text = frame.window.findChild<QLabel*>("configDeletionText");
+        QCOMPARE(bool(text), !path.isEmpty());
+        if (path.isEmpty()) {
+            QTest::qWait(50);
+            QCOMPARE(frame.toasts(), QStringList{});
+            return;
+        }
+        QCOMPARE(text->text(), "User " + path + " will be deleted from the device.");
+        QVERIFY(frame.press("deletionConfirm"));
+        QTRY_COMPARE(frame.requestsTo("DELETE", "/api/v1/noda/n-1/users/" + path).size(), 1);
+    }
+
+    // On a device of a hub the PIN and the deletion go to the command back end, and the list
+    // read again shows what that device now holds.
+    void aHubDevicesUserChangesOnTheCommandBackEnd_data()
+    {
+        QTest::addColumn<bool>("deleting");
+        QTest::newRow("a PIN") << false;
+        QTest::newRow("a deletion") << true;
+    }
+    void aHubDevicesUserChangesOnTheCommandBackEnd()
+    {
+        QFETCH(bool, deleting);
+        ScreenFrame frame;
+        auto& lists = frame.service.service().area<dev::DemoDeviceLists>();
+        MonitoredObject hub = deviceObject(MonitoredObjectType::hub, "h-10");
+        hub.id = QStringLiteral("h-10");
+        DeviceConfigScreen* screen = frame.open(hub, DeviceConfigMode::users);
+        QTRY_VERIFY(screen->usersTable() && screen->usersTable()->rowCount() > 1);
+        const QString device = screen->deviceId();
+        QVERIFY(!device.isEmpty());
+        const QString users =
+            dev::DemoDeviceLists::commandBase + "api/v1/devices/" + device + "/users";
+        const int loads = frame.requestsTo("GET", users).size();
+        const int shown = screen->usersTable()->rowCount();
+        QJsonObject guard;
+        for (const QJsonObject& record : screen->shownRecords()) {
+            if (record.value("userNum").toInt() == 2)
+                guard = record;
+        }
+        QVERIFY(!guard.isEmpty());
+        if (deleting) {
+            screen->deleteUser(guard);
+            QVERIFY(frame.press("deletionConfirm"));
+            QTRY_COMPARE(frame.toasts(), QStringList{"User deleted."});
+            for (const QJsonValue& user : lists.users(device))
+                QVERIFY(user["userNum"].toInt() != 2);
+        } else {
+            screen->changePin(guard);
+            QTest::keyClicks(frame.window.findChild<DialogTextField*>("newPinField")->field(),
+                             "2580");
+            QTest::keyClicks(frame.window.findChild<DialogTextField*>("confirmPinField")->field(),
+                             "2580");
+            QVERIFY(frame.press("pinSave"));
+            QTRY_COMPARE(frame.toasts(), QStringList{"PIN saved."});
+            QCOMPARE(lists.pin(device, 2), std::optional<QString>("2580"));
+        }
+        QCOMPARE(frame.requestsEndingIn("/api/v1/noda/" + device + "/users/2"), 0);
+        QTRY_COMPARE(frame.requestsTo("GET", users).size(), loads + 1);
+        QTRY_COMPARE(screen->usersTable()->rowCount(), shown - (deleting ? 1 : 0));
     }
 
     void aUserIsDeletedOnlyOnceConfirmedAndTaken_data()
