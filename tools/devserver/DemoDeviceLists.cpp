@@ -10,6 +10,9 @@ namespace zt::dev {
 
 namespace {
 
+// As the devices keep them: the mask under "permissionMask" or, from older firmware,
+// "permissions", and keys the console never reads ("master", "hasPin", "updatedAt") that a save
+// must send back unchanged.
 QJsonArray demoDeviceUsers()
 {
     return {QJsonObject{{"userNum", 1},
@@ -17,17 +20,24 @@ QJsonArray demoDeviceUsers()
                         {"master", true},
                         {"tmCard", "12345678"},
                         {"partitions", QJsonArray{1, 2}},
+                        {"permissionMask", 255},
+                        {"hasPin", true},
+                        {"updatedAt", "2026-11-02T08:15:00Z"},
                         {"enabled", true}},
             QJsonObject{{"userNum", 2},
                         {"name", "Охранник"},
                         {"master", false},
                         {"tmCardId", "A1B2C"},
                         {"partitions", QJsonArray{"1", "x"}},
+                        {"permissions", 3},
+                        {"hasPin", false},
+                        {"updatedAt", "2026-12-01T17:40:00Z"},
                         {"enabled", 1}},
             QJsonObject{{"userNum", 3},
                         {"userName", "Уволенный"},
                         {"tmKey", "-"},
                         {"partitions", QJsonArray{}},
+                        {"permissions", 0},
                         {"enabled", "false"}},
             QJsonObject{{"userNum", 4}, {"name", ""}, {"tmKey", "9F"}, {"enabled", "true"}}};
 }
@@ -172,6 +182,11 @@ void DemoDeviceLists::install(DevServer& server, const DemoAccess& access)
                 DemoDeviceConfigWrites::partitionList("n-20", 1), "zones", demoZones(false));
             return CannedReply::json(200, QJsonObject{{"data", zones}});
         });
+    server.routePrefix("GET", iconsBase, [this](const ReceivedRequest& request) {
+        if (auto refusal = m_gate(request))
+            return *refusal;
+        return storedIcon(request);
+    });
     m_writes.installPartition(
         server, m_gate, access.prefix + QStringLiteral("noda/virtual-objects/n-20/partition/1"),
         DemoDeviceConfigWrites::partitionList("n-20", 1));
@@ -214,21 +229,27 @@ void DemoDeviceLists::installDevice(const QString& base, const QString& middle,
         return m_writes.applied(DemoDeviceConfigWrites::deviceList(deviceId),
                                 QLatin1StringView(kind), records);
     };
-    add("GET", QStringLiteral("/partitions/config"), [reread, stored] {
-        return QJsonObject{{"data", stored("partitions", demoPartitions(false, reread()))}};
+    const auto withIcons = [this, deviceId](const char* kind, QJsonArray records) {
+        return iconsOn(deviceId, QString::fromLatin1(kind), std::move(records));
+    };
+    add("GET", QStringLiteral("/partitions/config"), [reread, stored, withIcons] {
+        return QJsonObject{
+            {"data",
+             withIcons("partitions", stored("partitions", demoPartitions(false, reread())))}};
     });
-    add("GET", QStringLiteral("/partitions/config/refresh"), [readAgain, stored] {
+    add("GET", QStringLiteral("/partitions/config/refresh"), [readAgain, stored, withIcons] {
         readAgain();
-        return QJsonObject{{"data", stored("partitions", demoPartitions(false, true))}};
+        return QJsonObject{
+            {"data", withIcons("partitions", stored("partitions", demoPartitions(false, true)))}};
     });
     // A device the bench holds keeps its own zones; the others show what the editor wrote in
     // place of the demo records of those numbers.
-    const auto zones = [this, deviceId, stored](bool runtime) {
+    const auto zones = [this, deviceId, stored, withIcons](bool runtime) {
         const auto held = m_heldZones.constFind(deviceId);
         if (held != m_heldZones.constEnd())
-            return runtime ? held->runtime : held->config;
+            return runtime ? held->runtime : withIcons("zones", held->config);
         return runtime ? m_writes.withBypass(deviceId, demoZones(true))
-                       : stored("zones", demoZones(false));
+                       : withIcons("zones", stored("zones", demoZones(false)));
     };
     add("GET", noda ? QStringLiteral("/zones/runtime") : QStringLiteral("/zones"), [zones] {
         return QJsonObject{{"zones", zones(true)}};
@@ -329,9 +350,56 @@ CannedReply DemoDeviceLists::iconUpload(const QString& path, const ReceivedReque
         upload.contentType = partHead.mid(typeAt + 14).trimmed();
     upload.size = end - (start + 4);
     m_iconUploads.append(upload);
+    // Kept on the record under a relative address of the double's own, changed by every upload
+    // so that the picture is asked for again; the answer names another, as the service's may.
+    StoredIcon& icon = m_icons[parts.at(1)][parts.at(2) + u'/' + parts.at(3)];
+    icon.bytes = request.body.mid(start + 4, upload.size);
+    icon.contentType = upload.contentType;
+    icon.version = int(m_iconUploads.size());
     return CannedReply::json(
         200, QJsonObject{{"data", QJsonObject{{"iconUrl", DemoDeviceRecords::pictureAddress(
                                                               QStringLiteral("control-panel"))}}}});
+}
+
+QJsonArray DemoDeviceLists::iconsOn(const QString& deviceId, const QString& kind,
+                                    QJsonArray records) const
+{
+    const auto icons = m_icons.constFind(deviceId);
+    if (icons == m_icons.constEnd())
+        return records;
+    const QString key =
+        kind == u"zones" ? QStringLiteral("zoneNum") : QStringLiteral("partitionNum");
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        QJsonObject record = records.at(i).toObject();
+        const QString slot = kind + u'/' + QString::number(record.value(key).toInt(-1));
+        const auto icon = icons->constFind(slot);
+        if (icon == icons->constEnd())
+            continue;
+        record.insert(QStringLiteral("iconUrl"), iconsBase + deviceId + u'/' + slot +
+                                                     QStringLiteral("?v=") +
+                                                     QString::number(icon->version));
+        records.replace(i, record);
+    }
+    return records;
+}
+
+CannedReply DemoDeviceLists::storedIcon(const ReceivedRequest& request) const
+{
+    // "/files/config-icons/<id>/<zones|partitions>/<n>".
+    const QStringList parts = request.path.mid(iconsBase.size()).split(u'/');
+    if (parts.size() == 3) {
+        const auto icons = m_icons.constFind(parts.at(0));
+        if (icons != m_icons.constEnd()) {
+            const auto icon = icons->constFind(parts.at(1) + u'/' + parts.at(2));
+            if (icon != icons->constEnd()) {
+                CannedReply reply;
+                reply.status = 200;
+                reply.body = icon->bytes;
+                return reply.withHeader("Content-Type", icon->contentType);
+            }
+        }
+    }
+    return CannedReply::json(404, QJsonObject{{"message", "no such icon"}});
 }
 
 void DemoDeviceLists::setNoda(const QString& deviceId, const QJsonArray& zoneConfig,

@@ -30,7 +30,10 @@ class DevServer;
 // PUT ".../users/<n>" (storeDeviceUser), deleted with DELETE ".../users/<n>" and given a PIN
 // with PUT ".../users/<n>/pin" on both back ends; a noda
 // takes a zone's or partition's icon as the multipart field "file" at
-// "noda/<id>/zones/<n>/icon" and answers a picture the double serves. A test scripts a refusal,
+// "noda/<id>/zones/<n>/icon", keeps it on the record as a relative "iconUrl" below iconsBase
+// (served behind the sign-in) and answers another picture's address. The users carry their
+// mask as "permissionMask" or "permissions" and keys the console does not read ("hasPin",
+// "updatedAt"). A test scripts a refusal,
 // a dropped connection or a slow answer of any of these with DevServer::enqueue. The zone and
 // group editor's writes and a zone's bypass are configWrites(), whose records the lists show.
 class DemoDeviceLists
@@ -45,6 +48,9 @@ public:
         QByteArray contentType;
         qint64 size = 0;
     };
+
+    // Where the uploaded icons are served: "/files/config-icons/<id>/zones/<n>".
+    static inline const QString iconsBase = QStringLiteral("/files/config-icons/");
 
     // The command back end's base path on the service host, as the console is built with.
     static inline const QString commandBase = QStringLiteral("/embrix-backend/");
@@ -79,6 +85,17 @@ private:
     CannedReply userChange(const QString& deviceId, const QString& rest,
                            const ReceivedRequest& request);
     CannedReply iconUpload(const QString& path, const ReceivedRequest& request);
+    // The records with the address of the icon uploaded for each, where one was.
+    QJsonArray iconsOn(const QString& deviceId, const QString& kind, QJsonArray records) const;
+    CannedReply storedIcon(const ReceivedRequest& request) const;
+
+    // One uploaded icon; the version grows with every upload.
+    struct StoredIcon
+    {
+        QByteArray bytes;
+        QByteArray contentType;
+        int version = 0;
+    };
 
     // The zones of a device set with setNoda.
     struct HeldZones
@@ -93,6 +110,8 @@ private:
     // The devices whose configuration was read again from the device.
     QHash<QString, bool> m_reread;
     QList<IconUpload> m_iconUploads;
+    // By device, then by "zones/<n>" or "partitions/<n>".
+    QHash<QString, QHash<QString, StoredIcon>> m_icons;
     DemoDeviceConfigWrites m_writes;
 
     DevServer* m_server = nullptr;

@@ -1,4 +1,5 @@
 #include "api/http/HttpClient.h"
+#include "api/http/HttpFileBody.h"
 #include "app/async/Futures.h"
 #include "l10n/texts/MessageTexts.h"
 
@@ -214,8 +215,24 @@ void HttpClient::transport(const HttpRequest& request, std::function<void(Outcom
         networkRequest.setSslConfiguration(ssl);
     }
 
-    QNetworkReply* reply =
-        m_network->sendCustomRequest(networkRequest, request.method, request.body);
+    QNetworkReply* reply = nullptr;
+    if (request.fileBody) {
+        // Read as the connection takes it, never whole: the file may be larger than memory.
+        QIODevice* body = openHttpFileBody(*request.fileBody, nullptr);
+        if (!body) {
+            Outcome unreadable;
+            unreadable.failure =
+                HttpFailure(HttpFailureKind::unknown,
+                            QStringLiteral("cannot read ") + request.fileBody->path, request);
+            done(std::move(unreadable));
+            return;
+        }
+        networkRequest.setHeader(QNetworkRequest::ContentLengthHeader, body->size());
+        reply = m_network->sendCustomRequest(networkRequest, request.method, body);
+        body->setParent(reply);
+    } else {
+        reply = m_network->sendCustomRequest(networkRequest, request.method, request.body);
+    }
     auto state = std::make_shared<TransportState>();
 
     // One timer: first the connect time-out, then, once the request is out, the receive

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "api/http/HttpFileBody.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QJsonValue>
 #include <QtCore/QList>
@@ -25,6 +27,8 @@ struct HttpRequest
     QUrlQuery query;
     HttpHeaders headers;
     QByteArray body;
+    // A body sent from a file instead (a multipart upload); body stays empty then.
+    std::optional<HttpFileBody> fileBody;
     // Per-request values read by the interceptors: "skipAuthRefresh", "retried".
     QVariantMap extra;
     // The largest answer body this call takes, for a call that needs more (or less) than the

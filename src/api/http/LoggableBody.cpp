@@ -15,9 +15,10 @@ namespace {
 // The credential keys in lower case; "code" is a second-factor code in a request only.
 const QStringList& secretKeys()
 {
-    // "pin": a device user's code opens the premises, as a password opens the account.
-    static const QStringList keys = {"token",    "accesstoken", "refreshtoken", "mfatoken",
-                                     "password", "code",        "pin"};
+    // "pin" and a device user's TM card (under each name a users list gives it) open the
+    // premises, as a password opens the account.
+    static const QStringList keys = {"token", "accesstoken", "refreshtoken", "mfatoken", "password",
+                                     "code",  "pin",         "tmcard",       "tmcardid", "tmkey"};
     return keys;
 }
 

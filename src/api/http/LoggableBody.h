@@ -9,7 +9,8 @@ namespace zt {
 inline constexpr qsizetype kLoggedBodyLimit = 4096;
 
 // Whether a JSON key or query key names a credential ("token", "accessToken", "refreshToken",
-// "mfaToken", "password", "code", a device user's "pin"), in any case.
+// "mfaToken", "password", "code", a device user's "pin" and TM card: "tmCard", "tmCardId",
+// "tmKey"), in any case.
 bool isSecretKey(const QString& key);
 
 // A body as a log line may show it: the values of credential keys masked wherever they stand

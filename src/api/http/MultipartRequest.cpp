@@ -63,25 +63,11 @@ HttpRequest multipartRequest(QByteArray method, QString path, const QList<Multip
         tail += partHead(boundary, field.first) + field.second.toUtf8() + "\r\n";
     tail += "--" + boundary + "--\r\n";
 
-    const qint64 size = source.size();
     HttpRequest request;
     request.method = std::move(method);
     request.path = std::move(path);
-    QByteArray& body = request.body;
-    body.reserve(head.size() + size + tail.size());
-    body += head;
-    // Read in place: the one copy of the file is the one in the body.
-    const qsizetype at = body.size();
-    body.resize(at + size);
-    qint64 done = 0;
-    while (done < size) {
-        const qint64 read = source.read(body.data() + at + done, size - done);
-        if (read <= 0)
-            throw UploadFileUnreadable(file.path, source.errorString());
-        done += read;
-    }
-    // A file that grew while it was read is sent as it was when it was opened.
-    body += tail;
+    // A file that grows while it is sent goes as it was when it was opened here.
+    request.fileBody = HttpFileBody{std::move(head), file.path, source.size(), std::move(tail)};
     request.setHeader("Content-Type", "multipart/form-data; boundary=" + boundary);
     return request;
 }

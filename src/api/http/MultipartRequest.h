@@ -21,10 +21,10 @@ struct MultipartFile
 
 // A request with that method and path whose body is a multipart/form-data form: the fields in
 // the order given, then the file, then the fields after it (some endpoints read the parts in a
-// fixed order). The body is built as bytes on the request rather than
-// streamed, so the client's interceptors, its token refresh and its retries see an ordinary
-// request. The file is read once, straight into its place in the body: no copy of it is made.
-// A file that cannot be read throws UploadFileUnreadable, and nothing is sent.
+// fixed order). The form's bytes around the file are built here and the file itself is read
+// from disk as the request goes out (HttpRequest::fileBody), so a file of any size costs no
+// memory; the client's interceptors, its token refresh and its retries still see an ordinary
+// request. A file that cannot be opened throws UploadFileUnreadable, and nothing is sent.
 HttpRequest multipartRequest(QByteArray method, QString path, const QList<MultipartField>& fields,
                              const MultipartFile& file,
                              const QList<MultipartField>& fieldsAfter = {});

@@ -1,8 +1,8 @@
 #include "areas/monitoring/IncidentPhotos.h"
 
 #include "api/envelope/JsonValues.h"
+#include "api/images/PhotoAddress.h"
 #include "areas/monitoring/texts/IncidentObjectTexts.h"
-#include "areas/objects/PhotoAddress.h"
 
 #include <utility>
 

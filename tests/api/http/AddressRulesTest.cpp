@@ -81,27 +81,47 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QStringList>("shown");
+        // What the line must not show; a secret that is a number has no marker of its own.
+        QTest::addColumn<QString>("hidden");
         QTest::newRow("tokens inside data")
             << QByteArray(
                    R"({"data":{"accessToken":"eyJ.secret-77","refreshToken":"eyJ.secret-77"},"code":0})")
-            << QStringList{"\"code\":0", "accessToken"};
+            << QStringList{"\"code\":0", "accessToken"} << QString("secret-77");
         QTest::newRow("a password in a list")
             << QByteArray(R"([{"username":"op","password":"secret-77"}])")
-            << QStringList{"\"username\":\"op\""};
+            << QStringList{"\"username\":\"op\""} << QString("secret-77");
         QTest::newRow("a token beside a result code")
-            << QByteArray(R"({"mfaToken":"secret-77","code":"C-12"})") << QStringList{"C-12"};
+            << QByteArray(R"({"mfaToken":"secret-77","code":"C-12"})") << QStringList{"C-12"}
+            << QString("secret-77");
         QTest::newRow("json cut short")
             << QByteArray("{\"data\":{\"accessToken\":\"secret-77\",\"refreshToken\":\"secret-77")
-            << QStringList{"accessToken"};
-        QTest::newRow("a form body")
-            << QByteArray("user=op&password=secret-77&x=1") << QStringList{"user=op", "x=1"};
+            << QStringList{"accessToken"} << QString("secret-77");
+        QTest::newRow("a form body") << QByteArray("user=op&password=secret-77&x=1")
+                                     << QStringList{"user=op", "x=1"} << QString("secret-77");
+        QTest::newRow("a device user's pin as text")
+            << QByteArray(R"({"pin":"secret-77"})") << QStringList{"\"pin\""}
+            << QString("secret-77");
+        QTest::newRow("a pin as a number") << QByteArray(R"({"pin":770077,"userNum":7})")
+                                           << QStringList{"\"userNum\":7"} << QString("770077");
+        QTest::newRow("users list with cards under each name")
+            << QByteArray("{\"data\":[{\"userNum\":1,\"tmCard\":\"secret-77\",\"name\":\"Guard\"},"
+                          "{\"userNum\":2,\"tmCardId\":\"secret-77\"},"
+                          "{\"userNum\":3,\"TMKEY\":\"secret-77\"}]}")
+            << QStringList{"\"name\":\"Guard\"", "\"userNum\":3", "tmCardId"}
+            << QString("secret-77");
+        QTest::newRow("a user saved with its card and pin, cut short")
+            << QByteArray("{\"name\":\"Guard\",\"tmCard\":\"secret-77\",\"pin\":\"secret-77")
+            << QStringList{"\"name\":\"Guard\"", "tmCard"} << QString("secret-77");
+        QTest::newRow("a pin in a form body") << QByteArray("user=7&pin=secret-77&tmCard=secret-77")
+                                              << QStringList{"user=7"} << QString("secret-77");
     }
     void loggedBodiesHideCredentials()
     {
         QFETCH(QByteArray, body);
         QFETCH(QStringList, shown);
+        QFETCH(QString, hidden);
         const QString line = loggableBody(body);
-        QVERIFY2(!line.contains("secret-77"), qPrintable(line));
+        QVERIFY2(!line.contains(hidden), qPrintable(line));
         for (const QString& part : shown)
             QVERIFY2(line.contains(part), qPrintable(line));
     }

@@ -1,11 +1,47 @@
 #include "api/http/MultipartRequest.h"
+#include "api/http/HttpFileBody.h"
 #include "api/http/UploadFileUnreadable.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
+#include <memory>
+
 using namespace zt;
+
+namespace multipart_request_test {
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+// The bytes the network layer reads from the body.
+QByteArray sentBody(const HttpFileBody& body)
+{
+    std::unique_ptr<QIODevice> device(openHttpFileBody(body, nullptr));
+    return device ? device->readAll() : QByteArray();
+}
+
+// The process's peak resident memory so far (VmHWM), 0 where the system does not tell it.
+qint64 peakMemoryKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
+} // namespace multipart_request_test
+
+using namespace multipart_request_test;
 
 // The multipart form a file upload sends, byte for byte around its random boundary.
 class MultipartRequestTest : public QObject
@@ -57,8 +93,89 @@ private Q_SLOTS:
         QVERIFY2(type.startsWith("multipart/form-data; boundary="), type.constData());
         const QByteArray boundary = type.mid(type.indexOf('=') + 1);
         QVERIFY(boundary.size() > 20);
-        QByteArray body = request.body;
+        QVERIFY(request.body.isEmpty());
+        QVERIFY(request.fileBody);
+        QByteArray body = sentBody(*request.fileBody);
+        QCOMPARE(request.fileBody->totalSize(), body.size());
         QCOMPARE(body.replace(boundary, "B"), expected);
+    }
+
+    // The network layer reads the body in pieces of its choosing and may go back to the start.
+    void theBodyReadsTheSameInAnyPieces_data()
+    {
+        QTest::addColumn<int>("piece");
+        for (int piece : {1, 7, 64, 1 << 20})
+            QTest::addRow("%d bytes at a time", piece) << piece;
+    }
+    void theBodyReadsTheSameInAnyPieces()
+    {
+        QFETCH(int, piece);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("icon.png");
+        QByteArray content;
+        for (int i = 0; i < 5000; ++i)
+            content += char('a' + i % 26);
+        writeFile(path, content);
+        const HttpRequest request = multipartRequest("POST", "p", {{"n", "v"}}, {"file", path});
+        std::unique_ptr<QIODevice> device(openHttpFileBody(*request.fileBody, nullptr));
+        QVERIFY(device);
+        QCOMPARE(device->size(), request.fileBody->totalSize());
+        const QByteArray whole = device->readAll();
+        QVERIFY(whole.startsWith(request.fileBody->head));
+        QVERIFY(whole.endsWith(request.fileBody->tail));
+        QCOMPARE(whole.mid(request.fileBody->head.size(), content.size()), content);
+        QVERIFY(device->seek(0));
+        QByteArray again;
+        while (!device->atEnd()) {
+            const QByteArray part = device->read(piece);
+            QVERIFY(!part.isEmpty());
+            again += part;
+        }
+        QCOMPARE(again, whole);
+    }
+
+    // A file cut while it waits to be sent fails the read instead of sending a short form.
+    void aFileCutBeforeItIsSentFailsTheRead()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("icon.png");
+        writeFile(path, QByteArray(1000, 'x'));
+        const HttpRequest request = multipartRequest("POST", "p", {}, {"file", path});
+        QVERIFY(QFile::resize(path, 10));
+        std::unique_ptr<QIODevice> device(openHttpFileBody(*request.fileBody, nullptr));
+        QVERIFY(device);
+        char buffer[4096];
+        qint64 read = 0;
+        qint64 got = 0;
+        while ((got = device->read(buffer, sizeof buffer)) > 0)
+            read += got;
+        QCOMPARE(got, qint64(-1));
+        QVERIFY(read < request.fileBody->totalSize());
+        QFile::remove(path);
+        QVERIFY(!openHttpFileBody(*request.fileBody, nullptr));
+    }
+
+    // A file of hundreds of megabytes costs no memory to send: only the form's own bytes are held.
+    void aHugeFileIsNeverHeldInMemory()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("huge.png");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        constexpr qint64 huge = 300LL * 1024 * 1024;
+        // Sparse: no disk is used either.
+        QVERIFY(file.resize(huge));
+        file.close();
+        const qint64 before = peakMemoryKb();
+        const HttpRequest request = multipartRequest("POST", "p", {}, {"file", path});
+        QCOMPARE(request.fileBody->size, huge);
+        QVERIFY(request.fileBody->head.size() + request.fileBody->tail.size() < 1024);
+        std::unique_ptr<QIODevice> device(openHttpFileBody(*request.fileBody, nullptr));
+        QVERIFY(device->seek(request.fileBody->head.size() + huge - 4));
+        QCOMPARE(device->read(6), QByteArray(4, '\0') + "\r\n");
+        if (before > 0)
+            QVERIFY2(peakMemoryKb() - before < 32 * 1024,
+                     qPrintable(QString::number(peakMemoryKb() - before)));
     }
 
     void unreadableFileSendsNothing_data()

@@ -1,7 +1,7 @@
 #include "api/http/UploadFileUnreadable.h"
+#include "api/images/PhotoAddress.h"
 #include "areas/objects/AddPhotoForm.h"
 #include "areas/objects/ObjectPhotosApi.h"
-#include "areas/objects/PhotoAddress.h"
 #include "areas/objects/PhotoCategory.h"
 #include "devserver/DemoObjectPhotos.h"
 #include "l10n/AppTexts.h"

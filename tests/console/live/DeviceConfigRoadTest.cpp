@@ -24,6 +24,7 @@
 #include "kit/components/LabeledTextField.h"
 #include "kit/components/Surface.h"
 #include "kit/components/Toast.h"
+#include "kit/widgets/ApiImage.h"
 #include "support/Await.h"
 #include "support/DemoAccounts.h"
 #include "support/FakeDesktop.h"
@@ -169,7 +170,9 @@ enum class Change
     armGroup,
     changePin,
     deleteUser,
-    uploadIcon
+    uploadIcon,
+    addUser,
+    editUser
 };
 
 } // namespace device_config_road_test
@@ -315,6 +318,10 @@ private Q_SLOTS:
             << Change::deleteUser << ObjectTabKind::users << "User deleted." << kInstaller;
         QTest::newRow("an icon uploaded")
             << Change::uploadIcon << ObjectTabKind::zones << "Icon uploaded." << kInstaller;
+        QTest::newRow("a user added")
+            << Change::addUser << ObjectTabKind::users << "User saved." << kInstaller;
+        QTest::newRow("a user edited")
+            << Change::editUser << ObjectTabKind::users << "User saved." << kInstaller;
     }
     void aChangeReachesTheDeviceAndShows()
     {
@@ -365,6 +372,30 @@ private Q_SLOTS:
         case Change::uploadIcon:
             QTest::mouseClick(screen->cards().first()->avatar(), Qt::LeftButton);
             break;
+        case Change::addUser:
+        case Change::editUser: {
+            if (change == Change::addUser)
+                QTest::mouseClick(screen->addButton(), Qt::LeftButton);
+            else
+                QTest::mouseClick(screen->usersTable()->actionButton(1, 0), Qt::LeftButton);
+            DialogTextField* name = nullptr;
+            QVERIFY(awaitUntil([&] {
+                return name = console.window.findChild<DialogTextField*>("deviceUserName");
+            }));
+            if (change == Change::addUser) {
+                QTest::keyClicks(
+                    console.window.findChild<DialogTextField*>("deviceUserNumber")->field(), "7");
+                QTest::keyClicks(
+                    console.window.findChild<DialogTextField*>("deviceUserTmCard")->field(),
+                    "00AB77");
+            } else {
+                name->field()->selectAll();
+            }
+            // Typed as a keyboard layout would put it in; the test keys know only Latin letters.
+            name->field()->insert(QStringLiteral("Кассир"));
+            QVERIFY(console.press("deviceUserSave"));
+            break;
+        }
         }
         QVERIFY2(awaitUntil([&] { return console.toasts().contains(toast); }),
                  qPrintable(console.toasts().join(" | ")));
@@ -401,7 +432,46 @@ private Q_SLOTS:
             QCOMPARE(lists.iconUploads().first().fileName, "door.png");
             QCOMPARE(lists.iconUploads().first().size, QFileInfo(png).size());
             QCOMPARE(console.desktop.files->calls.size(), 1);
+            // The reloaded record names the picture the double now keeps for the zone.
+            QVERIFY(awaitUntil([&] {
+                ZoneIconAvatar* avatar = screen->cards().first()->avatar();
+                return avatar->imageUrl().endsWith(dev::DemoDeviceLists::iconsBase +
+                                                   "n-20/zones/1?v=1") &&
+                       avatar->image()->showing() == ApiImage::Showing::raster;
+            }));
             break;
+        case Change::addUser:
+        case Change::editUser: {
+            const int number = change == Change::addUser ? 7 : 2;
+            QJsonObject stored;
+            for (const QJsonValue& user : lists.users("n-20")) {
+                if (user["userNum"].toInt() == number)
+                    stored = user.toObject();
+            }
+            QCOMPARE(stored.value("name").toString(), QStringLiteral("Кассир"));
+            QCOMPARE(lists.users("n-20").size(), change == Change::addUser ? 5 : 4);
+            if (change == Change::addUser) {
+                QCOMPARE(stored.value("tmCard").toString(), QStringLiteral("00AB77"));
+                QCOMPARE(stored.value("permissionMask"), QJsonValue(0));
+            } else {
+                // The mask older firmware keeps as "permissions" goes back as the mask, and the
+                // keys the console does not read go back as they came.
+                QCOMPARE(stored.value("permissionMask"), QJsonValue(3));
+                QCOMPARE(stored.value("permissions"), QJsonValue(3));
+                QCOMPARE(stored.value("hasPin"), QJsonValue(false));
+                QCOMPARE(stored.value("updatedAt").toString(),
+                         QStringLiteral("2026-12-01T17:40:00Z"));
+                QCOMPARE(stored.value("tmCardId").toString(), QStringLiteral("A1B2C"));
+            }
+            QVERIFY(awaitUntil([&] {
+                for (int row = 0; row < screen->usersTable()->rowCount(); ++row) {
+                    if (screen->usersTable()->cellText(row, 1) == u"Кассир")
+                        return true;
+                }
+                return false;
+            }));
+            break;
+        }
         }
     }
 

@@ -23,6 +23,8 @@
 #include "support/TestMain.h"
 
 #include <QtCore/QJsonArray>
+#include <QtGui/QFontDatabase>
+#include <QtGui/QFontInfo>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -359,10 +361,10 @@ private Q_SLOTS:
         QCOMPARE(card->record(), second);
         QCOMPARE(card->lines().value(group ? 0 : 1),
                  group ? QStringLiteral("Partial arming") : QStringLiteral("Неисправность"));
-        // The uploaded icon's relative address is taken below the API base.
+        // The uploaded icon's relative address is taken below the API host, not its path.
         QCOMPARE(
             card->avatar()->imageUrl(),
-            scope->read(serviceConfigProvider).apiBase().resolved(QUrl("media/i.png")).toString());
+            scope->read(serviceConfigProvider).apiBase().resolved(QUrl("/media/i.png")).toString());
         card->setRecord(first);
         QCOMPARE(childrenOf(*card), before);
         QCOMPARE(card->avatar()->imageUrl(), QString());
@@ -436,6 +438,16 @@ private Q_SLOTS:
         QCOMPARE(table.cellText(1, 4), QStringLiteral("✗ No"));
         // What the view lays out of a long name is a line's room.
         QVERIFY(table.view()->model()->index(1, 1).data().toString().size() <= 300);
+        // Names and the active mark bold, the card in fixed-pitch figures, yes blue and no grey.
+        const QAbstractItemModel* model = table.view()->model();
+        for (int column : {1, 4})
+            QVERIFY(model->index(0, column).data(Qt::FontRole).value<QFont>().bold());
+        QCOMPARE(QFontInfo(model->index(0, 2).data(Qt::FontRole).value<QFont>()).fixedPitch(),
+                 QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).fixedPitch());
+        QCOMPARE(model->index(0, 2).data(Qt::FontRole).value<QFont>().family(),
+                 QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+        QCOMPARE(model->index(0, 4).data(Qt::ForegroundRole).value<QColor>(), QColor(0x002FA7));
+        QCOMPARE(model->index(1, 4).data(Qt::ForegroundRole).value<QColor>(), QColor(0x6E6E73));
         QCOMPARE(table.actionButton(1, 0) != nullptr, canEdit);
         if (!canEdit)
             return;
@@ -519,7 +531,10 @@ private Q_SLOTS:
         OverlayDialog* dialog = shownDialog(window, "changePinDialog");
         QVERIFY(dialog);
         auto* pinField = dialog->findChild<DialogTextField*>("newPinField");
-        QCOMPARE(pinField->field()->echoMode(), QLineEdit::Password);
+        // Neither field shows the digits typed, as the TM card field does not.
+        for (const char* name : {"newPinField", "confirmPinField"})
+            QCOMPARE(dialog->findChild<DialogTextField*>(name)->field()->echoMode(),
+                     QLineEdit::Password);
         QCOMPARE(window.focusWidget(), pinField->field());
         QTest::keyClicks(pinField->field(), pin);
         press(window, Qt::Key_Tab);

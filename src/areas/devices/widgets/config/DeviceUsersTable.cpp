@@ -11,6 +11,7 @@
 #include "l10n/texts/CommonTexts.h"
 
 #include <QtCore/QAbstractTableModel>
+#include <QtGui/QFontDatabase>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
@@ -140,10 +141,11 @@ public:
                                                   : cutToRoom(full, text_room::line);
         case Qt::ToolTipRole:
             return full.size() > 24 ? plainToolTip(full) : QVariant();
+        case Qt::FontRole:
+            return cellFont(index.column());
         case Qt::ForegroundRole:
             if (index.column() == activeColumn)
-                return colourAt(m_rows.at(index.row()).cells.active ? 0xFF4CD964
-                                                                    : palette::secondaryText);
+                return colourAt(m_rows.at(index.row()).cells.active ? 0xFF002FA7 : 0xFF6E6E73);
             return index.column() == nameColumn ? colourAt(palette::white)
                                                 : colourAt(palette::secondaryText);
         case Qt::TextAlignmentRole:
@@ -182,6 +184,24 @@ public:
     }
 
 private:
+    // The name and the active mark bold; the card small, its figures in a fixed pitch so that
+    // the masked cards of the rows line up (Qt 6.4 has no call for tabular figures).
+    static QVariant cellFont(int column)
+    {
+        if (column == tmCardColumn) {
+            QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+            font.setPixelSize(12);
+            return font;
+        }
+        if (column == nameColumn || column == activeColumn) {
+            QFont font;
+            font.setPixelSize(13);
+            font.setBold(true);
+            return font;
+        }
+        return {};
+    }
+
     bool m_canEdit;
     QList<Row> m_rows;
 };

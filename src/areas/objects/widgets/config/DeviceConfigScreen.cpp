@@ -41,6 +41,7 @@
 #include "kit/widgets/SmallSpinner.h"
 #include "l10n/texts/CommonTexts.h"
 
+#include <QtCore/QJsonDocument>
 #include <QtCore/QPointer>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
@@ -591,35 +592,42 @@ void DeviceConfigScreen::armGroup(const QJsonObject& record)
 
 void DeviceConfigScreen::uploadIcon(const QJsonObject& record)
 {
-    if (m_deviceId.isEmpty() || m_mode == DeviceConfigMode::users || !guardChange())
+    if (m_mode == DeviceConfigMode::users || !guardChange())
         return;
-    const std::optional<int> number = recordNumber(record, m_mode);
-    if (!number) {
-        appLogger().warning(QStringLiteral("Иконка не загружена: у записи прибора ") + m_deviceId +
-                            QStringLiteral(" нет номера"));
-        return;
-    }
-    const QString deviceId = m_deviceId;
     const DeviceConfigMode mode = m_mode;
+    // The console sets no size limit and does not look into the file: the service judges it.
     m_scope.read(fileOpenDialogProvider)
         .chooseFile(DeviceConfigTexts::chooseIcon(),
                     {QStringLiteral("bmp"), QStringLiteral("gif"), QStringLiteral("jpeg"),
                      QStringLiteral("jpg"), QStringLiteral("png"), QStringLiteral("webp")})
-        .then(whileShown([this, deviceId, mode, number](QFuture<std::optional<QUrl>> chosen) {
+        .then(whileShown([this, record, mode](QFuture<std::optional<QUrl>> chosen) {
             const std::optional<QUrl> file = chosen.result();
-            if (!file)
+            if (!file || !file->isLocalFile() || m_deviceId.isEmpty())
                 return;
-            if (!file->isLocalFile()) {
-                tell(DeviceConfigTexts::iconNotUploaded());
+            const bool zones = mode == DeviceConfigMode::zones;
+            // The number as the record's key text spells it, whole: "A3" or "3.5" name no slot.
+            bool whole = false;
+            const int number = firstTextOf(record, recordNumberKeys(mode)).toInt(&whole);
+            if (!whole) {
+                appLogger().warning(
+                    (zones ? QStringLiteral("[ICON] не удалось определить номер зоны из ")
+                           : QStringLiteral("[ICON] не удалось определить номер раздела из ")) +
+                    QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact)));
                 return;
             }
-            uploadConfigRecordIcon(m_scope.read(deviceApiClientsProvider), deviceId, mode, *number,
-                                   file->toLocalFile())
+            const QString path = file->toLocalFile();
+            appLogger().info((zones ? QStringLiteral("[ICON] загрузка иконки зоны ")
+                                    : QStringLiteral("[ICON] загрузка иконки раздела ")) +
+                             QString::number(number) + QStringLiteral(", device=") + m_deviceId +
+                             QStringLiteral(", file=") + path);
+            uploadConfigRecordIcon(m_scope.read(deviceApiClientsProvider), m_deviceId, mode, number,
+                                   path)
                 .then(whileShown([this](QFuture<QString> done) {
                     try {
+                        // The new address comes with the reloaded record.
                         done.result();
                     } catch (const std::exception& error) {
-                        appLogger().warning(QStringLiteral("Иконка не загружена: ") +
+                        appLogger().warning(QStringLiteral("[ICON] иконка не загружена: ") +
                                             whatFailed(error));
                         tell(DeviceConfigTexts::iconNotUploaded());
                         return;

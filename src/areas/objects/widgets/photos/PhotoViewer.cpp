@@ -1,8 +1,8 @@
 #include "areas/objects/widgets/photos/PhotoViewer.h"
 
 #include "api/config/ServiceConfig.h"
+#include "api/images/PhotoAddress.h"
 #include "app/state/ProviderScope.h"
-#include "areas/objects/PhotoAddress.h"
 #include "areas/objects/PhotoCategory.h"
 #include "areas/objects/texts/ObjectPhotoTexts.h"
 #include "areas/objects/widgets/tiles/PhotoImage.h"

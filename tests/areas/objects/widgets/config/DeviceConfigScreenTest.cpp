@@ -9,21 +9,28 @@
 #include "areas/devices/widgets/config/DeviceUsersTable.h"
 #include "areas/devices/widgets/config/DialogTextField.h"
 #include "areas/devices/widgets/config/LoadErrorView.h"
+#include "areas/devices/widgets/config/ZoneIconAvatar.h"
 #include "areas/objects/ObjectDevices.h"
 #include "areas/objects/widgets/config/SingleDevicePanel.h"
 #include "areas/objects/widgets/list/ToolbarButton.h"
+#include "devserver/DemoDeviceLists.h"
 #include "kit/components/DismissibleInfoBanner.h"
 #include "kit/components/LabeledTextField.h"
 #include "kit/components/Surface.h"
 #include "kit/components/Toast.h"
 #include "l10n/AppTexts.h"
 #include "support/FakeFileOpenDialog.h"
+#include "support/JsonTesting.h"
+#include "support/LogRecorder.h"
 #include "support/SignedIn.h"
 #include "support/TestMain.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -523,6 +530,92 @@ private Q_SLOTS:
                  loads + (reloaded ? 1 : 0));
     }
 
+    // The number a row's actions go by: the first key holding a whole number, a fraction cut.
+    void aUserIsDeletedByTheNumberItsRecordHolds_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("a fraction is cut") << R"({"userNum":7.5})"
+                                           << "7";
+        QTest::newRow("a fraction as text passes to the next key") << R"({"userNum":"7.5","num":8})"
+                                                                   << "8";
+        QTest::newRow("a text number") << R"({"userNumber":"7"})"
+                                       << "7";
+        QTest::newRow("no number: nothing asked") << R"({"num":"x7","name":"X"})"
+                                                  << "";
+    }
+    void aUserIsDeletedByTheNumberItsRecordHolds()
+    {
+        QFETCH(QString, record);
+        QFETCH(QString, path);
+        ScreenFrame frame;
+        frame.answer("n-1/users", QJsonObject{{"data", QJsonArray{jsonObject(record.toUtf8())}}});
+        DeviceConfigScreen* screen =
+            frame.open(deviceObject(MonitoredObjectType::noda, "n-1"), DeviceConfigMode::users);
+        QTRY_VERIFY(screen->usersTable());
+        screen->deleteUser(screen->shownRecords().first());
+        auto* text = frame.window.findChild<QLabel*>("configDeletionText");
+        QCOMPARE(bool(text), !path.isEmpty());
+        if (path.isEmpty()) {
+            QTest::qWait(50);
+            QCOMPARE(frame.toasts(), QStringList{});
+            return;
+        }
+        QCOMPARE(text->text(), "User " + path + " will be deleted from the device.");
+        QVERIFY(frame.press("deletionConfirm"));
+        QTRY_COMPARE(frame.requestsTo("DELETE", "/api/v1/noda/n-1/users/" + path).size(), 1);
+    }
+
+    // On a device of a hub the PIN and the deletion go to the command back end, and the list
+    // read again shows what that device now holds.
+    void aHubDevicesUserChangesOnTheCommandBackEnd_data()
+    {
+        QTest::addColumn<bool>("deleting");
+        QTest::newRow("a PIN") << false;
+        QTest::newRow("a deletion") << true;
+    }
+    void aHubDevicesUserChangesOnTheCommandBackEnd()
+    {
+        QFETCH(bool, deleting);
+        ScreenFrame frame;
+        auto& lists = frame.service.service().area<dev::DemoDeviceLists>();
+        MonitoredObject hub = deviceObject(MonitoredObjectType::hub, "h-10");
+        hub.id = QStringLiteral("h-10");
+        DeviceConfigScreen* screen = frame.open(hub, DeviceConfigMode::users);
+        QTRY_VERIFY(screen->usersTable() && screen->usersTable()->rowCount() > 1);
+        const QString device = screen->deviceId();
+        QVERIFY(!device.isEmpty());
+        const QString users =
+            dev::DemoDeviceLists::commandBase + "api/v1/devices/" + device + "/users";
+        const int loads = frame.requestsTo("GET", users).size();
+        const int shown = screen->usersTable()->rowCount();
+        QJsonObject guard;
+        for (const QJsonObject& record : screen->shownRecords()) {
+            if (record.value("userNum").toInt() == 2)
+                guard = record;
+        }
+        QVERIFY(!guard.isEmpty());
+        if (deleting) {
+            screen->deleteUser(guard);
+            QVERIFY(frame.press("deletionConfirm"));
+            QTRY_COMPARE(frame.toasts(), QStringList{"User deleted."});
+            for (const QJsonValue& user : lists.users(device))
+                QVERIFY(user["userNum"].toInt() != 2);
+        } else {
+            screen->changePin(guard);
+            QTest::keyClicks(frame.window.findChild<DialogTextField*>("newPinField")->field(),
+                             "2580");
+            QTest::keyClicks(frame.window.findChild<DialogTextField*>("confirmPinField")->field(),
+                             "2580");
+            QVERIFY(frame.press("pinSave"));
+            QTRY_COMPARE(frame.toasts(), QStringList{"PIN saved."});
+            QCOMPARE(lists.pin(device, 2), std::optional<QString>("2580"));
+        }
+        QCOMPARE(frame.requestsEndingIn("/api/v1/noda/" + device + "/users/2"), 0);
+        QTRY_COMPARE(frame.requestsTo("GET", users).size(), loads + 1);
+        QTRY_COMPARE(screen->usersTable()->rowCount(), shown - (deleting ? 1 : 0));
+    }
+
     void aUserIsDeletedOnlyOnceConfirmedAndTaken_data()
     {
         QTest::addColumn<QString>("answer");
@@ -592,45 +685,203 @@ private Q_SLOTS:
         QCOMPARE(frame.toasts().size(), 1);
     }
 
+    // Each row: the tab, its one record, the picked file (its name below a folder of the test,
+    // "" for a closed dialog, "smb:" for one that is no file here), the upload's answer; then
+    // the toast, the name the file part carries and the log line written before the upload.
     void aPickedIconIsUploaded_data()
     {
-        QTest::addColumn<bool>("localFile");
+        QTest::addColumn<DeviceConfigMode>("mode");
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QByteArray>("content");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("uploaded") << true << 200 << "Icon uploaded.";
-        QTest::newRow("refused") << true << 413 << "Could not upload the icon.";
-        QTest::newRow("not a file here") << false << 200 << "Could not upload the icon.";
+        QTest::addColumn<QByteArray>("sentName");
+        QTest::addColumn<QString>("logged");
+        const auto zones = DeviceConfigMode::zones;
+        const QByteArray picture("not really a picture");
+        QTest::newRow("uploaded, then the list again")
+            << zones << R"({"zoneNum":4})"
+            << "door.png" << picture << 200 << "Icon uploaded." << QByteArray("door.png")
+            << "[ICON] загрузка иконки зоны 4, device=n-1, file=";
+        QTest::newRow("a group's icon")
+            << DeviceConfigMode::partitions << R"({"partitionNum":" 4 "})"
+            << "hall.webp" << picture << 200 << "Icon uploaded." << QByteArray("hall.webp")
+            << "[ICON] загрузка иконки раздела 4, device=n-1, file=";
+        QTest::newRow("refused") << zones << R"({"zoneNum":4})"
+                                 << "door.png" << picture << 403 << "Could not upload the icon."
+                                 << QByteArray("door.png") << "[ICON] загрузка иконки зоны 4";
+        QTest::newRow("too large for the service")
+            << zones << R"({"zoneNum":"4"})"
+            << "door.png" << picture << 413 << "Could not upload the icon."
+            << QByteArray("door.png") << "[ICON] загрузка";
+        QTest::newRow("an empty file goes as it is")
+            << zones << R"({"zoneNum":4})"
+            << "empty.gif" << QByteArray() << 200 << "Icon uploaded." << QByteArray("empty.gif")
+            << "[ICON] загрузка";
+        QTest::newRow("a path through a parent folder sends the file's own name")
+            << zones << R"({"zoneNum":4})"
+            << "sub/../door.png" << picture << 200 << "Icon uploaded." << QByteArray("door.png")
+            << "[ICON] загрузка";
+        QTest::newRow("a name in Cyrillic") << zones << R"({"zoneNum":4})"
+                                            << "дверь.jpg" << picture << 200 << "Icon uploaded."
+                                            << QString("дверь.jpg").toUtf8() << "[ICON] загрузка";
+        QTest::newRow("no extension") << zones << R"({"zoneNum":4})"
+                                      << "door" << picture << 200 << "Icon uploaded."
+                                      << QByteArray("door") << "[ICON] загрузка";
+        QTest::newRow("a key that is no number: the log only")
+            << zones << R"({"zoneNum":"A3"})"
+            << "door.png" << picture << 200 << "" << QByteArray()
+            << R"([ICON] не удалось определить номер зоны из {"zoneNum":"A3"})";
+        QTest::newRow("a fraction is no number either")
+            << DeviceConfigMode::partitions << R"({"partitionNum":"4.5"})"
+            << "door.png" << picture << 200 << "" << QByteArray()
+            << "[ICON] не удалось определить номер раздела из ";
+        QTest::newRow("closed dialog") << zones << R"({"zoneNum":4})"
+                                       << "" << picture << 200 << "" << QByteArray() << "";
+        QTest::newRow("not a file here") << zones << R"({"zoneNum":4})"
+                                         << "smb:" << picture << 200 << "" << QByteArray() << "";
     }
     void aPickedIconIsUploaded()
     {
-        QFETCH(bool, localFile);
+        QFETCH(DeviceConfigMode, mode);
+        QFETCH(QString, record);
+        QFETCH(QString, picked);
+        QFETCH(QByteArray, content);
         QFETCH(int, status);
         QFETCH(QString, toast);
+        QFETCH(QByteArray, sentName);
+        QFETCH(QString, logged);
         QTemporaryDir folder;
-        const QString path = folder.filePath("door.png");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("not really a picture");
-        file.close();
+        QVERIFY(QDir(folder.path()).mkpath("sub"));
+        const QString path = folder.filePath(picked);
+        if (!picked.isEmpty() && picked != u"smb:") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        LogRecorder log;
         ScreenFrame frame;
-        frame.files->answers.append(localFile ? QUrl::fromLocalFile(path)
-                                              : QUrl("smb://server/share/door.png"));
-        frame.answer("n-1/zones/config", QJsonObject{{"data", list(R"([{"zoneNum":4}])")}});
+        if (picked == u"smb:")
+            frame.files->answers.append(QUrl("smb://server/share/door.png"));
+        else if (!picked.isEmpty())
+            frame.files->answers.append(QUrl::fromLocalFile(path));
+        const bool zones = mode == DeviceConfigMode::zones;
+        const QString list = zones ? "n-1/zones/config" : "n-1/partitions/config";
+        frame.answer(list, QJsonObject{{"data", QJsonArray{jsonObject(record.toUtf8())}}});
+        // After the upload the list comes again, with the address the service now keeps; the
+        // address the upload answers is another, and unused.
+        QJsonObject uploaded = jsonObject(record.toUtf8());
+        uploaded.insert("iconUrl", "/files/i/4.png");
+        frame.answer(list, QJsonObject{{"data", QJsonArray{uploaded}}});
+        const QString upload =
+            zones ? "/api/v1/noda/n-1/zones/4/icon" : "/api/v1/noda/n-1/partitions/4/icon";
         frame.service.server().enqueue(
-            "POST", "/api/v1/noda/n-1/zones/4/icon",
-            CannedReply::json(status, QJsonObject{{"data", QJsonObject{{"iconUrl", "/i/4.png"}}}}));
+            "POST", upload,
+            CannedReply::json(
+                status, QJsonObject{{"data", QJsonObject{{"iconUrl", "/files/unused.png"}}}}));
+        DeviceConfigScreen* screen =
+            frame.open(deviceObject(MonitoredObjectType::noda, "n-1"), mode);
+        QTRY_COMPARE(screen->cards().size(), 1);
+        screen->uploadIcon(screen->cards().first()->record());
+        QCOMPARE(frame.files->calls.size(), 1);
+        QCOMPARE(frame.files->calls.first().title, QStringLiteral("Choose an icon"));
+        QCOMPARE(frame.files->calls.first().extensions,
+                 (QStringList{"bmp", "gif", "jpeg", "jpg", "png", "webp"}));
+        if (toast.isEmpty()) {
+            QTest::qWait(100);
+            QCOMPARE(frame.toasts(), QStringList{});
+        } else {
+            QTRY_COMPARE(frame.toasts(), QStringList{toast});
+        }
+        const QList<dev::ReceivedRequest> sent = frame.requestsTo("POST", upload);
+        QCOMPARE(sent.size(), sentName.isEmpty() ? 0 : 1);
+        if (!sentName.isEmpty()) {
+            const QByteArray& body = sent.first().body;
+            QVERIFY2(body.contains("name=\"file\"; filename=\"" + sentName + "\"\r\n"),
+                     body.left(300).constData());
+            QVERIFY(content.isEmpty() || body.contains(content));
+            QVERIFY(frame.requestsTo("POST", upload).first().hasHeader("Authorization"));
+        }
+        if (logged.isEmpty())
+            QCOMPARE(log.matching("[ICON]"), QStringList{});
+        else
+            QVERIFY2(!log.matching(logged).isEmpty(),
+                     qPrintable(log.matching("[ICON]").join('\n')));
+        // Only a success reads the list again, and its record brings the new address.
+        const bool reloaded = toast == u"Icon uploaded.";
+        QTRY_COMPARE(frame.requestsTo("GET", "/api/v1/noda/" + list).size(), reloaded ? 2 : 1);
+        if (reloaded) {
+            QTRY_VERIFY(screen->cards().size() == 1 &&
+                        screen->cards().first()->avatar()->imageUrl().endsWith("/files/i/4.png"));
+        } else {
+            QCOMPARE(screen->cards().first()->avatar()->imageUrl(), QString());
+        }
+    }
+
+    // A picture of 300 MB goes from the disk as the connection takes it: the window keeps
+    // answering all along, and the service's refusal of its size is told as any other.
+    void aHugeIconIsSentWhileTheWindowAnswers()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("huge.png");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            // Sparse: no disk is used.
+            QVERIFY(file.resize(300LL * 1024 * 1024));
+        }
+        ScreenFrame frame;
+        frame.files->answers.append(QUrl::fromLocalFile(path));
+        frame.answer("n-1/zones/config", QJsonObject{{"data", list(R"([{"zoneNum":4}])")}});
         DeviceConfigScreen* screen =
             frame.open(deviceObject(MonitoredObjectType::noda, "n-1"), DeviceConfigMode::zones);
         QTRY_COMPARE(screen->cards().size(), 1);
+        QElapsedTimer clock;
+        qint64 last = 0;
+        qint64 longestPause = 0;
+        QTimer beat;
+        QObject::connect(&beat, &QTimer::timeout, [&] {
+            longestPause = std::max(longestPause, clock.elapsed() - last);
+            last = clock.elapsed();
+        });
+        clock.start();
+        beat.start(10);
         screen->uploadIcon(screen->cards().first()->record());
-        QTRY_COMPARE(frame.toasts(), QStringList{toast});
-        QCOMPARE(frame.files->calls.size(), 1);
-        QCOMPARE(frame.files->calls.first().title, QStringLiteral("Choose an icon"));
-        const QList<dev::ReceivedRequest> sent =
-            frame.requestsTo("POST", "/api/v1/noda/n-1/zones/4/icon");
-        QCOMPARE(sent.size(), localFile ? 1 : 0);
-        if (localFile)
-            QVERIFY(sent.first().body.contains("not really a picture"));
+        QTRY_COMPARE_WITH_TIMEOUT(frame.toasts(), QStringList{"Could not upload the icon."}, 30000);
+        QVERIFY2(longestPause < 500, qPrintable(QString::number(longestPause)));
+    }
+
+    void aLongUsersListShowsWhole()
+    {
+        QJsonArray users;
+        for (int n = 1; n <= 500; ++n)
+            users.append(
+                QJsonObject{{"userNum", n}, {"name", QStringLiteral("Пользователь %1").arg(n)}});
+        ScreenFrame frame;
+        frame.answer("n-1/users", QJsonObject{{"data", users}});
+        DeviceConfigScreen* screen =
+            frame.open(deviceObject(MonitoredObjectType::noda, "n-1"), DeviceConfigMode::users);
+        QTRY_VERIFY(screen->usersTable());
+        QCOMPARE(screen->usersTable()->rowCount(), 500);
+        QCOMPARE(screen->usersTable()->cellText(499, 0), QStringLiteral("500"));
+        QCOMPARE(screen->usersTable()->cellText(499, 1), QStringLiteral("Пользователь 500"));
+        QVERIFY(screen->usersTable()->actionButton(499, 2));
+    }
+
+    void aLockedConfigurationTellsWhyAndOpensNoDialog()
+    {
+        ScreenFrame frame;
+        frame.answer("n-1/zones/config", QJsonObject{{"data", list(R"([{"zoneNum":4}])")}});
+        MonitoredObject object = deviceObject(MonitoredObjectType::noda, "n-1");
+        object.online = false;
+        DeviceConfigScreen* screen = frame.open(object, DeviceConfigMode::zones);
+        QTRY_COMPARE(screen->cards().size(), 1);
+        screen->uploadIcon(screen->cards().first()->record());
+        QTRY_COMPARE(frame.toasts().size(), 1);
+        QVERIFY2(frame.toasts().first().startsWith("Device is offline."),
+                 qPrintable(frame.toasts().first()));
+        QCOMPARE(frame.files->calls.size(), 0);
     }
 
     void aRereadAsksTheDeviceAgain()

@@ -1,4 +1,4 @@
-#include "areas/objects/PhotoAddress.h"
+#include "api/images/PhotoAddress.h"
 
 #include <QtCore/QRegularExpression>
 
