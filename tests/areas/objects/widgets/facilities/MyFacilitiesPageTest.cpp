@@ -168,8 +168,9 @@ private Q_SLOTS:
         Personal personal;
         auto page = personal.open();
         QVERIFY(personal.loaded());
+        // Tiles are made as the grid lays them out, which a busy machine may do a little later.
+        QTRY_VERIFY(page->grid()->tiles().size() >= 7);
         const QList<FacilityTile*> before = page->grid()->tiles();
-        QVERIFY(before.size() >= 7);
         // The shop's tile, sixth of the titled ones.
         QPointer<FacilityTile> shopTile = before.at(6);
         QCOMPARE(shopTile->facility().title.value_or(""), "Магазин «Береке»");
