@@ -613,7 +613,9 @@ private Q_SLOTS:
         }
         QCOMPARE(frame.requestsEndingIn("/api/v1/noda/" + device + "/users/2"), 0);
         QTRY_COMPARE(frame.requestsTo("GET", users).size(), loads + 1);
-        QTRY_COMPARE(screen->usersTable()->rowCount(), shown - (deleting ? 1 : 0));
+        // The table is laid anew by the reload: while it loads there is none.
+        QTRY_VERIFY(screen->usersTable() &&
+                    screen->usersTable()->rowCount() == shown - (deleting ? 1 : 0));
     }
 
     void aUserIsDeletedOnlyOnceConfirmedAndTaken_data()
