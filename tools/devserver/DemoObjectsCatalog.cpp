@@ -283,9 +283,7 @@ DemoObjectRow partitionRow(int index)
     return {QJsonObject{{"rowType", "VIRTUAL_OBJECT"}, {"object", object}}, filters};
 }
 
-} // namespace catalog
-
-QList<DemoObjectRow> DemoObjectsCatalog::rows(int count)
+QList<DemoObjectRow> generatedRows(int count)
 {
     QList<DemoObjectRow> rows;
     rows.reserve(count);
@@ -303,6 +301,20 @@ QList<DemoObjectRow> DemoObjectsCatalog::rows(int count)
         }
     }
     return rows;
+}
+
+} // namespace catalog
+
+QList<DemoObjectRow> DemoObjectsCatalog::rows(int count)
+{
+    // Every double of a test process starts with the demo's rows, and making them is most of a
+    // double's start: they depend on their position alone, so the demo's own count is made once
+    // and shared (each holder detaches on its first change).
+    if (count == defaultCount) {
+        static const QList<DemoObjectRow> demo = catalog::generatedRows(defaultCount);
+        return demo;
+    }
+    return catalog::generatedRows(count);
 }
 
 QStringList DemoObjectsCatalog::sleepingObjectIds()

@@ -198,6 +198,9 @@ private Q_SLOTS:
             QVERIFY(page->cardView());
             QCOMPARE(page->cardView()->object().id, selected);
         } else {
+            // The lookup goes out once the page has settled; its answer must select nothing.
+            if (lookups)
+                QVERIFY(awaitUntil([&] { return !keyLookups().isEmpty(); }));
             QTest::qWait(100);
             QVERIFY(!session.state().selected);
             QVERIFY(!page->cardView());

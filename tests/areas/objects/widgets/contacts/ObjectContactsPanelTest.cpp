@@ -439,11 +439,14 @@ private Q_SLOTS:
         const QRect card(scroll->parentWidget()->mapTo(&frame.window, QPoint()),
                          scroll->parentWidget()->size());
         QVERIFY2(frame.window.rect().contains(card), qPrintable(QString::number(card.bottom())));
-        scroll->ensureWidgetVisible(editor->saveButton());
-        QTest::qWait(20);
-        const QRect save(editor->saveButton()->mapTo(scroll->viewport(), QPoint()),
-                         editor->saveButton()->size());
-        QVERIFY(scroll->viewport()->rect().contains(save));
+        // Forty rows take a few layout passes on a busy machine: scroll again until they settle.
+        const auto saveInView = [&] {
+            scroll->ensureWidgetVisible(editor->saveButton());
+            const QRect save(editor->saveButton()->mapTo(scroll->viewport(), QPoint()),
+                             editor->saveButton()->size());
+            return scroll->viewport()->rect().contains(save);
+        };
+        QVERIFY(awaitUntil(saveInView));
         // While the window has room, the form is not scrolled at all.
         QCOMPARE(scroll->verticalScrollBar()->maximum() > 0, scrolls);
         frame.window.findChild<Surface*>(QStringLiteral("addContactClose"))->press();
