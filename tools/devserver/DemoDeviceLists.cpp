@@ -2,6 +2,7 @@
 
 #include "devserver/DemoDeviceRecords.h"
 #include "devserver/DemoDeviceUserWrites.h"
+#include "devserver/DemoHubEquipment.h"
 #include "devserver/DevServer.h"
 
 #include <QtCore/QJsonObject>
@@ -160,6 +161,15 @@ QJsonArray DemoDeviceLists::hubDevices(const QString& hubId)
                             {"hubNumber", "1001"},
                             {"status", "offline"}}};
     }
+    if (hubId == disarmedHub) {
+        QJsonArray devices;
+        for (const QJsonValue& device : DemoHubEquipment::devices(disarmedHubIndex))
+            devices.append(QJsonObject{{"deviceId", device["id"]},
+                                       {"title", device["title"]},
+                                       {"hubNumber", "4004"},
+                                       {"status", device["status"]}});
+        return devices;
+    }
     return {};
 }
 
@@ -172,6 +182,9 @@ void DemoDeviceLists::install(DevServer& server, const DemoAccess& access)
     // The warehouse's siren too: its offline hub shows the offline notice over real records.
     for (const char* device : {"d-11", "d-12", "d-31", "h-10", "h-30"})
         installDevice(commandBase, QStringLiteral("api/v1/devices/"), QLatin1String(device), false);
+    for (const QJsonValue& device : hubDevices(disarmedHub))
+        installDevice(commandBase, QStringLiteral("api/v1/devices/"), device["deviceId"].toString(),
+                      false);
     // The pharmacy's store room is partition 1 of its noda.
     server.route(
         "GET", access.prefix + QStringLiteral("noda/virtual-objects/n-20/partition/1/zones/config"),

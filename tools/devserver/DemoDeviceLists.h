@@ -57,12 +57,19 @@ public:
 
     void install(DevServer& server, const DemoAccess& access);
 
-    // The devices of a demo hub, under the keys the command back end uses ("deviceId", "title",
-    // "hubNumber", "status"); none for another hub.
+    // The devices of a demo hub (the bank's and disarmedHub), under the keys the command back end
+    // uses ("deviceId", "title", "hubNumber", "status"); none for another hub.
     static QJsonArray hubDevices(const QString& hubId);
     // The warehouse's hub: the command back end answers 500 for its devices, so that the card
     // shows the devices its object row carries.
     static inline const QString unlistedHub = QStringLiteral("h-30");
+    // A disarmed, online hub of the generated list (its fifth row, "Кафе «Өрлеу»"): the command
+    // back end lists the equipment its row carries, each device with the demo configuration, so
+    // that a hub device's zones and users can be changed, as the armed bank's and the offline
+    // warehouse's cannot. Its first device is disarmedHubDevice.
+    static inline const QString disarmedHub = QStringLiteral("h-4004");
+    static constexpr int disarmedHubIndex = 4;
+    static inline const QString disarmedHubDevice = QStringLiteral("d0040");
 
     // A noda of the caller's making beside the demo devices, under "noda/<id>/" as theirs are:
     // these zones (configuration and runtime, each record naming its "zoneNum") and users in

@@ -592,6 +592,54 @@ private Q_SLOTS:
         QVERIFY(console.press("editorCancel"));
     }
 
+    // The bank's hub is armed and locks its devices' configuration; on the disarmed hub of the
+    // demo a device's zone is renamed through its editor: the save goes to the command back end
+    // with the whole record the screen holds, and the list read again shows the new name.
+    void aZoneOfAHubsDeviceIsEditedOnTheCommandBackEnd()
+    {
+        const QString device = dev::DemoDeviceLists::disarmedHubDevice;
+        ConfigConsole console(kInstaller);
+        DeviceConfigScreen* screen =
+            console.open(dev::DemoDeviceLists::disarmedHub, ObjectTabKind::zones);
+        QVERIFY(screen);
+        QCOMPARE(screen->deviceId(), device);
+        QCOMPARE(screen->notice(), nullptr);
+        QCOMPARE(console.titles().mid(0, 3),
+                 (QStringList{"Входная дверь", "Зона 2", "Окно склада"}));
+        QVERIFY(screen->cards().at(2)->editButton());
+        QTest::mouseClick(screen->cards().at(2)->editButton(), Qt::LeftButton);
+        DialogTextField* name = nullptr;
+        QVERIFY(awaitUntil(
+            [&] { return name = console.window.findChild<DialogTextField*>("nameField"); }));
+        name->field()->selectAll();
+        QTest::keyClicks(name->field(), "Shop window");
+        QVERIFY(console.press("editorSave"));
+        QVERIFY2(awaitUntil([&] { return console.toasts().contains("Configuration saved."); }),
+                 qPrintable(console.toasts().join(" | ")));
+        QVERIFY(awaitUntil([&] {
+            return console.screen() == screen &&
+                   screen->view() == DeviceConfigScreen::View::records && !screen->isBusy() &&
+                   console.titles().value(2) == "Shop window";
+        }));
+
+        QList<QJsonObject> saves;
+        for (const dev::ReceivedRequest& request : console.service.server().received()) {
+            if (request.method == "PUT" && request.path.endsWith("/zones/3/config"))
+                saves << QJsonDocument::fromJson(request.body).object();
+            QVERIFY2(!request.path.startsWith(kNodaBase + device), qPrintable(request.path));
+        }
+        QCOMPARE(console.requestsTo("PUT", kHubBase + device + "/zones/3/config"), 1);
+        QCOMPARE(saves.size(), 1);
+        // The configured record with the runtime's keys laid over it (its "bypass" read as
+        // "bypassAllowed"), and the editor's values over them.
+        const QJsonObject expected{
+            {"zoneNum", 3},           {"name", "Shop window"}, {"partitionNum", 2},
+            {"type", "INSTANT"},      {"algorithmId", 3},      {"state", 0},
+            {"enabled", true},        {"entryDelayS", 0},      {"exitDelayS", 0},
+            {"bypassAllowed", false}, {"chimeMode", false},    {"instant", false}};
+        QCOMPARE(saves.first(), expected);
+    }
+
     // The engineer may change a device while it is disarmed and is told why not while it is
     // armed; the operator never may, and is told nothing.
     void whoMayChangeTheDevice_data()

@@ -24,6 +24,12 @@ QString recordTitle(const QJsonObject& record, DeviceConfigMode mode)
     return own.isEmpty() ? configModeTitle(mode) : own;
 }
 
+QString groupName(int number, const QMap<int, QString>& names)
+{
+    const QString name = names.value(number).trimmed();
+    return name.isEmpty() ? DeviceConfigTexts::group(number) : name;
+}
+
 QString configLoadFailureText(const QString& failure)
 {
     if (failure.contains(QStringLiteral("401")))

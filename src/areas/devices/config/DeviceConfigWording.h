@@ -3,6 +3,7 @@
 #include "areas/devices/config/DeviceConfigMode.h"
 
 #include <QtCore/QJsonObject>
+#include <QtCore/QMap>
 #include <QtCore/QString>
 
 namespace zt {
@@ -12,6 +13,10 @@ QString configModeTitle(DeviceConfigMode mode);
 
 // The record's own title (the first non-blank of its title keys), else the mode's title.
 QString recordTitle(const QJsonObject& record, DeviceConfigMode mode);
+
+// A group of the device by the name it keeps for it, trimmed; a group it keeps no name for, or
+// only blanks, as "Group n" ("Группа n", "n тобы"), wherever a group is named in a line.
+QString groupName(int number, const QMap<int, QString>& names);
 
 // What the error view says of a failed load: the session, rights or missing-data text when the
 // failure names 401, 403 or 404, tried in that order, else the connection text.

@@ -12,6 +12,13 @@ namespace zt {
 
 namespace {
 
+// A text that spells a decimal integer once the blanks around it are gone: firmware pads the
+// numbers it writes as text (" 7 "), and a padded number names the same record.
+std::optional<int> integerText(const QString& text)
+{
+    return looseInt(QJsonValue(text.trimmed()));
+}
+
 std::optional<int> intOf(const QJsonValue& value)
 {
     if (!isPresent(value))
@@ -19,7 +26,7 @@ std::optional<int> intOf(const QJsonValue& value)
     if (value.isDouble())
         return looseInt(value);
     // A text, or a value whose text form may still spell an integer.
-    return looseInt(QJsonValue(deviceValueText(value)));
+    return integerText(deviceValueText(value));
 }
 
 } // namespace
@@ -72,7 +79,7 @@ QList<int> parsePartitionList(const QJsonValue& value, const QMap<int, QString>&
             if (raw == std::trunc(raw))
                 number = looseInt(item);
         } else if (item.isString()) {
-            number = looseInt(QJsonValue(item.toString().trimmed()));
+            number = integerText(item.toString());
         }
         if (!number || (!known.isEmpty() && !known.contains(*number)))
             continue;

@@ -17,8 +17,8 @@ namespace zt {
 using RecordKeys = QList<QLatin1StringView>;
 
 // The first key that gives an integer: a number truncated (saturated at the int range), else
-// its text when that spells a decimal integer ("5.0" and "abc" do not); absent and null are
-// passed over.
+// its text when that, trimmed, spells a decimal integer (" 7 " does, "5.0" and "abc" do not);
+// absent and null are passed over.
 std::optional<int> firstIntOf(const QJsonObject& record, const RecordKeys& keys);
 
 // The untrimmed text of the first key whose text is not blank after trimming; "" when none is.
@@ -30,9 +30,9 @@ QString firstTextOf(const QJsonObject& record, const RecordKeys& keys);
 // any other text give the fallback.
 bool parseFlexibleBool(const QJsonValue& value, bool fallback = false);
 
-// The group numbers of a user record's "partitions": integers and texts of integers, only those
-// named in known when it is not empty, without duplicates, ascending; anything but a list gives
-// none.
+// The group numbers of a user record's "partitions": whole numbers and texts of integers (read
+// as firstIntOf reads them), only those named in known when it is not empty, without
+// duplicates, ascending; anything but a list gives none.
 QList<int> parsePartitionList(const QJsonValue& value, const QMap<int, QString>& known = {});
 
 // The first of "enabled", "active", "isActive" that is present and not null: a boolean as it

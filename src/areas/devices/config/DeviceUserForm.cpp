@@ -1,8 +1,8 @@
 #include "areas/devices/config/DeviceUserForm.h"
 
 #include "api/envelope/JsonValues.h"
+#include "areas/devices/config/DeviceConfigWording.h"
 #include "areas/devices/config/DeviceRecordReaders.h"
-#include "areas/devices/texts/DeviceConfigTexts.h"
 #include "areas/devices/texts/DeviceUserTexts.h"
 #include "base/TextForm.h"
 
@@ -85,10 +85,8 @@ DeviceUserGroupSummary deviceUserGroupSummary(const QList<int>& chosen,
     std::sort(shown.begin(), shown.end());
     shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
     QStringList parts;
-    for (int number : std::as_const(shown)) {
-        const auto name = groupNames.constFind(number);
-        parts.append(name != groupNames.cend() ? *name : DeviceConfigTexts::group(number));
-    }
+    for (int number : std::as_const(shown))
+        parts.append(groupName(number, groupNames));
     return {.text = shown.isEmpty() ? DeviceUserTexts::notSelected() : parts.join(u", "),
             .anyChosen = !chosen.isEmpty()};
 }

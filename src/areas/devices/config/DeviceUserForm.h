@@ -37,8 +37,9 @@ DeviceUserFields deviceUserFields(const QJsonObject& user);
 std::optional<int> deviceUserNumber(const QString& typed);
 
 // The line under "Group access": the chosen numbers the device names (all of them when it names
-// none), ascending, each by its name, even an empty one, else as "Group n"; "Not selected" when
-// none is left. anyChosen follows the whole choice, named or not, and lights the line.
+// none), ascending, each as groupName gives it, so that a group kept without a name reads
+// "Group n" as in the users table rather than leaving a gap; "Not selected" when none is left.
+// anyChosen follows the whole choice, named or not, and lights the line.
 struct DeviceUserGroupSummary
 {
     QString text;

@@ -18,8 +18,8 @@ struct DeviceUserTexts
     static constexpr Text tmCardField{"TM-карта", "TM-карта", "TM card"};
     static constexpr Text groupAccess{"Доступ к группам", "Топтарға қатынау", "Group access"};
     static constexpr Text notSelected{"Не выбрано", "Таңдалмаған", "Not selected"};
-    // A menu row of a group the device keeps without a name: Russian in every language, as the
-    // device's own installer software writes it.
+    // A menu row of a group the device keeps without a name, or with blanks only: Russian in
+    // every language, as the device's own installer software writes it.
     static constexpr Text unnamedGroupRow{"Группа %1", "Группа %1", "Группа %1"};
     static constexpr Text noGroups{"Нет доступных групп", "Қолжетімді топтар жоқ",
                                    "No groups available"};
@@ -36,7 +36,7 @@ struct DeviceUserTexts
     static QString groupRow(int number, const QString& name)
     {
         return QString::number(number) + QStringLiteral(". ") +
-               (name.isEmpty() ? unnamedGroupRow().arg(number) : name);
+               (name.trimmed().isEmpty() ? unnamedGroupRow().arg(number) : name);
     }
 };
 

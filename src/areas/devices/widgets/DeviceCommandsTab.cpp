@@ -12,12 +12,15 @@
 #include "areas/devices/widgets/DeviceCommandButton.h"
 #include "areas/devices/widgets/DeviceCommandConfirmDialog.h"
 #include "base/Palette.h"
+#include "kit/components/DarkScrollBar.h"
 #include "kit/components/Surface.h"
 #include "kit/components/Toast.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 
 namespace zt {
 
@@ -102,14 +105,17 @@ void DeviceCommandsTab::rebuild(Mode mode, const std::optional<QString>& message
         m_notice->setObjectName(QStringLiteral("deviceCommandsNotice"));
         m_notice->setAlignment(Qt::AlignCenter);
         m_notice->setWordWrap(true);
-        m_content = m_notice;
-        layout()->addWidget(m_content);
+        placeContent(m_notice);
         return;
     }
 
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    // The sections stretch and their labels wrap: only a short window scrolls, and downwards,
+    // on the console's own dark bar.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->verticalScrollBar()->setStyleSheet(darkScrollBarStyle());
     auto* body = new QWidget(scroll);
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(20, 20, 20, 20);
@@ -141,8 +147,21 @@ void DeviceCommandsTab::rebuild(Mode mode, const std::optional<QString>& message
     column->addWidget(emergency);
     column->addStretch(1);
     scroll->setWidget(body);
-    m_content = scroll;
-    layout()->addWidget(m_content);
+    placeContent(scroll);
+}
+
+void DeviceCommandsTab::placeContent(QWidget* content)
+{
+    m_content = content;
+    layout()->addWidget(content);
+    // Shown and laid out at once, not on the next turn of the event loop: the old content is
+    // already hidden, and whatever draws the tab in between (a repaint, a grab of the window)
+    // would find it empty, or its scroll area still at its first size with both bars out.
+    if (isVisible()) {
+        layout()->activate();
+        content->show();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
 }
 
 void DeviceCommandsTab::updateButtons()

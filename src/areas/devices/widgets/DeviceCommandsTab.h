@@ -44,6 +44,7 @@ private:
     Mode modeOf(const DeviceCardState& state) const;
     void render();
     void rebuild(Mode mode, const std::optional<QString>& message);
+    void placeContent(QWidget* content);
     void updateButtons();
     void ask(const QString& key);
     void run(const QString& key);

@@ -52,6 +52,12 @@ private Q_SLOTS:
         QTest::newRow("negative text") << QByteArray(R"({"zoneNum":"-4"})") << OptionalInt(-4);
         QTest::newRow("blank text passed over")
             << QByteArray(R"({"zoneNum":"   ","number":6})") << OptionalInt(6);
+        QTest::newRow("text with blanks around")
+            << QByteArray(R"({"zoneNum":" 7 "})") << OptionalInt(7);
+        QTest::newRow("text with a tab and a line break around")
+            << QByteArray(R"({"zoneNum":"\t-2\n","id":9})") << OptionalInt(-2);
+        QTest::newRow("blank inside is no number, the next key is read")
+            << QByteArray(R"({"zoneNum":"1 2","id":9})") << OptionalInt(9);
         QTest::newRow("missing") << QByteArray(R"({"name":"Hall"})") << OptionalInt();
         QTest::newRow("partition key is not a zone key")
             << QByteArray(R"({"partitionNum":2})") << OptionalInt();
@@ -157,6 +163,8 @@ private Q_SLOTS:
         QTest::newRow("not a list") << QByteArray(R"("1,2")") << none << QList<int>();
         QTest::newRow("sorted without duplicates")
             << QByteArray(R"([3,"1",3,2])") << none << QList<int>{1, 2, 3};
+        QTest::newRow("texts with blanks around read as their numbers")
+            << QByteArray(R"([" 2 ","\t3",2])") << none << QList<int>{2, 3};
         QTest::newRow("words, fractions, nulls dropped")
             << QByteArray(R"(["x",1.5,null,{},4])") << none << QList<int>{4};
         QTest::newRow("zero and 99 are numbers like any other without names")

@@ -120,9 +120,18 @@ private Q_SLOTS:
             << Numbers{} << "1:Hall" << 2 << DeviceUserGroupSummary{"Not selected", false};
         QTest::newRow("named, ascending") << Numbers{3, 1} << "1:Hall,3:Store" << 2
                                           << DeviceUserGroupSummary{"Hall, Store", true};
-        // Only group 2 is named, and its name is empty: an empty line, not "Not selected".
-        QTest::newRow("an empty name is written as it is")
-            << Numbers{2, 7, 3} << "1:Hall,2:" << 2 << DeviceUserGroupSummary{"", true};
+        // Group 2 is kept without a name: it reads as the users table shows it, never as a gap.
+        QTest::newRow("a nameless group by its number, en")
+            << Numbers{2, 7, 3} << "1:Hall,2:" << 2 << DeviceUserGroupSummary{"Group 2", true};
+        QTest::newRow("a nameless group by its number, ru")
+            << Numbers{2} << "1:Hall,2:" << 0 << DeviceUserGroupSummary{"Группа 2", true};
+        QTest::newRow("a nameless group by its number, kk")
+            << Numbers{2} << "1:Hall,2:" << 1 << DeviceUserGroupSummary{"2 тобы", true};
+        QTest::newRow("a name of blanks is no name")
+            << Numbers{1, 2} << "1:Hall,2:   " << 2
+            << DeviceUserGroupSummary{"Hall, Group 2", true};
+        QTest::newRow("a name is trimmed")
+            << Numbers{1} << "1:  Hall " << 2 << DeviceUserGroupSummary{"Hall", true};
         QTest::newRow("only unnamed numbers: not selected, yet lit")
             << Numbers{5, 9} << "1:Hall" << 2 << DeviceUserGroupSummary{"Not selected", true};
         QTest::newRow("no names, en")

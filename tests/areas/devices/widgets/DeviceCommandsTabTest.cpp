@@ -17,6 +17,7 @@
 #include "support/TestMain.h"
 
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollBar>
 
 using namespace zt;
 using namespace zt::testing;
@@ -391,6 +392,17 @@ private Q_SLOTS:
         QVERIFY(frame.settled());
         frame.send("reboot");
         QVERIFY(awaitUntil([&] { return frame.tab->banner() != nullptr; }));
+        // The tab shows the banner as soon as it has one, at the size the window gives it: a
+        // shot taken at once is the tab as drawn, not a tab still empty or still laid out.
+        QVERIFY(frame.tab->banner()->isVisible());
+        QCOMPARE(frame.tab->banner()->window(), &frame.window);
+        QVERIFY(fitsIn(*frame.tab->banner(), frame.window));
+        QCOMPARE(frame.tab->banner()->mapTo(&frame.window, QPoint()).x() * 2 +
+                     frame.tab->banner()->width(),
+                 size.width());
+        // Everything fits both windows: no bar scrolls it.
+        for (const QScrollBar* bar : frame.tab->findChildren<QScrollBar*>())
+            QVERIFY(!bar->isVisible());
         QVERIFY(frame.tab->button("sync-time")->isLit());
         QVERIFY(fitsIn(*frame.tab->button("reboot"), frame.window));
         QVERIFY(saveShot(frame.window, "device-commands-" + lang + "-" + variant));

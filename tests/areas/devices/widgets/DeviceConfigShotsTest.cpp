@@ -83,6 +83,8 @@ enum Shot
     freeSlots,
     changePin,
     armGroup,
+    // A group whose record names no number: the title without one.
+    armUnnumbered,
     details,
     loadError,
     notFound,
@@ -90,8 +92,9 @@ enum Shot
     userDialog,
 };
 
-const char* const kNames[] = {"zones",   "groups", "users",     "free-slots", "pin", "arm",
-                              "details", "error",  "not-found", "no-users",   "user"};
+const char* const kNames[] = {"zones", "groups",    "users",          "free-slots",
+                              "pin",   "arm",       "arm-unnumbered", "details",
+                              "error", "not-found", "no-users",       "user"};
 
 } // namespace config_shots
 
@@ -203,6 +206,9 @@ private Q_SLOTS:
         }
         case armGroup:
             showArmPartitionDialog(&window, 3);
+            break;
+        case armUnnumbered:
+            showArmPartitionDialog(&window, std::nullopt);
             break;
         case details:
             showRecordDetailsDialog(&window, QStringLiteral("Hall"), DeviceConfigMode::zones,

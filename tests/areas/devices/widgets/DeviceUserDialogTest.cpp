@@ -133,7 +133,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("lit");
         QTest::newRow("named and unnamed, unnamed numbers chosen")
             << GroupNames{{2, ""}, {1, "Hall"}} << QByteArray(R"({"partitions":[2,7,"3","x"]})")
-            << QStringList{"1. Hall", "2. Группа 2"} << QList<bool>{false, true} << "" << true;
+            << QStringList{"1. Hall", "2. Группа 2"} << QList<bool>{false, true} << "Group 2"
+            << true;
+        QTest::newRow("a name of blanks reads as the number, beside a named group")
+            << GroupNames{{1, "Hall"}, {2, "  "}} << QByteArray(R"({"partitions":[1,2]})")
+            << QStringList{"1. Hall", "2. Группа 2"} << QList<bool>{true, true} << "Hall, Group 2"
+            << true;
         QTest::newRow("a number the device lacks: not selected, yet lit")
             << GroupNames{{1, "Hall"}} << QByteArray(R"({"partitions":[5]})")
             << QStringList{"1. Hall"} << QList<bool>{false} << "Not selected" << true;

@@ -1,8 +1,8 @@
 #include "areas/devices/widgets/config/DeviceUserCells.h"
 
 #include "api/envelope/JsonValues.h"
+#include "areas/devices/config/DeviceConfigWording.h"
 #include "areas/devices/config/DeviceRecordReaders.h"
-#include "areas/devices/texts/DeviceConfigTexts.h"
 #include "base/TextForm.h"
 
 #include <QtCore/QStringList>
@@ -43,10 +43,8 @@ QString maskedTmCard(const QString& card)
 QString groupAccessText(const QJsonValue& partitions, const QMap<int, QString>& partitionNames)
 {
     QStringList names;
-    for (int number : parsePartitionList(partitions, partitionNames)) {
-        const QString name = partitionNames.value(number).trimmed();
-        names.append(name.isEmpty() ? DeviceConfigTexts::group(number) : name);
-    }
+    for (int number : parsePartitionList(partitions, partitionNames))
+        names.append(groupName(number, partitionNames));
     return names.isEmpty() ? device_user_cells::kDash : names.join(u", ");
 }
 

@@ -24,6 +24,7 @@
 #include "areas/objects/widgets/card/ObjectCardHeader.h"
 #include "areas/objects/widgets/card/SecurityStatusPanel.h"
 #include "base/Palette.h"
+#include "kit/components/DarkScrollBar.h"
 #include "kit/components/SendAlarmConfirmDialog.h"
 #include "kit/components/Surface.h"
 #include "kit/components/Toast.h"
@@ -34,6 +35,7 @@
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 
 #include <cmath>
 
@@ -110,6 +112,8 @@ ObjectControlTab::ObjectControlTab(ProviderScope& scope, const MonitoredObject& 
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Past its smallest scale the tab scrolls, on the console's dark bar, not a light one.
+    m_scroll->verticalScrollBar()->setStyleSheet(darkScrollBarStyle());
     outer->addWidget(m_scroll);
     if (m_lockCard)
         m_lockCard->setParent(this);

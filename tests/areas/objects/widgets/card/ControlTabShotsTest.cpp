@@ -2,7 +2,10 @@
 // virtual object, online, offline, asleep and in an exit delay, and a refusal to arm told in a
 // toast, in Russian, Kazakh and English, at 1280×800 and in the smallest window the console
 // allows; the tiles closed to an operator without the arm privilege and to a read-only operator,
-// each with one tile's hint shown; and the tab alone in a space so narrow that its scale stops
+// each with one tile's hint shown; the demo objects as the double keeps them (the disarmed
+// pharmacy for an owner, with its lock card; the armed bank hub with the alarm tile's hint; the
+// offline warehouse; the store room's partition for an owner, with the lock of its partition);
+// and the tab alone in a space so narrow that its scale stops
 // at its floor. Each shot is checked to fit. With SHOTS naming a folder, each is also written
 // there as control-tab-<what>-<size>-<lang>.png:
 //   SHOTS=docs/screenshots build/tests/areas/objects/tests_areas_objects_widgets
@@ -12,6 +15,8 @@
 #include "areas/objects/ObjectCardTabs.h"
 #include "areas/objects/ObjectsListNotifier.h"
 #include "areas/objects/widgets/card/CommandTileButton.h"
+#include "areas/objects/widgets/card/DeviceLockPanel.h"
+#include "areas/objects/widgets/card/ObjectCardTabContent.h"
 #include "areas/objects/widgets/card/ObjectCardView.h"
 #include "areas/objects/widgets/card/ObjectControlTab.h"
 #include "kit/components/DismissibleInfoBanner.h"
@@ -79,6 +84,39 @@ const LimitedShot kLimitedShots[] = {
     {"readonly-hub", &kReadonlyOperator, MonitoredObjectType::hub, kEveryCommand, "alarm"},
 };
 
+// A demo object as the double keeps it, for an account.
+struct DemoObjectShot
+{
+    const char* name;
+    const QString* login;
+    const char* objectId;
+    // The tile whose hint the shot shows, or none.
+    const char* hinted;
+    bool lockCard;
+    bool offline;
+    // Woken for the shot: a sleeping object shows its sleep, not what lies under it.
+    bool woken;
+};
+
+const DemoObjectShot kDemoObjectShots[] = {
+    {"pharmacy-owner", &kDispatcher, "n-20", nullptr, true, false, false},
+    {"bank-hub-alarm-hint", &kOperator, "h-10", "alarm", false, false, false},
+    // The demo puts the warehouse to sleep for its renovation; awake it shows the offline line.
+    {"warehouse-offline", &kOperator, "h-30", nullptr, false, true, true},
+    // The store room sleeps for its stocktaking, as the demo keeps it.
+    {"store-room-owner", &kDispatcher, "v-21", nullptr, true, false, false},
+};
+
+// The object of that id in the list as the double gave it.
+std::optional<MonitoredObject> listedObject(SignedIn& session, const QString& id)
+{
+    for (const MonitoredObject& item : session.scope->read(objectsListProvider).items) {
+        if (item.id == id)
+            return item;
+    }
+    return std::nullopt;
+}
+
 // The first object of the list of that kind with a device, in the status given.
 std::optional<MonitoredObject> demoObject(SignedIn& session, MonitoredObjectType type,
                                           const char* status, bool sleeping)
@@ -119,7 +157,7 @@ private Q_SLOTS:
     {
         m_session = std::make_unique<SignedIn>();
         QVERIFY(await(m_session->scope->notifier(objectsListProvider).loadObjectsList()));
-        for (const QString& login : {kWithoutArm, kReadonlyOperator}) {
+        for (const QString& login : {kWithoutArm, kReadonlyOperator, kDispatcher}) {
             auto session = std::make_unique<SignedIn>(SignedInOptions{.login = login});
             // Until the privileges load every check passes, and no tile would be closed.
             QVERIFY(awaitUntil([&] { return session->scope->read(privilegesProvider).loaded; }));
@@ -227,6 +265,60 @@ private Q_SLOTS:
                                       u'-' + lang));
     }
 
+    void theDemoObjectsAsTheyAre_data()
+    {
+        addShotRowsIndexed(0, int(std::size(kDemoObjectShots)),
+                           [](int shot) { return kDemoObjectShots[shot].name; });
+    }
+    void theDemoObjectsAsTheyAre()
+    {
+        QFETCH(int, shot);
+        QFETCH(int, locale);
+        QFETCH(QString, lang);
+        QFETCH(QString, variant);
+        QFETCH(QSize, size);
+        const DemoObjectShot& what = kDemoObjectShots[shot];
+        QWidget window;
+        paintAsPage(window);
+        setCurrentTexts(appTextsFor(AppLocale(locale)));
+        SignedIn& session = *what.login == kOperator ? *m_session : *m_limited.at(*what.login);
+        std::optional<MonitoredObject> object =
+            listedObject(session, QString::fromLatin1(what.objectId));
+        QVERIFY(object);
+        if (what.woken)
+            object->raw.remove("sleepUntil");
+        QWidget* content = nullptr;
+        ObjectControlTab* tab = openControlTab(session, *object, window, size, content);
+        QVERIFY(tab);
+        auto* lock = dynamic_cast<DeviceLockPanel*>(tab->lockCard());
+        QCOMPARE(bool(lock), what.lockCard);
+        if (lock) {
+            QVERIFY(awaitUntil([lock] { return !lock->isLoading(); }));
+            QVERIFY(lock->isVisible());
+        }
+        QTest::qWait(100);
+        QCOMPARE(window.size(), size);
+        QVERIFY(fitsIn(*content, window));
+        QCOMPARE(tab->offlineNotice()->isVisible(), what.offline);
+        for (const char* command : {"alarm", "arm", "disarm", "stay", "sleep"})
+            QVERIFY(fitsIn(*tab->tileButton(command), window));
+        QPixmap picture = window.grab();
+        if (what.hinted) {
+            CommandTileButton* hinted = tab->tileButton(QString::fromLatin1(what.hinted));
+            QVERIFY(hinted && !hinted->toolTip().isEmpty());
+            QToolTip::showText(hinted->mapToGlobal(hinted->rect().center()), hinted->toolTip(),
+                               hinted);
+            QVERIFY(awaitUntil([] { return shownTip() != nullptr; }));
+            QCOMPARE(shownTip()->text(), hinted->toolTip());
+            QVERIFY(window.geometry().contains(shownTip()->geometry()));
+            drawPopups(picture, window, "QTipLabel");
+            QToolTip::hideText();
+        }
+        setCurrentTexts(AppTextsRu);
+        QVERIFY(saveShot(picture, QStringLiteral("control-tab-") + what.name + u'-' + variant +
+                                      u'-' + lang));
+    }
+
     void theTabAtItsSmallestScale_data() { addShotRows({{"clamped", {420, 520}}}); }
     void theTabAtItsSmallestScale()
     {
@@ -268,7 +360,9 @@ private:
         auto* column = new QVBoxLayout(&window);
         column->setContentsMargins(0, 0, 0, 0);
         if (position < 0) {
-            auto* tab = new ObjectControlTab(*session.scope, object, nullptr, &window);
+            // Built as the card builds its control tab: an owner gets the lock card.
+            auto* tab = dynamic_cast<ObjectControlTab*>(
+                buildObjectCardTab(*session.scope, ObjectTabKind::control, object, &window));
             column->addWidget(tab);
             window.resize(size);
             window.show();

@@ -36,6 +36,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
+#include <utility>
+
 using namespace zt;
 using namespace zt::testing;
 using dev::CannedReply;
@@ -530,40 +532,69 @@ private Q_SLOTS:
                  loads + (reloaded ? 1 : 0));
     }
 
-    // The number a row's actions go by: the first key holding a whole number, a fraction cut.
-    void aUserIsDeletedByTheNumberItsRecordHolds_data()
+    // The number a row's actions go by, the PIN and the deletion alike: the first key holding a
+    // whole number, a fraction cut, a text read once trimmed, as every record number is read.
+    void aUsersRowActionsGoByTheNumberItsRecordHolds_data()
     {
         QTest::addColumn<QString>("record");
-        QTest::addColumn<QString>("path");
-        QTest::newRow("a fraction is cut") << R"({"userNum":7.5})"
-                                           << "7";
-        QTest::newRow("a fraction as text passes to the next key") << R"({"userNum":"7.5","num":8})"
-                                                                   << "8";
-        QTest::newRow("a text number") << R"({"userNumber":"7"})"
-                                       << "7";
-        QTest::newRow("no number: nothing asked") << R"({"num":"x7","name":"X"})"
-                                                  << "";
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("number");
+        const int pin = 1;
+        const int deletion = 2;
+        for (const auto& [name, action] : {std::pair{"delete", deletion}, {"PIN", pin}}) {
+            QTest::addRow("%s: a fraction is cut", name) << R"({"userNum":7.5})" << action << "7";
+            QTest::addRow("%s: a fraction as text passes to the next key", name)
+                << R"({"userNum":"7.5","num":8})" << action << "8";
+            QTest::addRow("%s: a text number", name) << R"({"userNumber":"7"})" << action << "7";
+            QTest::addRow("%s: a text with blanks around", name)
+                << R"({"userNum":" 7 "})" << action << "7";
+            QTest::addRow("%s: a tab and a line break around", name)
+                << R"({"userNum":"\t12\n"})" << action << "12";
+            QTest::addRow("%s: a leading zero", name) << R"({"userNum":"03"})" << action << "3";
+            QTest::addRow("%s: a blank text passes to the next key", name)
+                << R"({"userNum":"   ","num":"4"})" << action << "4";
+            QTest::addRow("%s: a blank inside is no number", name)
+                << R"({"userNum":"7 5","name":"X"})" << action << "";
+            QTest::addRow("%s: no number, nothing asked", name)
+                << R"({"num":"x7","name":"X"})" << action << "";
+        }
     }
-    void aUserIsDeletedByTheNumberItsRecordHolds()
+    void aUsersRowActionsGoByTheNumberItsRecordHolds()
     {
         QFETCH(QString, record);
-        QFETCH(QString, path);
+        QFETCH(int, action);
+        QFETCH(QString, number);
         ScreenFrame frame;
         frame.answer("n-1/users", QJsonObject{{"data", QJsonArray{jsonObject(record.toUtf8())}}});
         DeviceConfigScreen* screen =
             frame.open(deviceObject(MonitoredObjectType::noda, "n-1"), DeviceConfigMode::users);
-        QTRY_VERIFY(screen->usersTable());
-        screen->deleteUser(screen->shownRecords().first());
-        auto* text = frame.window.findChild<QLabel*>("configDeletionText");
-        QCOMPARE(bool(text), !path.isEmpty());
-        if (path.isEmpty()) {
+        QTRY_VERIFY(screen->usersTable() && screen->usersTable()->rowCount() == 1);
+        QWidget* button = screen->usersTable()->actionButton(0, action);
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        const bool deleting = action == 2;
+        const QString path = "/api/v1/noda/n-1/users/" + number + (deleting ? "" : "/pin");
+        if (number.isEmpty()) {
             QTest::qWait(50);
+            QCOMPARE(frame.window.findChild<QLabel*>("configDeletionText"), nullptr);
+            QCOMPARE(frame.window.findChild<DialogTextField*>("newPinField"), nullptr);
             QCOMPARE(frame.toasts(), QStringList{});
             return;
         }
-        QCOMPARE(text->text(), "User " + path + " will be deleted from the device.");
-        QVERIFY(frame.press("deletionConfirm"));
-        QTRY_COMPARE(frame.requestsTo("DELETE", "/api/v1/noda/n-1/users/" + path).size(), 1);
+        if (deleting) {
+            auto* text = frame.window.findChild<QLabel*>("configDeletionText");
+            QVERIFY(text);
+            QCOMPARE(text->text(), "User " + number + " will be deleted from the device.");
+            QVERIFY(frame.press("deletionConfirm"));
+        } else {
+            auto* pin = frame.window.findChild<DialogTextField*>("newPinField");
+            auto* again = frame.window.findChild<DialogTextField*>("confirmPinField");
+            QVERIFY(pin && again);
+            QTest::keyClicks(pin->field(), "2580");
+            QTest::keyClicks(again->field(), "2580");
+            QVERIFY(frame.press("pinSave"));
+        }
+        QTRY_COMPARE(frame.requestsTo(deleting ? "DELETE" : "PUT", path).size(), 1);
     }
 
     // On a device of a hub the PIN and the deletion go to the command back end, and the list
