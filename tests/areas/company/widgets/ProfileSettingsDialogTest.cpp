@@ -175,8 +175,7 @@ private Q_SLOTS:
         const UserProfile before = *w.scope().read(userProfileProvider);
         dev::DevServer& server = w.console.service.server();
         if (answer == Answer::refused)
-            server.enqueue("PUT", "/api/v1/" + kUpdatePath,
-                           dev::CannedReply::envelope(QJsonValue::Null, 500, "nope"));
+            w.console.service.service().refuseProfileUpdates(true);
         if (answer == Answer::withoutProfile)
             server.enqueue("PUT", "/api/v1/" + kUpdatePath,
                            dev::CannedReply::envelope(QJsonValue::Null));
