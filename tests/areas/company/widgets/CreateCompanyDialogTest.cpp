@@ -112,6 +112,24 @@ private Q_SLOTS:
         QVERIFY(w.sentCreations().isEmpty());
     }
 
+    // Tab goes round the five fields, the regime and the two buttons, and stays in the card.
+    void theKeyboardGoesRoundTheDialog()
+    {
+        CreationWindow w;
+        CreateCompanyDialog* dialog = CreateCompanyDialog::open(w.scope(), &w.window);
+        QList<QWidget*> expected;
+        for (LabeledTextField* field : dialog->fields())
+            expected << field->field();
+        expected << dialog->taxRegimeBox() << dialog->cancelButton() << dialog->createButton()
+                 << dialog->fields().first()->field();
+        QList<QWidget*> reached;
+        for (int i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached << QApplication::focusWidget();
+        }
+        QCOMPARE(reached, expected.mid(1));
+    }
+
     // Pasted past their limits the three limited fields keep what fits; the others keep all.
     void pastedTextsAreCutToTheirFields()
     {
