@@ -49,9 +49,12 @@ QJsonObject demoDetails(const QString& id)
 
 } // namespace
 
-void DemoCompanyProfiles::addCompany(const QString& id, const QString& name)
+void DemoCompanyProfiles::addCompany(const QString& id, const QString& name,
+                                     const QJsonObject& details)
 {
     QJsonObject profile = demoDetails(id);
+    for (auto it = details.constBegin(); it != details.constEnd(); ++it)
+        profile.insert(it.key(), it.value());
     profile.insert(QStringLiteral("id"), id);
     profile.insert(QStringLiteral("name"), name);
     m_profiles.insert(id, profile);

@@ -28,8 +28,9 @@ public:
 
     DemoCompanyProfiles() = default;
 
-    // A profile with the company's id and name; the demo companies get a full one.
-    void addCompany(const QString& id, const QString& name);
+    // A profile with the company's id, name and the details given; the demo companies get a
+    // full one.
+    void addCompany(const QString& id, const QString& name, const QJsonObject& details = {});
     std::optional<QJsonObject> profile(const QString& id) const;
 
     void install(DevServer& server, const DemoAccess& access);

@@ -5,6 +5,7 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QMessageAuthenticationCode>
 #include <QtCore/QRandomGenerator>
+#include <QtCore/QRegularExpression>
 
 #include <algorithm>
 #include <utility>
@@ -206,8 +207,22 @@ QList<DemoService::Account> DemoService::demoAccounts()
                      {},
                      {},
                      false};
-    return {operatorAccount, owner, head,     installer, senior,
-            dispatcher,      crew,  readonly, noArm,     personal};
+    // A newcomer with a first name only and no company yet: creates one from the account menu
+    // and keeps the personal space beside it.
+    Account newcomer{QStringLiteral("newcomer@zorvel.test"),
+                     QStringLiteral("newcomer"),
+                     QStringLiteral("u-1011"),
+                     QStringLiteral("Тимур"),
+                     QString(),
+                     QString(),
+                     QStringLiteral("+77010000011"),
+                     QStringLiteral("PERSONAL_USER"),
+                     {},
+                     {},
+                     false,
+                     true};
+    return {operatorAccount, owner, head,     installer, senior, dispatcher, crew,
+            readonly,        noArm, personal, newcomer};
 }
 
 QHash<QString, QStringList> DemoService::demoRolePrivileges()
@@ -238,10 +253,15 @@ DemoService& DemoService::withDemoData()
     return *this;
 }
 
-void DemoService::addCompany(const Company& company)
+void DemoService::addCompany(const Company& company, const QJsonObject& details)
 {
     m_companies.insert(company.id, company);
-    companyProfiles().addCompany(company.id, company.name);
+    companyProfiles().addCompany(company.id, company.name, details);
+}
+
+void DemoService::refuseProfileUpdates(bool refuse)
+{
+    m_refuseProfileUpdates = refuse;
 }
 
 void DemoService::addAccount(Account account)
@@ -406,6 +426,8 @@ void DemoService::install(DevServer& server)
     server.route("PUT", m_prefix + QStringLiteral("web/user/update"),
                  call(&DemoService::updateProfile));
     server.route("GET", m_prefix + QStringLiteral("privileges/me"), call(&DemoService::privileges));
+    server.route("POST", m_prefix + QStringLiteral("company/self-create"),
+                 call(&DemoService::selfCreateCompany));
     const DemoAccess access{m_prefix,
                             [this](const ReceivedRequest& request) {
                                 const Caller caller = authenticate(request);
@@ -561,6 +583,8 @@ CannedReply DemoService::switchCompany(const ReceivedRequest& request)
         if (!m_companies.contains(companyId) ||
             !m_accounts.value(session.login).companyIds.contains(companyId))
             return failure(200, 4, QStringLiteral("Компания не найдена"));
+        if (m_unreachableCompanies.contains(companyId))
+            return failure(503, 503, QStringLiteral("Компания ещё не готова"));
     }
     session.companyId = companyId;
     return topLevelTokens(issueTokens(caller.sessionId));
@@ -625,11 +649,58 @@ CannedReply DemoService::updateProfile(const ReceivedRequest& request)
         if (!body.value(QLatin1String(key)).isString())
             return badRequest();
     }
+    if (m_refuseProfileUpdates)
+        return failure(500, 500, QStringLiteral("Профиль не сохранён"));
     Account& account = m_accounts[m_sessions.value(caller.sessionId).login];
     account.firstName = body.value(QStringLiteral("firstName")).toString();
     account.lastName = body.value(QStringLiteral("lastName")).toString();
     account.phoneNumber = body.value(QStringLiteral("contactPhone")).toString();
     return profile(request);
+}
+
+// A company of the caller's own, with the caller as its owner. What a demo shows on demand
+// follows from the BIN/IIN: 000000000001 a refusal with code 1, 000000000400 a 400,
+// 000000000403 a 403, 000000000000 an answer without the id, and 000000000503 a company made
+// whose switch is then refused.
+CannedReply DemoService::selfCreateCompany(const ReceivedRequest& request)
+{
+    const Caller caller = authenticate(request);
+    if (caller.refusal)
+        return *caller.refusal;
+    const QJsonObject body = request.json().toObject();
+    const QString name = body.value(QStringLiteral("name")).toString().trimmed();
+    const QString binIin = body.value(QStringLiteral("biniin")).toString();
+    const QString address = body.value(QStringLiteral("address")).toString().trimmed();
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{12,20}$"));
+    if (name.isEmpty() || address.isEmpty() || !digits.match(binIin).hasMatch())
+        return badRequest();
+    if (binIin == QLatin1String("000000000001"))
+        return failure(200, 1, QStringLiteral("Компания с таким БИН уже зарегистрирована"));
+    if (binIin == QLatin1String("000000000400"))
+        return badRequest();
+    if (binIin == QLatin1String("000000000403"))
+        return failure(403, 403, QStringLiteral("Forbidden"));
+    if (binIin == QLatin1String("000000000000"))
+        return CannedReply::envelope(QJsonObject{{QStringLiteral("name"), name}});
+    const int number = ++m_lastCompanyNumber;
+    const QString id = QString::number(number);
+    QJsonObject details{{QStringLiteral("biniin"), binIin},
+                        {QStringLiteral("address"), address},
+                        {QStringLiteral("taxRegime"), body.value(QStringLiteral("taxRegime"))}};
+    for (const char* key : {"contactPhone", "promoCode"}) {
+        if (body.contains(QLatin1String(key)))
+            details.insert(QLatin1String(key), body.value(QLatin1String(key)));
+    }
+    addCompany(Company{id, name}, details);
+    Account& account = m_accounts[m_sessions.value(caller.sessionId).login];
+    account.companyIds.append(id);
+    // The one who creates a company owns it.
+    if (account.role == QLatin1String("PERSONAL_USER"))
+        account.role = QStringLiteral("OWNER");
+    if (binIin == QLatin1String("000000000503"))
+        m_unreachableCompanies.insert(id);
+    return CannedReply::envelope(
+        QJsonObject{{QStringLiteral("id"), number}, {QStringLiteral("name"), name}});
 }
 
 CannedReply DemoService::setLanguage(const ReceivedRequest& request)

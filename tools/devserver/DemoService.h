@@ -75,7 +75,10 @@ public:
     static QList<Account> demoAccounts();
     static QHash<QString, QStringList> demoRolePrivileges();
 
-    void addCompany(const Company& company);
+    // The details join the company's public profile (its BIN/IIN, address and so on).
+    void addCompany(const Company& company, const QJsonObject& details = {});
+    // Every profile update answers 500 while set.
+    void refuseProfileUpdates(bool refuse);
     // Replaces an account with the same login.
     void addAccount(Account account);
     void setRolePrivileges(const QString& role, const QStringList& privileges);
@@ -167,6 +170,7 @@ private:
     CannedReply setLanguage(const ReceivedRequest& request);
     CannedReply updateProfile(const ReceivedRequest& request);
     CannedReply privileges(const ReceivedRequest& request);
+    CannedReply selfCreateCompany(const ReceivedRequest& request);
 
     Caller authenticate(const ReceivedRequest& request) const;
     Caller authenticateToken(const QString& accessToken) const;
@@ -201,6 +205,11 @@ private:
     QHash<QString, QString> m_pendingSecondFactor;
     int m_lastSessionId = 0;
     int m_lastUserNumber = 2000;
+    // The companies made through the account menu are numbered on from here.
+    int m_lastCompanyNumber = 300;
+    // Made, but a switch to them is refused.
+    QSet<QString> m_unreachableCompanies;
+    bool m_refuseProfileUpdates = false;
 };
 
 } // namespace zt::dev

@@ -16,4 +16,21 @@ UserProfile parseUserProfile(const QJsonObject& json)
             json::text(json, "iin"), json::text(json, "phoneNumber")};
 }
 
+QString userInitials(const std::optional<UserProfile>& profile)
+{
+    if (!profile)
+        return {};
+    QString initials;
+    for (const QString& name : {profile->firstName, profile->lastName}) {
+        // Names are the service's: a name of blanks is no name.
+        const QString trimmed = name.trimmed();
+        if (trimmed.isEmpty())
+            continue;
+        // A letter outside the basic plane is two code units: take both.
+        const int length = trimmed.at(0).isHighSurrogate() && trimmed.size() > 1 ? 2 : 1;
+        initials += trimmed.left(length).toUpper();
+    }
+    return initials;
+}
+
 } // namespace zt

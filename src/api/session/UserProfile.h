@@ -5,6 +5,8 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QString>
 
+#include <optional>
+
 namespace zt {
 
 // The signed-in user as "web/user/get" describes them.
@@ -21,5 +23,10 @@ struct UserProfile
 
 // Each field is the value's text, or "" when absent.
 UserProfile parseUserProfile(const QJsonObject& json);
+
+// The first letters of the first and the last name, those that are not blank, in capitals;
+// empty when there are none or there is no profile (the avatar then shows the logo, the profile
+// card a dash).
+QString userInitials(const std::optional<UserProfile>& profile);
 
 } // namespace zt

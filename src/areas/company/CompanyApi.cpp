@@ -9,9 +9,11 @@
 #include "api/http/PathSegment.h"
 #include "api/http/SendAndRead.h"
 #include "app/log/AppLogger.h"
+#include "areas/company/CompanyCreationForm.h"
 #include "areas/company/CompanyDetails.h"
 #include "areas/company/hubs/CompanyHubsPage.h"
 #include "areas/company/hubs/HubStatuses.h"
+#include "areas/company/texts/CompanyCreationTexts.h"
 #include "areas/company/texts/CompanyHubsTexts.h"
 #include "areas/company/texts/CompanySwitchTexts.h"
 #include "areas/company/texts/EmployeesTexts.h"
@@ -130,6 +132,23 @@ QFuture<QList<QJsonObject>> CompanyApi::fetchMyCompanies()
         const QList<QJsonObject> entries = asMapList(listed);
         appLogger().info(listedEntries(entries));
         return entries;
+    });
+}
+
+QFuture<QString> CompanyApi::selfCreateCompany(const NewCompany& company)
+{
+    static const QString path = QStringLiteral("company/self-create");
+    HttpRequest request = HttpRequest::post(path);
+    request.body = company.requestBody();
+    return sendAndRead(m_client, request, [](const HttpResponse& response) {
+        checkResponseEnvelope(response, CompanyCreationTexts::createFailed());
+        const QJsonValue data = envelopeData(response);
+        const std::optional<QString> id =
+            data.isObject() ? json::trimmedOrNone(data.toObject(), "id") : std::nullopt;
+        if (!id)
+            throw JsonShapeFailure(path + QStringLiteral(" data.id"),
+                                   CompanyCreationTexts::noCreatedId());
+        return *id;
     });
 }
 

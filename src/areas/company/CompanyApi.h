@@ -16,6 +16,7 @@ namespace zt {
 class HttpClient;
 struct CompanyDetails;
 struct CompanyHubsPage;
+struct NewCompany;
 
 // The company calls on the main client. Paths are relative to the client's REST base.
 class CompanyApi
@@ -33,6 +34,12 @@ public:
     // refusal fails with HttpFailure and "Could not load the company list"; a "data" that is no
     // list lists nothing.
     QFuture<QList<QJsonObject>> fetchMyCompanies();
+    // POST "company/self-create": a company of the caller's own; gives its id, "data"."id" in
+    // its text form. A refusal, also inside a 2xx answer, fails with HttpFailure and "Could not
+    // create the company"; an answer without an id (no "data" object, an id absent, blank, a
+    // list or an object) with JsonShapeFailure and "The server did not return the id of the
+    // created company".
+    QFuture<QString> selfCreateCompany(const NewCompany& company);
     // GET "company/installer-settings": whether the company's installers reach all its objects
     // ("allObjectsAccess" of "data"; anything but true reads false). A refusal, also inside a 2xx
     // answer, fails with HttpFailure, so that it does not pass for a narrowed reach.

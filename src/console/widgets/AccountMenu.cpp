@@ -7,6 +7,7 @@
 #include "app/router/RouterProviders.h"
 #include "areas/company/CompanySwitchNotifier.h"
 #include "areas/company/MyCompaniesNotifier.h"
+#include "areas/company/widgets/CreateCompanyDialog.h"
 #include "areas/company/widgets/ProfileSettingsDialog.h"
 #include "areas/relay/RelayRoutes.h"
 #include "base/Palette.h"
@@ -101,7 +102,7 @@ bool AccountMenu::showsLogo() const
 
 void AccountMenu::showAvatar(const std::optional<UserProfile>& profile)
 {
-    const QString initials = accountInitials(profile);
+    const QString initials = userInitials(profile);
     m_initials->setText(initials);
     m_initials->setHidden(initials.isEmpty());
     m_logo->setHidden(!initials.isEmpty());
@@ -149,6 +150,12 @@ void AccountMenu::openMenu()
     panelActions.switchToCompany = [actions, scope](const CompanyOption& option) {
         afterMenuCloses(actions, [scope, option] {
             scope->notifier(companySwitchProvider).switchToCompany(option);
+        });
+    };
+    panelActions.openCreateCompany = [actions, scope, host] {
+        afterMenuCloses(actions, [scope, host] {
+            if (host)
+                CreateCompanyDialog::open(*scope, host);
         });
     };
     panelActions.openCompany = [actions, scope] {

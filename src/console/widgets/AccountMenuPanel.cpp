@@ -158,6 +158,11 @@ void AccountMenuPanel::rebuild()
         case AccountMenuEntry::companies:
             addCompanies();
             break;
+        case AccountMenuEntry::createCompany:
+            addItem(entry, new AccountMenuItem(AppIconData{QStringLiteral("buildings2")},
+                                               ShellTexts::createCompany(),
+                                               m_actions.openCreateCompany, {}));
+            break;
         case AccountMenuEntry::company:
             addItem(entry,
                     new AccountMenuItem(AppIconData{QStringLiteral("buildings")},
@@ -224,9 +229,6 @@ void AccountMenuPanel::rebuild()
         case AccountMenuEntry::zoom:
             m_zoomRow = new ZoomMenuRow(m_scope, m_rows);
             rows->addWidget(m_zoomRow, 0, Qt::AlignHCenter);
-            break;
-        // Company creation has its row with its dialog.
-        case AccountMenuEntry::createCompany:
             break;
         }
     }

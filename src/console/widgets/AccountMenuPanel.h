@@ -31,6 +31,7 @@ public:
     struct Actions
     {
         std::function<void(const CompanyOption&)> switchToCompany;
+        std::function<void()> openCreateCompany;
         std::function<void()> openCompany;
         std::function<void()> openRelay;
         std::function<void()> openProfileSettings;

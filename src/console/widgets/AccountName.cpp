@@ -28,15 +28,4 @@ QString accountFullName(const std::optional<UserProfile>& profile)
     return joined.isEmpty() ? ShellTexts::unnamedUser() : joined;
 }
 
-QString accountInitials(const std::optional<UserProfile>& profile)
-{
-    QString initials;
-    for (const QString& name : givenNames(profile)) {
-        // A letter outside the basic plane is two code units: take both.
-        const int length = name.at(0).isHighSurrogate() && name.size() > 1 ? 2 : 1;
-        initials += name.left(length).toUpper();
-    }
-    return initials;
-}
-
 } // namespace zt

@@ -9,8 +9,5 @@ namespace zt {
 // The first and the last name that are not empty, joined by a space; "User" when that leaves
 // nothing or there is no profile.
 QString accountFullName(const std::optional<UserProfile>& profile);
-// The first letters of the first and the last name that are not empty, in capitals; empty when
-// there are none (the avatar then shows the logo).
-QString accountInitials(const std::optional<UserProfile>& profile);
 
 } // namespace zt

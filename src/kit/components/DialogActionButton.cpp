@@ -2,6 +2,7 @@
 
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
+#include "kit/widgets/SmallSpinner.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
@@ -51,6 +52,24 @@ void DialogActionButton::setLabelColour(const QColor& colour)
     QPalette colours = m_label->palette();
     colours.setColor(QPalette::WindowText, colour);
     m_label->setPalette(colours);
+}
+
+void DialogActionButton::showBusy(bool busy, TimeSource& time, int spinnerSize)
+{
+    if (busy && !m_spinner) {
+        m_spinner = new SmallSpinner(time, spinnerSize, 2.5, labelColour(), this);
+        static_cast<QHBoxLayout*>(layout())->addWidget(m_spinner, 0, Qt::AlignCenter);
+    }
+    m_label->setVisible(!busy);
+    if (m_spinner)
+        m_spinner->setVisible(busy);
+    setPressable(!busy);
+    setEnabled(!busy);
+}
+
+bool DialogActionButton::isBusy() const
+{
+    return m_spinner && !m_spinner->isHidden();
 }
 
 } // namespace zt

@@ -8,6 +8,9 @@ class QLabel;
 
 namespace zt {
 
+class SmallSpinner;
+class TimeSource;
+
 class DialogActionButton : public Surface
 {
 public:
@@ -20,9 +23,14 @@ public:
     void setText(const QString& label);
     // A button of its own colour, such as a red "Delete".
     void setLabelColour(const QColor& colour);
+    // While busy the button takes no press and shows a small progress circle of `spinnerSize`
+    // in place of its words; the time turns the circle and outlives the button.
+    void showBusy(bool busy, TimeSource& time, int spinnerSize = 18);
+    bool isBusy() const;
 
 private:
     QLabel* m_label;
+    SmallSpinner* m_spinner = nullptr;
 };
 
 } // namespace zt

@@ -50,6 +50,8 @@ struct ShellTexts
     static constexpr Text deviceNotifications{"Уведомления устройств", "Құрылғы хабарламалары",
                                               "Device notifications"};
     static constexpr Text signOut{"Выйти", "Шығу", "Sign out"};
+    // The account menu's entry and the title of the dialog it opens.
+    static constexpr Text createCompany{"Создать компанию", "Компания құру", "Create company"};
     static constexpr Text profileSettings{"Настройки профиля", "Профиль баптаулары",
                                           "Profile settings"};
     static constexpr Text accountMenu{"Меню аккаунта", "Тіркелгі мәзірі", "Account menu"};

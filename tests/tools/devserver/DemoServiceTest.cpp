@@ -550,6 +550,62 @@ private Q_SLOTS:
         QCOMPARE(listed, expected);
     }
 
+    // A company of the caller's own, listed and reachable by a switch; the BIN/IIN shows on
+    // demand what the service may answer instead.
+    void selfCreateCompany_data()
+    {
+        QTest::addColumn<QString>("binIin");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("created");
+        // The status of the switch to what was made; 0 when nothing was.
+        QTest::addColumn<int>("switchStatus");
+        QTest::newRow("made") << "190240012399" << 200 << 0 << true << 200;
+        QTest::newRow("a refusal with a code") << "000000000001" << 200 << 1 << false << 0;
+        QTest::newRow("400") << "000000000400" << 400 << 400 << false << 0;
+        QTest::newRow("403") << "000000000403" << 403 << 403 << false << 0;
+        QTest::newRow("no id") << "000000000000" << 200 << 0 << false << 0;
+        QTest::newRow("made, the switch refused") << "000000000503" << 200 << 0 << true << 503;
+        QTest::newRow("not a number") << "1902400123 9" << 400 << 400 << false << 0;
+    }
+    void selfCreateCompany()
+    {
+        QFETCH(QString, binIin);
+        QFETCH(int, status);
+        QFETCH(int, code);
+        QFETCH(bool, created);
+        QFETCH(int, switchStatus);
+        const QString newcomer = QStringLiteral("newcomer@zorvel.test");
+        const Tokens tokens = signIn(newcomer);
+        const ClientReply reply = post(QStringLiteral("company/self-create"),
+                                       {{QStringLiteral("name"), QStringLiteral("Qorgan")},
+                                        {QStringLiteral("biniin"), binIin},
+                                        {QStringLiteral("address"), QStringLiteral("Almaty")},
+                                        {QStringLiteral("taxRegime"), QStringLiteral("GENERAL")}},
+                                       tokens.access);
+        QCOMPARE(reply.status, status);
+        QCOMPARE(reply.json()[u"code"].toInt(), code);
+        const QJsonValue id = reply.json()[u"data"][u"id"];
+        QCOMPARE(id.isDouble(), created);
+        const auto account = m_demo->account(newcomer);
+        QCOMPARE(account->companyIds.size(), created ? 1 : 0);
+        QCOMPARE(account->role, created ? QString("OWNER") : QString("PERSONAL_USER"));
+        if (!created)
+            return;
+        const QString companyId = QString::number(id.toInt());
+        QCOMPARE(account->companyIds.first(), companyId);
+        const ClientReply switched = post(QStringLiteral("account-management/switch-company"),
+                                          {{QStringLiteral("companyId"), id}}, tokens.access);
+        QCOMPARE(switched.status, switchStatus);
+        if (switchStatus != 200)
+            return;
+        const QString access = switched.json()[u"accessToken"].toString();
+        const ClientReply profile =
+            m_client->get(api(QStringLiteral("company/public-profile")), access);
+        QCOMPARE(profile.json()[u"data"][u"name"].toString(), u"Qorgan");
+        QCOMPARE(profile.json()[u"data"][u"biniin"].toString(), binIin);
+    }
+
     // Each company sees its own queue, and cannot take another's incident.
     void theIncidentsOfEachCompany()
     {

@@ -8,9 +8,11 @@
 #include "kit/AlarmAccent.h"
 #include "kit/components/DialogActionButton.h"
 #include "kit/components/OutsideText.h"
+#include "kit/components/SettingsDivider.h"
 #include "kit/components/Surface.h"
 #include "kit/components/Toast.h"
-#include "kit/widgets/SmallSpinner.h"
+#include "kit/components/TooltipIconButton.h"
+#include "kit/widgets/AppIcon.h"
 #include "l10n/texts/CommonTexts.h"
 
 #include <QtWidgets/QBoxLayout>
@@ -19,11 +21,15 @@
 
 namespace zt {
 
-namespace {
+namespace profile_card {
+
+const QString kNoValue = QStringLiteral("—");
+constexpr int kTileSize = 52;
 
 QLabel* caption(const QString& text, QWidget* parent)
 {
-    return makeLabel(text, 12, QFont::Medium, colourAt(palette::secondaryText), parent);
+    return makeLabel(text.toUpper(), 11, QFont::DemiBold, colourAt(palette::secondaryText), parent,
+                     0.8);
 }
 
 QLineEdit* nameField(const QString& objectName, const QString& text, QWidget* parent)
@@ -34,22 +40,49 @@ QLineEdit* nameField(const QString& objectName, const QString& text, QWidget* pa
     field->setFixedHeight(44);
     field->setStyleSheet(QStringLiteral("QLineEdit { background: #19242E; color: white; "
                                         "border: 1px solid #1A2C3E; border-radius: 8px; "
-                                        "padding: 0 12px; font-size: 15px; }"));
+                                        "padding: 0 12px; font-size: 15px; }"
+                                        "QLineEdit:disabled { color: #6E6E73; }"));
     return field;
 }
 
-// A value the service holds and the user cannot change here: shown as plain text, cut to a
-// line.
-QLabel* systemValue(const QString& objectName, const QString& text, QWidget* parent)
+// A caption over its field, the two as one column.
+QWidget* captioned(const QString& text, QWidget* content, QWidget* parent)
 {
-    QLabel* value = makeLabel(QString(), 15, QFont::Normal, colourAt(palette::white), parent);
-    value->setObjectName(objectName);
-    setOutsideText(*value, text.trimmed().isEmpty() ? QStringLiteral("—") : text.trimmed(),
-                   text_room::line);
-    return value;
+    auto* box = new QWidget(parent);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    column->addWidget(caption(text, box));
+    content->setParent(box);
+    column->addWidget(content);
+    return box;
 }
 
-} // namespace
+// A value the service holds and the user cannot change here: dimmed, with a lock.
+QWidget* lockedRow(QLabel*& value, const QString& objectName, QWidget* parent)
+{
+    auto* box = new Surface(parent);
+    box->setFill(colourAt(palette::buttonSurface, 0.5));
+    box->setBorder(colourAt(palette::border), 1);
+    box->setRadius(8);
+    box->setFixedHeight(44);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(12, 0, 12, 0);
+    row->setSpacing(8);
+    value = makeLabel(QString(), 15, QFont::Normal, colourAt(palette::secondaryText), box);
+    value->setObjectName(objectName);
+    row->addWidget(value, 1);
+    row->addWidget(makeIcon(QStringLiteral("lock"), 16, colourAt(palette::mutedText), box));
+    return box;
+}
+
+void showLocked(QLabel& label, const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    setOutsideText(label, trimmed.isEmpty() ? kNoValue : trimmed, text_room::line);
+}
+
+} // namespace profile_card
 
 ProfileSettingsDialog* ProfileSettingsDialog::open(ProviderScope& scope, QWidget* context)
 {
@@ -64,67 +97,105 @@ ProfileSettingsDialog* ProfileSettingsDialog::open(ProviderScope& scope, QWidget
 
 ProfileSettingsDialog::ProfileSettingsDialog(ProviderScope& scope, QWidget* host)
     : OverlayDialog(host, colourAt(palette::cardSurface),
-                    {.maxWidth = kWidth, .sideMargin = 24, .verticalMargin = 32}),
+                    {.maxWidth = kWidth, .sideMargin = 16, .verticalMargin = 16}),
       m_scope(scope)
 {
+    using namespace profile_card;
     setObjectName(QStringLiteral("profileSettingsDialog"));
     const std::optional<UserProfile> profile = m_scope.read(userProfileProvider);
     QWidget* card = this->card();
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(24, 24, 24, 24);
-    column->setSpacing(10);
+    auto* outer = new QVBoxLayout(card);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
 
-    auto* titleRow = new QHBoxLayout;
+    auto* header = new Surface(card);
+    header->setFill(colourAt(accentColour(), 0.12));
+    header->setRadius(16);
+    auto* headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(20, 18, 14, 18);
+    headerRow->setSpacing(14);
+    auto* tile = new Surface(header);
+    tile->setFill(colourAt(accentColour()));
+    tile->setRadius(12);
+    tile->setFixedSize(kTileSize, kTileSize);
+    auto* tileBox = new QHBoxLayout(tile);
+    tileBox->setContentsMargins(0, 0, 0, 0);
+    m_initials = makeLabel(QString(), 18, QFont::Bold, colourAt(palette::white), tile);
+    m_initials->setObjectName(QStringLiteral("profileInitials"));
+    m_initials->setAlignment(Qt::AlignCenter);
+    tileBox->addWidget(m_initials);
+    headerRow->addWidget(tile, 0, Qt::AlignVCenter);
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(2);
     QLabel* title =
-        makeLabel(ProfileTexts::title(), 20, QFont::DemiBold, colourAt(palette::white), card);
+        makeLabel(ProfileTexts::title(), 19, QFont::DemiBold, colourAt(palette::white), header);
     title->setWordWrap(true);
-    titleRow->addWidget(title, 1);
-    m_close = new DialogActionButton(
-        CommonTexts::close(), [this] { dismiss(); }, false, card);
-    m_close->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    m_close->setFixedHeight(36);
-    titleRow->addWidget(m_close, 0, Qt::AlignTop);
-    column->addLayout(titleRow);
+    titles->addWidget(title);
+    QLabel* subtitle = makeLabel(ProfileTexts::personalData(), 13, QFont::Normal,
+                                 colourAt(palette::secondaryText), header);
+    subtitle->setWordWrap(true);
+    titles->addWidget(subtitle);
+    headerRow->addLayout(titles, 1);
+    auto* close = new TooltipIconButton(
+        AppIconData{QStringLiteral("closeCircle")}, CommonTexts::close(), [this] { dismiss(); },
+        header);
+    close->setIconSize(26);
+    m_close = close;
+    m_close->setObjectName(QStringLiteral("profileClose"));
+    m_close->setAccessibleName(CommonTexts::close());
+    headerRow->addWidget(m_close, 0, Qt::AlignTop);
+    outer->addWidget(header);
 
-    column->addSpacing(6);
-    column->addWidget(
-        makeLabel(ProfileTexts::personalData(), 15, QFont::Medium, colourAt(palette::white), card));
-    column->addWidget(caption(ProfileTexts::firstName(), card));
+    auto* body = new QWidget(card);
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(24, 20, 24, 24);
+    column->setSpacing(12);
+    auto* names = new QHBoxLayout;
+    names->setSpacing(16);
     m_firstName = nameField(QStringLiteral("profileFirstName"),
-                            profile ? profile->firstName : QString(), card);
-    column->addWidget(m_firstName);
-    column->addWidget(caption(ProfileTexts::lastName(), card));
+                            profile ? profile->firstName : QString(), body);
     m_lastName =
-        nameField(QStringLiteral("profileLastName"), profile ? profile->lastName : QString(), card);
-    column->addWidget(m_lastName);
+        nameField(QStringLiteral("profileLastName"), profile ? profile->lastName : QString(), body);
+    m_firstName->setAccessibleName(ProfileTexts::firstName());
+    m_lastName->setAccessibleName(ProfileTexts::lastName());
+    names->addWidget(captioned(ProfileTexts::firstName(), m_firstName, body), 1);
+    names->addWidget(captioned(ProfileTexts::lastName(), m_lastName, body), 1);
+    column->addLayout(names);
 
-    column->addSpacing(10);
+    column->addSpacing(4);
+    column->addWidget(new SettingsDivider(body));
     column->addWidget(makeLabel(ProfileTexts::systemData(), 11, QFont::DemiBold,
-                                colourAt(palette::secondaryText), card, 1.2));
-    column->addWidget(caption(ProfileTexts::email(), card));
-    m_email =
-        systemValue(QStringLiteral("profileEmail"), profile ? profile->email : QString(), card);
-    column->addWidget(m_email);
-    column->addWidget(caption(ProfileTexts::iin(), card));
-    m_iin = systemValue(QStringLiteral("profileIin"), profile ? profile->iin : QString(), card);
-    column->addWidget(m_iin);
+                                colourAt(palette::secondaryText), body, 1.2));
+    column->addWidget(captioned(ProfileTexts::email(),
+                                lockedRow(m_email, QStringLiteral("profileEmail"), body), body));
+    column->addWidget(
+        captioned(ProfileTexts::iin(), lockedRow(m_iin, QStringLiteral("profileIin"), body), body));
 
-    column->addSpacing(12);
-    auto* saveRow = new QHBoxLayout;
+    column->addSpacing(8);
     m_save = new DialogActionButton(
-        ProfileTexts::saveChanges(), [this] { save(); }, true, card);
-    saveRow->addWidget(m_save, 1);
-    m_spinner =
-        new SmallSpinner(m_scope.read(timeSourceProvider), 20, 2.5, colourAt(accentColour()), card);
-    m_spinner->hide();
-    saveRow->addWidget(m_spinner, 0, Qt::AlignVCenter);
-    column->addLayout(saveRow);
+        ProfileTexts::saveChanges(), [this] { save(); }, true, body);
+    m_save->setFixedHeight(48);
+    column->addWidget(m_save);
+    outer->addWidget(body);
     setDefaultButton(m_save);
     // Enter in a name saves, as the default button would.
     for (QLineEdit* field : {m_firstName, m_lastName})
         QObject::connect(field, &QLineEdit::returnPressed, this, [this] { save(); });
 
+    showProfile(profile);
+    m_profileWatch = m_scope.listen(
+        userProfileProvider, [this](const std::optional<UserProfile>&,
+                                    const std::optional<UserProfile>& next) { showProfile(next); });
     fitToHost();
+}
+
+void ProfileSettingsDialog::showProfile(const std::optional<UserProfile>& profile)
+{
+    using namespace profile_card;
+    const QString initials = userInitials(profile);
+    m_initials->setText(initials.isEmpty() ? kNoValue : initials);
+    showLocked(*m_email, profile ? profile->email : QString());
+    showLocked(*m_iin, profile ? profile->iin : QString());
 }
 
 void ProfileSettingsDialog::save()
@@ -153,9 +224,9 @@ void ProfileSettingsDialog::save()
 void ProfileSettingsDialog::setBusy(bool busy)
 {
     m_busy = busy;
-    m_save->setPressable(!busy);
-    m_save->setEnabled(!busy);
-    m_spinner->setVisible(busy);
+    m_save->showBusy(busy, m_scope.read(timeSourceProvider), 18);
+    m_firstName->setEnabled(!busy);
+    m_lastName->setEnabled(!busy);
 }
 
 void ProfileSettingsDialog::dismiss()
@@ -163,6 +234,7 @@ void ProfileSettingsDialog::dismiss()
     if (m_closed)
         return;
     m_closed = true;
+    m_profileWatch.cancel();
     hide();
     deleteLater();
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "api/session/UserProfile.h"
 #include "app/state/ProviderScope.h"
 #include "kit/components/OverlayDialog.h"
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -9,13 +12,15 @@ class QLineEdit;
 namespace zt {
 
 class DialogActionButton;
-class SmallSpinner;
+class Surface;
 
-// The signed-in user's "Employee profile" over the whole window: the first and last name to
-// edit, the e-mail and IIN as the service holds them. "Save changes" sends the trimmed names
-// and closes the dialog once they are stored; a failure leaves the dialog open with what was
-// typed and says so in a toast. Escape, "Close" and a click beside the card close it; closed
-// while a save runs, it neither closes again nor shows a toast when the answer comes.
+// The signed-in user's "Employee profile" over the whole window: a header with the initials,
+// the first and the last name to edit side by side, and the e-mail and IIN as the service holds
+// them, locked. The names are filled once, as the dialog opens; a profile that arrives later
+// changes the header and the locked rows only, never what is being typed. "Save changes" sends
+// the trimmed names and closes the dialog once they are stored; a failure leaves the dialog
+// open with what was typed and says so in a toast. Escape, the close button and a click beside
+// the card close it at any time; closed while a save runs, it tells nothing of the answer.
 class ProfileSettingsDialog : public OverlayDialog
 {
 public:
@@ -28,10 +33,11 @@ public:
 
     QLineEdit* firstNameField() const { return m_firstName; }
     QLineEdit* lastNameField() const { return m_lastName; }
+    QLabel* initialsValue() const { return m_initials; }
     QLabel* emailValue() const { return m_email; }
     QLabel* iinValue() const { return m_iin; }
     DialogActionButton* saveButton() const { return m_save; }
-    DialogActionButton* closeButton() const { return m_close; }
+    Surface* closeButton() const { return m_close; }
     bool isBusy() const { return m_busy; }
 
     void save();
@@ -40,16 +46,18 @@ protected:
     void dismiss() override;
 
 private:
+    void showProfile(const std::optional<UserProfile>& profile);
     void setBusy(bool busy);
 
     ProviderScope& m_scope;
+    QLabel* m_initials;
     QLineEdit* m_firstName;
     QLineEdit* m_lastName;
     QLabel* m_email;
     QLabel* m_iin;
     DialogActionButton* m_save;
-    DialogActionButton* m_close;
-    SmallSpinner* m_spinner;
+    Surface* m_close;
+    Subscription m_profileWatch;
     bool m_busy = false;
     bool m_closed = false;
 };

@@ -11,7 +11,7 @@ struct HubEquipmentTexts
     static constexpr Text rooms{"Комнаты", "Бөлмелер", "Rooms"};
     static constexpr Text groups{"Группы", "Топтар", "Groups"};
     static constexpr Text noGroups{"Группы не найдены", "Топтар табылмады", "No groups found"};
-    static constexpr Text noDevices{"Нет устройств", "Құрылғылар жоқ", "No devices"};
+    static constexpr Text noDevices{"Устройств нет", "Құрылғылар жоқ", "No devices"};
     static constexpr Text selectDevice{"Выберите устройство", "Құрылғыны таңдаңыз",
                                        "Select a device"};
 };

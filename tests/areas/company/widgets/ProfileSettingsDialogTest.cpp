@@ -22,6 +22,7 @@ using namespace zt::testing;
 namespace {
 
 const QString kUpdatePath = QStringLiteral("web/user/update");
+const QString kProfilePath = QStringLiteral("web/user/get");
 
 // How the double answers the save.
 enum class Answer
@@ -86,9 +87,71 @@ private Q_SLOTS:
         QCOMPARE(dialog->emailValue()->text(), kOperator);
         QCOMPARE(dialog->iinValue()->text(), QString("950101400123"));
         QVERIFY(dialog->firstNameField()->hasFocus());
+        QCOMPARE(dialog->initialsValue()->text(), "АС");
         // Escape closes it, as every dialog.
         QTest::keyClick(dialog, Qt::Key_Escape);
         QVERIFY(dialog->isHidden());
+        // So does the close button.
+        auto* again = ProfileSettingsDialog::open(w.scope(), &w.window);
+        QTest::mouseClick(again->closeButton(), Qt::LeftButton);
+        QVERIFY(again->isHidden());
+    }
+
+    // The header and the locked rows show the profile the service holds, as plain text; what it
+    // lacks is a dash. The profile is read after the dialog came up: the names stay as they were
+    // when it opened, empty.
+    void theHeaderAndTheLockedRowsFollowTheProfile_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("initials");
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("iin");
+        QTest::newRow("a first name only, no IIN")
+            << QByteArray(R"({"firstName": "dana", "lastName": "", "email": "d@z.test"})") << "D"
+            << "d@z.test"
+            << "—";
+        QTest::newRow("names as numbers")
+            << QByteArray(R"({"firstName": 42, "lastName": 7, "iin": 950101400123})") << "47"
+            << "—"
+            << "950101400123";
+        QTest::newRow("an emoji and right-to-left letters")
+            << QByteArray(R"({"firstName": "😀 Ann", "lastName": "שרה", "email": "<b>x</b>"})")
+            << "😀ש"
+            << "<b>x</b>"
+            << "—";
+        QTest::newRow("ten thousand letters")
+            << (R"({"firstName": ")" + QByteArray(10000, 'a') + R"(", "lastName": "b"})") << "AB"
+            << "—"
+            << "—";
+        QTest::newRow("blank names") << QByteArray(R"({"firstName": "  ", "lastName": ""})") << "—"
+                                     << "—"
+                                     << "—";
+        QTest::newRow("no profile") << QByteArray("null") << "—"
+                                    << "—"
+                                    << "—";
+    }
+    void theHeaderAndTheLockedRowsFollowTheProfile()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QString, initials);
+        QFETCH(QString, email);
+        QFETCH(QString, iin);
+        ProfileWindow w;
+        const QJsonDocument document = QJsonDocument::fromJson("[" + data + "]");
+        w.console.service.server().enqueue(
+            "GET", "/api/v1/" + kProfilePath,
+            dev::CannedReply::envelope(document.array().first(), 0, {}, 200));
+        auto* dialog = ProfileSettingsDialog::open(w.scope(), &w.window);
+        QCOMPARE(dialog->initialsValue()->text(), "—");
+        QCOMPARE(dialog->emailValue()->text(), "—");
+        QTRY_VERIFY(!w.console.service.requestsTo(kProfilePath).isEmpty());
+        QTRY_COMPARE(dialog->initialsValue()->text(), initials);
+        QCOMPARE(dialog->emailValue()->text(), email);
+        QCOMPARE(dialog->iinValue()->text().left(20), iin.left(20));
+        QCOMPARE(dialog->firstNameField()->text(), QString());
+        QCOMPARE(dialog->lastNameField()->text(), QString());
+        for (QLabel* label : dialog->findChildren<QLabel*>())
+            QCOMPARE(label->textFormat(), Qt::PlainText);
     }
 
     // The names go trimmed with the stored phone and e-mail; the stored profile becomes what the
@@ -112,8 +175,7 @@ private Q_SLOTS:
         const UserProfile before = *w.scope().read(userProfileProvider);
         dev::DevServer& server = w.console.service.server();
         if (answer == Answer::refused)
-            server.enqueue("PUT", "/api/v1/" + kUpdatePath,
-                           dev::CannedReply::envelope(QJsonValue::Null, 500, "nope"));
+            w.console.service.service().refuseProfileUpdates(true);
         if (answer == Answer::withoutProfile)
             server.enqueue("PUT", "/api/v1/" + kUpdatePath,
                            dev::CannedReply::envelope(QJsonValue::Null));
@@ -125,6 +187,10 @@ private Q_SLOTS:
         QTest::keyClick(dialog->firstNameField(), Qt::Key_Return);
         QVERIFY(dialog->isBusy());
         QVERIFY(!dialog->saveButton()->isEnabled());
+        QVERIFY(dialog->saveButton()->isBusy());
+        QVERIFY(!dialog->firstNameField()->isEnabled());
+        QVERIFY(!dialog->lastNameField()->isEnabled());
+        QVERIFY(dialog->closeButton()->isEnabled());
 
         QTRY_COMPARE(w.sentUpdates().size(), 1);
         const QJsonObject sent = w.sentUpdates().first();
@@ -144,6 +210,8 @@ private Q_SLOTS:
         QTRY_COMPARE(w.toasts(), QStringList{"Could not save the profile."});
         QVERIFY(alive && alive->isVisible() && !alive->isBusy());
         QVERIFY(alive->saveButton()->isEnabled());
+        QVERIFY(!alive->saveButton()->isBusy());
+        QVERIFY(alive->firstNameField()->isEnabled());
         QCOMPARE(alive->firstNameField()->text(), QString("  Dana \t"));
         QCOMPARE(*w.scope().read(userProfileProvider), before);
     }

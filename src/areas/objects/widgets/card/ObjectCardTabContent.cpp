@@ -121,22 +121,23 @@ void SelectedDeviceOverview::start()
 void SelectedDeviceOverview::render()
 {
     const DeviceCardState& state = m_scope.read(deviceCardProvider);
-    const DeviceListItem* selected = nullptr;
+    std::optional<DeviceListItem> selected;
     if (state.selectedId) {
         for (const DeviceListItem& item : state.items) {
             if (item.id == *state.selectedId)
-                selected = &item;
+                selected = item;
         }
     }
-    if (m_content && selected && m_showsDevice && m_shownId == selected->id &&
-        !state.items.isEmpty())
+    // The card's state changes with every live frame of its devices; the pane is built again
+    // only when what it shows is another device, or the same one changed.
+    if (m_content && selected == m_shown)
         return;
     if (m_content) {
         layout()->removeWidget(m_content);
+        m_content->hide();
         m_content->deleteLater();
     }
-    m_showsDevice = selected != nullptr;
-    m_shownId = selected ? selected->id : QString();
+    m_shown = selected;
     if (selected) {
         m_content = new DeviceInfoTable(*selected, m_scope.read(clipboardProvider),
                                         m_scope.read(timeSourceProvider), this);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "areas/devices/DeviceListItem.h"
 #include "areas/objects/MonitoredObject.h"
 #include "areas/objects/ObjectTabKind.h"
 #include "kit/screen/Screen.h"
 
 #include <QtWidgets/QWidget>
+
+#include <optional>
 
 class QLabel;
 
@@ -34,8 +37,10 @@ class SelectedDeviceOverview : public Screen
 public:
     explicit SelectedDeviceOverview(ProviderScope& scope, QWidget* parent = nullptr);
 
-    bool showsDevice() const { return m_showsDevice; }
-    QString shownDeviceId() const { return m_shownId; }
+    bool showsDevice() const { return m_shown.has_value(); }
+    QString shownDeviceId() const { return m_shown ? m_shown->id : QString(); }
+    // The table or the notice; a new one each time the pane is built again.
+    QWidget* content() const { return m_content; }
 
 protected:
     void start() override;
@@ -45,8 +50,8 @@ private:
 
     ProviderScope& m_scope;
     QWidget* m_content = nullptr;
-    bool m_showsDevice = false;
-    QString m_shownId;
+    // The device the table shows; none while the notice is shown.
+    std::optional<DeviceListItem> m_shown;
 };
 
 // Whether a tab's content shows the object's own changing state (its status, facts, devices,

@@ -8,8 +8,10 @@
 #include "app/UiChoicesNotifier.h"
 #include "app/platform/PlatformProviders.h"
 #include "areas/company/InstallerSettingsNotifier.h"
+#include "areas/devices/DeviceCardNotifier.h"
 #include "areas/objects/MonitoringLink.h"
 #include "areas/objects/ObjectCardTabChoice.h"
+#include "areas/objects/ObjectDevices.h"
 #include "areas/objects/ObjectsKeys.h"
 #include "areas/objects/ObjectsListNotifier.h"
 #include "areas/objects/widgets/card/ObjectCardHeader.h"
@@ -19,6 +21,7 @@
 #include "kit/widgets/ApiImage.h"
 #include "l10n/AppTexts.h"
 #include "support/Await.h"
+#include "support/FakeClipboard.h"
 #include "support/FakeUrlOpener.h"
 #include "support/Screenshots.h"
 #include "support/SignedIn.h"
@@ -43,6 +46,8 @@ struct CardShot
     MonitoredObjectType type;
     ObjectTabKind tab;
     const char* segment;
+    // The overview: a device of the hub chosen once the card has listed them.
+    bool choosesDevice = false;
 };
 
 const CardShot kShots[] = {
@@ -53,6 +58,8 @@ const CardShot kShots[] = {
     {"equipment-rooms", MonitoredObjectType::hub, ObjectTabKind::deviceOverview, "rooms"},
     {"equipment-groups", MonitoredObjectType::hub, ObjectTabKind::deviceOverview, "groups"},
     {"security-company", MonitoredObjectType::noda, ObjectTabKind::securityCompany, ""},
+    {"overview-none", MonitoredObjectType::hub, ObjectTabKind::selectedDeviceOverview, ""},
+    {"overview-device", MonitoredObjectType::hub, ObjectTabKind::selectedDeviceOverview, "", true},
 };
 
 } // namespace cardshots
@@ -68,7 +75,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_session = std::make_unique<SignedIn>(SignedInOptions{
-            .overrides = {urlOpenerProvider.overrideWithValue(std::make_shared<FakeUrlOpener>())}});
+            .overrides = {urlOpenerProvider.overrideWithValue(std::make_shared<FakeUrlOpener>()),
+                          clipboardProvider.overrideWithValue(std::make_shared<FakeClipboard>())}});
         QVERIFY(await(m_session->scope->notifier(objectsListProvider).loadObjectsList()));
         m_session->scope->notifier(installerSettingsProvider);
         QTRY_VERIFY(!m_session->service.requestsTo("company/installer-settings").isEmpty());
@@ -126,6 +134,16 @@ private Q_SLOTS:
         window.show();
         QApplication::processEvents();
         QCOMPARE(card->shownKind(), what.tab);
+        if (what.choosesDevice) {
+            // The generated hubs list no devices of their own: the hub's own device stands in.
+            DeviceCardNotifier& devices = session.scope->notifier(deviceCardProvider);
+            QTest::qWait(50);
+            if (devices.state().items.isEmpty())
+                devices.setItems({deviceListItemFromObject(*object)});
+            devices.selectDevice(devices.state().items.first().id);
+        } else if (what.tab == ObjectTabKind::selectedDeviceOverview) {
+            session.scope->notifier(deviceCardProvider).selectDevice(QString());
+        }
         if (auto* company = dynamic_cast<SecurityCompanyCard*>(card->content()))
             QTRY_VERIFY(!company->logo()->isLoading());
         QTest::qWait(100);
