@@ -10,6 +10,7 @@ class QVBoxLayout;
 namespace zt {
 
 class ContactPersonView;
+struct HubScheduleChange;
 class HubSchedulePanel;
 class HubSecurityPanel;
 class ObjectActionLink;
@@ -50,6 +51,11 @@ public:
     void saveQuickEdit();
     // "Resume monitoring" / "Stop monitoring", as the header's switch runs it.
     void toggleMonitoring();
+    // A hub's own controls: arming or disarming, partial arming on or off, one change of the
+    // daily automation; each ends with its toast while the card stays.
+    void toggleArming();
+    void toggleStayHome();
+    void saveSchedule(const HubScheduleChange& change);
 
 protected:
     void start() override;
@@ -65,6 +71,8 @@ private:
     QWidget* m_actions = nullptr;
     bool m_busy = false;
     bool m_readonly = false;
+    // The hub panel control that had the keyboard when the panels were last laid.
+    QString m_panelFocus;
     QList<ObjectInfoTile*> m_tiles;
     ObjectActionLink* m_edit = nullptr;
     ObjectActionLink* m_location = nullptr;
