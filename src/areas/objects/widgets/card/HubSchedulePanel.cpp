@@ -8,6 +8,7 @@
 #include "kit/components/Surface.h"
 #include "kit/components/ToggleSwitch.h"
 #include "kit/components/WrapLayout.h"
+#include "kit/widgets/AppIcon.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QWheelEvent>
@@ -21,15 +22,33 @@ namespace hub_schedule_panel {
 
 constexpr int kGap = 10;
 constexpr int kControlHeight = 36;
+constexpr int kArrowSize = 18;
 
 // Every choice of the offset is a write to the hub: a closed list takes no arrow key or wheel
 // turn as a choice, the arrows open it instead and the wheel scrolls the tab.
 class ZoneBox : public QComboBox
 {
 public:
-    using QComboBox::QComboBox;
+    explicit ZoneBox(QWidget* parent) : QComboBox(parent)
+    {
+        m_arrow = makeIcon(QStringLiteral("altArrowDown"), kArrowSize,
+                           colourAt(palette::secondaryText), this);
+        m_arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
 
 protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QComboBox::resizeEvent(event);
+        m_arrow->setGeometry(width() - 8 - kArrowSize, (height() - kArrowSize) / 2, kArrowSize,
+                             kArrowSize);
+    }
+    void changeEvent(QEvent* event) override
+    {
+        QComboBox::changeEvent(event);
+        if (event->type() == QEvent::EnabledChange)
+            m_arrow->setColor(colourAt(isEnabled() ? palette::secondaryText : palette::mutedText));
+    }
     void keyPressEvent(QKeyEvent* event) override
     {
         switch (event->key()) {
@@ -46,16 +65,20 @@ protected:
         }
     }
     void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+
+private:
+    AppIcon* m_arrow;
 };
 
 QString zoneBoxStyle()
 {
     return QStringLiteral("QComboBox { background: transparent; color: white;"
-                          " border: 1px solid %1; border-radius: 8px; padding: 0 12px;"
+                          " border: 1px solid %1; border-radius: 8px; padding: 0 32px 0 12px;"
                           " font-size: 13px; }"
                           "QComboBox:focus { border: 2px solid %1; }"
                           "QComboBox:disabled { color: %2; border-color: %2; }"
-                          "QComboBox::drop-down { border: none; width: 24px; }"
+                          "QComboBox::drop-down { border: none; width: 28px; }"
+                          "QComboBox::down-arrow { image: none; }"
                           "QComboBox QAbstractItemView { background: #19242E; color: white;"
                           " selection-background-color: #1A2C3E; outline: none; }")
         .arg(colourAt(accentColour()).name(), colourAt(palette::mutedText).name());

@@ -11,6 +11,7 @@
 #include "kit/widgets/AppIcon.h"
 
 #include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QGraphicsOpacityEffect>
 #include <QtWidgets/QLabel>
 
 namespace zt {
@@ -75,6 +76,15 @@ HubSecurityPanel::HubSecurityPanel(const MonitoredObject& hub, bool busy,
         unlessBusy(std::move(onStayHome)), buttons, QStringLiteral("home"));
     m_stayHome->setObjectName(QStringLiteral("hubStayHomeButton"));
     wrap->addWidget(m_stayHome);
+    // Disabled, the buttons keep their colours; dimmed, they show that the card is at work.
+    if (busy) {
+        for (QWidget* button :
+             {static_cast<QWidget*>(m_arming), static_cast<QWidget*>(m_stayHome)}) {
+            auto* dim = new QGraphicsOpacityEffect(button);
+            dim->setOpacity(0.45);
+            button->setGraphicsEffect(dim);
+        }
+    }
     column->addWidget(buttons);
 
     auto* box = new QVBoxLayout(this);

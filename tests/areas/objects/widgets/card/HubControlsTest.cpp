@@ -475,6 +475,6 @@ private Q_SLOTS:
     }
 };
 
-ZT_TEST_MAIN(HubControlsTest)
+ZT_WIDGET_TEST_MAIN(HubControlsTest)
 
 #include "HubControlsTest.moc"
