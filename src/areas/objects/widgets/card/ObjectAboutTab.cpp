@@ -40,6 +40,7 @@
 #include "kit/components/DateTimePickers.h"
 #include "kit/components/Surface.h"
 #include "kit/components/Toast.h"
+#include "kit/widgets/KeyboardFocus.h"
 #include "l10n/texts/CommonTexts.h"
 #include <QtCore/QJsonDocument>
 
@@ -98,7 +99,8 @@ ObjectAboutTab::ObjectAboutTab(ProviderScope& scope, const MonitoredObject& obje
     ProviderScope* shared = &scope;
     QPointer<ObjectAboutTab> self(this);
     QList<QWidget*> rows;
-    for (const ObjectInfoItem& item : objectAboutRows(m_object)) {
+    m_rows = objectAboutRows(m_object);
+    for (const ObjectInfoItem& item : m_rows) {
         std::function<void()> copy;
         if (item.copyable) {
             copy = [shared, self, value = item.value] {
@@ -163,6 +165,17 @@ void ObjectAboutTab::start()
     follow();
 }
 
+bool ObjectAboutTab::takeObject(const MonitoredObject& object)
+{
+    const QString contacts = QStringLiteral("contacts");
+    if (objectAboutRows(object) != m_rows ||
+        object.raw.value(contacts) != m_object.raw.value(contacts))
+        return false;
+    m_object = object;
+    renderActions();
+    return true;
+}
+
 QStringList ObjectAboutTab::labels() const
 {
     QStringList labels;
@@ -190,8 +203,9 @@ void ObjectAboutTab::renderActions()
     }
     // So does it on a control of the hub's panels, found again by its name; one disabled while
     // the card is busy is looked for again when the tab is next laid.
-    // Only while the keyboard is still on the tab: one that went elsewhere stays there.
-    if (!hasFocus())
+    // Only while the keyboard is still in the tab: one that went elsewhere stays there.
+    QWidget* keyboard = keyboardFocusIn(*this);
+    if (keyboard != this && !(keyboard && isAncestorOf(keyboard)))
         m_panelFocus.clear();
     for (QWidget* control : m_actions->findChildren<QWidget*>()) {
         if (control->hasFocus() && control->objectName().startsWith(QLatin1String("hub")))
@@ -262,7 +276,13 @@ void ObjectAboutTab::renderActions()
     }
 
     if (!m_panelFocus.isEmpty() && focused < 0) {
-        auto* control = m_actions->findChild<QWidget*>(m_panelFocus);
+        // In the panels just laid: the old ones wait for their deletion.
+        QWidget* control = nullptr;
+        for (QWidget* panel :
+             {static_cast<QWidget*>(m_security), static_cast<QWidget*>(m_schedule)}) {
+            if (panel && !control)
+                control = panel->findChild<QWidget*>(m_panelFocus);
+        }
         if (control && control->isEnabled()) {
             control->setFocus(Qt::OtherFocusReason);
             m_panelFocus.clear();

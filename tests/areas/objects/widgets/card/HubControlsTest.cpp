@@ -1,11 +1,15 @@
 #include "app/LocaleNotifier.h"
+#include "app/UiChoicesNotifier.h"
 #include "areas/objects/HubArming.h"
 #include "areas/objects/HubSchedule.h"
+#include "areas/objects/ObjectCardTabChoice.h"
+#include "areas/objects/ObjectCardTabs.h"
 #include "areas/objects/ObjectsListNotifier.h"
 #include "areas/objects/card/ObjectCardNotifier.h"
 #include "areas/objects/widgets/card/HubSchedulePanel.h"
 #include "areas/objects/widgets/card/HubSecurityPanel.h"
 #include "areas/objects/widgets/card/ObjectAboutTab.h"
+#include "areas/objects/widgets/card/ObjectCardView.h"
 #include "areas/objects/widgets/card/SecurityActionButton.h"
 #include "areas/objects/widgets/card/TimePickButton.h"
 #include "base/Palette.h"
@@ -462,6 +466,38 @@ private Q_SLOTS:
         card.tab->schedulePanel()->enabledSwitch()->toggle();
         QTRY_COMPARE(card.toasts(), QStringList{"Could not update the schedule."});
         QVERIFY(!hubScheduleEnabled(*card.list().state().selected));
+    }
+
+    // In the card, the keyboard stays on the control that was pressed, through the busy card
+    // and the reloaded hub, which the tab takes in place.
+    void theKeyboardStaysOnThePressedControl()
+    {
+        HubCard card(QStringLiteral("SECURITY_DISABLED"));
+        delete card.tab;
+        const MonitoredObject hub = *card.list().state().selected;
+        const QList<ObjectCardTab> tabs = visibleTabs(hub.type, false);
+        for (int i = 0; i < tabs.size(); ++i) {
+            if (tabs.at(i).kind == ObjectTabKind::about)
+                chooseObjectCardTab(card.scope->notifier(uiChoicesProvider), hub.id, i);
+        }
+        auto* view = new ObjectCardView(
+            *card.scope, hub, [] {}, card.holder);
+        view->resize(card.holder->size());
+        view->show();
+        card.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&card.window));
+        auto* tab = dynamic_cast<ObjectAboutTab*>(view->content());
+        QVERIFY(tab);
+        tab->securityPanel()->stayHomeButton()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(tab->securityPanel()->stayHomeButton(), Qt::Key_Space);
+        QTRY_COMPARE(card.toasts(), QStringList{"Partial arming updated."});
+        QTRY_VERIFY(!card.scope->read(objectCardProvider).actionInProgress);
+        // What the card page does when the reloaded hub is selected again.
+        view->setObject(*card.list().state().selected);
+        QApplication::processEvents();
+        QCOMPARE(view->content(), tab);
+        QCOMPARE(tab->securityPanel()->statusText(), "Partial arming");
+        QTRY_VERIFY(tab->securityPanel()->stayHomeButton()->hasFocus());
     }
 
     void noToastOnceTheCardIsGone()
