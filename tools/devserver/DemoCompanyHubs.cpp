@@ -1,5 +1,6 @@
 #include "devserver/DemoCompanyHubs.h"
 
+#include "devserver/DemoHubArming.h"
 #include "devserver/DevServer.h"
 
 #include <QtCore/QJsonObject>
@@ -14,22 +15,6 @@ const QStringList kHubPlaces{QStringLiteral("Алатау"), QStringLiteral("М�
                              QStringLiteral("Достык"), QStringLiteral("Самал"),
                              QStringLiteral("Орбита"), QStringLiteral("Жетысу"),
                              QStringLiteral("Көктем"), QStringLiteral("Warehouse")};
-
-QJsonArray demoStatuses()
-{
-    const QList<QPair<QString, QString>> statuses{
-        {QStringLiteral("ARMED"), QStringLiteral("Под охраной")},
-        {QStringLiteral("DISARMED"), QStringLiteral("Снят с охраны")},
-        {QStringLiteral("ALARM"), QStringLiteral("Тревога")},
-        {QStringLiteral("OFFLINE"), QStringLiteral("Не в сети")}};
-    QJsonArray list;
-    int id = 1;
-    for (const auto& [code, name] : statuses)
-        list.append(QJsonObject{{QStringLiteral("id"), id++},
-                                {QStringLiteral("code"), code},
-                                {QStringLiteral("name"), name}});
-    return list;
-}
 
 bool unitMatches(const QJsonObject& unit, const QJsonValue& maintenance, const QString& search,
                  const char* nameKey, const char* numberKey)
@@ -151,7 +136,7 @@ void DemoCompanyHubs::install(DevServer& server, const DemoAccess& access)
                          return *caller.refusal;
                      if (m_statusesReply)
                          return *m_statusesReply;
-                     return CannedReply::envelope(demoStatuses());
+                     return CannedReply::envelope(DemoHubArming::statusesOf(caller.companyId));
                  });
     server.route("POST", access.prefix + QStringLiteral("company/hubs"),
                  [this, access](const ReceivedRequest& request) {

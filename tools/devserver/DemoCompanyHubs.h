@@ -15,7 +15,8 @@ namespace zt::dev {
 class DevServer;
 
 // The company's own hubs and devices, to a signed-in caller:
-// - POST "hub/statuses": the hub status dictionary, {"data": [{"id", "code", "name"}, …]}.
+// - POST "hub/statuses": the hub status dictionary, {"data": [{"id", "name"}, …]}, the four
+//   statuses of DemoHubArming::statusesOf.
 // - POST "company/hubs" with {"statusIds", "isUnderMaintenance", "page", "size", "search"}: the
 //   caller's company's units whose name or number contains the search (any letter case), only
 //   those under maintenance for true, only the others for false, every one for null. The hubs

@@ -56,7 +56,11 @@ const QStringList& DemoObjects::requestCategories()
 void DemoObjects::addDemoData()
 {
     // The same catalogue for every double of a run.
-    static const QList<DemoObjectRow> catalogue = DemoObjectsCatalog::rows();
+    static const QList<DemoObjectRow> catalogue = [] {
+        QList<DemoObjectRow> rows = DemoObjectsCatalog::rows();
+        DemoHubArming::addDemoHubControls(rows);
+        return rows;
+    }();
     m_rows.append(catalogue);
     DemoObjectInfo::addDemoInfo(m_rows);
     m_sleep.addDemoData();
@@ -97,6 +101,10 @@ void DemoObjects::install(DevServer& server, const DemoAccess& access)
                      return reply.delayed(m_requestsDelayMs);
                  });
     m_rooms.install(server, access, m_rows);
+    server.route("POST", access.prefix + DemoHubArming::schedulePath,
+                 [this, access](const ReceivedRequest& request) {
+                     return m_arming.updateSchedule(request, access, m_rows);
+                 });
     for (const char* method : {"PUT", "DELETE"}) {
         server.routePrefix(
             method, access.prefix + QStringLiteral("noda/"),
@@ -109,6 +117,8 @@ void DemoObjects::install(DevServer& server, const DemoAccess& access)
             if (std::optional<CannedReply> switched =
                     m_monitoring.handle(request, access, rest, m_rows))
                 return *switched;
+            if (std::optional<CannedReply> armed = m_arming.handle(request, access, rest, m_rows))
+                return *armed;
             if (std::optional<CannedReply> added = m_rooms.addDevice(request, access, m_rows))
                 return *added;
             if (!rest.endsWith(kEditTail) || rest.size() == kEditTail.size())

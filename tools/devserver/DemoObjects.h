@@ -2,6 +2,7 @@
 
 #include "devserver/CannedReply.h"
 #include "devserver/DemoAccess.h"
+#include "devserver/DemoHubArming.h"
 #include "devserver/DemoObjectInfo.h"
 #include "devserver/DemoObjectMonitoring.h"
 #include "devserver/DemoObjectSleep.h"
@@ -69,7 +70,7 @@ public:
                             {"contractNumber", "C-1001"},
                             {"connected", true},
                             {"status", "ARMED"},
-                            {"statusName", "ARMED"}},
+                            {"statusName", "SECURITY_ACTIVE"}},
                 {QStringLiteral("ARMED"), QStringLiteral("HAS_ALARM")}),
             row("NODA_DEVICE",
                 QJsonObject{{"id", "n-20"},
@@ -123,6 +124,9 @@ public:
     DemoObjectInfo& info() { return m_info; }
     // The monitoring switch of a hub (POST "hub/<hub>/return-monitoring", "/stop/monitor").
     DemoObjectMonitoring& monitoring() { return m_monitoring; }
+    // A hub's arming and daily automation (POST "hub/<hub>/status/change", "/arm-stay-home",
+    // "/disarm-stay-home", "hub/update-schedule").
+    DemoHubArming& arming() { return m_arming; }
     // The rooms of the hubs' spaces, the devices in them and new devices, on the rows.
     DemoRooms& rooms() { return m_rooms; }
 
@@ -193,6 +197,7 @@ private:
     DemoObjectsRequests m_requests;
     DemoObjectInfo m_info;
     DemoObjectMonitoring m_monitoring;
+    DemoHubArming m_arming;
     DemoRooms m_rooms;
     QHash<QString, QList<Row>> m_added;
     QString m_prefix;

@@ -5,6 +5,8 @@
 #include "api/http/HttpFailure.h"
 #include "api/http/PathSegment.h"
 #include "api/http/SendAndRead.h"
+#include "areas/company/hubs/HubStatuses.h"
+#include "areas/objects/HubSchedule.h"
 #include "areas/objects/MonitoringRequest.h"
 #include "areas/objects/ObjectListPage.h"
 
@@ -125,6 +127,57 @@ QFuture<void> ObjectsApi::stopMonitoring(const QString& techId)
                            checkResponseEnvelope(response,
                                                  QStringLiteral("The monitoring was not stopped"));
                        });
+}
+
+namespace {
+
+HttpRequest hubPost(const QString& techId, const QString& tail)
+{
+    return HttpRequest::post(QStringLiteral("hub/") + pathSegment(techId) + tail);
+}
+
+} // namespace
+
+QFuture<void> ObjectsApi::armStayHome(const QString& techId)
+{
+    return sendAndRead(m_client, hubPost(techId, QStringLiteral("/arm-stay-home")),
+                       [](const HttpResponse& response) {
+                           checkResponseEnvelope(response,
+                                                 QStringLiteral("Partial arming was refused"));
+                       });
+}
+
+QFuture<void> ObjectsApi::disarmStayHome(const QString& techId)
+{
+    return sendAndRead(m_client, hubPost(techId, QStringLiteral("/disarm-stay-home")),
+                       [](const HttpResponse& response) {
+                           checkResponseEnvelope(
+                               response, QStringLiteral("Ending partial arming was refused"));
+                       });
+}
+
+QFuture<void> ObjectsApi::changeHubStatus(const QString& techId, const QString& statusId)
+{
+    HttpRequest request = hubPost(techId, QStringLiteral("/status/change"));
+    request.setJson(QJsonObject{{QStringLiteral("statusId"), statusId}});
+    return sendAndRead(m_client, request, [](const HttpResponse& response) {
+        checkResponseEnvelope(response, QStringLiteral("The status change was refused"));
+    });
+}
+
+QFuture<QList<QJsonObject>> ObjectsApi::fetchHubStatuses()
+{
+    return requestHubStatuses(m_client);
+}
+
+QFuture<void> ObjectsApi::updateHubSchedule(const QString& techId, const HubSchedule& schedule)
+{
+    return sendAndRead(
+        m_client,
+        HttpRequest::post(QStringLiteral("hub/update-schedule"), hubScheduleBody(techId, schedule)),
+        [](const HttpResponse& response) {
+            checkResponseEnvelope(response, QStringLiteral("The schedule was refused"));
+        });
 }
 
 } // namespace zt

@@ -4,11 +4,13 @@
 
 #include <QtCore/QFuture>
 #include <QtCore/QJsonObject>
+#include <QtCore/QList>
 #include <QtCore/QString>
 
 namespace zt {
 
 class HttpClient;
+struct HubSchedule;
 struct MonitoringRequestPage;
 struct ObjectListPage;
 
@@ -52,6 +54,21 @@ public:
     // a switch that took effect, so anything but 2xx with the code absent or 0 fails.
     QFuture<void> returnToMonitoring(const QString& techId);
     QFuture<void> stopMonitoring(const QString& techId);
+
+    // The hub's arming, each a POST with the id as one path segment: "hub/" + techId +
+    // "/arm-stay-home" and "/disarm-stay-home" without a body, "/status/change" with
+    // {"statusId"}. A refused change must not read as done, or the card would say the hub was
+    // armed when it was not: anything but 2xx with the envelope's code absent or 0 fails with
+    // HttpFailure.
+    QFuture<void> armStayHome(const QString& techId);
+    QFuture<void> disarmStayHome(const QString& techId);
+    QFuture<void> changeHubStatus(const QString& techId, const QString& statusId);
+    // The hub status list (requestHubStatuses): the object elements of a "data" list, none for
+    // any other "data"; answers below 500 are not examined.
+    QFuture<QList<QJsonObject>> fetchHubStatuses();
+    // POST "hub/update-schedule" with all five keys of the schedule (hubScheduleBody), the
+    // id unchanged in the body; refused like the arming.
+    QFuture<void> updateHubSchedule(const QString& techId, const HubSchedule& schedule);
 
     static constexpr int requestsPageSize = 20;
 

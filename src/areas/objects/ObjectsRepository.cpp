@@ -51,4 +51,30 @@ QFuture<void> ObjectsRepository::stopMonitoring(const QString& techId)
     return m_api.stopMonitoring(techId);
 }
 
+QFuture<void> ObjectsRepository::armStayHome(const QString& techId)
+{
+    return m_api.armStayHome(techId);
+}
+
+QFuture<void> ObjectsRepository::disarmStayHome(const QString& techId)
+{
+    return m_api.disarmStayHome(techId);
+}
+
+QFuture<QList<QJsonObject>> ObjectsRepository::fetchHubStatuses()
+{
+    return m_api.fetchHubStatuses();
+}
+
+QFuture<void> ObjectsRepository::changeHubStatus(const QString& techId, const QString& statusId)
+{
+    return m_api.changeHubStatus(techId, statusId);
+}
+
+QFuture<void> ObjectsRepository::updateHubSchedule(const QString& techId,
+                                                   const HubSchedule& schedule)
+{
+    return m_api.updateHubSchedule(techId, schedule);
+}
+
 } // namespace zt

@@ -4,11 +4,13 @@
 
 #include <QtCore/QFuture>
 #include <QtCore/QJsonObject>
+#include <QtCore/QList>
 #include <QtCore/QString>
 
 namespace zt {
 
 class ObjectsApi;
+struct HubSchedule;
 struct MonitoringRequestPage;
 struct ObjectListPage;
 
@@ -36,6 +38,13 @@ public:
     // The monitoring switch of a hub; each fails unless the service took it.
     QFuture<void> returnToMonitoring(const QString& techId);
     QFuture<void> stopMonitoring(const QString& techId);
+
+    // The hub's arming and daily automation, as ObjectsApi sends them.
+    QFuture<void> armStayHome(const QString& techId);
+    QFuture<void> disarmStayHome(const QString& techId);
+    QFuture<QList<QJsonObject>> fetchHubStatuses();
+    QFuture<void> changeHubStatus(const QString& techId, const QString& statusId);
+    QFuture<void> updateHubSchedule(const QString& techId, const HubSchedule& schedule);
 
     static constexpr int sleepingPageSize = 100;
 

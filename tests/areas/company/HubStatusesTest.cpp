@@ -24,19 +24,21 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("reply");
         QTest::addColumn<QStringList>("codes");
         QTest::addColumn<bool>("fails");
-        const QJsonArray mixed{QJsonObject{{"id", 1}, {"code", "ACTIVE"}},
+        const QJsonArray mixed{QJsonObject{{"id", 1}, {"name", "ACTIVE"}},
                                "INACTIVE",
                                3,
                                QJsonValue::Null,
                                QJsonArray{},
-                               QJsonObject{{"code", "BLOCKED"}}};
+                               QJsonObject{{"name", "BLOCKED"}}};
         QTest::newRow("the double's list")
-            << QVariant() << QStringList{"ARMED", "DISARMED", "ALARM", "OFFLINE"} << false;
+            << QVariant()
+            << QStringList{"SECURITY_ACTIVE", "SECURITY_DISABLED", "SLEEP_MODE", "STAY_HOME"}
+            << false;
         QTest::newRow("elements that are no map are passed over")
             << QVariant::fromValue(CannedReply::envelope(mixed)) << QStringList{"ACTIVE", "BLOCKED"}
             << false;
         QTest::newRow("data that is a map gives none")
-            << QVariant::fromValue(CannedReply::envelope(QJsonObject{{"code", "ACTIVE"}}))
+            << QVariant::fromValue(CannedReply::envelope(QJsonObject{{"name", "ACTIVE"}}))
             << QStringList{} << false;
         QTest::newRow("data that is a text gives none")
             << QVariant::fromValue(CannedReply::envelope("ACTIVE")) << QStringList{} << false;
@@ -47,7 +49,7 @@ private Q_SLOTS:
             << QVariant::fromValue(CannedReply::json(200, QJsonObject{{"code", 0}}))
             << QStringList{} << false;
         QTest::newRow("a bare list is no data")
-            << QVariant::fromValue(CannedReply::json(200, QJsonArray{QJsonObject{{"code", "X"}}}))
+            << QVariant::fromValue(CannedReply::json(200, QJsonArray{QJsonObject{{"name", "X"}}}))
             << QStringList{} << false;
         QTest::newRow("an answer that is no JSON gives none")
             << QVariant::fromValue(CannedReply::text(200, "<html>")) << QStringList{} << false;
@@ -57,7 +59,7 @@ private Q_SLOTS:
             << QStringList{} << false;
         QTest::newRow("a 404 with a list in it")
             << QVariant::fromValue(
-                   CannedReply::envelope(QJsonArray{QJsonObject{{"code", "A"}}}, 0, {}, 404))
+                   CannedReply::envelope(QJsonArray{QJsonObject{{"name", "A"}}}, 0, {}, 404))
             << QStringList{"A"} << false;
         QTest::newRow("a server error fails")
             << QVariant::fromValue(CannedReply::json(500, QJsonObject{{"data", QJsonArray{}}}))
@@ -94,7 +96,7 @@ private Q_SLOTS:
         }
         QStringList got;
         for (const QJsonObject& status : asked.result())
-            got.append(status.value("code").toString());
+            got.append(status.value("name").toString());
         QCOMPARE(got, codes);
     }
 };

@@ -6,7 +6,14 @@
 #include "areas/journal/JournalApi.h"
 #include "areas/journal/JournalEventsPage.h"
 #include "areas/journal/JournalFilterRequest.h"
+#include "areas/objects/HubActionRefresh.h"
+#include "areas/objects/HubArming.h"
+#include "areas/objects/HubSchedule.h"
+#include "areas/objects/ObjectsListNotifier.h"
+#include "areas/objects/ObjectsRepository.h"
 #include "areas/objects/card/EventsApi.h"
+
+#include <QtCore/QPointer>
 
 namespace zt {
 
@@ -75,6 +82,57 @@ QFuture<void> ObjectCardNotifier::loadHubIncidentHistory(const QString& number,
             setState(state().copyWith(
                 {.incidentHistory = std::move(entries), .incidentHistoryLoading = false}));
         });
+}
+
+QFuture<bool> ObjectCardNotifier::runHubAction(const std::function<QFuture<void>()>& action)
+{
+    // A sign-out or a company switch may end the card's state while the action runs; the
+    // flag then belongs to no one and is left alone.
+    QPointer<ObjectCardNotifier> self(this);
+    QPointer<ObjectsListNotifier> list(&ref().notifier(objectsListProvider));
+    return runHubActionAndRefresh(
+        [self](bool busy) {
+            if (self && !self->isDisposed())
+                self->setActionInProgress(busy);
+        },
+        action,
+        [list]() -> QFuture<void> {
+            if (!list || list->isDisposed())
+                return readyFuture();
+            return list->reloadSelectedHub();
+        });
+}
+
+QFuture<bool> ObjectCardNotifier::toggleArming(const QString& techId, const QString& statusName)
+{
+    ObjectsRepository& repository = ref().read(objectsRepositoryProvider);
+    const QString target = hubArmingTarget(statusName);
+    return runHubAction([&repository, techId, target] {
+        return repository.fetchHubStatuses()
+            .then([&repository, techId, target](const QList<QJsonObject>& statuses) {
+                const QString id = hubStatusIdOf(statuses, target);
+                if (id.isEmpty())
+                    throw HubStatusNotFound(target);
+                return repository.changeHubStatus(techId, id);
+            })
+            .unwrap();
+    });
+}
+
+QFuture<bool> ObjectCardNotifier::toggleStayHome(const QString& techId, bool stayHome)
+{
+    ObjectsRepository& repository = ref().read(objectsRepositoryProvider);
+    return runHubAction([&repository, techId, stayHome] {
+        return stayHome ? repository.disarmStayHome(techId) : repository.armStayHome(techId);
+    });
+}
+
+QFuture<bool> ObjectCardNotifier::updateHubSchedule(const QString& techId,
+                                                    const HubSchedule& schedule)
+{
+    ObjectsRepository& repository = ref().read(objectsRepositoryProvider);
+    return runHubAction(
+        [&repository, techId, schedule] { return repository.updateHubSchedule(techId, schedule); });
 }
 
 } // namespace zt

@@ -4,9 +4,15 @@
 #include "areas/objects/card/ObjectCardState.h"
 
 #include <QtCore/QFuture>
+#include <QtCore/QJsonObject>
+#include <QtCore/QList>
 #include <QtCore/QString>
 
+#include <functional>
+
 namespace zt {
+
+struct HubSchedule;
 
 // The open object card's state. It belongs to the signed-in company: signing out and switching
 // company start it again from its first state, so that no card shows another company's entries.
@@ -27,10 +33,26 @@ public:
     // monitoring): on for as long as one runs.
     void setActionInProgress(bool busy);
 
+    // The hub's actions of the card, each through runHubActionAndRefresh with the card's busy
+    // flag and the objects list's reloadSelectedHub: true once the service took the change and
+    // the list reloaded, false for any failure (nothing shown here, the card reports).
+    //
+    // Arms a hub that is not armed and disarms an armed one: the hub status list read afresh,
+    // the id of the first entry named as the target sent as the new status. A list without a
+    // usable entry fails the action (HubStatusNotFound, logged) and changes nothing.
+    QFuture<bool> toggleArming(const QString& techId, const QString& statusName);
+    // Partial arming off when stayHome, else on, from whatever status the hub has.
+    QFuture<bool> toggleStayHome(const QString& techId, bool stayHome);
+    // The whole schedule in one write.
+    QFuture<bool> updateHubSchedule(const QString& techId, const HubSchedule& schedule);
+
     static constexpr int hubEventsPageSize = 50;
 
 protected:
     ObjectCardState build() override { return {}; }
+
+private:
+    QFuture<bool> runHubAction(const std::function<QFuture<void>()>& action);
 };
 
 extern const NotifierProvider<ObjectCardNotifier> objectCardProvider;

@@ -24,11 +24,6 @@ struct ObjectAboutTexts
     static constexpr Text updateFailed{"Не удалось обновить объект.",
                                        "Нысанды жаңарту мүмкін болмады.",
                                        "Could not update the object."};
-    static constexpr Text hubSecurity{"Охрана хаба", "Хабты күзету", "Hub arming"};
-    static constexpr Text hubSchedule{"Ежедневная автоматизация", "Күнделікті автоматтандыру",
-                                      "Daily automation"};
-    static constexpr Text armAt{"Постановка", "Күзетке қою", "Arming"};
-    static constexpr Text disarmAt{"Снятие", "Күзеттен алу", "Disarming"};
 };
 
 } // namespace zt

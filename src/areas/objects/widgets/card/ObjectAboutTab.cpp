@@ -6,12 +6,15 @@
 #include "app/state/ProviderScope.h"
 #include "app/time/TimeSourceProvider.h"
 #include "areas/objects/ContactPersonRows.h"
+#include "areas/objects/HubArming.h"
+#include "areas/objects/HubSchedule.h"
 #include "areas/objects/ObjectInfoSaves.h"
 #include "areas/objects/ObjectMonitoringSwitch.h"
 #include "areas/objects/ObjectsListNotifier.h"
 #include "areas/objects/ObjectsRepository.h"
 #include "areas/objects/QuickEditBody.h"
 #include "areas/objects/card/ObjectCardNotifier.h"
+#include "areas/objects/texts/HubControlTexts.h"
 #include "areas/objects/texts/ObjectAboutTexts.h"
 #include "areas/objects/texts/ObjectCardHeaderTexts.h"
 #include "areas/objects/texts/ObjectCardTabTexts.h"
@@ -19,6 +22,7 @@
 #include "areas/objects/widgets/card/ContactPersonView.h"
 #include "areas/objects/widgets/card/CopyWithToast.h"
 #include "areas/objects/widgets/card/EditObjectDialog.h"
+#include "areas/objects/widgets/card/HubActionResult.h"
 #include "areas/objects/widgets/card/HubSchedulePanel.h"
 #include "areas/objects/widgets/card/HubSecurityPanel.h"
 #include "areas/objects/widgets/card/ObjectAboutRows.h"
@@ -36,6 +40,7 @@
 #include "kit/components/DateTimePickers.h"
 #include "kit/components/Surface.h"
 #include "kit/components/Toast.h"
+#include "kit/widgets/KeyboardFocus.h"
 #include "l10n/texts/CommonTexts.h"
 #include <QtCore/QJsonDocument>
 
@@ -94,7 +99,8 @@ ObjectAboutTab::ObjectAboutTab(ProviderScope& scope, const MonitoredObject& obje
     ProviderScope* shared = &scope;
     QPointer<ObjectAboutTab> self(this);
     QList<QWidget*> rows;
-    for (const ObjectInfoItem& item : objectAboutRows(m_object)) {
+    m_rows = objectAboutRows(m_object);
+    for (const ObjectInfoItem& item : m_rows) {
         std::function<void()> copy;
         if (item.copyable) {
             copy = [shared, self, value = item.value] {
@@ -159,6 +165,17 @@ void ObjectAboutTab::start()
     follow();
 }
 
+bool ObjectAboutTab::takeObject(const MonitoredObject& object)
+{
+    const QString contacts = QStringLiteral("contacts");
+    if (objectAboutRows(object) != m_rows ||
+        object.raw.value(contacts) != m_object.raw.value(contacts))
+        return false;
+    m_object = object;
+    renderActions();
+    return true;
+}
+
 QStringList ObjectAboutTab::labels() const
 {
     QStringList labels;
@@ -183,6 +200,16 @@ void ObjectAboutTab::renderActions()
     for (qsizetype i = 0; i < before.size(); ++i) {
         if (before.at(i) && before.at(i)->hasFocus())
             focused = i;
+    }
+    // So does it on a control of the hub's panels, found again by its name; one disabled while
+    // the card is busy is looked for again when the tab is next laid.
+    // Only while the keyboard is still in the tab: one that went elsewhere stays there.
+    QWidget* keyboard = keyboardFocusIn(*this);
+    if (keyboard != this && !(keyboard && isAncestorOf(keyboard)))
+        m_panelFocus.clear();
+    for (QWidget* control : m_actions->findChildren<QWidget*>()) {
+        if (control->hasFocus() && control->objectName().startsWith(QLatin1String("hub")))
+            m_panelFocus = control->objectName();
     }
     QLayoutItem* old = nullptr;
     while ((old = m_actionsBox->takeAt(0)) != nullptr) {
@@ -238,14 +265,31 @@ void ObjectAboutTab::renderActions()
         auto* panelsBox = new QVBoxLayout(panels);
         panelsBox->setContentsMargins(0, 0, 0, 0);
         panelsBox->setSpacing(16);
-        m_security = new HubSecurityPanel(m_object, m_busy, panels);
-        m_schedule =
-            new HubSchedulePanel(m_scope.read(dateTimePickersProvider), m_object, m_busy, panels);
+        m_security = new HubSecurityPanel(
+            m_object, m_busy, [this] { toggleArming(); }, [this] { toggleStayHome(); }, panels);
+        m_schedule = new HubSchedulePanel(
+            m_scope.read(dateTimePickersProvider), m_object, m_busy,
+            [this](const HubScheduleChange& change) { saveSchedule(change); }, panels);
         panelsBox->addWidget(m_security);
         panelsBox->addWidget(m_schedule);
         m_actionsBox->addWidget(panels);
     }
 
+    if (!m_panelFocus.isEmpty() && focused < 0) {
+        // In the panels just laid: the old ones wait for their deletion.
+        QWidget* control = nullptr;
+        for (QWidget* panel :
+             {static_cast<QWidget*>(m_security), static_cast<QWidget*>(m_schedule)}) {
+            if (panel && !control)
+                control = panel->findChild<QWidget*>(m_panelFocus);
+        }
+        if (control && control->isEnabled()) {
+            control->setFocus(Qt::OtherFocusReason);
+            m_panelFocus.clear();
+        } else {
+            setFocus(Qt::OtherFocusReason);
+        }
+    }
     const QList<ObjectActionLink*> after{m_edit, m_location, m_monitoring, m_maintenance};
     if (focused >= 0) {
         ObjectActionLink* link = after.at(focused);
@@ -313,6 +357,40 @@ void ObjectAboutTab::toggleMonitoring()
                       taken ? ObjectCardHeaderTexts::done() : ObjectCardHeaderTexts::actionFailed(),
                       scope->read(timeSourceProvider));
         });
+}
+
+void ObjectAboutTab::toggleArming()
+{
+    // The texts of the moment of the press, and the card around the tab, which stays while
+    // the tab is laid anew with the reloaded hub.
+    const QString success = HubControlTexts::armingUpdated();
+    const QString failure = HubControlTexts::armingFailed();
+    showHubActionResult(
+        shownContext(), m_scope,
+        m_scope.notifier(objectCardProvider).toggleArming(m_object.techId, m_object.statusName),
+        success, failure);
+}
+
+void ObjectAboutTab::toggleStayHome()
+{
+    const QString success = HubControlTexts::stayHomeUpdated();
+    const QString failure = HubControlTexts::stayHomeFailed();
+    showHubActionResult(shownContext(), m_scope,
+                        m_scope.notifier(objectCardProvider)
+                            .toggleStayHome(m_object.techId, isHubStayHome(m_object.statusName)),
+                        success, failure);
+}
+
+void ObjectAboutTab::saveSchedule(const HubScheduleChange& change)
+{
+    const QString success = HubControlTexts::scheduleUpdated();
+    const QString failure = HubControlTexts::scheduleFailed();
+    // What the change leaves alone goes back as the row has it, the times uncut.
+    const HubSchedule schedule = changedHubSchedule(hubScheduleOf(m_object), change);
+    showHubActionResult(
+        shownContext(), m_scope,
+        m_scope.notifier(objectCardProvider).updateHubSchedule(m_object.techId, schedule), success,
+        failure);
 }
 
 } // namespace zt

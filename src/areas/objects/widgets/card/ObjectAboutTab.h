@@ -1,6 +1,7 @@
 #pragma once
 
 #include "areas/objects/MonitoredObject.h"
+#include "areas/objects/widgets/card/ObjectInfoItem.h"
 #include "kit/screen/Screen.h"
 
 #include <QtCore/QList>
@@ -10,6 +11,7 @@ class QVBoxLayout;
 namespace zt {
 
 class ContactPersonView;
+struct HubScheduleChange;
 class HubSchedulePanel;
 class HubSecurityPanel;
 class ObjectActionLink;
@@ -45,11 +47,22 @@ public:
     // Empty when the object has no contact persons.
     QList<ContactPersonView*> contactPersons() const { return m_contacts; }
 
+    // A fresh copy of the same object taken in place, so that the keyboard stays where it was
+    // after an action: the links and the hub's panels are laid anew. False, and nothing taken,
+    // when the copy would change the rows or the contact persons: the card then builds the tab
+    // anew.
+    bool takeObject(const MonitoredObject& object);
+
     // "Edit": the information form for a device object, else the quick "Edit object" form,
     // its answer saved through the hub's edit.
     void saveQuickEdit();
     // "Resume monitoring" / "Stop monitoring", as the header's switch runs it.
     void toggleMonitoring();
+    // A hub's own controls: arming or disarming, partial arming on or off, one change of the
+    // daily automation; each ends with its toast while the card stays.
+    void toggleArming();
+    void toggleStayHome();
+    void saveSchedule(const HubScheduleChange& change);
 
 protected:
     void start() override;
@@ -65,6 +78,9 @@ private:
     QWidget* m_actions = nullptr;
     bool m_busy = false;
     bool m_readonly = false;
+    // The hub panel control that had the keyboard when the panels were last laid.
+    QString m_panelFocus;
+    QList<ObjectInfoItem> m_rows;
     QList<ObjectInfoTile*> m_tiles;
     ObjectActionLink* m_edit = nullptr;
     ObjectActionLink* m_location = nullptr;

@@ -184,6 +184,8 @@ bool takeObjectCopy(QWidget* content, const MonitoredObject& object)
         photos->setObject(object);
         return true;
     }
+    if (auto* about = dynamic_cast<ObjectAboutTab*>(content))
+        return about->takeObject(object);
     return false;
 }
 

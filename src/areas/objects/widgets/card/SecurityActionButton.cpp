@@ -9,8 +9,11 @@
 namespace zt {
 
 SecurityActionButton::SecurityActionButton(const QString& label, bool red,
-                                           std::function<void()> onTap, QWidget* parent)
-    : Surface(parent), m_red(red)
+                                           std::function<void()> onTap, QWidget* parent,
+                                           const QString& iconName)
+    : Surface(parent), m_red(red), m_iconName(!iconName.isEmpty() ? iconName
+                                              : red               ? QStringLiteral("shieldCross")
+                                                                  : QStringLiteral("shield"))
 {
     setObjectName(QStringLiteral("securityActionButton"));
     const QColor colour = tone();
@@ -22,8 +25,7 @@ SecurityActionButton::SecurityActionButton(const QString& label, bool red,
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(16, 0, 16, 0);
     row->setSpacing(8);
-    m_icon = makeIcon(red ? QStringLiteral("shieldCross") : QStringLiteral("shield"), kIconSize,
-                      colour, this);
+    m_icon = makeIcon(m_iconName, kIconSize, colour, this);
     row->addWidget(m_icon, 0, Qt::AlignVCenter);
     m_label = makeLabel(label, 13, QFont::Medium, colour, this);
     row->addWidget(m_label, 0, Qt::AlignVCenter);

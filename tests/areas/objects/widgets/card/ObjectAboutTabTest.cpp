@@ -236,7 +236,7 @@ private Q_SLOTS:
         QCOMPARE(tab->securityPanel() != nullptr, panels);
         QCOMPARE(tab->schedulePanel() != nullptr, panels);
         if (panels) {
-            QCOMPARE(tab->securityPanel()->titleText(), "Hub arming");
+            QCOMPARE(tab->securityPanel()->titleText(), "Object security");
             QCOMPARE(tab->schedulePanel()->titleText(), "Daily automation");
             QCOMPARE(tab->schedulePanel()->timeButtons().size(), 2);
         }
