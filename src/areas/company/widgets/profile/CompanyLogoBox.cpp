@@ -8,7 +8,7 @@
 #include "kit/widgets/SmallSpinner.h"
 
 #include <QtWidgets/QBoxLayout>
-#include <QtWidgets/QStackedLayout>
+#include <QtWidgets/QGridLayout>
 
 namespace zt {
 
@@ -33,9 +33,9 @@ CompanyLogoBox::CompanyLogoBox(ProviderScope& scope, QWidget* parent) : Surface(
     setRadius(12);
     setBorder(colourAt(palette::border), 1);
     setFill(colourAt(palette::cardSurface));
-    auto* stack = new QStackedLayout(this);
-    stack->setContentsMargins(8, 8, 8, 8);
-    stack->setStackingMode(QStackedLayout::StackAll);
+    // The picture and the upload's spinner share the one place inside the frame.
+    auto* stack = new QGridLayout(this);
+    stack->setContentsMargins(kInset, kInset, kInset, kInset);
 
     TimeSource& time = scope.read(timeSourceProvider);
     m_image = new ApiImage(scope, {}, this);
@@ -45,11 +45,11 @@ CompanyLogoBox::CompanyLogoBox(ProviderScope& scope, QWidget* parent) : Surface(
     m_image->setFallback(logobox::centred(
         makeIcon(QStringLiteral("gallery"), 64, colourAt(palette::secondaryText), nullptr),
         nullptr));
-    stack->addWidget(m_image);
+    stack->addWidget(m_image, 0, 0);
     m_uploadSpinner = new SmallSpinner(time, 28, 3, colourAt(accentColour()));
     QWidget* uploading = logobox::centred(m_uploadSpinner, this);
     uploading->setObjectName(QStringLiteral("logoUploading"));
-    stack->addWidget(uploading);
+    stack->addWidget(uploading, 0, 0);
     uploading->hide();
 }
 

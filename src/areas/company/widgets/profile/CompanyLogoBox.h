@@ -15,6 +15,8 @@ class CompanyLogoBox : public Surface
 {
 public:
     static constexpr int kSide = 250;
+    // Between the frame and the picture.
+    static constexpr int kInset = 10;
 
     CompanyLogoBox(ProviderScope& scope, QWidget* parent = nullptr);
 

@@ -13,10 +13,10 @@
 #include "areas/company/widgets/profile/ProfileRepeatableField.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
-#include "kit/components/CardScrollBar.h"
 #include "kit/components/DialogActionButton.h"
 #include "kit/components/Surface.h"
 #include "kit/components/Toast.h"
+#include "kit/components/WholeBodyScroll.h"
 
 #include <QtCore/QUrlQuery>
 #include <QtWidgets/QApplication>
@@ -85,15 +85,8 @@ CompanyProfileEditor::CompanyProfileEditor(QWidget* host, ProviderScope& scope,
     auto* column = new QVBoxLayout(card());
     column->setContentsMargins(0, 8, 0, 20);
     column->setSpacing(16);
-    auto* scroll = new QScrollArea(card());
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    useCardScrollBar(*scroll);
     QWidget* form = buildForm(nullptr);
-    scroll->setWidget(form);
-    form->setAutoFillBackground(false);
-    scroll->viewport()->setAutoFillBackground(false);
+    auto* scroll = new WholeBodyScroll(form, card());
     column->addWidget(scroll, 1);
     // Tab moves through the whole form: the field it reaches comes into view.
     connect(qApp, &QApplication::focusChanged, this, [scroll](QWidget*, QWidget* now) {
@@ -265,7 +258,7 @@ void CompanyProfileEditor::showLogo()
 {
     const std::optional<CompanyDetails>& now = m_scope.read(companyProvider).details;
     const QString logoUrl = now ? now->logoUrl.value_or(QString()) : QString();
-    m_logo->show(logoUrl, m_logoRevision, m_uploading);
+    m_logo->showLogo(logoUrl, m_logoRevision, m_uploading);
 }
 
 void CompanyProfileEditor::uploadCompanyLogo()

@@ -9,6 +9,7 @@
 #include "l10n/texts/CommonTexts.h"
 
 #include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QGraphicsOpacityEffect>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QWidgetAction>
@@ -44,7 +45,7 @@ ProfileLogoPicker::ProfileLogoPicker(ProviderScope& scope, std::function<void()>
         Qt::AlignCenter);
     m_menuButton->move(CompanyLogoBox::kSide - kButton - 8, 8);
     m_menuButton->setKeyboardFocusRing(colourAt(palette::white));
-    row->addWidget(corner, 0, Qt::AlignTop);
+    row->addWidget(corner, 0, Qt::AlignLeft | Qt::AlignTop);
 
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("logoMenu"));
@@ -76,15 +77,23 @@ ProfileLogoPicker::ProfileLogoPicker(ProviderScope& scope, std::function<void()>
         makeLabel(T::logoNote(), 13, QFont::Normal, colourAt(palette::secondaryText), this);
     note->setWordWrap(true);
     note->setMaximumWidth(300);
-    row->addWidget(note, 1, Qt::AlignTop);
+    row->addWidget(note, 0, Qt::AlignTop);
+    row->addStretch(1);
 }
 
-void ProfileLogoPicker::show(const QString& logoUrl, int revision, bool uploading)
+void ProfileLogoPicker::showLogo(const QString& logoUrl, int revision, bool uploading)
 {
     m_box->setLogo(logoUrl, revision);
     m_box->setUploading(uploading);
     m_menuButton->setEnabled(!uploading);
     m_menuButton->setPressable(!uploading);
+    // Faded while it takes nothing.
+    auto* faded = qobject_cast<QGraphicsOpacityEffect*>(m_menuButton->graphicsEffect());
+    if (!faded) {
+        faded = new QGraphicsOpacityEffect(m_menuButton);
+        m_menuButton->setGraphicsEffect(faded);
+    }
+    faded->setOpacity(uploading ? 0.4 : 1.0);
 }
 
 } // namespace zt

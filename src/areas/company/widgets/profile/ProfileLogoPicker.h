@@ -22,7 +22,7 @@ class ProfileLogoPicker : public QWidget
 public:
     ProfileLogoPicker(ProviderScope& scope, std::function<void()> pick, QWidget* parent = nullptr);
 
-    void show(const QString& logoUrl, int revision, bool uploading);
+    void showLogo(const QString& logoUrl, int revision, bool uploading);
 
     CompanyLogoBox* box() const { return m_box; }
     Surface* menuButton() const { return m_menuButton; }

@@ -84,7 +84,8 @@ void ProfileRepeatableField::rebuild()
         if (!m_prefix.isEmpty())
             row->addWidget(profileform::prefixBox(m_prefix, box));
         m_fields.at(i)->setParent(box);
-        row->addWidget(m_fields.at(i), 1);
+        // The field takes the room first, up to its width; what is left stays at the end.
+        row->addWidget(m_fields.at(i), 10);
         const int at = int(i);
         Surface* remove = profileform::iconButton(
             QStringLiteral("minusCircle"), colourAt(palette::accentRed),
@@ -97,6 +98,9 @@ void ProfileRepeatableField::rebuild()
                 QStringLiteral("addCircle"), colourAt(accentColour()),
                 CompanyProfileEditorTexts::addRow(), [this] { later([this] { addRow(); }); }, box);
             row->addWidget(m_add);
+        } else {
+            // The add button's place, so that every row's field is as wide.
+            row->addSpacing(remove->width() + row->spacing());
         }
         row->addStretch(1);
         m_column->addWidget(box);
