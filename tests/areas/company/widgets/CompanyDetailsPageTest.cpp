@@ -6,6 +6,7 @@
 #include "areas/company/widgets/profile/CompanyFieldGrid.h"
 #include "areas/company/widgets/profile/CompanyLogoBox.h"
 #include "areas/company/widgets/profile/CompanyProfileEditor.h"
+#include "areas/company/widgets/profile/ProfileRepeatableField.h"
 #include "devserver/DemoCompanyProfiles.h"
 #include "kit/components/DialogActionButton.h"
 #include "kit/components/DismissibleInfoBanner.h"
@@ -15,6 +16,7 @@
 #include "l10n/AppTexts.h"
 #include "support/Await.h"
 #include "support/FakeUrlOpener.h"
+#include "support/Screenshots.h"
 #include "support/SignedIn.h"
 #include "support/TestMain.h"
 #include "support/WidgetChildren.h"
@@ -279,6 +281,23 @@ private Q_SLOTS:
             QVERIFY(shown->shownText().endsWith(u'…'));
         QCOMPARE(w.page->address()->textFormat(), Qt::PlainText);
         QVERIFY(w.page->width() <= w.window.width());
+    }
+
+    void aThousandPhonesAreListedAndEdited()
+    {
+        DetailsWindow w;
+        CompanyDetails details = *w.company().details;
+        details.phones.clear();
+        for (int i = 0; i < 1000; ++i)
+            details.phones.append(QStringLiteral("+7 701 %1").arg(i, 7, 10, QChar(u'0')));
+        w.open(details);
+        QCOMPARE(w.page->phoneLines().size(), 1001);
+        QVERIFY(w.page->width() <= w.window.width());
+        CompanyProfileEditor::open(&w.window, *w.console.scope, details);
+        QVERIFY(w.editor());
+        QCOMPARE(w.editor()->phones()->rows().size(), 1001);
+        QVERIFY(fitsIn(*w.editor()->card(), w.window));
+        w.editor()->cancel();
     }
 
     void theLogoLoadsAsItsKindSays_data()
