@@ -59,6 +59,7 @@ void CompanyGeneralSection::render()
     switch (next) {
     case Showing::progress: {
         m_content = new QWidget(this);
+        m_content->setObjectName(QStringLiteral("companyGeneralProgress"));
         auto* centre = new QVBoxLayout(m_content);
         centre->addWidget(new SmallSpinner(m_scope.read(timeSourceProvider), 32, 3,
                                            colourAt(accentColour()), m_content),
@@ -76,9 +77,6 @@ void CompanyGeneralSection::render()
             new CompanySectionMessage(*state.error, CompanySectionTexts::connectionHint(), this);
         break;
     }
-    m_content->setObjectName(m_content->objectName().isEmpty()
-                                 ? QStringLiteral("companyGeneralProgress")
-                                 : m_content->objectName());
     layout()->addWidget(m_content);
 }
 
