@@ -103,6 +103,34 @@ private Q_SLOTS:
         QTest::newRow("a broken drawing")
             << "a.svg" << QVariant::fromValue(CannedReply::text(200, "<svg><g></svg"))
             << Showing::fallback;
+        QTest::newRow("an address with .svg inside: a drawing")
+            << "logo.svg.bin" << QVariant::fromValue(CannedReply::text(200, kSvg, "image/png"))
+            << Showing::vector;
+        QTest::newRow("an address with .SVG over a photo: the photo")
+            << "LOGO.SVG.png" << QVariant::fromValue(png()) << Showing::raster;
+    }
+
+    // A new key loads the same address again: a logo replaced under its address shows anew.
+    void aNewKeyLoadsAgain()
+    {
+        ServiceDouble service;
+        auto scope = service.start();
+        int asked = 0;
+        service.server().route("GET", "/img/logo.png", [&asked](const dev::ReceivedRequest&) {
+            ++asked;
+            return png();
+        });
+        const QString url = service.server().url("img/logo.png").toString();
+        ApiImage image(*scope);
+        image.setUrl(url, url + "#0");
+        QTRY_COMPARE(image.showing(), Showing::raster);
+        image.setUrl(url, url + "#0");
+        QTest::qWait(50);
+        QCOMPARE(asked, 1);
+        image.setUrl(url, url + "#1");
+        QTRY_COMPARE(asked, 2);
+        QTRY_COMPARE(image.showing(), Showing::raster);
+        QCOMPARE(image.key(), url + "#1");
     }
     void whatArrivesDecidesWhatShows()
     {

@@ -36,6 +36,9 @@ private Q_SLOTS:
             << with([](CompanyDetails& d) {
                    d.phones = {"+7 701 000 00 00", "5"};
                });
+        QTest::newRow("phones given as an object are no list")
+            << QByteArray("{\"phones\": {\"0\": \"+7 701\"}, \"contactPhone\": [\"+7 702\"]}")
+            << with([](CompanyDetails& d) { d.contactPhone = "[\"+7 702\"]"; });
         QTest::newRow("a website of the text null stays absent")
             << QByteArray("{\"website\": \"null\"}") << CompanyDetails{};
         QTest::newRow("a website of blanks stays absent")
