@@ -148,11 +148,12 @@ void DemoDeviceLogs::installPartition(const QString& deviceId, int partition)
 
 CannedReply DemoDeviceLogs::pageOf(const QJsonArray& rows, const ReceivedRequest& request)
 {
-    const QString typeId = request.query.queryItemValue(QStringLiteral("typeId"));
-    const QDateTime from =
-        QDateTime::fromString(request.query.queryItemValue(QStringLiteral("from")), Qt::ISODate);
-    const QDateTime to =
-        QDateTime::fromString(request.query.queryItemValue(QStringLiteral("to")), Qt::ISODate);
+    const QString typeId =
+        request.query.queryItemValue(QStringLiteral("typeId"), QUrl::FullyDecoded);
+    const QDateTime from = QDateTime::fromString(
+        request.query.queryItemValue(QStringLiteral("from"), QUrl::FullyDecoded), Qt::ISODate);
+    const QDateTime to = QDateTime::fromString(
+        request.query.queryItemValue(QStringLiteral("to"), QUrl::FullyDecoded), Qt::ISODate);
     QJsonArray chosen;
     for (const QJsonValue& row : rows) {
         if (!typeId.isEmpty() && row[u"typeId"].toString() != typeId)
@@ -164,9 +165,10 @@ CannedReply DemoDeviceLogs::pageOf(const QJsonArray& rows, const ReceivedRequest
         }
         chosen.append(row);
     }
-    const int page = std::max(0, request.query.queryItemValue(QStringLiteral("page")).toInt());
-    const int size =
-        std::clamp(request.query.queryItemValue(QStringLiteral("size")).toInt(), 1, 500);
+    const int page = std::max(
+        0, request.query.queryItemValue(QStringLiteral("page"), QUrl::FullyDecoded).toInt());
+    const int size = std::clamp(
+        request.query.queryItemValue(QStringLiteral("size"), QUrl::FullyDecoded).toInt(), 1, 500);
     const qsizetype first = qsizetype(page) * size;
     QJsonArray items;
     for (qsizetype i = first; i < std::min(chosen.size(), first + size); ++i)

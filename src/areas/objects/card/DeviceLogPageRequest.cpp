@@ -27,7 +27,7 @@ HttpRequest withLogQuery(HttpRequest request, const DeviceLogQuery& query, int s
     request.query.addQueryItem(QStringLiteral("size"), QString::number(size));
     const auto addSet = [&](const char* key, const std::optional<QString>& value) {
         if (value && !value->trimmed().isEmpty())
-            request.query.addQueryItem(QLatin1String(key), *value);
+            addQueryValue(request.query, QLatin1String(key), *value);
     };
     addSet("from", query.from);
     addSet("to", query.to);

@@ -296,6 +296,13 @@ private Q_SLOTS:
         QTest::newRow("nothing known")
             << row(R"({"event":"Батарея","type":7})") << 0xFF636366u << "bolt";
         QTest::newRow("no words") << QJsonObject() << 0xFF636366u << "bolt";
+        QTest::newRow("a fire type beats an alarm in the event")
+            << row(R"({"type":{"name":"FIRE"},"event":"Тревога в зоне 2"})") << 0xFFFF9500u
+            << "fire";
+        QTest::newRow("an English disarm with a Russian stay word")
+            << row(R"({"event":"Disarmed","category":"снят"})") << 0xFF37D6A0u << "lock";
+        QTest::newRow("a type that is a list carries no word")
+            << row(R"({"type":["FIRE"],"event":"Зона 2"})") << 0xFF636366u << "bolt";
     }
     void theLookFollowsTheFirstRule()
     {
@@ -361,6 +368,8 @@ private Q_SLOTS:
         QTest::newRow("a word") << row(R"({"latitude":"north","longitude":76.9})") << false;
         QTest::newRow("one missing") << row(R"({"latitude":43.2})") << false;
         QTest::newRow("a flag") << row(R"({"latitude":true,"longitude":76.9})") << false;
+        QTest::newRow("a decimal comma")
+            << row(R"({"latitude":"43,25","longitude":76.9})") << false;
     }
     void onlyARealPlaceIsShown()
     {
