@@ -8,6 +8,7 @@
 #include "kit/components/LineClampedText.h"
 #include "kit/components/WrapLayout.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 
@@ -39,11 +40,15 @@ DeviceHistoryEntryCard::DeviceHistoryEntryCard(const QJsonObject& entry, QWidget
     colours.setColor(QPalette::WindowText, colourAt(palette::white));
     m_title->setPalette(colours);
     m_title->setMinimumWidth(1);
+    // The title takes the width it needs and no more, so that the badge follows it; short of
+    // room it breaks into lines instead.
+    m_title->setMaximumWidth(QFontMetrics(font).horizontalAdvance(m_title->fullText()) + 2);
     head->addWidget(m_title, 1);
     if (!m_entry.severity.isEmpty()) {
         m_badge = new SeverityBadge(m_entry.severity, this);
-        head->addWidget(m_badge, 0, Qt::AlignTop);
+        head->addWidget(m_badge, 0, Qt::AlignVCenter);
     }
+    head->addStretch(0);
     texts->addLayout(head);
 
     auto* chipsHolder = new QWidget(this);
@@ -77,7 +82,8 @@ DeviceHistoryEntryCard::DeviceHistoryEntryCard(const QJsonObject& entry, QWidget
         m_warning->setObjectName(QStringLiteral("deviceClockWarning"));
         m_warning->setAlignment(Qt::AlignRight);
         m_warning->setWordWrap(true);
-        m_warning->setMaximumWidth(kWarningWidth);
+        // As wide as it may be, so that it breaks into as few lines as it can.
+        m_warning->setFixedWidth(kWarningWidth);
         when->addWidget(m_warning, 0, Qt::AlignRight);
     }
     when->addStretch(1);

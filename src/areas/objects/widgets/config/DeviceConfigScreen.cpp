@@ -36,6 +36,7 @@
 #include "areas/objects/widgets/config/RecordGrid.h"
 #include "areas/objects/widgets/list/ToolbarButton.h"
 #include "base/Palette.h"
+#include "kit/components/DarkScrollBar.h"
 #include "kit/components/Surface.h"
 #include "kit/components/Toast.h"
 #include "kit/widgets/AppIcon.h"
@@ -47,6 +48,7 @@
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 
 #include <exception>
 #include <memory>
@@ -453,6 +455,8 @@ QWidget* DeviceConfigScreen::buildHistory(const QList<QJsonObject>& entries)
 {
     auto* scroll = new QScrollArea(m_content);
     scroll->setObjectName(QStringLiteral("deviceHistoryScroll"));
+    scroll->verticalScrollBar()->setStyleSheet(darkScrollBarStyle());
+    scroll->viewport()->setAutoFillBackground(false);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
