@@ -18,7 +18,8 @@ struct LogKind
     const char* user;
 };
 
-// Across the colour rules of the tab, with the journal's type ids.
+// Across the colour rules of the tab, with the journal's type ids; the last ones in Russian and
+// English meet several rules at once.
 constexpr LogKind kLogKinds[] = {
     {"5", "SECURITY_ACTIVATE", "Поставлен на охрану", "Оператор Серикова"},
     {"6", "SECURITY_DEACTIVATE", "Снят с охраны", "Ключ 3"},
@@ -30,6 +31,10 @@ constexpr LogKind kLogKinds[] = {
     {"3", "SERVICE", "Сценарий «Ночь»: реле 1 включено", "Ключ 1"},
     {"9", "DEFECT", "Низкий заряд батареи, датчик 7", nullptr},
     {"3", "SERVICE", "Stay arming by the app", "client@example.kz"},
+    // Words of several rules at once: the first rule in order decides.
+    {"1", "ALARM", "Fire alarm: smoke in the hall", nullptr},
+    {"6", "SECURITY_DEACTIVATE", "Disarmed by the app", "client@example.kz"},
+    {"1", "ALARM", "Тревога снята, зона в норме", "Оператор Ахметов"},
 };
 
 constexpr int kDeviceRows = 320;
