@@ -456,10 +456,18 @@ private Q_SLOTS:
         QTest::qWait(50);
         QVERIFY(!asked);
         QCOMPARE(f.service.requestsTo("noda/user/access").size(), 1);
+        QVERIFY(!tab.table()->removeButton(3)->isPressable());
+        QVERIFY(!tab.table()->adminChip(3)->isPressable());
+        QVERIFY(tab.table()->adminChip(0)->isPressable());
         // Nor does its admin chip: a right granted to nobody is no right at all.
         QStringList told;
         tab.controller().setTell([&](const QString& message) { told.append(message); });
         tab.table()->adminChip(3)->press();
+        // The tab's own actions hold to it too, whoever calls them.
+        const ClientUser nobody = tab.controller().state().users.at(3);
+        QVERIFY(nobody.email.isEmpty());
+        QVERIFY(await(tab.controller().toggleAdmin(nobody)));
+        QVERIFY(await(tab.controller().remove(nobody)));
         QTest::qWait(50);
         QVERIFY(told.isEmpty());
         QVERIFY(f.service.requestsTo("noda/user/access/client-admin").isEmpty());
