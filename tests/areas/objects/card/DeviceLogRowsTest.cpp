@@ -444,6 +444,19 @@ private Q_SLOTS:
         QCOMPARE(request.method, body.isEmpty() ? QByteArray("GET") : QByteArray("POST"));
     }
 
+    // The journal's filter goes with its members in their documented order.
+    void theHubBodyKeepsItsOrder()
+    {
+        const DeviceLogQuery query{.page = 1,
+                                   .from = QStringLiteral("2026-05-01T00:00:00"),
+                                   .to = std::nullopt,
+                                   .typeId = QStringLiteral("5")};
+        const QByteArray expected = "{\"typeId\":\"5\",\"from\":\"2026-05-01T00:00:00\","
+                                    "\"to\":\"\",\"hubIds\":[\"h-1\"],\"hubNumber\":\"\","
+                                    "\"user\":\"\",\"page\":1,\"size\":10}";
+        QCOMPARE(hubJournalPageRequest(QStringLiteral("h-1"), query, 10).body, expected);
+    }
+
     // A blank type goes unsent; an id with "/" or "#" stays one path segment.
     void aDeviceIdStaysOneSegment()
     {
