@@ -5,6 +5,7 @@
 #include "devserver/DemoCompanyProfiles.h"
 #include "devserver/DemoDeviceAccess.h"
 #include "devserver/DemoDeviceCommands.h"
+#include "devserver/DemoDeviceHistory.h"
 #include "devserver/DemoDeviceLists.h"
 #include "devserver/DemoDeviceLocks.h"
 #include "devserver/DemoDeviceLogs.h"
@@ -65,6 +66,7 @@ using DemoAreas = std::tuple<DemoIncidents,          // monitoring: the incident
                              DemoDeviceLocks,        // devices: the service lock of a device
                              DemoDeviceAccess,       // devices: engineers and client users
                              DemoDeviceLogs,         // objects: the log tab's command logs
+                             DemoDeviceHistory,      // devices: a device's own event history
                              DemoPersonalFacilities, // objects: a personal account's own
                              DemoObjectTeams>;       // objects: an object's response teams
 

@@ -18,7 +18,8 @@ struct LogKind
     const char* user;
 };
 
-// Across the colour rules of the tab, with the journal's type ids.
+// Across the colour rules of the tab, with the journal's type ids; the last ones in Russian and
+// English meet several rules at once.
 constexpr LogKind kLogKinds[] = {
     {"5", "SECURITY_ACTIVATE", "Поставлен на охрану", "Оператор Серикова"},
     {"6", "SECURITY_DEACTIVATE", "Снят с охраны", "Ключ 3"},
@@ -30,6 +31,10 @@ constexpr LogKind kLogKinds[] = {
     {"3", "SERVICE", "Сценарий «Ночь»: реле 1 включено", "Ключ 1"},
     {"9", "DEFECT", "Низкий заряд батареи, датчик 7", nullptr},
     {"3", "SERVICE", "Stay arming by the app", "client@example.kz"},
+    // Words of several rules at once: the first rule in order decides.
+    {"1", "ALARM", "Fire alarm: smoke in the hall", nullptr},
+    {"6", "SECURITY_DEACTIVATE", "Disarmed by the app", "client@example.kz"},
+    {"1", "ALARM", "Тревога снята, зона в норме", "Оператор Ахметов"},
 };
 
 constexpr int kDeviceRows = 320;
@@ -148,11 +153,12 @@ void DemoDeviceLogs::installPartition(const QString& deviceId, int partition)
 
 CannedReply DemoDeviceLogs::pageOf(const QJsonArray& rows, const ReceivedRequest& request)
 {
-    const QString typeId = request.query.queryItemValue(QStringLiteral("typeId"));
-    const QDateTime from =
-        QDateTime::fromString(request.query.queryItemValue(QStringLiteral("from")), Qt::ISODate);
-    const QDateTime to =
-        QDateTime::fromString(request.query.queryItemValue(QStringLiteral("to")), Qt::ISODate);
+    const QString typeId =
+        request.query.queryItemValue(QStringLiteral("typeId"), QUrl::FullyDecoded);
+    const QDateTime from = QDateTime::fromString(
+        request.query.queryItemValue(QStringLiteral("from"), QUrl::FullyDecoded), Qt::ISODate);
+    const QDateTime to = QDateTime::fromString(
+        request.query.queryItemValue(QStringLiteral("to"), QUrl::FullyDecoded), Qt::ISODate);
     QJsonArray chosen;
     for (const QJsonValue& row : rows) {
         if (!typeId.isEmpty() && row[u"typeId"].toString() != typeId)
@@ -164,9 +170,10 @@ CannedReply DemoDeviceLogs::pageOf(const QJsonArray& rows, const ReceivedRequest
         }
         chosen.append(row);
     }
-    const int page = std::max(0, request.query.queryItemValue(QStringLiteral("page")).toInt());
-    const int size =
-        std::clamp(request.query.queryItemValue(QStringLiteral("size")).toInt(), 1, 500);
+    const int page = std::max(
+        0, request.query.queryItemValue(QStringLiteral("page"), QUrl::FullyDecoded).toInt());
+    const int size = std::clamp(
+        request.query.queryItemValue(QStringLiteral("size"), QUrl::FullyDecoded).toInt(), 1, 500);
     const qsizetype first = qsizetype(page) * size;
     QJsonArray items;
     for (qsizetype i = first; i < std::min(chosen.size(), first + size); ++i)

@@ -22,8 +22,9 @@ class DevServer;
 // and its store room, partition 1 (GET "noda/virtual-objects/n-20/partition/1/commands/logs"),
 // and for the warehouse hub "h-30", whose rows "journal/filter" answers by "hubIds"
 // (lendHubRows). Some rows have no "createDate", some a place; their texts run across fires,
-// alarms, arming, disarming, closings, video, automation and plain service events. A page takes
-// "page", "size", "from", "to" (ISO, both inclusive; a dated filter leaves the dateless rows
+// alarms, arming, disarming, closings, video, automation and plain service events, some in
+// English, some with the words of several colour rules at once ("Fire alarm", "Disarmed"). A page
+// takes "page", "size", "from", "to" (ISO, both inclusive; a dated filter leaves the dateless rows
 // out) and "typeId" (the journal's type ids), and answers {"data", "hasNext", "totalPage"}.
 class DemoDeviceLogs
 {

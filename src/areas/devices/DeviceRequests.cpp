@@ -86,6 +86,16 @@ QFuture<QList<QJsonObject>> fetchDeviceUsers(const DeviceApiClients& clients,
                          QStringLiteral("/users"), Refusal::fails);
 }
 
+QFuture<QList<QJsonObject>> fetchDeviceEventHistory(const DeviceApiClients& clients,
+                                                    const QString& deviceId)
+{
+    HttpRequest request = HttpRequest::get(QStringLiteral("api/v1/noda-event-history"));
+    addQueryValue(request.query, QStringLiteral("deviceId"), deviceId);
+    addQueryValue(request.query, QStringLiteral("page"), QStringLiteral("0"));
+    addQueryValue(request.query, QStringLiteral("size"), QStringLiteral("50"));
+    return sendForList(clients.command, std::move(request), Refusal::fails);
+}
+
 QFuture<QList<QJsonObject>> fetchPartitionsRuntime(const DeviceApiClients& clients,
                                                    const QString& deviceId, bool noda)
 {

@@ -42,6 +42,12 @@ QFuture<QList<QJsonObject>> fetchZonesConfig(const DeviceApiClients& clients,
 QFuture<QList<QJsonObject>> refreshZonesConfig(const DeviceApiClients& clients,
                                                const QString& deviceId, bool noda);
 
+// The device's own event history, newest page only: GET "api/v1/noda-event-history" with the
+// query deviceId, page 0 and size 50 on the command back end, whatever the device's kind. A
+// refusal fails with its status, as the record lists do, so that it is not told as no events.
+QFuture<QList<QJsonObject>> fetchDeviceEventHistory(const DeviceApiClients& clients,
+                                                    const QString& deviceId);
+
 // The devices of a hub: GET "api/v1/devices/hub" with the query "hubId" on the command back end,
 // each map of the answer as a DeviceListItem. A status of 400 or above fails (checkDeviceResponse).
 QFuture<QList<DeviceListItem>> fetchHubDevices(const DeviceApiClients& clients,

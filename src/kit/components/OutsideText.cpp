@@ -1,5 +1,6 @@
 #include "kit/components/OutsideText.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QLabel>
 
 namespace zt {
@@ -23,6 +24,22 @@ void setOutsideText(QLabel& label, const QString& text, qsizetype room)
     label.setToolTip(toolTip);
     // A label that lets the mouse through never receives the tooltip's event.
     if (!toolTip.isEmpty())
+        label.setAttribute(Qt::WA_TransparentForMouseEvents, false);
+}
+
+void setOutsideLine(QLabel& label, const QString& text, int maxWidth)
+{
+    label.setTextFormat(Qt::PlainText);
+    QString line = cutToRoom(text, text_room::line);
+    for (QChar& c : line) {
+        if (c == u'\n' || c == u'\r' || c == u'\t')
+            c = u' ';
+    }
+    const QString shown = QFontMetrics(label.font()).elidedText(line, Qt::ElideRight, maxWidth);
+    label.setText(shown);
+    const bool cut = shown != text;
+    label.setToolTip(cut ? plainToolTip(text) : QString());
+    if (cut)
         label.setAttribute(Qt::WA_TransparentForMouseEvents, false);
 }
 

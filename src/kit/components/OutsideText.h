@@ -21,4 +21,9 @@ QString cutTextToolTip(const QString& text, qsizetype room);
 // pointer so that its tooltip can show; clicks still pass to what lies underneath.
 void setOutsideText(QLabel& label, const QString& text, qsizetype room);
 
+// Shows a text from the service on one line of at most maxWidth pixels in the label's font, cut
+// with an ellipsis where it runs on and then whole in the tooltip: a chip or a badge keeps its
+// size whatever the service sends. Line breaks count as blanks.
+void setOutsideLine(QLabel& label, const QString& text, int maxWidth);
+
 } // namespace zt

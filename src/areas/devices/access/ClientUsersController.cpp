@@ -97,6 +97,10 @@ QFuture<void> ClientUsersController::invite(const QString& email, bool clientAdm
 
 QFuture<void> ClientUsersController::toggleAdmin(const ClientUser& user)
 {
+    // Without an e-mail the right would be granted to, or taken from, nobody: as removal, the
+    // toggle sends nothing.
+    if (user.email.isEmpty())
+        return QtFuture::makeReadyFuture();
     const bool wasAdmin = user.clientAdmin;
     const QString done =
         (wasAdmin ? DeviceAccessTexts::adminRevoked() : DeviceAccessTexts::adminGranted())

@@ -26,8 +26,8 @@ public:
     void refresh();
     // "The user was invited."
     QFuture<void> invite(const QString& email, bool clientAdmin);
-    // The opposite of the user's admin state, with its toast naming the e-mail; a user without
-    // an e-mail is sent as he is.
+    // The opposite of the user's admin state, with its toast naming the e-mail; nothing for a
+    // user without an e-mail.
     QFuture<void> toggleAdmin(const ClientUser& user);
     // "Access removed."; nothing for a user without an e-mail.
     QFuture<void> remove(const ClientUser& user);

@@ -13,8 +13,8 @@ namespace zt {
 QFuture<QString> uploadConfigRecordIcon(const DeviceApiClients& clients, const QString& deviceId,
                                         DeviceConfigMode mode, int number, const QString& filePath)
 {
-    if (mode == DeviceConfigMode::users) {
-        return failedFuture<QString>(std::invalid_argument("a device user has no icon to upload"));
+    if (mode == DeviceConfigMode::users || mode == DeviceConfigMode::history) {
+        return failedFuture<QString>(std::invalid_argument("only zones and groups have icons"));
     }
     const QString records =
         mode == DeviceConfigMode::zones ? QStringLiteral("zones/") : QStringLiteral("partitions/");

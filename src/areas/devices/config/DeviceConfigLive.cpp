@@ -24,6 +24,7 @@ QList<QJsonObject> liveConfigRecords(const DeviceLiveStates& live, const QString
         return mergePartitionsRuntime(*config, runtime);
     }
     case DeviceConfigMode::users:
+    case DeviceConfigMode::history:
         break;
     }
     return {};

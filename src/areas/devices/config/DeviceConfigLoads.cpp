@@ -85,6 +85,9 @@ QFuture<QList<QJsonObject>> loadDeviceConfigRecords(const DeviceApiClients& clie
         return loadZonesWithState(clients, source, reread);
     case DeviceConfigMode::partitions:
         return loadPartitionsWithState(clients, source, reread);
+    case DeviceConfigMode::history:
+        // The history is the service's record of the device: a re-read asks it again.
+        return fetchDeviceEventHistory(clients, source.deviceId);
     case DeviceConfigMode::users:
         break;
     }

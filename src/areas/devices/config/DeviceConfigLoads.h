@@ -32,7 +32,8 @@ struct DeviceConfigSource
 // state, fetched at the same time (a failed runtime counts as none, a failed configuration
 // fails the load); users are the device's user list. With reread the device is asked for its
 // configuration again (users: ".../users/refresh"); a virtual object's zones are read the same
-// way either way. An empty device id gives an empty list without a request.
+// way either way. The history is the device's event history (fetchDeviceEventHistory) either
+// way. An empty device id gives an empty list without a request.
 QFuture<QList<QJsonObject>> loadDeviceConfigRecords(const DeviceApiClients& clients,
                                                     const DeviceConfigSource& source,
                                                     DeviceConfigMode mode, bool reread);

@@ -12,6 +12,8 @@ QString configModeTitle(DeviceConfigMode mode)
         return DeviceConfigTexts::zonesTitle();
     case DeviceConfigMode::partitions:
         return DeviceConfigTexts::groupsTitle();
+    case DeviceConfigMode::history:
+        return DeviceConfigTexts::historyTitle();
     case DeviceConfigMode::users:
         break;
     }

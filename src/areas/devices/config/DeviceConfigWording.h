@@ -8,7 +8,7 @@
 
 namespace zt {
 
-// "Zones", "Groups" or "Users" in the current language.
+// "Zones", "Groups", "Users" or "Event history" in the current language.
 QString configModeTitle(DeviceConfigMode mode);
 
 // The record's own title (the first non-blank of its title keys), else the mode's title.

@@ -118,6 +118,9 @@ RecordKeys recordNumberKeys(DeviceConfigMode mode)
     case DeviceConfigMode::partitions:
         return {"partitionNum"_L1, "partitionNumber"_L1, "partitionId"_L1,
                 "num"_L1,          "number"_L1,          "id"_L1};
+    case DeviceConfigMode::history:
+        // An event is not a numbered slot of the device.
+        return {};
     case DeviceConfigMode::users:
         break;
     }
@@ -137,6 +140,8 @@ RecordKeys recordTitleKeys(DeviceConfigMode mode)
         return {"name"_L1, "title"_L1, "zoneName"_L1, "zoneNum"_L1};
     case DeviceConfigMode::partitions:
         return {"name"_L1, "title"_L1, "partitionName"_L1, "partitionNum"_L1};
+    case DeviceConfigMode::history:
+        return {"decodedEvent"_L1, "event"_L1, "message"_L1, "description"_L1, "topic"_L1};
     case DeviceConfigMode::users:
         break;
     }

@@ -32,6 +32,7 @@ struct DeviceConfigTexts
     static constexpr Text zonesTitle{"Зоны", "Аймақтар", "Zones"};
     static constexpr Text groupsTitle{"Группы", "Топтар", "Groups"};
     static constexpr Text usersTitle{"Пользователи", "Пайдаланушылар", "Users"};
+    static constexpr Text historyTitle{"История событий", "Оқиғалар тарихы", "Event history"};
     static constexpr Text addZone{"Добавить зону", "Аймақ қосу", "Add zone"};
     static constexpr Text addGroup{"Добавить группу", "Топ қосу", "Add group"};
     static constexpr Text addUser{"Добавить пользователя", "Пайдаланушы қосу", "Add user"};
@@ -102,6 +103,17 @@ struct DeviceConfigTexts
     static constexpr Text partialArming{"Частичная охрана", "Ішінара күзет", "Partial arming"};
     static constexpr Text armed{"Под охраной", "Күзетте", "Armed"};
     static constexpr Text notArmed{"Не под охраной", "Күзетте емес", "Not armed"};
+
+    // The event history's cards. The device chip reads alike in every language.
+    static constexpr Text deviceChip{"Device: ", "Device: ", "Device: "};
+    static constexpr Text partitionChip{"Раздел: ", "Бөлім: ", "Partition: "};
+    static constexpr Text zoneChip{"Зона: ", "Аймақ: ", "Zone: "};
+    static constexpr Text clockNotSynchronised{"Время устройства не синхронизировано",
+                                               "Құрылғы уақыты синхрондалмаған",
+                                               "The device time is not synchronised"};
+    // The header's button of the tabs that are not record lists.
+    static constexpr Text rereadFromDevice{"Перечитать с устройства", "Құрылғыдан қайта оқу",
+                                           "Re-read from the device"};
 
     // The zone types by algorithm code; codes 7 to 9 are lettered A, B, C, the Russian C of
     // code 9 in Cyrillic as the device's own manual writes it.

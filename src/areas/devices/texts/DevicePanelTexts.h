@@ -53,6 +53,11 @@ struct DevicePanelTexts
                                            "Search by name or model..."};
     static constexpr Text noFreeDevices{"Свободные устройства не найдены",
                                         "Бос құрылғылар табылмады", "No free devices found"};
+    // The device list of the equipment tab.
+    static constexpr Text listSearchHint{"Поиск по названию или ID",
+                                         "Атауы немесе ID бойынша іздеу", "Search by name or ID"};
+    static constexpr Text noDevicesFound{"Устройства не найдены", "Құрылғылар табылмады",
+                                         "No devices found"};
     static constexpr Text noPhotos{"Фото нет", "Фото жоқ", "No photos"};
     static constexpr Text addPhoto{"Добавить фото", "Фото қосу", "Add photo"};
 };

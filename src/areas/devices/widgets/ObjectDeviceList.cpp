@@ -1,126 +1,188 @@
 #include "areas/devices/widgets/ObjectDeviceList.h"
 
-#include "areas/devices/DeviceMapText.h"
+#include "areas/devices/DeviceListSearch.h"
 #include "areas/devices/DeviceRowFields.h"
+#include "areas/devices/RoomReading.h"
+#include "areas/devices/texts/DevicePanelTexts.h"
 #include "areas/devices/widgets/DeviceListRow.h"
 #include "areas/devices/widgets/DeviceStatePanel.h"
-
+#include "base/Palette.h"
 #include "kit/components/DarkScrollBar.h"
+#include "kit/components/SearchField.h"
+#include "kit/components/Surface.h"
+#include "kit/widgets/AppIcon.h"
 #include "l10n/texts/CommonTexts.h"
 
 #include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 
 namespace zt {
 
-namespace {
+namespace object_device_list {
 
 constexpr int kListWidth = 320;
+constexpr int kRowSpacing = 8;
 
-QString deviceIdOf(const QJsonObject& device)
+QLabel* greyLine(const QString& text, QWidget* parent)
 {
-    return deviceKeyText(device, QLatin1StringView("id"));
+    auto* label = makeLabel(text, 13, QFont::Normal, colourAt(palette::secondaryText), parent);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    return label;
 }
 
-bool matchesSearch(const DeviceRowFields& fields, const QString& search)
-{
-    return search.isEmpty() || fields.title.contains(search, Qt::CaseInsensitive) ||
-           fields.subtitle.contains(search, Qt::CaseInsensitive);
-}
+} // namespace object_device_list
 
-} // namespace
+using namespace object_device_list;
 
 ObjectDeviceList::ObjectDeviceList(const QList<QJsonObject>& devices, QWidget* parent)
-    : QWidget(parent), m_devices(devices)
+    : QWidget(parent), m_devices(listedDevices(devices))
 {
-    if (!m_devices.isEmpty())
-        m_selectedId = deviceIdOf(m_devices.first());
+    setObjectName(QStringLiteral("objectDeviceList"));
+    if (m_devices.isEmpty()) {
+        auto* only = new QVBoxLayout(this);
+        only->setContentsMargins(0, 0, 0, 0);
+        m_noDevices = greyLine(DevicePanelTexts::noDevicesFound(), this);
+        m_noDevices->setObjectName(QStringLiteral("noDevicesFound"));
+        only->addWidget(m_noDevices);
+        return;
+    }
+    for (const QJsonObject& device : std::as_const(m_devices)) {
+        m_ids.append(jsonIdString(device.value(QLatin1StringView("id"))));
+        m_searchTexts.append(deviceSearchText(device));
+    }
+    m_matches = QList<bool>(m_devices.size(), true);
+
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
+    row->setSpacing(0);
     auto* left = new QVBoxLayout;
+    left->setContentsMargins(0, 0, 12, 0);
     left->setSpacing(8);
-    m_search = new QLineEdit(this);
-    m_search->setClearButtonEnabled(true);
-    m_search->setFixedWidth(kListWidth);
-    // The console's dark field: the platform's white one stood out on every panel it is on.
-    m_search->setPlaceholderText(CommonTexts::search());
-    m_search->setFixedHeight(36);
-    m_search->setStyleSheet(QStringLiteral("QLineEdit { background: #0B1524; color: white; "
-                                           "border: 1px solid #1A2C3E; border-radius: 8px; "
-                                           "padding: 0 10px; font-size: 13px; }"
-                                           " QLineEdit:focus { border-color: #8E8E93; }"));
-    left->addWidget(m_search);
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(0, 0, 0, 0);
+    bar->setSpacing(8);
+    m_search = new SearchField(
+        DevicePanelTexts::listSearchHint(), [this](const QString&) { applySearch(); }, this);
+    m_search->setObjectName(QStringLiteral("deviceListSearch"));
+    bar->addWidget(m_search, 1);
+    // The filters it stands for are not offered yet: the mark shows where they will be.
+    bar->addWidget(makeIcon(QStringLiteral("tuning"), 20, colourAt(palette::secondaryText), this));
+    left->addLayout(bar);
+
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->verticalScrollBar()->setStyleSheet(darkScrollBarStyle());
-    scroll->setFixedWidth(kListWidth);
     scroll->viewport()->setAutoFillBackground(false);
     auto* page = new QWidget;
-    m_rowsBox = new QVBoxLayout(page);
-    m_rowsBox->setContentsMargins(0, 0, 0, 0);
-    m_rowsBox->setSpacing(8);
+    auto* rowsBox = new QVBoxLayout(page);
+    rowsBox->setContentsMargins(0, 0, 0, 0);
+    rowsBox->setSpacing(kRowSpacing);
+    for (int index = 0; index < m_devices.size(); ++index) {
+        auto* deviceRow = new DeviceListRow(
+            DeviceRowFields::read(m_devices[index]), false, [this, index] { select(index); }, page);
+        rowsBox->addWidget(deviceRow);
+        m_rows.append(deviceRow);
+    }
+    m_nothing = greyLine(CommonTexts::nothingFound(), page);
+    m_nothing->setObjectName(QStringLiteral("deviceListNothingFound"));
+    m_nothing->hide();
+    rowsBox->addWidget(m_nothing);
+    rowsBox->addStretch(1);
     scroll->setWidget(page);
     left->addWidget(scroll, 1);
-    row->addLayout(left);
-    m_stateBox = new QVBoxLayout;
-    row->addLayout(m_stateBox, 1);
-    connect(m_search, &QLineEdit::textChanged, this, [this] { rebuild(); });
-    rebuild();
+    auto* leftPane = new QWidget(this);
+    leftPane->setFixedWidth(kListWidth + 12);
+    leftPane->setLayout(left);
+    row->addWidget(leftPane);
+
+    // The divider between the two panes.
+    auto* divider = new Surface(this);
+    divider->setFill(colourAt(palette::border));
+    divider->setFixedWidth(1);
+    row->addWidget(divider);
+
+    auto* right = new QWidget(this);
+    m_stateBox = new QVBoxLayout(right);
+    m_stateBox->setContentsMargins(12, 0, 0, 0);
+    row->addWidget(right, 1);
+    showSelected();
+}
+
+QLineEdit* ObjectDeviceList::search() const
+{
+    return m_search ? m_search->field() : nullptr;
+}
+
+QList<DeviceListRow*> ObjectDeviceList::rows() const
+{
+    QList<DeviceListRow*> shown;
+    for (int index = 0; index < m_rows.size(); ++index) {
+        if (m_matches.value(index))
+            shown.append(m_rows[index]);
+    }
+    return shown;
+}
+
+QString ObjectDeviceList::selectedId() const
+{
+    return m_shown >= 0 ? m_ids.value(m_shown) : QString();
+}
+
+QString ObjectDeviceList::emptyText() const
+{
+    if (m_noDevices)
+        return m_noDevices->text();
+    return m_nothing && !m_nothing->isHidden() ? m_nothing->text() : QString();
 }
 
 void ObjectDeviceList::select(int index)
 {
     if (index < 0 || index >= m_devices.size())
         return;
-    m_selectedId = deviceIdOf(m_devices[index]);
-    // The rows stay: the one tapped is still handling its tap.
-    for (int row = 0; row < m_rows.size(); ++row)
-        m_rows[row]->setSelected(deviceIdOf(m_devices[m_rowDevices[row]]) == m_selectedId);
+    m_chosenId = m_ids[index];
     showSelected();
     if (m_onSelected)
-        m_onSelected(m_selectedId);
+        m_onSelected(*m_chosenId);
 }
 
-void ObjectDeviceList::rebuild()
+void ObjectDeviceList::applySearch()
 {
-    qDeleteAll(m_rows);
-    m_rows.clear();
-    m_rowDevices.clear();
-    while (QLayoutItem* item = m_rowsBox->takeAt(0))
-        delete item;
-    const QString search = m_search->text().trimmed();
-    for (int i = 0; i < m_devices.size(); ++i) {
-        const DeviceRowFields fields = DeviceRowFields::read(m_devices[i]);
-        if (!matchesSearch(fields, search))
-            continue;
-        auto* row = new DeviceListRow(fields, deviceIdOf(m_devices[i]) == m_selectedId,
-                                      [this, i] { select(i); });
-        m_rowsBox->addWidget(row);
-        m_rows.append(row);
-        m_rowDevices.append(i);
+    const QString key = deviceSearchKey(m_search->field()->text());
+    bool any = false;
+    for (int index = 0; index < m_rows.size(); ++index) {
+        const bool matches = key.isEmpty() || m_searchTexts[index].contains(key);
+        m_matches[index] = matches;
+        any = any || matches;
+        // Only the rows that change are touched: a key typed into thousands of rows lays out
+        // only those it hides or shows.
+        if (m_rows[index]->isHidden() == matches)
+            m_rows[index]->setVisible(matches);
     }
-    m_rowsBox->addStretch(1);
+    m_nothing->setVisible(!any);
     showSelected();
 }
 
 void ObjectDeviceList::showSelected()
 {
-    const QJsonObject* selected = nullptr;
-    for (const QJsonObject& device : m_devices) {
-        if (deviceIdOf(device) == m_selectedId) {
-            selected = &device;
-            break;
-        }
+    const int shown = shownDeviceIndex(m_devices, m_matches, m_chosenId);
+    for (int index = 0; index < m_rows.size(); ++index) {
+        const bool selected = index == shown;
+        if (m_rows[index]->isSelected() != selected)
+            m_rows[index]->setSelected(selected);
     }
+    if (shown == m_shown && m_state)
+        return;
+    m_shown = shown;
     delete m_state;
     m_state = nullptr;
-    if (selected) {
-        m_state = new DeviceStatePanel(*selected, this);
+    if (shown >= 0) {
+        m_state = new DeviceStatePanel(m_devices[shown], this);
         m_stateBox->addWidget(m_state);
     }
 }

@@ -1,5 +1,6 @@
 #include "areas/objects/card/DeviceLogExportRequest.h"
 
+#include "api/http/PathSegment.h"
 #include "base/TextForm.h"
 
 namespace zt {
@@ -9,7 +10,7 @@ namespace {
 void addWhenNotBlank(QUrlQuery& query, const QString& key, const std::optional<QString>& value)
 {
     if (value && !value->trimmed().isEmpty())
-        query.addQueryItem(key, *value);
+        addQueryValue(query, key, *value);
 }
 
 } // namespace
@@ -17,7 +18,7 @@ void addWhenNotBlank(QUrlQuery& query, const QString& key, const std::optional<Q
 QUrlQuery DeviceLogExportRequest::query() const
 {
     QUrlQuery query;
-    query.addQueryItem(QStringLiteral("objectNumber"), number);
+    addQueryValue(query, QStringLiteral("objectNumber"), number);
     if (partition)
         query.addQueryItem(QStringLiteral("partitionNum"), QString::number(*partition));
     addWhenNotBlank(query, QStringLiteral("from"), from);

@@ -8,6 +8,7 @@
 #include "areas/objects/MonitoredObject.h"
 #include "areas/objects/ObjectPartition.h"
 #include "areas/objects/card/ObjectLogsTabState.h"
+#include "areas/relay/api/OrderedJson.h"
 #include "base/TextForm.h"
 
 #include <QtCore/QJsonArray>
@@ -27,7 +28,7 @@ HttpRequest withLogQuery(HttpRequest request, const DeviceLogQuery& query, int s
     request.query.addQueryItem(QStringLiteral("size"), QString::number(size));
     const auto addSet = [&](const char* key, const std::optional<QString>& value) {
         if (value && !value->trimmed().isEmpty())
-            request.query.addQueryItem(QLatin1String(key), *value);
+            addQueryValue(request.query, QLatin1String(key), *value);
     };
     addSet("from", query.from);
     addSet("to", query.to);
@@ -66,15 +67,19 @@ int deviceLogPageSize(MonitoredObjectType type)
 HttpRequest hubJournalPageRequest(const QString& hubId, const DeviceLogQuery& query, int size)
 {
     const QString none;
-    return HttpRequest::post(QStringLiteral("journal/filter"),
-                             QJsonObject{{QStringLiteral("typeId"), query.typeId.value_or(none)},
-                                         {QStringLiteral("from"), query.from.value_or(none)},
-                                         {QStringLiteral("to"), query.to.value_or(none)},
-                                         {QStringLiteral("hubIds"), QJsonArray{hubId}},
-                                         {QStringLiteral("hubNumber"), none},
-                                         {QStringLiteral("user"), none},
-                                         {QStringLiteral("page"), query.page},
-                                         {QStringLiteral("size"), size}});
+    // The members in the journal's documented order: a QJsonObject would sort them.
+    HttpRequest request = HttpRequest::post(QStringLiteral("journal/filter"));
+    request.body = OrderedJsonObject()
+                       .add(QStringLiteral("typeId"), query.typeId.value_or(none))
+                       .add(QStringLiteral("from"), query.from.value_or(none))
+                       .add(QStringLiteral("to"), query.to.value_or(none))
+                       .add(QStringLiteral("hubIds"), QJsonArray{hubId})
+                       .add(QStringLiteral("hubNumber"), none)
+                       .add(QStringLiteral("user"), none)
+                       .add(QStringLiteral("page"), query.page)
+                       .add(QStringLiteral("size"), size)
+                       .bytes();
+    return request;
 }
 
 HttpRequest deviceCommandLogPageRequest(const QString& deviceId, const DeviceLogQuery& query,

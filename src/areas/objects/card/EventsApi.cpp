@@ -3,6 +3,7 @@
 #include "api/ApiClients.h"
 #include "api/envelope/JsonReaders.h"
 #include "api/envelope/ResponseEnvelope.h"
+#include "api/http/PathSegment.h"
 #include "api/http/SendAndRead.h"
 #include "areas/journal/ContentDispositionFileName.h"
 #include "areas/journal/JournalEventType.h"
@@ -95,7 +96,7 @@ QFuture<QList<HubIncidentHistoryItem>> EventsApi::fetchObjectIncidentHistory(con
                                                                              const QString& end)
 {
     HttpRequest get = HttpRequest::get(kIncidentHistory);
-    get.query.addQueryItem(QStringLiteral("hubNumber"), number);
+    addQueryValue(get.query, QStringLiteral("hubNumber"), number);
     // One bound alone would be a period the service reads its own way; the whole history is
     // asked for instead.
     if (!start.isEmpty() && !end.isEmpty()) {

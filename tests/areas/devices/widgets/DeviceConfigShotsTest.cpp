@@ -15,9 +15,9 @@
 #include "areas/devices/widgets/config/DialogTextField.h"
 #include "areas/devices/widgets/config/FreeSlotPickerDialog.h"
 #include "areas/devices/widgets/config/GroupCard.h"
-#include "areas/devices/widgets/config/LoadErrorView.h"
 #include "areas/devices/widgets/config/NoUsersView.h"
 #include "areas/devices/widgets/config/RecordDetailsDialog.h"
+#include "areas/devices/widgets/config/TabMessageView.h"
 #include "areas/devices/widgets/config/ZoneCard.h"
 #include "kit/components/LabeledTextField.h"
 #include "kit/components/OverlayDialog.h"
@@ -161,14 +161,14 @@ private Q_SLOTS:
             break;
         }
         case loadError:
-            column->addWidget(new LoadErrorView(
+            column->addWidget(new TabMessageView(
                                   QStringLiteral("shieldWarning"),
                                   DeviceConfigTexts::loadFailed(DeviceConfigTexts::zonesTitle()),
                                   DeviceConfigTexts::sessionExpired(), [] {}, &window),
                               1);
             break;
         case notFound:
-            column->addWidget(new LoadErrorView(
+            column->addWidget(new TabMessageView(
                                   QStringLiteral("codeScan"),
                                   DeviceConfigTexts::notFound(DeviceConfigTexts::groupsTitle()),
                                   DeviceConfigTexts::notFoundText(), [] {}, &window),

@@ -9,9 +9,9 @@
 #include "areas/devices/widgets/config/DialogTextField.h"
 #include "areas/devices/widgets/config/FreeSlotPickerDialog.h"
 #include "areas/devices/widgets/config/GroupCard.h"
-#include "areas/devices/widgets/config/LoadErrorView.h"
 #include "areas/devices/widgets/config/RecordCardText.h"
 #include "areas/devices/widgets/config/RecordDetailsDialog.h"
+#include "areas/devices/widgets/config/TabMessageView.h"
 #include "areas/devices/widgets/config/ZoneCard.h"
 #include "areas/devices/widgets/config/ZoneIconAvatar.h"
 #include "kit/components/LabeledTextField.h"
@@ -722,12 +722,12 @@ private Q_SLOTS:
     void theErrorViewOffersRefreshOnlyWithItsAction()
     {
         int refreshes = 0;
-        LoadErrorView with("shield", "Could not load Zones", "Check the connection and refresh.",
-                           [&] { ++refreshes; });
+        TabMessageView with("shield", "Could not load Zones", "Check the connection and refresh.",
+                            [&] { ++refreshes; });
         QVERIFY(with.refreshButton());
         with.refreshButton()->press();
         QCOMPARE(refreshes, 1);
-        LoadErrorView without("shield", "Zones not found", "There is no data.", {});
+        TabMessageView without("shield", "Zones not found", "There is no data.", {});
         QVERIFY(!without.refreshButton());
     }
 

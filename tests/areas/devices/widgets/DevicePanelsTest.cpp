@@ -24,6 +24,8 @@
 #include "support/Screenshots.h"
 #include "support/TestMain.h"
 
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
@@ -301,6 +303,75 @@ private Q_SLOTS:
         // The chosen device stays in view while the search hides its row.
         QCOMPARE(list.statePanel()->title(), u"Window");
         QVERIFY(!DeviceListSection({}).list()->statePanel());
+    }
+
+    // The list of a bank hub of thousands: only devices with an id, the search over names and
+    // rooms, the device chosen kept beside the rows while hidden, and the two empty texts.
+    void deviceListOverThousandsOfDevices()
+    {
+        QList<QJsonObject> devices;
+        devices.append(jsonObject(R"({"title":"No id"})"));
+        for (int n = 0; n < 2000; ++n) {
+            devices.append(QJsonObject{
+                {"id", n % 2 ? QJsonValue(n) : QJsonValue(QStringLiteral("d-%1").arg(n))},
+                {"title", QStringLiteral("Датчик %1").arg(n)},
+                {"room", n % 3 ? QJsonValue(QJsonObject{{"name", "Зал"}})
+                               : QJsonValue(QJsonArray{"Склад"})},
+                {"battery", n % 5 ? QJsonValue(90) : QJsonValue(QJsonObject{{"level", 5}})}});
+        }
+        ObjectDeviceList list(devices);
+        QCOMPARE(list.rows().size(), 2000);
+        QCOMPARE(list.emptyText(), QString());
+        QCOMPARE(list.search()->placeholderText(), QStringLiteral("Search by name or ID"));
+        // Nothing chosen: the first match stands in the pane.
+        list.search()->setText(QStringLiteral("  ДАТЧИК 1999 "));
+        QCOMPARE(list.rows().size(), 1);
+        QCOMPARE(list.selectedId(), QStringLiteral("1999"));
+        QVERIFY(list.rows().first()->isSelected());
+        list.search()->setText(QStringLiteral("склад"));
+        QCOMPARE(list.rows().size(), 667);
+        QCOMPARE(list.selectedId(), QStringLiteral("d-0"));
+        list.rows().at(3)->press();
+        QCOMPARE(list.chosenId(), std::optional<QString>(QStringLiteral("9")));
+        QCOMPARE(list.statePanel()->title(), QStringLiteral("Датчик 9"));
+        // The id is not searched; the chosen device stays while nothing matches.
+        list.search()->setText(QStringLiteral("d-10"));
+        QCOMPARE(list.rows().size(), 0);
+        QCOMPARE(list.emptyText(), QStringLiteral("Nothing found"));
+        QCOMPARE(list.statePanel()->title(), QStringLiteral("Датчик 9"));
+        list.search()->setText(QString(1000, QLatin1Char('x')));
+        QCOMPARE(list.rows().size(), 0);
+        list.search()->clear();
+        QCOMPARE(list.rows().size(), 2000);
+        QCOMPARE(list.emptyText(), QString());
+        QCOMPARE(list.selectedId(), QStringLiteral("9"));
+    }
+
+    void aListWithoutIdsSaysSo_data()
+    {
+        QTest::addColumn<QByteArray>("devices");
+        QTest::addColumn<int>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << QByteArray("[]") << int(AppLocale::en) << "No devices found";
+        QTest::newRow("no ids, ru") << QByteArray(R"([{"title":"A"},{"id":""}])")
+                                    << int(AppLocale::ru) << "Устройства не найдены";
+        QTest::newRow("null ids, kk")
+            << QByteArray(R"([{"id":null}])") << int(AppLocale::kk) << "Құрылғылар табылмады";
+    }
+    void aListWithoutIdsSaysSo()
+    {
+        QFETCH(QByteArray, devices);
+        QFETCH(int, locale);
+        QFETCH(QString, text);
+        setCurrentTexts(appTextsFor(AppLocale(locale)));
+        QList<QJsonObject> maps;
+        for (const QJsonValue& value : QJsonDocument::fromJson(devices).array())
+            maps.append(value.toObject());
+        ObjectDeviceList list(maps);
+        QCOMPARE(list.emptyText(), text);
+        QVERIFY(!list.search());
+        QVERIFY(!list.statePanel());
+        QVERIFY(list.rows().isEmpty());
     }
 
     void roomTileActions_data()

@@ -296,6 +296,13 @@ private Q_SLOTS:
         QTest::newRow("nothing known")
             << row(R"({"event":"Батарея","type":7})") << 0xFF636366u << "bolt";
         QTest::newRow("no words") << QJsonObject() << 0xFF636366u << "bolt";
+        QTest::newRow("a fire type beats an alarm in the event")
+            << row(R"({"type":{"name":"FIRE"},"event":"Тревога в зоне 2"})") << 0xFFFF9500u
+            << "fire";
+        QTest::newRow("an English disarm with a Russian stay word")
+            << row(R"({"event":"Disarmed","category":"снят"})") << 0xFF37D6A0u << "lock";
+        QTest::newRow("a type that is a list carries no word")
+            << row(R"({"type":["FIRE"],"event":"Зона 2"})") << 0xFF636366u << "bolt";
     }
     void theLookFollowsTheFirstRule()
     {
@@ -361,6 +368,8 @@ private Q_SLOTS:
         QTest::newRow("a word") << row(R"({"latitude":"north","longitude":76.9})") << false;
         QTest::newRow("one missing") << row(R"({"latitude":43.2})") << false;
         QTest::newRow("a flag") << row(R"({"latitude":true,"longitude":76.9})") << false;
+        QTest::newRow("a decimal comma")
+            << row(R"({"latitude":"43,25","longitude":76.9})") << false;
     }
     void onlyARealPlaceIsShown()
     {
@@ -433,6 +442,19 @@ private Q_SLOTS:
         QCOMPARE(queryOf(request), query);
         QCOMPARE(QJsonDocument::fromJson(request.body).object(), body);
         QCOMPARE(request.method, body.isEmpty() ? QByteArray("GET") : QByteArray("POST"));
+    }
+
+    // The journal's filter goes with its members in their documented order.
+    void theHubBodyKeepsItsOrder()
+    {
+        const DeviceLogQuery query{.page = 1,
+                                   .from = QStringLiteral("2026-05-01T00:00:00"),
+                                   .to = std::nullopt,
+                                   .typeId = QStringLiteral("5")};
+        const QByteArray expected = "{\"typeId\":\"5\",\"from\":\"2026-05-01T00:00:00\","
+                                    "\"to\":\"\",\"hubIds\":[\"h-1\"],\"hubNumber\":\"\","
+                                    "\"user\":\"\",\"page\":1,\"size\":10}";
+        QCOMPARE(hubJournalPageRequest(QStringLiteral("h-1"), query, 10).body, expected);
     }
 
     // A blank type goes unsent; an id with "/" or "#" stays one path segment.

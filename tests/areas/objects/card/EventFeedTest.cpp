@@ -1,5 +1,6 @@
 #include "areas/objects/card/EventFeed.h"
 #include "api/http/HttpRequest.h"
+#include "api/session/AuthNotifier.h"
 #include "areas/objects/EventFeedSource.h"
 #include "areas/objects/card/EventFeedNotifier.h"
 #include "devserver/CannedReply.h"
@@ -200,6 +201,31 @@ private Q_SLOTS:
             console.service.requestsTo("noda/virtual-objects/n-1/partition/2/commands/logs").size(),
             1);
         QCOMPARE(console.service.requestsTo("noda/n-1/commands/logs").size(), 2);
+    }
+
+    // The pharmacy's feed over the double is read once while the session lasts, and again
+    // after a sign-out and after a company switch: neither hands one user's events to the next.
+    void aFeedIsReadAgainInANewSession()
+    {
+        SignedIn console;
+        const EventFeedSource pharmacy{"noda-device", "n-20", {}};
+        const QString path = QStringLiteral("noda/n-20/commands/logs");
+        QVERIFY(settledEventFeed(console, pharmacy).value);
+        QVERIFY(settledEventFeed(console, pharmacy).value);
+        QCOMPARE(console.service.requestsTo(path).size(), 1);
+
+        QVERIFY(await(console.scope->notifier(authProvider).forceSignOut()));
+        QVERIFY(!console.scope->isAlive(objectEventFeedProvider(pharmacy)));
+        console.service.signIn(*console.scope, kOperator);
+        const FeedValue again = settledEventFeed(console, pharmacy);
+        QVERIFY(again.value);
+        QVERIFY(!again.value->isEmpty());
+        QCOMPARE(console.service.requestsTo(path).size(), 2);
+
+        QVERIFY(await(console.scope->notifier(authProvider).switchCompany(std::nullopt, true)));
+        QVERIFY(!console.scope->isAlive(objectEventFeedProvider(pharmacy)));
+        settledEventFeed(console, pharmacy);
+        QCOMPARE(console.service.requestsTo(path).size(), 3);
     }
 
     // Over the double: the hub of the bank incident by its hubId, with the journal entry of its

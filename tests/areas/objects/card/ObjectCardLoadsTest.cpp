@@ -113,6 +113,18 @@ private Q_SLOTS:
         QCOMPARE(query.hasQueryItem(QStringLiteral("start")), !sentStart.isEmpty());
     }
 
+    // A hub number from the service is one query value, whatever it holds.
+    void theHubNumberIsOneQueryValue()
+    {
+        Card card;
+        const QString odd = QStringLiteral("10&01+x=2#3");
+        QVERIFY(await(card.notifier().loadHubIncidentHistory(odd, QString(), QString())));
+        const auto sent = card.historyRequests();
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().query.queryItems(QUrl::FullyDecoded),
+                 (QList<QPair<QString, QString>>{{"hubNumber", odd}}));
+    }
+
     // The whole history of the double's hub arrives with its alarms and technical events, in
     // the service's order, an untitled entry among them.
     void aHubsHistoryIsLoaded()

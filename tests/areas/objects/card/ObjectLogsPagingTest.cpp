@@ -160,6 +160,91 @@ private Q_SLOTS:
             QCOMPARE(deviceLogRowTime(row)->date(), today.addDays(-1));
     }
 
+    // Every kind of object takes both filters at once and goes on to its second page with
+    // them: the double answers only rows of that type inside the period.
+    void eachKindFiltersAndPages_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("techId");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("size");
+        QTest::newRow("hub") << int(MonitoredObjectType::hub) << "h-30"
+                             << "h-30"
+                             << "journal/filter" << 10;
+        QTest::newRow("device") << int(MonitoredObjectType::noda) << "n-20"
+                                << "n-20"
+                                << "noda/n-20/commands/logs" << 50;
+        QTest::newRow("partition") << int(MonitoredObjectType::virtual_) << "v-21"
+                                   << "n-20"
+                                   << "noda/virtual-objects/n-20/partition/1/commands/logs" << 10;
+    }
+    void eachKindFiltersAndPages()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, id);
+        QFETCH(QString, techId);
+        QFETCH(QString, path);
+        QFETCH(int, size);
+        PagedLogTab log(demoObject(MonitoredObjectType(type), id, techId, QStringLiteral("3003"),
+                                   QJsonObject{{"partitionNum", 1}}));
+        const QDate today = QDate::currentDate();
+        // The demo logs span about ten days.
+        const QDate start = today.addDays(-12);
+        log.tab->setStartDate(start);
+        QVERIFY(log.settled());
+        log.tab->setEndDate(today);
+        QVERIFY(log.settled());
+        log.tab->setTypeId(QStringLiteral("1"));
+        QVERIFY(log.settled());
+        QCOMPARE(log.tab->state().page, 0);
+        QCOMPARE(log.tab->state().result.items.size(), size);
+        QVERIFY(log.tab->state().result.hasNext);
+        const QStringList first = log.ids();
+        log.tab->nextPage();
+        QVERIFY(log.settled());
+        QCOMPARE(log.tab->state().page, 1);
+        QVERIFY(!log.ids().isEmpty());
+        for (const QString& row : log.ids())
+            QVERIFY(!first.contains(row));
+        // The journal sorts a hub's rows by its own dictionary; a device's log by the row's id.
+        const bool hub = MonitoredObjectType(type) == MonitoredObjectType::hub;
+        for (const QJsonObject& row : log.tab->state().result.items) {
+            if (!hub)
+                QCOMPARE(row.value(QStringLiteral("typeId")).toString(), QStringLiteral("1"));
+            const QDate day = deviceLogRowTime(row)->date();
+            QVERIFY(day >= start && day <= today);
+        }
+        const QString from = start.toString(Qt::ISODate) + QStringLiteral("T00:00:00");
+        const QString to = today.toString(Qt::ISODate) + QStringLiteral("T23:59:59");
+        const auto sent = log.console.service.requestsTo(path);
+        if (MonitoredObjectType(type) == MonitoredObjectType::hub) {
+            const QJsonObject body = sent.last().json().toObject();
+            QCOMPARE(body.value("typeId").toString(), QStringLiteral("1"));
+            QCOMPARE(body.value("from").toString(), from);
+            QCOMPARE(body.value("to").toString(), to);
+            QCOMPARE(body.value("page").toInt(), 1);
+        } else {
+            QCOMPARE(sent.last().query.toString(QUrl::FullyDecoded),
+                     QStringLiteral("page=1&size=%1&from=%2&to=%3&typeId=1")
+                         .arg(QString::number(size), from, to));
+        }
+    }
+
+    // A type id from the service travels as one query value: its delimiters change no other.
+    void aTypeIdIsOneQueryValue()
+    {
+        PagedLogTab log(pharmacy());
+        const QString odd = QStringLiteral("1&size=500+x#y");
+        log.tab->setTypeId(odd);
+        QVERIFY(log.settled());
+        const auto sent = log.console.service.requestsTo(QStringLiteral("noda/n-20/commands/logs"));
+        QCOMPARE(sent.last().query.queryItemValue(QStringLiteral("typeId"), QUrl::FullyDecoded),
+                 odd);
+        QCOMPARE(sent.last().query.allQueryItemValues(QStringLiteral("size")),
+                 QStringList{QStringLiteral("50")});
+    }
+
     // A slow answer to the earlier page arrives after the later one and is dropped; loading
     // stays set until the latest has answered.
     void aStalePageIsDropped()

@@ -150,6 +150,9 @@ QList<RecordDetailRow> recordDetailRows(DeviceConfigMode kind, const QJsonObject
         return record_details_dialog::zoneRows(record);
     case DeviceConfigMode::partitions:
         return record_details_dialog::groupRows(record);
+    case DeviceConfigMode::history:
+        // An event's card shows all it has.
+        return {};
     case DeviceConfigMode::users:
         break;
     }

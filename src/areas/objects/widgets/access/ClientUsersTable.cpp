@@ -66,6 +66,13 @@ ClientUsersTable::ClientUsersTable(const QList<ClientUser>& users,
             user.clientAdmin, [onToggleAdmin, user] { onToggleAdmin(user); }, chipText, this);
         Surface* remove = access_table::makeRedTextButton(
             DeviceAccessTexts::removeAccess(), [onRemove, user] { onRemove(user); }, this);
+        // An account without an e-mail can be neither changed nor removed: nothing to press.
+        if (user.email.isEmpty()) {
+            for (Surface* inert : {chip, remove}) {
+                inert->setPressable(false);
+                inert->setFocusPolicy(Qt::NoFocus);
+            }
+        }
         auto* chipCell = new QWidget(this);
         auto* chipLine = new QHBoxLayout(chipCell);
         chipLine->setContentsMargins(0, 0, 0, 0);

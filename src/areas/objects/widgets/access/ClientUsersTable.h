@@ -16,7 +16,7 @@ class Surface;
 
 // The client users of a device in a frame: "EMAIL", "INVITED", "ADMIN" and "ACTIONS"; a row
 // holds the e-mail, the invitation time, the admin chip that toggles it and a red "Remove
-// access".
+// access"; neither of those two reacts on a row without an e-mail.
 class ClientUsersTable : public QWidget
 {
 public:

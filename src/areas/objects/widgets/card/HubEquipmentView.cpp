@@ -3,7 +3,7 @@
 #include "app/UiChoicesNotifier.h"
 #include "app/state/ProviderScope.h"
 #include "areas/devices/DeviceCardNotifier.h"
-#include "areas/devices/DeviceMapText.h"
+#include "areas/devices/DeviceListSearch.h"
 #include "areas/devices/RoomReading.h"
 #include "areas/devices/widgets/GroupListView.h"
 #include "areas/devices/widgets/ObjectDeviceList.h"
@@ -13,8 +13,9 @@
 #include "areas/objects/texts/HubEquipmentTexts.h"
 #include "areas/objects/widgets/rooms/RoomsPanel.h"
 #include "base/Palette.h"
+#include "kit/AlarmAccent.h"
 #include "kit/components/Surface.h"
-#include "kit/widgets/SegmentedOptionButton.h"
+#include "kit/components/WrapLayout.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
@@ -24,24 +25,16 @@ namespace zt {
 
 namespace {
 
-QLabel* equipmentNotice(const QString& text, QWidget* parent)
-{
-    auto* label = makeLabel(text, 13, QFont::Normal, colourAt(palette::secondaryText), parent);
-    label->setObjectName(QStringLiteral("equipmentNotice"));
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
-// The device list picks its first device; the overview tab follows what it picks.
+// The device list shows its first device until one is chosen; the overview tab follows what it
+// shows. Without a device with an id the list says so itself.
 QWidget* deviceListOf(ProviderScope& scope, const QList<QJsonObject>& devices, QWidget* parent)
 {
-    if (devices.isEmpty())
-        return equipmentNotice(HubEquipmentTexts::noDevices(), parent);
     auto* list = new ObjectDeviceList(devices, parent);
     // A list built again for a fresher copy of the hub keeps the device chosen before.
     const std::optional<QString> chosen = scope.read(deviceCardProvider).selectedId;
-    for (int i = 0; chosen && i < devices.size(); ++i) {
-        if (deviceKeyText(devices.at(i), QLatin1StringView("id")) == *chosen)
+    const QList<QJsonObject> listed = listedDevices(devices);
+    for (int i = 0; chosen && i < listed.size(); ++i) {
+        if (jsonIdString(listed.at(i).value(QLatin1StringView("id"))) == *chosen)
             list->select(i);
     }
     ProviderScope* shared = &scope;
@@ -54,27 +47,58 @@ QWidget* deviceListOf(ProviderScope& scope, const QList<QJsonObject>& devices, Q
 
 } // namespace
 
-EquipmentSegmentSwitch::EquipmentSegmentSwitch(const QString& current,
-                                               std::function<void(const QString&)> onChoose,
+EquipmentSegmentChip::EquipmentSegmentChip(const QString& label, bool selected,
+                                           std::function<void()> onTap, QWidget* parent)
+    : Surface(parent), m_selected(selected)
+{
+    setObjectName(QStringLiteral("equipmentSegmentChip"));
+    const QColor accent = colourAt(accentColour());
+    setRadius(18);
+    setBorder(selected ? accent : colourAt(palette::border));
+    setFill(selected ? withOpacity(accent, 0.12) : Qt::transparent);
+    setHoverOverlay(colourAt(palette::white, 0.05));
+    setKeyboardFocusRing(colourAt(palette::white));
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(label);
+    setOnPress(std::move(onTap));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(16, 8, 16, 8);
+    m_label = makeLabel(label, 13, selected ? QFont::DemiBold : QFont::Normal,
+                        selected ? accent : colourAt(palette::secondaryText), this);
+    row->addWidget(m_label);
+}
+
+QString EquipmentSegmentChip::label() const
+{
+    return m_label->text();
+}
+
+QColor EquipmentSegmentChip::labelColour() const
+{
+    return zt::labelColour(m_label);
+}
+
+EquipmentSegmentSwitch::Segments EquipmentSegmentSwitch::hubSegments()
+{
+    return {{equipmentsegment::devices, HubEquipmentTexts::devices()},
+            {equipmentsegment::rooms, HubEquipmentTexts::rooms()},
+            {equipmentsegment::groups, HubEquipmentTexts::groups()}};
+}
+
+EquipmentSegmentSwitch::EquipmentSegmentSwitch(Segments segments, const QString& selected,
+                                               std::function<void(const QString&)> onSelected,
                                                QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("equipmentSegmentSwitch"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
-    const QList<QPair<QString, QString>> segments{
-        {equipmentsegment::devices, HubEquipmentTexts::devices()},
-        {equipmentsegment::rooms, HubEquipmentTexts::rooms()},
-        {equipmentsegment::groups, HubEquipmentTexts::groups()}};
+    auto* chips = new WrapLayout(8, 8, this);
+    chips->setContentsMargins(0, 0, 0, 0);
     for (const auto& [key, label] : segments) {
-        auto* option = new SegmentedOptionButton(
-            label, key == current, [onChoose, key] { onChoose(key); }, this);
-        option->setMinimumWidth(120);
-        row->addWidget(option);
-        m_options.append(option);
+        auto* chip = new EquipmentSegmentChip(
+            label, key == selected, [onSelected, key] { onSelected(key); }, this);
+        chips->addWidget(chip);
+        m_options.append(chip);
     }
-    row->addStretch(1);
 }
 
 HubEquipmentView::HubEquipmentView(ProviderScope& scope, const MonitoredObject& object,
@@ -121,7 +145,8 @@ void HubEquipmentView::rebuild()
         old->deleteLater();
     }
     m_switch = new EquipmentSegmentSwitch(
-        m_segment, [this](const QString& segment) { chooseSegment(segment); }, this);
+        EquipmentSegmentSwitch::hubSegments(), m_segment,
+        [this](const QString& segment) { chooseSegment(segment); }, this);
     column->addWidget(m_switch);
     if (m_segment == equipmentsegment::rooms) {
         m_content = new RoomsPanel(m_scope, m_object, this);

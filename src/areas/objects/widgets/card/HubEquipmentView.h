@@ -1,13 +1,19 @@
 #pragma once
 
 #include "areas/objects/MonitoredObject.h"
+#include "kit/components/Surface.h"
 
+#include <QtCore/QList>
+#include <QtCore/QPair>
 #include <QtWidgets/QWidget>
+
+#include <functional>
+
+class QLabel;
 
 namespace zt {
 
 class ProviderScope;
-class SegmentedOptionButton;
 
 // The segments of a hub's equipment, as remembered under "objects.detail.equipment".
 namespace equipmentsegment {
@@ -16,17 +22,42 @@ inline const QString rooms = QStringLiteral("rooms");
 inline const QString groups = QStringLiteral("groups");
 } // namespace equipmentsegment
 
-// The switch over a hub's equipment: "Devices", "Rooms" and "Groups".
+// One chip of the equipment switch: its label, in the accent colour with an accent border and
+// a light fill while chosen. Tab reaches it; Space and Enter choose it.
+class EquipmentSegmentChip : public Surface
+{
+public:
+    EquipmentSegmentChip(const QString& label, bool selected, std::function<void()> onTap,
+                         QWidget* parent = nullptr);
+
+    QString label() const;
+    bool isSelected() const { return m_selected; }
+    QColor labelColour() const;
+
+private:
+    QLabel* m_label;
+    bool m_selected;
+};
+
+// The switch above the equipment tab's content: one chip per segment in the given order, 8
+// apart and wrapping where the width ends; tapping one tells its key.
 class EquipmentSegmentSwitch : public QWidget
 {
 public:
-    EquipmentSegmentSwitch(const QString& current, std::function<void(const QString&)> onChoose,
+    // Key and label, in the order shown.
+    using Segments = QList<QPair<QString, QString>>;
+
+    EquipmentSegmentSwitch(Segments segments, const QString& selected,
+                           std::function<void(const QString&)> onSelected,
                            QWidget* parent = nullptr);
 
-    const QList<SegmentedOptionButton*>& options() const { return m_options; }
+    // "devices" → "Devices", "rooms" → "Rooms", "groups" → "Groups" in the current language.
+    static Segments hubSegments();
+
+    const QList<EquipmentSegmentChip*>& options() const { return m_options; }
 
 private:
-    QList<SegmentedOptionButton*> m_options;
+    QList<EquipmentSegmentChip*> m_options;
 };
 
 // The equipment tab of a hub: the segment switch over its devices, its rooms or its groups. The
@@ -58,7 +89,7 @@ private:
 };
 
 // The equipment tab of any object: a hub's HubEquipmentView; for another object its devices in
-// ObjectDeviceList, or "No devices".
+// ObjectDeviceList, which says "No devices found" when it has none with an id.
 QWidget* buildEquipmentTab(ProviderScope& scope, const MonitoredObject& object, QWidget* parent);
 
 } // namespace zt

@@ -45,7 +45,7 @@ enum BodyPage
 QLabel* logHeaderCell(const QString& text, Qt::Alignment alignment, QWidget* parent)
 {
     QLabel* cell =
-        makeLabel(text, 10, QFont::DemiBold, colourAt(palette::secondaryText), parent, 0.6);
+        makeLabel(text, 10, QFont::DemiBold, colourAt(palette::secondaryText), parent, 0.5);
     cell->setAlignment(alignment | Qt::AlignVCenter);
     return cell;
 }

@@ -23,18 +23,20 @@
 #include "areas/devices/widgets/config/ChangePinDialog.h"
 #include "areas/devices/widgets/config/ConfigDeletionConfirm.h"
 #include "areas/devices/widgets/config/ConfigLockNotice.h"
+#include "areas/devices/widgets/config/DeviceHistoryEntryCard.h"
 #include "areas/devices/widgets/config/DeviceUsersTable.h"
 #include "areas/devices/widgets/config/FreeSlotPickerDialog.h"
 #include "areas/devices/widgets/config/GroupCard.h"
-#include "areas/devices/widgets/config/LoadErrorView.h"
 #include "areas/devices/widgets/config/NoUsersView.h"
 #include "areas/devices/widgets/config/RecordDetailsDialog.h"
+#include "areas/devices/widgets/config/TabMessageView.h"
 #include "areas/devices/widgets/config/ZoneCard.h"
 #include "areas/objects/ObjectPartition.h"
 #include "areas/objects/config/DeviceConfigRules.h"
 #include "areas/objects/widgets/config/RecordGrid.h"
 #include "areas/objects/widgets/list/ToolbarButton.h"
 #include "base/Palette.h"
+#include "kit/components/DarkScrollBar.h"
 #include "kit/components/Surface.h"
 #include "kit/components/Toast.h"
 #include "kit/widgets/AppIcon.h"
@@ -46,6 +48,7 @@
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 
 #include <exception>
 #include <memory>
@@ -58,6 +61,7 @@ constexpr int kTileMaxWidth = 480;
 constexpr int kTileSpacing = 12;
 constexpr int kZoneTileHeight = 104;
 constexpr int kGroupTileHeight = 116;
+constexpr int kHistorySpacing = 10;
 
 QString modeIcon(DeviceConfigMode mode)
 {
@@ -66,6 +70,8 @@ QString modeIcon(DeviceConfigMode mode)
         return QStringLiteral("shieldWarning");
     case DeviceConfigMode::partitions:
         return QStringLiteral("codeScan");
+    case DeviceConfigMode::history:
+        return QStringLiteral("history");
     case DeviceConfigMode::users:
         break;
     }
@@ -75,6 +81,12 @@ QString modeIcon(DeviceConfigMode mode)
 QString whatFailed(const std::exception& error)
 {
     return QString::fromUtf8(error.what());
+}
+
+// The lists the device's live messages change.
+bool followsLiveStates(DeviceConfigMode mode)
+{
+    return mode == DeviceConfigMode::zones || mode == DeviceConfigMode::partitions;
 }
 
 QLabel* greyText(const QString& text, QWidget* parent)
@@ -104,7 +116,7 @@ void DeviceConfigScreen::start()
 {
     keep(m_scope.listen(deviceCardProvider,
                         [this](const DeviceCardState&, const DeviceCardState&) { render(); }));
-    if (m_mode != DeviceConfigMode::users) {
+    if (followsLiveStates(m_mode)) {
         keep(m_scope.listen(deviceLiveStatesProvider,
                             [this](const DeviceLiveStates& before, const DeviceLiveStates& now) {
                                 if (before.revision != now.revision)
@@ -189,7 +201,9 @@ QFuture<void> DeviceConfigScreen::load(bool reread)
 
 void DeviceConfigScreen::loadPartitionNames()
 {
-    if (m_mode == DeviceConfigMode::partitions || m_deviceId.isEmpty())
+    // Only zones and users name their groups.
+    if (m_mode == DeviceConfigMode::partitions || m_mode == DeviceConfigMode::history ||
+        m_deviceId.isEmpty())
         return;
     const quint64 load = ++m_namesLoad;
     const DeviceConfigSource source =
@@ -241,9 +255,9 @@ void DeviceConfigScreen::render()
         return;
     }
     QList<QJsonObject> live =
-        m_mode == DeviceConfigMode::users
-            ? QList<QJsonObject>()
-            : liveConfigRecords(m_scope.read(deviceLiveStatesProvider), m_deviceId, m_mode);
+        followsLiveStates(m_mode)
+            ? liveConfigRecords(m_scope.read(deviceLiveStatesProvider), m_deviceId, m_mode)
+            : QList<QJsonObject>();
     // The device of a virtual object tells of all its zones; the object shows its partition's.
     if (m_mode == DeviceConfigMode::zones && m_object.type == MonitoredObjectType::virtual_) {
         if (const std::optional<int> partition = objectPartitionNumber(m_object))
@@ -261,12 +275,14 @@ void DeviceConfigScreen::render()
         m_raw.clear();
     } else {
         m_raw = live.isEmpty() ? m_records.list : live;
+        // Events are shown as they come: none is a disabled record.
         for (const QJsonObject& record : std::as_const(m_raw)) {
-            if (isRecordEnabled(record))
+            if (m_mode == DeviceConfigMode::history || isRecordEnabled(record))
                 visible.append(record);
         }
-        shape.mayEdit = mayEdit();
-        shape.notice = currentNotice();
+        const bool history = m_mode == DeviceConfigMode::history;
+        shape.mayEdit = !history && mayEdit();
+        shape.notice = history ? std::nullopt : currentNotice();
         shape.canAdd = shape.mayEdit && m_mode != DeviceConfigMode::users &&
                        m_object.type != MonitoredObjectType::virtual_ && !m_raw.isEmpty();
         shape.view = visible.isEmpty() && m_mode != DeviceConfigMode::users && !shape.canAdd
@@ -280,11 +296,14 @@ void DeviceConfigScreen::render()
         shape.count = int(visible.size());
     }
     m_view = shape.view;
-    if (m_shape == shape && shape.view == View::records) {
+    // A history read anew with as many events shows the new ones: its cards are not updated
+    // in place.
+    if (m_shape == shape && shape.view == View::records &&
+        (m_mode != DeviceConfigMode::history || visible == m_history)) {
         updateInPlace(visible);
         return;
     }
-    if (m_shape == shape)
+    if (m_shape == shape && (m_mode != DeviceConfigMode::history || shape.view != View::records))
         return;
     build(shape, visible);
 }
@@ -304,6 +323,8 @@ void DeviceConfigScreen::clear()
     m_users = nullptr;
     m_grid = nullptr;
     m_empty = nullptr;
+    m_historyCards.clear();
+    m_history.clear();
 }
 
 void DeviceConfigScreen::build(const Shape& shape, const QList<QJsonObject>& visible)
@@ -329,8 +350,9 @@ void DeviceConfigScreen::build(const Shape& shape, const QList<QJsonObject>& vis
     case View::loadError:
     case View::notFound: {
         const bool failed = shape.view == View::loadError;
-        m_error = new LoadErrorView(
-            modeIcon(m_mode), failed ? configLoadFailedTitle(m_mode) : configNotFoundTitle(m_mode),
+        m_error = new TabMessageView(
+            failed ? QStringLiteral("dangerCircle") : modeIcon(m_mode),
+            failed ? configLoadFailedTitle(m_mode) : configNotFoundTitle(m_mode),
             failed ? configLoadFailureText(m_records.failure.value_or(QString()))
                    : DeviceConfigTexts::notFoundText(),
             [this] { reload(); }, content);
@@ -377,8 +399,11 @@ QWidget* DeviceConfigScreen::buildHeader(const Shape& shape)
         m_add->setActive(!shape.busy);
         row->addWidget(m_add);
     }
+    // A list of records is refreshed; anything else is read from the device again.
+    const bool records = m_mode != DeviceConfigMode::history;
     m_refresh = new ToolbarButton(
-        CommonTexts::refresh(), QStringLiteral("refresh"), [this] { reread(); }, false, header);
+        records ? CommonTexts::refresh() : DeviceConfigTexts::rereadFromDevice(),
+        QStringLiteral("refresh"), [this] { reread(); }, false, header);
     m_refresh->setActive(!shape.busy);
     if (shape.busy)
         m_refresh->showSpinner(m_scope.read(timeSourceProvider));
@@ -405,6 +430,8 @@ QWidget* DeviceConfigScreen::buildBody(const Shape& shape, const QList<QJsonObje
         m_empty = greyText(configNotFoundTitle(m_mode), m_content);
         return m_empty;
     }
+    if (m_mode == DeviceConfigMode::history)
+        return buildHistory(visible);
     auto* scroll = new QScrollArea(m_content);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -421,6 +448,30 @@ QWidget* DeviceConfigScreen::buildBody(const Shape& shape, const QList<QJsonObje
     holderColumn->addWidget(m_grid);
     holderColumn->addStretch(1);
     scroll->setWidget(holder);
+    return scroll;
+}
+
+QWidget* DeviceConfigScreen::buildHistory(const QList<QJsonObject>& entries)
+{
+    auto* scroll = new QScrollArea(m_content);
+    scroll->setObjectName(QStringLiteral("deviceHistoryScroll"));
+    scroll->verticalScrollBar()->setStyleSheet(darkScrollBarStyle());
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* holder = new QWidget(scroll);
+    auto* column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 12);
+    column->setSpacing(kHistorySpacing);
+    for (const QJsonObject& entry : entries) {
+        auto* card = new DeviceHistoryEntryCard(entry, holder);
+        column->addWidget(card);
+        m_historyCards.append(card);
+    }
+    column->addStretch(1);
+    scroll->setWidget(holder);
+    m_history = entries;
     return scroll;
 }
 

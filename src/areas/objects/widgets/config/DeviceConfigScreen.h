@@ -19,16 +19,17 @@ class QVBoxLayout;
 namespace zt {
 
 class ConfigLockNotice;
+class DeviceHistoryEntryCard;
 class DeviceRecordCard;
 class DeviceUsersTable;
-class LoadErrorView;
+class TabMessageView;
 class ProviderScope;
 class RecordGrid;
 class ToolbarButton;
 
-// The zones, groups or users of one object's device. For a hub it shows the device chosen in
-// the card (the hub's own device while none is). It loads when it starts and again when it is
-// handed an object that differs in id, device id, kind or partition, or when the card chooses
+// The zones, groups, users or event history of one object's device. For a hub it shows the device
+// chosen in the card (the hub's own device while none is). It loads when it starts and again when
+// it is handed an object that differs in id, device id, kind or partition, or when the card chooses
 // another device; live zone and group states from the alerts channel take the place of the
 // loaded records while there are any. Changes go through dialogs and are refused, with the
 // reason as a toast, while the device is offline, armed or in an unknown state.
@@ -78,9 +79,11 @@ public:
     ToolbarButton* addButton() const { return m_add; }
     ToolbarButton* refreshButton() const { return m_refresh; }
     ConfigLockNotice* notice() const { return m_notice; }
-    LoadErrorView* errorView() const { return m_error; }
+    TabMessageView* messageView() const { return m_error; }
     DeviceUsersTable* usersTable() const { return m_users; }
     QList<DeviceRecordCard*> cards() const;
+    // The event history's cards, in the order the service sent the events.
+    const QList<DeviceHistoryEntryCard*>& historyCards() const { return m_historyCards; }
     // How many cards the screen has ever made: live messages reuse the cards it shows.
     int cardsMade() const { return m_cardsMade; }
     // The grey text of a grid without records, or of the users table's "No users found".
@@ -122,6 +125,7 @@ private:
     QWidget* buildHeader(const Shape& shape);
     QWidget* buildBody(const Shape& shape, const QList<QJsonObject>& visible);
     DeviceRecordCard* makeCard(const QJsonObject& record, const Shape& shape);
+    QWidget* buildHistory(const QList<QJsonObject>& entries);
     void clear();
     bool guardChange();
     void tell(const QString& text);
@@ -150,10 +154,13 @@ private:
     ToolbarButton* m_add = nullptr;
     ToolbarButton* m_refresh = nullptr;
     ConfigLockNotice* m_notice = nullptr;
-    LoadErrorView* m_error = nullptr;
+    TabMessageView* m_error = nullptr;
     DeviceUsersTable* m_users = nullptr;
     RecordGrid* m_grid = nullptr;
     QWidget* m_empty = nullptr;
+    QList<DeviceHistoryEntryCard*> m_historyCards;
+    // The events the history's cards show.
+    QList<QJsonObject> m_history;
     int m_cardsMade = 0;
 };
 

@@ -387,6 +387,60 @@ private Q_SLOTS:
             QVERIFY(access.clientUsers(device).at(0).toObject().value("clientAdmin").toBool());
     }
 
+    // One client all the way on the double: invited, made admin, made ordinary again and
+    // removed, each told and each read back from the service by the reload that follows it.
+    void aClientAllTheWay()
+    {
+        SignedIn f({.login = kDispatcher});
+        const QString device = DemoDeviceAccess::dataListDevice();
+        auto& access = f.service.service().area<DemoDeviceAccess>();
+        const QString email = QStringLiteral("new+one@zorvel.test");
+        ObjectClientUsersTab tab(*f.scope, device);
+        tab.setDialogs({.invite =
+                            [email](QWidget*) {
+                                return QtFuture::makeReadyFuture(std::optional<ClientInvite>(
+                                    ClientInvite{.clientAdmin = false, .email = email}));
+                            },
+                        .confirmRemoval = [](QWidget*, const QString&) { return answer(true); }});
+        QStringList told;
+        tab.controller().setTell([&](const QString& message) { told.append(message); });
+        tab.show();
+        QVERIFY(awaitUntil([&] { return tab.table(); }));
+        const auto settledWith = [&](int toasts) {
+            return awaitUntil([&] {
+                return told.size() == toasts && !tab.controller().state().loading && tab.table();
+            });
+        };
+        const auto rowOf = [&] {
+            const QStringList shown = emailsOf(access.clientUsers(device), "userEmail");
+            return shown.indexOf(email);
+        };
+        const auto adminOnService = [&] {
+            return access.clientUsers(device).at(rowOf()).toObject().value("clientAdmin").toBool();
+        };
+        tab.inviteButton()->press();
+        QVERIFY(settledWith(1));
+        QVERIFY(rowOf() >= 0);
+        QVERIFY(!adminOnService());
+        QCOMPARE(tab.table()->rowCount(), access.clientUsers(device).size());
+        tab.table()->adminChip(rowOf())->press();
+        QVERIFY(settledWith(2));
+        QVERIFY(adminOnService());
+        tab.table()->adminChip(rowOf())->press();
+        QVERIFY(settledWith(3));
+        QVERIFY(!adminOnService());
+        tab.table()->removeButton(rowOf())->press();
+        QVERIFY(settledWith(4));
+        QCOMPARE(rowOf(), -1);
+        QCOMPARE(told, (QStringList{"The user was invited.", email + " is now a client admin",
+                                    email + " is no longer a client admin", "Access removed."}));
+        const auto admin = f.service.requestsTo("noda/user/access/client-admin");
+        QCOMPARE(admin.size(), 2);
+        QCOMPARE(admin.first().json()["clientAdmin"].toBool(), true);
+        QCOMPARE(admin.last().json()["clientAdmin"].toBool(), false);
+        QCOMPARE(admin.last().json()["email"].toString(), email);
+    }
+
     void aRowWithoutAnEmail()
     {
         SignedIn f({.login = kDispatcher});
@@ -402,15 +456,22 @@ private Q_SLOTS:
         QTest::qWait(50);
         QVERIFY(!asked);
         QCOMPARE(f.service.requestsTo("noda/user/access").size(), 1);
-        // The admin chip still goes, with an empty e-mail; the double knows no such user.
+        QVERIFY(!tab.table()->removeButton(3)->isPressable());
+        QVERIFY(!tab.table()->adminChip(3)->isPressable());
+        QVERIFY(tab.table()->adminChip(0)->isPressable());
+        // Nor does its admin chip: a right granted to nobody is no right at all.
         QStringList told;
         tab.controller().setTell([&](const QString& message) { told.append(message); });
         tab.table()->adminChip(3)->press();
-        QVERIFY(awaitUntil([&] { return !told.isEmpty(); }));
-        const auto sent = f.service.requestsTo("noda/user/access/client-admin");
-        QCOMPARE(sent.size(), 1);
-        QCOMPARE(sent.first().json()["email"].toString(), QString());
-        QCOMPARE(sent.first().json()["clientAdmin"].toBool(), true);
+        // The tab's own actions hold to it too, whoever calls them.
+        const ClientUser nobody = tab.controller().state().users.at(3);
+        QVERIFY(nobody.email.isEmpty());
+        QVERIFY(await(tab.controller().toggleAdmin(nobody)));
+        QVERIFY(await(tab.controller().remove(nobody)));
+        QTest::qWait(50);
+        QVERIFY(told.isEmpty());
+        QVERIFY(f.service.requestsTo("noda/user/access/client-admin").isEmpty());
+        QCOMPARE(f.service.requestsTo("noda/user/access").size(), 1);
     }
 
     void theInviteDialog_data()

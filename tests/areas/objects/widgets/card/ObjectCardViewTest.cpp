@@ -29,6 +29,7 @@
 #include "areas/objects/widgets/teams/ObjectResponseTeamsPanel.h"
 #include "devserver/DemoObjectPhotos.h"
 #include "devserver/DemoObjects.h"
+#include "kit/AlarmAccent.h"
 #include "kit/SecurityStatusLook.h"
 
 #include "kit/components/DismissibleInfoBanner.h"
@@ -436,6 +437,42 @@ private Q_SLOTS:
         QFETCH(QPoint, delta);
         QFETCH(int, next);
         QCOMPARE(sidewaysWheelOffset(offset, delta, 0, 200), next);
+    }
+
+    // The switch's chips in the order given, the chosen one in the accent colour; a tap, or
+    // Space on the focused chip, tells its key.
+    void theSegmentChips_data()
+    {
+        QTest::addColumn<int>("locale");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("ru") << int(AppLocale::ru) << QStringList{"Устройства", "Комнаты", "Группы"};
+        QTest::newRow("kk") << int(AppLocale::kk)
+                            << QStringList{"Құрылғылар", "Бөлмелер", "Топтар"};
+        QTest::newRow("en") << int(AppLocale::en) << QStringList{"Devices", "Rooms", "Groups"};
+    }
+    void theSegmentChips()
+    {
+        QFETCH(int, locale);
+        QFETCH(QStringList, labels);
+        setCurrentTexts(appTextsFor(AppLocale(locale)));
+        QStringList told;
+        EquipmentSegmentSwitch chips(EquipmentSegmentSwitch::hubSegments(), "rooms",
+                                     [&told](const QString& key) { told.append(key); });
+        setCurrentTexts(AppTextsRu);
+        QStringList shown;
+        for (EquipmentSegmentChip* chip : chips.options())
+            shown.append(chip->label());
+        QCOMPARE(shown, labels);
+        const QColor accent = colourAt(accentColour());
+        QVERIFY(chips.options().at(1)->isSelected());
+        QCOMPARE(chips.options().at(1)->labelColour(), accent);
+        QCOMPARE(chips.options().at(1)->borderColour(), accent);
+        QVERIFY(!chips.options().at(0)->isSelected());
+        QVERIFY(chips.options().at(0)->labelColour() != accent);
+        QVERIFY(chips.options().at(0)->borderColour() != accent);
+        chips.options().at(2)->press();
+        QTest::keyClick(chips.options().at(0), Qt::Key_Space);
+        QCOMPARE(told, (QStringList{"groups", "devices"}));
     }
 
     // The equipment segment is remembered for every hub.

@@ -1,8 +1,9 @@
-// The "Events" tab in the object card on the double's pharmacy device: its log in day groups
-// with two live events at the top, the rows' colours and map buttons and the pager, in Russian,
-// Kazakh and English at 1280×800 and in the smallest window; and the Russian date picker open
-// over an English screen. Each shot is checked to fit. With SHOTS naming a folder, each is also
-// written there as log-tab-<what>-<size>-<lang>.png:
+// The "Events" tab in the object card on the double's pharmacy device, the warehouse hub and the
+// pharmacy's store room: the log in day groups (the device's with two live events at the top),
+// the rows' colours and map buttons and the pager, in Russian, Kazakh and English at 1280×800 and
+// in the smallest window; and the Russian date picker open over an English screen. Each shot is
+// checked to fit. With SHOTS naming a folder, each is also written there as
+// log-tab-<what>-<object>-<size>-<lang>.png:
 //   SHOTS=docs/screenshots build/tests/areas/objects/tests_areas_objects_widgets
 //       ObjectLogsTabShotsTest
 #include "app/UiChoicesNotifier.h"
@@ -56,6 +57,7 @@ private Q_SLOTS:
 
     void theTab_data()
     {
+        QTest::addColumn<QString>("objectId");
         QTest::addColumn<bool>("picker");
         QTest::addColumn<int>("locale");
         QTest::addColumn<QString>("lang");
@@ -63,18 +65,22 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("size");
         for (const auto& [code, locale] :
              {std::pair{"ru", AppLocale::ru}, {"kk", AppLocale::kk}, {"en", AppLocale::en}}) {
-            for (const ShotSize& size : {shotAt1280, shotAtSmallest})
-                QTest::addRow("days %s %s", code, size.name)
-                    << false << int(locale) << QString::fromLatin1(code)
-                    << QString::fromLatin1(size.name) << size.size;
+            // The device, the warehouse hub's journal and the pharmacy's store room.
+            for (const char* id : {"n-20", "h-30", "v-21"}) {
+                for (const ShotSize& size : {shotAt1280, shotAtSmallest})
+                    QTest::addRow("days %s %s %s", id, code, size.name)
+                        << QString::fromLatin1(id) << false << int(locale)
+                        << QString::fromLatin1(code) << QString::fromLatin1(size.name) << size.size;
+            }
         }
         for (const ShotSize& size : {shotAt1280, shotAtSmallest})
             QTest::addRow("picker en %s", size.name)
-                << true << int(AppLocale::en) << QStringLiteral("en")
+                << QStringLiteral("n-20") << true << int(AppLocale::en) << QStringLiteral("en")
                 << QString::fromLatin1(size.name) << size.size;
     }
     void theTab()
     {
+        QFETCH(QString, objectId);
         QFETCH(bool, picker);
         QFETCH(int, locale);
         QFETCH(QString, lang);
@@ -85,7 +91,7 @@ private Q_SLOTS:
         setCurrentTexts(appTextsFor(AppLocale(locale)));
         std::optional<MonitoredObject> object;
         for (const MonitoredObject& item : m_session->scope->read(objectsListProvider).items) {
-            if (item.id == u"n-20")
+            if (item.id == objectId)
                 object = item;
         }
         QVERIFY(object);
@@ -109,7 +115,8 @@ private Q_SLOTS:
         QVERIFY(tab);
         QVERIFY(awaitUntil([&] { return !tab->controller().state().loading; }));
         QVERIFY(tab->showsPager());
-        QVERIFY(tab->list()->model()->rowCount() > 50);
+        // A device's page of 50 and its live events; a hub's or a partition's page of 10.
+        QVERIFY(tab->list()->model()->rowCount() > (objectId == u"n-20" ? 50 : 5));
         if (picker) {
             tab->fromField()->box()->press();
             QCalendarWidget* calendar = nullptr;
@@ -131,7 +138,7 @@ private Q_SLOTS:
         QVERIFY(fitsIn(*tab->exportButton(), window));
         QVERIFY(saveShot(window, QStringLiteral("log-tab-") +
                                      (picker ? QStringLiteral("picker") : QStringLiteral("days")) +
-                                     u'-' + variant + u'-' + lang));
+                                     u'-' + objectId + u'-' + variant + u'-' + lang));
     }
 
 private:

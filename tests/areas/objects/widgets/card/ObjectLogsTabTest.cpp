@@ -148,6 +148,44 @@ private Q_SLOTS:
         QCOMPARE(shown.tab->pageText(), page);
     }
 
+    // A type is named by its category's label in the current language, else its description,
+    // else its name; "All types" stands first with no value, and a choice tells the id.
+    void theTypeFilterNamesItsTypes_data()
+    {
+        QTest::addColumn<int>("locale");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("en") << int(AppLocale::en)
+                            << QStringList{"All types", "Alarm", "Ручная постановка", "CUSTOM_7",
+                                           "Users"};
+        QTest::newRow("ru") << int(AppLocale::ru)
+                            << QStringList{"Все типы", "Тревога", "Ручная постановка", "CUSTOM_7",
+                                           "Пользователи"};
+        QTest::newRow("kk") << int(AppLocale::kk)
+                            << QStringList{"Барлық түрі", "Дабыл", "Ручная постановка", "CUSTOM_7",
+                                           "Пайдаланушылар"};
+    }
+    void theTypeFilterNamesItsTypes()
+    {
+        QFETCH(int, locale);
+        QFETCH(QStringList, items);
+        setCurrentTexts(appTextsFor(AppLocale(locale)));
+        QList<std::optional<QString>> told;
+        EventTypeFilterField field([&told](std::optional<QString> id) { told.append(id); });
+        field.setTypes({{"1", "alarm", "Тревога и паника"},
+                        {"2", "MANUAL", "Ручная постановка"},
+                        {"3", "CUSTOM_7", ""},
+                        {"4", "user", "Действия пользователей"}},
+                       std::nullopt);
+        setCurrentTexts(AppTextsEn);
+        QStringList shown;
+        for (int i = 0; i < field.box()->count(); ++i)
+            shown.append(field.box()->itemText(i));
+        QCOMPARE(shown, items);
+        field.box()->setCurrentIndex(3);
+        field.box()->setCurrentIndex(0);
+        QCOMPARE(told, (QList<std::optional<QString>>{QStringLiteral("3"), std::nullopt}));
+    }
+
     // The picker is Russian over an English screen; a picked day shows and goes back to page
     // 0, and the cross clears it.
     void thePeriodIsPickedInRussian()

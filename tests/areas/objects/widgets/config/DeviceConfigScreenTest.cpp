@@ -8,7 +8,7 @@
 #include "areas/devices/widgets/config/DeviceRecordCard.h"
 #include "areas/devices/widgets/config/DeviceUsersTable.h"
 #include "areas/devices/widgets/config/DialogTextField.h"
-#include "areas/devices/widgets/config/LoadErrorView.h"
+#include "areas/devices/widgets/config/TabMessageView.h"
 #include "areas/devices/widgets/config/ZoneIconAvatar.h"
 #include "areas/objects/ObjectDevices.h"
 #include "areas/objects/widgets/config/SingleDevicePanel.h"
@@ -233,9 +233,9 @@ private Q_SLOTS:
             frame.open(deviceObject(MonitoredObjectType::noda, "n-1"), mode);
         QTRY_VERIFY(settled(screen));
         QCOMPARE(screen->view(), view);
-        if (screen->errorView()) {
-            QCOMPARE(screen->errorView()->title(), title);
-            QCOMPARE(screen->errorView()->text(), text);
+        if (screen->messageView()) {
+            QCOMPARE(screen->messageView()->title(), title);
+            QCOMPARE(screen->messageView()->text(), text);
         } else {
             QCOMPARE(screen->emptyText(), text);
         }
@@ -1008,7 +1008,7 @@ private Q_SLOTS:
             QCOMPARE(screen->view(), DeviceConfigScreen::View::records);
         } else {
             QCOMPARE(screen->view(), DeviceConfigScreen::View::loadError);
-            QCOMPARE(screen->errorView()->text(), failure);
+            QCOMPARE(screen->messageView()->text(), failure);
             QTest::qWait(50);
             QCOMPARE(frame.toasts(), QStringList());
         }

@@ -7,6 +7,7 @@
 #include "areas/objects/widgets/tiles/ObjectPhotoTile.h"
 #include "areas/objects/widgets/tiles/PhotoImage.h"
 #include "devserver/DemoObjectPhotos.h"
+#include "kit/components/DismissibleInfoBanner.h"
 #include "kit/components/Toast.h"
 #include "l10n/AppTexts.h"
 #include "support/Await.h"

@@ -11,15 +11,15 @@ namespace zt {
 class AppIcon;
 class DialogActionButton;
 
-// What a list shows when its records could not be loaded or there are none: a large grey
-// icon, a bold title, a grey text and "Refresh", which is offered only with onRefresh.
-class LoadErrorView : public QWidget
+// What a tab shows in place of its list when the list could not be loaded or has nothing: a
+// large grey icon, a bold title, a grey text and "Refresh", offered only with onRefresh.
+class TabMessageView : public QWidget
 {
 public:
     static constexpr int kIconSize = 42;
 
-    LoadErrorView(const QString& icon, const QString& title, const QString& text,
-                  std::function<void()> onRefresh, QWidget* parent = nullptr);
+    TabMessageView(const QString& icon, const QString& title, const QString& text,
+                   std::function<void()> onRefresh, QWidget* parent = nullptr);
 
     QString title() const;
     QString text() const;
