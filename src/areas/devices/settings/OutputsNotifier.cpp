@@ -1,10 +1,8 @@
 #include "areas/devices/settings/OutputsNotifier.h"
 
-#include "api/envelope/ErrorTextForm.h"
 #include "api/envelope/JsonValues.h"
 #include "api/http/HttpResponse.h"
 #include "app/async/Futures.h"
-#include "app/log/AppLogger.h"
 #include "app/state/NotifierSteps.h"
 #include "areas/devices/DeviceRequests.h"
 #include "areas/devices/config/DeviceConfigLoads.h"
@@ -21,43 +19,6 @@ namespace zt {
 
 const NotifierFamily<OutputsNotifier, QString> outputsSettingsProvider{"outputsSettingsProvider",
                                                                        SessionScope{135}};
-
-namespace outputs_notifier {
-
-// An answer of 400 and more as a failure of its own, so that one catch handles every way.
-struct RefusedAnswer
-{
-    int status;
-};
-
-const HttpResponse& accepted(const HttpResponse& response)
-{
-    if (isRefusedStatus(response.status))
-        throw RefusedAnswer{response.status};
-    return response;
-}
-
-QString whyFailed(const std::exception_ptr& failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const RefusedAnswer& refused) {
-        return QStringLiteral("HTTP %1").arg(refused.status);
-    } catch (...) {
-        return errorTextForm(std::current_exception());
-    }
-}
-
-void logFailure(const QString& what, const QString& deviceId, const std::exception_ptr& failure)
-{
-    appLogger().warning(what + QStringLiteral(" of ") + deviceId + QStringLiteral(" failed: ") +
-                        whyFailed(failure));
-}
-
-} // namespace outputs_notifier
-
-using outputs_notifier::accepted;
-using outputs_notifier::logFailure;
 
 QString OutputsSettingsState::toString() const
 {
@@ -88,13 +49,14 @@ QFuture<void> OutputsNotifier::load()
     auto answer = requestOf<HttpResponse>([this] { return api().fetchOutputs(deviceId()); });
     return whileInUse<HttpResponse>(this, answer, [this](QFuture<HttpResponse>& done) {
         try {
-            QList<DeviceOutput> outputs = readOutputList(accepted(done.result()).json());
+            QList<DeviceOutput> outputs = readOutputList(acceptedAnswer(done.result()).json());
             update([&outputs](OutputsSettingsState& next) {
                 next.loading = false;
                 next.outputs = std::move(outputs);
             });
         } catch (...) {
-            logFailure(QStringLiteral("Loading the outputs"), deviceId(), std::current_exception());
+            logSettingsFailure(QStringLiteral("Loading the outputs"), deviceId(),
+                               std::current_exception());
             update([](OutputsSettingsState& next) {
                 next.loading = false;
                 next.loadError = OutputTexts::loadFailed();
@@ -115,15 +77,15 @@ void OutputsNotifier::refreshFromDevice()
         requestOf<HttpResponse>([this] { return api().refreshOutputsFromDevice(deviceId()); });
     whileInUse<HttpResponse>(this, answer, [this](QFuture<HttpResponse>& done) {
         try {
-            QList<DeviceOutput> outputs = readOutputList(accepted(done.result()).json());
+            QList<DeviceOutput> outputs = readOutputList(acceptedAnswer(done.result()).json());
             update([&outputs](OutputsSettingsState& next) {
                 next.refreshing = false;
                 next.outputs = std::move(outputs);
                 next.message = OutputTexts::refreshed();
             });
         } catch (...) {
-            logFailure(QStringLiteral("Refreshing the outputs"), deviceId(),
-                       std::current_exception());
+            logSettingsFailure(QStringLiteral("Refreshing the outputs"), deviceId(),
+                               std::current_exception());
             update([](OutputsSettingsState& next) {
                 next.refreshing = false;
                 next.message = OutputTexts::refreshFailed();
@@ -145,7 +107,7 @@ QFuture<bool> OutputsNotifier::save(const QJsonObject& body, int outputNum)
     result->start();
     QFuture<bool> outcome = result->future();
     const auto fail = [this, result, shown](const std::exception_ptr& why) {
-        logFailure(QStringLiteral("Writing output ") + shown, deviceId(), why);
+        logSettingsFailure(QStringLiteral("Writing output ") + shown, deviceId(), why);
         update([&shown](OutputsSettingsState& next) {
             next.saving = false;
             next.message = OutputTexts::updateFailed().arg(shown);
@@ -158,7 +120,7 @@ QFuture<bool> OutputsNotifier::save(const QJsonObject& body, int outputNum)
     whileInUse<HttpResponse>(this, answer,
                              [this, result, shown, fail](QFuture<HttpResponse>& done) {
                                  try {
-                                     accepted(done.result());
+                                     acceptedAnswer(done.result());
                                  } catch (...) {
                                      fail(std::current_exception());
                                      return;
@@ -186,8 +148,8 @@ QFuture<void> OutputsNotifier::loadLabels()
             QMap<int, QString> groups = done.result();
             update([&groups](OutputsSettingsState& next) { next.groupNames = std::move(groups); });
         } catch (...) {
-            logFailure(QStringLiteral("Loading the group names"), deviceId(),
-                       std::current_exception());
+            logSettingsFailure(QStringLiteral("Loading the group names"), deviceId(),
+                               std::current_exception());
         }
         auto zones = requestOf<QList<QJsonObject>>(
             [&clients, this] { return fetchZonesConfig(clients, deviceId(), true); });
@@ -196,8 +158,8 @@ QFuture<void> OutputsNotifier::loadLabels()
                 QMap<int, QString> names = readZoneNames(read.result());
                 update([&names](OutputsSettingsState& next) { next.zoneNames = std::move(names); });
             } catch (...) {
-                logFailure(QStringLiteral("Loading the zone names"), deviceId(),
-                           std::current_exception());
+                logSettingsFailure(QStringLiteral("Loading the zone names"), deviceId(),
+                                   std::current_exception());
             }
         });
     };

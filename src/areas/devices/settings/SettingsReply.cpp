@@ -1,6 +1,9 @@
 #include "areas/devices/settings/SettingsReply.h"
 
+#include "api/envelope/ErrorTextForm.h"
 #include "api/http/HttpFailure.h"
+#include "api/http/HttpResponse.h"
+#include "app/log/AppLogger.h"
 #include "base/TextForm.h"
 
 namespace zt {
@@ -25,6 +28,8 @@ SettingsFailure SettingsFailure::ofException(const std::exception_ptr& failure)
 {
     try {
         std::rethrow_exception(failure);
+    } catch (const SettingsFailure& settings) {
+        return settings;
     } catch (const HttpFailure& http) {
         if (http.response() && http.status() > 0)
             return ofStatus(http.status());
@@ -32,6 +37,28 @@ SettingsFailure SettingsFailure::ofException(const std::exception_ptr& failure)
     } catch (...) {
         return {Kind::other, 0};
     }
+}
+
+const HttpResponse& acceptedAnswer(const HttpResponse& response)
+{
+    if (isRefusedStatus(response.status))
+        throw SettingsFailure::ofStatus(response.status);
+    return response;
+}
+
+void logSettingsFailure(const QString& what, const QString& deviceId,
+                        const std::exception_ptr& failure)
+{
+    QString why;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const SettingsFailure& settings) {
+        why = settings.toString();
+    } catch (...) {
+        why = errorTextForm(std::current_exception());
+    }
+    appLogger().warning(what + QStringLiteral(" of ") + deviceId + QStringLiteral(" failed: ") +
+                        why);
 }
 
 QString SettingsFailure::toString() const

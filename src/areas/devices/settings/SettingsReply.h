@@ -13,6 +13,8 @@
 
 namespace zt {
 
+struct HttpResponse;
+
 // The reply rules every device settings panel shares.
 
 // The client answers every status below 500; of those, 400 and above is a refusal.
@@ -40,10 +42,19 @@ struct SettingsFailure
     int status = 0;
 
     static SettingsFailure ofStatus(int status);
+    // A SettingsFailure thrown as it is; an HttpFailure by its answer, or without one a lost
+    // connection; anything else other.
     static SettingsFailure ofException(const std::exception_ptr& failure);
 
     ZT_VALUE(SettingsFailure, kind, status);
 };
+
+// The answer when its status passes; a refusal throws SettingsFailure::ofStatus.
+const HttpResponse& acceptedAnswer(const HttpResponse& response);
+
+// A failed request on the log at warning level: what failed, for which device, and why.
+void logSettingsFailure(const QString& what, const QString& deviceId,
+                        const std::exception_ptr& failure);
 
 // The text of a failure: the panel's text of the status for an answer, the panel's own text
 // for anything else. Without a text of its own for a lost connection a panel treats it as any
