@@ -100,8 +100,11 @@ QList<DeviceOutput> readOutputList(const QJsonValue& body)
     if (!list.isArray())
         return outputs;
     for (const QJsonValue& item : list.toArray()) {
-        if (item.isObject())
-            outputs.append(readDeviceOutput(item.toObject()));
+        if (!item.isObject())
+            continue;
+        if (outputs.size() == kMaxDeviceOutputs)
+            throw JsonShapeFailure(QStringLiteral("data"));
+        outputs.append(readDeviceOutput(item.toObject()));
     }
     std::stable_sort(
         outputs.begin(), outputs.end(),

@@ -58,9 +58,14 @@ int readOutputInt(const QJsonValue& value);
 // the whole list is unreadable with it.
 DeviceOutput readDeviceOutput(const QJsonObject& record);
 
+// More outputs than any device has: a list longer than this is a fault of the answer, and
+// drawing a tile for each of its records would stall the panel.
+inline constexpr qsizetype kMaxDeviceOutputs = 256;
+
 // The list of a read or a refresh: the body itself or its "data"; anything but a list gives an
 // empty list, items that are not maps are skipped; sorted by outputNum, equal numbers in the
-// order they came. Throws as readDeviceOutput does.
+// order they came. Throws as readDeviceOutput does, and JsonShapeFailure("data") for a list of
+// more than kMaxDeviceOutputs records.
 QList<DeviceOutput> readOutputList(const QJsonValue& body);
 
 } // namespace zt

@@ -182,6 +182,20 @@ private Q_SLOTS:
         QCOMPARE(outputs.last().outputNum, 63);
     }
 
+    // No device has more outputs: such a list fails whole rather than stall the panel.
+    void aListBeyondAnyDeviceFails()
+    {
+        QJsonArray list;
+        for (int n = 0; n < int(kMaxDeviceOutputs); ++n)
+            list.append(QJsonObject{{"outputNum", n}});
+        QCOMPARE(readOutputList(list).size(), kMaxDeviceOutputs);
+        // Items that are no records do not count.
+        list.append("x");
+        QCOMPARE(readOutputList(list).size(), kMaxDeviceOutputs);
+        list.append(QJsonObject{{"outputNum", 999}});
+        QVERIFY_THROWS_EXCEPTION(JsonShapeFailure, readOutputList(QJsonObject{{"data", list}}));
+    }
+
     // The kinds are told by exact type, letter case included.
     void kindsByExactType_data()
     {

@@ -184,6 +184,14 @@ private Q_SLOTS:
             << CannedReply::json(200, twoOutputs()).delayed(800);
         QTest::newRow("a list of the wrong kind")
             << CannedReply::json(200, jsonValue(R"([{"partitions": "1,2"}])"));
+        QJsonArray huge;
+        for (int n = 0; n < 40000; ++n)
+            huge.append(QJsonObject{{"outputNum", n},
+                                    {"type", "PCN"},
+                                    {"ev", 2},
+                                    {"partitions", QJsonArray{1, 2, 3}},
+                                    {"pattern", QString(60, u'x')}});
+        QTest::newRow("5 MB of outputs") << CannedReply::json(200, huge);
     }
     void aFailedRefreshKeepsTheList()
     {
@@ -199,6 +207,22 @@ private Q_SLOTS:
                  std::optional<QString>(
                      "The device did not respond. Check the connection and try again"));
         QCOMPARE(stateOf(*scope).outputs.size(), 2);
+    }
+
+    // A refresh whose answer holds no list reports an empty one.
+    void aRefreshWithoutDataEmptiesTheList()
+    {
+        ServiceDouble service;
+        auto scope = service.start();
+        service.server().enqueue("GET", kOutputs, CannedReply::json(200, twoOutputs()));
+        OutputsNotifier& outputs = loaded(service, *scope);
+        service.server().enqueue("GET", kOutputs + "/refresh",
+                                 CannedReply::json(200, QJsonObject{{"code", 0}}));
+        outputs.refreshFromDevice();
+        QVERIFY(awaitUntil([&] { return !stateOf(*scope).refreshing; }));
+        QVERIFY(stateOf(*scope).outputs.isEmpty());
+        QCOMPARE(stateOf(*scope).message,
+                 std::optional<QString>("Configuration refreshed from the device"));
     }
 
     // The path counts from 0, the texts from 1; saving clears only once the fresh list is in.

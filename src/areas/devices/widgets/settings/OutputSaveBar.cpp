@@ -19,9 +19,9 @@ OutputSaveBar::OutputSaveBar(TimeSource& time, QWidget* parent) : Surface(parent
     setAccessibleName(CommonTexts::save());
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(16, 0, 16, 0);
-    m_label = makeLabel(CommonTexts::save(), 16, 600, colourAt(palette::black), this);
+    m_label = makeLabel(CommonTexts::save(), 16, 600, colourAt(palette::white), this);
     m_label->setAlignment(Qt::AlignCenter);
-    m_spinner = new SmallSpinner(time, 22, 2.5, colourAt(palette::black), this);
+    m_spinner = new SmallSpinner(time, 22, 2.5, colourAt(palette::white), this);
     m_spinner->hide();
     row->addWidget(m_label, 1);
     row->addWidget(m_spinner, 0, Qt::AlignCenter);

@@ -44,8 +44,9 @@ OutputTile::OutputTile(const DeviceOutput& output, std::function<void()> onTap,
     glyph->setFill(withOpacity(accent, 0.16));
     auto* glyphRow = new QHBoxLayout(glyph);
     glyphRow->setContentsMargins(0, 0, 0, 0);
-    glyphRow->addWidget(makeIcon(output_tile::glyphOf(output), 22, accent, glyph), 0,
-                        Qt::AlignCenter);
+    glyphRow->addWidget(
+        makeIcon(output_tile::glyphOf(output), 22, colourAt(palette::noticeBlue), glyph), 0,
+        Qt::AlignCenter);
     row->addWidget(glyph, 0, Qt::AlignTop);
 
     auto* texts = new QVBoxLayout;
