@@ -10,6 +10,7 @@
 #include "devserver/DemoDeviceLocks.h"
 #include "devserver/DemoDeviceLogs.h"
 #include "devserver/DemoDeviceRecords.h"
+#include "devserver/DemoDeviceSettings.h"
 #include "devserver/DemoDispatcher.h"
 #include "devserver/DemoEventCodes.h"
 #include "devserver/DemoIncidents.h"
@@ -68,6 +69,7 @@ using DemoAreas = std::tuple<DemoIncidents,          // monitoring: the incident
                              DemoDeviceLogs,         // objects: the log tab's command logs
                              DemoDeviceHistory,      // devices: a device's own event history
                              DemoPersonalFacilities, // objects: a personal account's own
-                             DemoObjectTeams>;       // objects: an object's response teams
+                             DemoObjectTeams,        // objects: an object's response teams
+                             DemoDeviceSettings>;    // devices: outputs and the OPV setting
 
 } // namespace zt::dev

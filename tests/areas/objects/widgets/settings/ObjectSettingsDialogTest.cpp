@@ -3,6 +3,8 @@
 #include "api/session/AuthNotifier.h"
 #include "areas/devices/DeviceLiveStatesNotifier.h"
 #include "areas/devices/DeviceStatusReport.h"
+#include "areas/devices/widgets/settings/OutputTile.h"
+#include "areas/devices/widgets/settings/OutputsPanel.h"
 #include "areas/objects/widgets/settings/DeleteObjectPanel.h"
 #include "areas/objects/widgets/settings/DeviceSettingsPanel.h"
 #include "areas/objects/widgets/settings/ObjectSettingsNavItem.h"
@@ -157,6 +159,37 @@ private Q_SLOTS:
         QVERIFY(panel);
         QCOMPARE(panel->argumentLines(), lines);
         QVERIFY(menuItem(*dialog, section)->entry().selected);
+    }
+
+    // The outputs section takes its device and the armed flag: "ARM" in the status and no
+    // "DISARM".
+    void theOutputsPanelTakesItsDeviceAndTheArmedFlag_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("armed");
+        QTest::newRow("ARMED") << "ARMED" << true;
+        QTest::newRow("PARTLY_ARMED") << "PARTLY_ARMED" << true;
+        QTest::newRow("ALARM") << "ALARM" << true;
+        QTest::newRow("armed in lower case") << "armed" << true;
+        QTest::newRow("DISARMED") << "DISARMED" << false;
+        QTest::newRow("STAY") << "STAY" << false;
+        QTest::newRow("no status") << "" << false;
+    }
+    void theOutputsPanelTakesItsDeviceAndTheArmedFlag()
+    {
+        QFETCH(QString, status);
+        QFETCH(bool, armed);
+        SettingsSession open;
+        ObjectSettingsDialog* dialog = openSettings(open, settingsPharmacy(status));
+        menuItem(*dialog, ObjectSettingsSection::outputs)->press();
+        auto* panel = dynamic_cast<OutputsPanel*>(dialog->panel());
+        QVERIFY(panel);
+        QCOMPARE(panel->deviceId(), QString("n-20"));
+        QCOMPARE(panel->isArmed(), armed);
+        QCOMPARE(bool(panel->armedNotice()), armed);
+        QVERIFY(awaitUntil([&] { return panel->shownBody() == SettingsBody::content; }));
+        for (OutputTile* tile : panel->tiles())
+            QCOMPARE(tile->isPressable(), !armed);
     }
 
     void theDeletionSectionFollowsTheSession()
