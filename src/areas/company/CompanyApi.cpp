@@ -168,7 +168,7 @@ QFuture<QString> CompanyApi::selfCreateCompany(const NewCompany& company)
     const QString path = companypaths::selfCreate();
     HttpRequest request = HttpRequest::post(path);
     request.body = company.requestBody();
-    return sendAndRead(m_client, request, [](const HttpResponse& response) {
+    return sendAndRead(m_client, request, [path](const HttpResponse& response) {
         checkResponseEnvelope(response, CompanyCreationTexts::createFailed());
         const QJsonValue data = envelopeData(response);
         const std::optional<QString> id =

@@ -22,7 +22,7 @@ using namespace zt::testing;
 namespace {
 
 const QString kUpdatePath = QStringLiteral("web/user/update");
-const QString kProfilePath = QStringLiteral("web/user/get");
+const QString kUserProfilePath = QStringLiteral("web/user/get");
 
 // How the double answers the save.
 enum class Answer
@@ -139,12 +139,12 @@ private Q_SLOTS:
         ProfileWindow w;
         const QJsonDocument document = QJsonDocument::fromJson("[" + data + "]");
         w.console.service.server().enqueue(
-            "GET", "/api/v1/" + kProfilePath,
+            "GET", "/api/v1/" + kUserProfilePath,
             dev::CannedReply::envelope(document.array().first(), 0, {}, 200));
         auto* dialog = ProfileSettingsDialog::open(w.scope(), &w.window);
         QCOMPARE(dialog->initialsValue()->text(), "—");
         QCOMPARE(dialog->emailValue()->text(), "—");
-        QTRY_VERIFY(!w.console.service.requestsTo(kProfilePath).isEmpty());
+        QTRY_VERIFY(!w.console.service.requestsTo(kUserProfilePath).isEmpty());
         QTRY_COMPARE(dialog->initialsValue()->text(), initials);
         QCOMPARE(dialog->emailValue()->text(), email);
         QCOMPARE(dialog->iinValue()->text().left(20), iin.left(20));
