@@ -165,7 +165,17 @@ QWidget* buildEquipmentTab(ProviderScope& scope, const MonitoredObject& object, 
 {
     if (object.type == MonitoredObjectType::hub)
         return new HubEquipmentView(scope, object, parent);
-    return deviceListOf(scope, objectDevices(object), parent);
+    const QList<QJsonObject> devices = objectDevices(object);
+    // An object without any device says so in the tab; the list's own "No devices found" is for
+    // a list whose devices all lack an id.
+    if (devices.isEmpty()) {
+        auto* label = makeLabel(HubEquipmentTexts::noDevices(), 13, QFont::Normal,
+                                colourAt(palette::secondaryText), parent);
+        label->setObjectName(QStringLiteral("equipmentNotice"));
+        label->setAlignment(Qt::AlignCenter);
+        return label;
+    }
+    return deviceListOf(scope, devices, parent);
 }
 
 } // namespace zt
