@@ -8,6 +8,7 @@
 #include "devserver/DemoDeviceLists.h"
 #include "devserver/DemoDeviceLocks.h"
 #include "devserver/DemoDeviceLogs.h"
+#include "devserver/DemoDeviceNetwork.h"
 #include "devserver/DemoDeviceRecords.h"
 #include "devserver/DemoDispatcher.h"
 #include "devserver/DemoEventCodes.h"
@@ -28,6 +29,7 @@
 #include "devserver/DemoRelay.h"
 #include "devserver/DemoReleases.h"
 #include "devserver/DemoResponseTeams.h"
+#include "devserver/DemoSmsRecipients.h"
 #include "devserver/DemoSupportTickets.h"
 
 #include <tuple>
@@ -66,6 +68,8 @@ using DemoAreas = std::tuple<DemoIncidents,          // monitoring: the incident
                              DemoDeviceAccess,       // devices: engineers and client users
                              DemoDeviceLogs,         // objects: the log tab's command logs
                              DemoPersonalFacilities, // objects: a personal account's own
-                             DemoObjectTeams>;       // objects: an object's response teams
+                             DemoObjectTeams,        // objects: an object's response teams
+                             DemoDeviceNetwork,      // devices: the modem's network type
+                             DemoSmsRecipients>;     // devices: the SMS recipients' slots
 
 } // namespace zt::dev

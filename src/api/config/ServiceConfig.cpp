@@ -67,6 +67,7 @@ ServiceConfig buildServiceConfig()
     config.commandBasePath = QStringLiteral(ZT_COMMAND_BASE_PATH);
     config.releaseUrl = QUrl(QStringLiteral(ZT_RELEASE_URL));
     config.trustedCaFile = QStringLiteral(ZT_TRUSTED_CA_FILE);
+    config.factoryEngineerCode = QStringLiteral(ZT_FACTORY_ENGINEER_CODE);
     return config;
 }
 

@@ -22,6 +22,9 @@ struct ServiceConfig
     // A PEM file of one more certificate authority to trust besides the system's (the local
     // service double's); empty for none. Certificate checks are never switched off.
     QString trustedCaFile;
+    // The engineer code the service's devices come back with after a factory reset, as the
+    // reset's confirmation tells it.
+    QString factoryEngineerCode;
     int connectTimeoutMs = 15000;
     int receiveTimeoutMs = 60000;
 

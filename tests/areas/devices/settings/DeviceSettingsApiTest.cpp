@@ -3,6 +3,7 @@
 #include "api/http/HttpClient.h"
 #include "api/http/HttpFailure.h"
 #include "support/Await.h"
+#include "support/OptionalMetaTypes.h"
 #include "support/RecordedRequests.h"
 #include "support/ServiceDouble.h"
 #include "support/TestMain.h"
@@ -27,7 +28,6 @@ constexpr int kLong = 40000;
 using namespace device_settings_api_test;
 
 Q_DECLARE_METATYPE(Call)
-Q_DECLARE_METATYPE(std::optional<int>)
 
 // Every request of the settings panels: its method, its path under "noda/<id>/", its body and
 // whether it waits for the device (40 s) or keeps the client's own time-out.

@@ -5,6 +5,7 @@
 #include "areas/devices/settings/SettingsBody.h"
 #include "l10n/AppLocale.h"
 #include "l10n/AppTexts.h"
+#include "support/OptionalMetaTypes.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QJsonArray>
@@ -19,7 +20,6 @@ Q_DECLARE_METATYPE(std::optional<QJsonObject>)
 Q_DECLARE_METATYPE(SettingsFailure)
 Q_DECLARE_METATYPE(SettingsBody)
 Q_DECLARE_METATYPE(std::optional<QDateTime>)
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace settings_reply_test {
 
