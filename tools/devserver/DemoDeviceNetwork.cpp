@@ -77,12 +77,15 @@ QList<QJsonObject> DemoDeviceNetwork::cycleStates()
     lanWithBackup.insert("localIp", "192.168.10.24");
     lanWithBackup.insert("gsmState", 10);
     lanWithBackup.insert("net", net("lan", lanUp, gsmBackup));
-    QJsonObject switching{
-        {"activeNet", "-"},
-        {"lanLink", false},
-        {"gsmState", 4},
-        {"net", net("-", QJsonObject{{"link", false}, {"connected", false}},
-                    QJsonObject{{"powered", true}, {"registered", false}, {"connected", false}})}};
+    // The LAN link has gone and the modem, up as backup, is taking the traffic over.
+    QJsonObject switching{{"activeNet", "-"},
+                          {"lanLink", false},
+                          {"gsmState", 4},
+                          {"net", net("-", QJsonObject{{"link", false}, {"connected", false}},
+                                      QJsonObject{{"powered", true},
+                                                  {"registered", true},
+                                                  {"connected", true},
+                                                  {"signalPercent", 70}})}};
     QJsonObject gsmOnly = operatorKeys;
     gsmOnly.insert("activeNet", "gsm");
     gsmOnly.insert("signalPercent", 78);
