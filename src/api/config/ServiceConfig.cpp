@@ -60,6 +60,11 @@ std::optional<QString> ServiceConfig::problem(bool releaseBuild) const
     return std::nullopt;
 }
 
+QString builtFactoryEngineerCode()
+{
+    return QStringLiteral(ZT_FACTORY_ENGINEER_CODE);
+}
+
 ServiceConfig buildServiceConfig()
 {
     ServiceConfig config;
@@ -67,7 +72,6 @@ ServiceConfig buildServiceConfig()
     config.commandBasePath = QStringLiteral(ZT_COMMAND_BASE_PATH);
     config.releaseUrl = QUrl(QStringLiteral(ZT_RELEASE_URL));
     config.trustedCaFile = QStringLiteral(ZT_TRUSTED_CA_FILE);
-    config.factoryEngineerCode = QStringLiteral(ZT_FACTORY_ENGINEER_CODE);
     return config;
 }
 

@@ -10,6 +10,9 @@
 namespace zt {
 
 // Where the service lives. Fixed in the build; tests put their own in the root scope.
+// The engineer code the build fixes for the service's devices after a factory reset.
+QString builtFactoryEngineerCode();
+
 struct ServiceConfig
 {
     // The service host, with a trailing slash: "https://api.example/".
@@ -24,7 +27,7 @@ struct ServiceConfig
     QString trustedCaFile;
     // The engineer code the service's devices come back with after a factory reset, as the
     // reset's confirmation tells it.
-    QString factoryEngineerCode;
+    QString factoryEngineerCode = builtFactoryEngineerCode();
     int connectTimeoutMs = 15000;
     int receiveTimeoutMs = 60000;
 

@@ -20,9 +20,10 @@ SettingsPanelList::SettingsPanelList(QWidget* parent) : QScrollArea(parent)
     verticalScrollBar()->setStyleSheet(darkScrollBarStyle());
     setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     auto* content = new QWidget;
+    setWidget(content);
+    // setWidget() fills the content's background; the section shows the pane's own ground.
     content->setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
-    setWidget(content);
     m_column = new QVBoxLayout(content);
     m_column->setContentsMargins(0, 24, 0, 24);
     m_column->setSpacing(0);

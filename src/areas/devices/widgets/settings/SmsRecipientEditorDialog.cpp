@@ -98,9 +98,10 @@ SmsRecipientEditorDialog::SmsRecipientEditorDialog(QWidget* host, ProviderScope&
     scroll->verticalScrollBar()->setStyleSheet(darkScrollBarStyle());
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     m_form = new QWidget;
+    scroll->setWidget(m_form);
+    // setWidget() fills the content's background; it shows the ground under it.
     m_form->setAutoFillBackground(false);
     scroll->viewport()->setAutoFillBackground(false);
-    scroll->setWidget(m_form);
     auto* column = new QVBoxLayout(m_form);
     column->setContentsMargins(24, 8, 24, 16);
     column->setSpacing(6);

@@ -74,9 +74,10 @@ void SmsRecipientsPanel::render()
     scroll->verticalScrollBar()->setStyleSheet(darkScrollBarStyle());
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     auto* content = new QWidget;
+    scroll->setWidget(content);
+    // setWidget() fills the content's background; it shows the ground under it.
     content->setAutoFillBackground(false);
     scroll->viewport()->setAutoFillBackground(false);
-    scroll->setWidget(content);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 4, 8);
     column->setSpacing(10);
