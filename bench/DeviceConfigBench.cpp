@@ -6,7 +6,9 @@
 // many zone cards were ever made (the cards are kept between builds). Then, in µs, the median of
 // many rounds of one merge of the 256 zones' configuration and runtime records and of one reading
 // of the device's live records; last, in users mode, the time to build the table of 64 users,
-// laid out and painted. Run by hand:
+// laid out and painted; then the network section of one device open while 1,000 devices report
+// their link channels 200 times a second: the cost of one report, another device's and its own,
+// and how often the panel laid itself out. Run by hand:
 //   build/bench/device-config-bench [seconds] [messages per second]
 #include "FramePump.h"
 #include "Median.h"
@@ -16,11 +18,13 @@
 #include "api/session/AuthNotifier.h"
 #include "app/router/RouterProviders.h"
 #include "areas/devices/DeviceLiveStatesNotifier.h"
+#include "areas/devices/DeviceStatusReport.h"
 #include "areas/devices/config/DeviceConfigLive.h"
 #include "areas/devices/config/DeviceRecordMerge.h"
 #include "areas/devices/config/ZoneStateLabel.h"
 #include "areas/devices/widgets/config/DeviceRecordCard.h"
 #include "areas/devices/widgets/config/DeviceUsersTable.h"
+#include "areas/devices/widgets/settings/SignalPanel.h"
 #include "areas/objects/widgets/config/DeviceConfigScreen.h"
 #include "console/live/ConsoleAlertsHooks.h"
 #include "console/widgets/ConsoleAreas.h"
@@ -51,6 +55,9 @@ constexpr int kUsers = 64;
 constexpr int kMergeRounds = 2000;
 constexpr int kTableRounds = 20;
 constexpr int kMessageRounds = 500;
+constexpr int kNetDevices = 1000;
+constexpr int kNetPerSecond = 200;
+constexpr int kNetRebuildRounds = 200;
 const QString kDeviceId = QStringLiteral("n-bench");
 // The installation engineer's company, whose streams the double answers for the device.
 const QString kCompany = QStringLiteral("c-100");
@@ -341,6 +348,66 @@ int main(int argc, char** argv)
         tableMs.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
 
+    // The network section of one device open while 1,000 subscribed devices report their link
+    // channels, 200 reports a second in all, each through the live states' merge as the alerts
+    // handler hands it over. Per report: the merge and every listener, the panel's among them,
+    // which lays its cards out anew only for its own device's news.
+    const QString netDevice = QStringLiteral("n-net-0");
+    const auto reportFor = [](const QString& device, int sequence) {
+        return DeviceStatusReport::read(QJsonObject{
+            {"type", "NODA_DEVICE_STATE"},
+            {"deviceId", device},
+            {"payload",
+             QJsonObject{
+                 {"signalPercent", sequence % 101},
+                 {"activeNet", sequence % 2 ? "lan" : "gsm"},
+                 {"net", QJsonObject{{"active", sequence % 2 ? "lan" : "gsm"},
+                                     {"lan", QJsonObject{{"link", true}, {"connected", true}}},
+                                     {"gsm", QJsonObject{{"powered", true},
+                                                         {"registered", true},
+                                                         {"signalPercent", 60}}}}}}}});
+    };
+    DeviceLiveStatesNotifier& liveStates = scope->notifier(deviceLiveStatesProvider);
+    for (int device = 0; device < kNetDevices; ++device)
+        liveStates.onDeviceStatusReport(reportFor(QStringLiteral("n-net-%1").arg(device), 0));
+    auto signal = std::make_unique<SignalPanel>(*scope, netDevice, nullptr);
+    signal->resize(800, 700);
+    signal->show();
+    signal->ensureStarted();
+    QApplication::processEvents();
+    const int rendersBefore = signal->renderCount();
+    std::vector<double> otherUs;
+    std::vector<double> ownUs;
+    int sequence = 1;
+    QElapsedTimer netClock;
+    netClock.start();
+    const qint64 netSpanMs = qint64(seconds) * 1000;
+    int netMessages = 0;
+    while (netClock.elapsed() < netSpanMs) {
+        // 200 a second: one every 5 ms, the devices in turn.
+        const qint64 due = qint64(netMessages) * 1000 / kNetPerSecond;
+        while (netClock.elapsed() < due)
+            QApplication::processEvents(QEventLoop::AllEvents, 1);
+        const int device = netMessages % kNetDevices;
+        QElapsedTimer one;
+        one.start();
+        liveStates.onDeviceStatusReport(
+            reportFor(QStringLiteral("n-net-%1").arg(device), ++sequence));
+        (device == 0 ? ownUs : otherUs).push_back(double(one.nsecsElapsed()) / 1e3);
+        ++netMessages;
+    }
+    // The own device's rebuild alone, many times.
+    std::vector<double> rebuildUs;
+    for (int round = 0; round < kNetRebuildRounds; ++round) {
+        QElapsedTimer one;
+        one.start();
+        liveStates.onDeviceStatusReport(reportFor(netDevice, ++sequence));
+        rebuildUs.push_back(double(one.nsecsElapsed()) / 1e3);
+    }
+    QApplication::processEvents();
+    const int netRenders = signal->renderCount() - rendersBefore;
+    signal.reset();
+
     std::printf("device configuration, %d zones and %d users, 1280x800 offscreen\n", kZones,
                 kUsers);
     std::printf("  %d zone-state messages at %d a second: sent to grid repaint  p50 %7.2f ms  p99 "
@@ -361,6 +428,17 @@ int main(int argc, char** argv)
     std::printf("  users table of %d users built, laid out, painted  first %7.2f ms  median %7.2f "
                 "ms\n",
                 kUsers, tableMs.front(), bench::median(tableMs));
+    std::printf("network section open, %d devices reporting %d a second for %d s: %d reports\n",
+                kNetDevices, kNetPerSecond, seconds, netMessages);
+    std::printf("  another device's report, merged and heard            median %8.1f us  p99 "
+                "%8.1f us\n",
+                bench::median(otherUs), percentileMs(otherUs, 0.99));
+    std::printf("  its own device's report, the panel laid out anew    median %8.1f us  (%zu "
+                "in the run, %d more alone: median %8.1f us)\n",
+                ownUs.empty() ? 0.0 : bench::median(ownUs), ownUs.size(), kNetRebuildRounds,
+                bench::median(rebuildUs));
+    std::printf("  panel layouts: %d for %zu reports of its own device\n", netRenders,
+                ownUs.size() + rebuildUs.size());
     serviceThread.run([&] { live.reset(); });
     return 0;
 }

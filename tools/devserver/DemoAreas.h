@@ -9,6 +9,7 @@
 #include "devserver/DemoDeviceLists.h"
 #include "devserver/DemoDeviceLocks.h"
 #include "devserver/DemoDeviceLogs.h"
+#include "devserver/DemoDeviceNetwork.h"
 #include "devserver/DemoDeviceRecords.h"
 #include "devserver/DemoDeviceSettings.h"
 #include "devserver/DemoDispatcher.h"
@@ -30,6 +31,7 @@
 #include "devserver/DemoRelay.h"
 #include "devserver/DemoReleases.h"
 #include "devserver/DemoResponseTeams.h"
+#include "devserver/DemoSmsRecipients.h"
 #include "devserver/DemoSupportTickets.h"
 
 #include <tuple>
@@ -70,6 +72,8 @@ using DemoAreas = std::tuple<DemoIncidents,          // monitoring: the incident
                              DemoDeviceHistory,      // devices: a device's own event history
                              DemoPersonalFacilities, // objects: a personal account's own
                              DemoObjectTeams,        // objects: an object's response teams
-                             DemoDeviceSettings>;    // devices: outputs and the OPV setting
+                             DemoDeviceSettings,     // devices: outputs and the OPV setting
+                             DemoDeviceNetwork,      // devices: the modem's network type
+                             DemoSmsRecipients>;     // devices: the SMS recipients' slots
 
 } // namespace zt::dev

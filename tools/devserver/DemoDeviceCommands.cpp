@@ -111,6 +111,7 @@ void DemoDeviceCommands::installDevice(const QString& deviceId)
         add(commandBase, QStringLiteral("api/v1/devices/"), word);
     }
     add(m_prefix, QStringLiteral("noda/"), QStringLiteral("alarm"));
+    add(m_prefix, QStringLiteral("noda/"), QStringLiteral("factory-reset"));
 }
 
 CannedReply DemoDeviceCommands::command(const QString& deviceId, const QString& word,
@@ -134,6 +135,11 @@ CannedReply DemoDeviceCommands::command(const QString& deviceId, const QString& 
     if (m_failing.contains(deviceId))
         return CannedReply::json(
             500, QJsonObject{{QStringLiteral("message"), QStringLiteral("Device did not answer")}});
+    // The wipe goes out only with its fixed word, whatever else the body holds.
+    if (word == QLatin1StringView("factory-reset") &&
+        request.json() != QJsonObject{{QStringLiteral("confirm"), QStringLiteral("WIPE")}})
+        return CannedReply::json(
+            400, QJsonObject{{QStringLiteral("message"), QStringLiteral("confirm must be WIPE")}});
     const std::optional<int> partition = commandPartition(word, base == commandBase, request);
     if (deviceId == partlyReadyDevice && word == QLatin1StringView("arm") &&
         partition == notReadyPartition)

@@ -21,8 +21,10 @@ class DevServer;
 // The commands of the demo devices: POST "noda/<id>/<command>" on the service for the maker's
 // own line and "api/v1/devices/<id>/<command>" on the command back end for the rest. The
 // commands are "time", "fire-reset", "reboot", "arm", "disarm" and "stay" on both, and "alarm"
-// on the service only. A partition comes as the query "partitionNum" on the service, and on the
-// command back end as the body's "partition" (arm) or the query "p" (disarm, stay).
+// and "factory-reset" on the service only; a factory reset whose body is not exactly
+// {"confirm": "WIPE"} is refused with 400. A partition comes as the query "partitionNum" on the
+// service, and on the command back end as the body's "partition" (arm) or the query "p" (disarm,
+// stay).
 //
 // Arming runs an exit delay first and then arms; each change of the security state goes to the
 // status sink (the objects list and its live messages). Every call is written down with the

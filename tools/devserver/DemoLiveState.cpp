@@ -196,6 +196,16 @@ void DemoLiveState::updateDeviceState(const QString& deviceId, const QJsonObject
         deviceId, deviceMessage(QStringLiteral("NODA_DEVICE_STATUS"), deviceId, {}, device->state));
 }
 
+void DemoLiveState::pushDeviceState(const QString& deviceId, const QJsonObject& state)
+{
+    const auto device = m_devices.find(deviceId);
+    if (device == m_devices.end())
+        return;
+    device->state = mergedOver(device->state, state);
+    sendToSubscribers(deviceId,
+                      deviceMessage(QStringLiteral("NODA_DEVICE_STATE"), deviceId, {}, state));
+}
+
 void DemoLiveState::pushDeviceEvent(const QString& deviceId, const QJsonObject& event)
 {
     sendToSubscribers(deviceId,

@@ -64,6 +64,9 @@ public:
     void updateZone(const QString& deviceId, int zone, const QJsonObject& runtime);
     void updatePartition(const QString& deviceId, int partition, const QJsonObject& runtime);
     void updateDeviceState(const QString& deviceId, const QJsonObject& state);
+    // The keys merged into the device's state and sent as they are, as "NODA_DEVICE_STATE": the
+    // periodic report of a device, which a console merges over what it knew.
+    void pushDeviceState(const QString& deviceId, const QJsonObject& state);
     // Sends "DEVICE_EVENT_CREATED" with the event to every stream subscribed to the device.
     void pushDeviceEvent(const QString& deviceId, const QJsonObject& event);
 

@@ -8,6 +8,7 @@
 #include "devserver/DemoEventCodes.h"
 #include "devserver/DemoJournal.h"
 #include "devserver/DemoLiveState.h"
+#include "devserver/DemoNetworkCycle.h"
 #include "devserver/DemoObjectsLive.h"
 #include "devserver/DemoReceiver.h"
 #include "devserver/DemoRelay.h"
@@ -195,6 +196,11 @@ int main(int argc, char** argv)
             });
         traffic->start();
     }
+    // The pharmacy's device reports its link channels every few seconds, going through each
+    // state the network section shows; the first at once, for the subscription's snapshot.
+    zt::dev::DemoNetworkCycle networkCycle(live, demo.area<zt::dev::DemoDeviceNetwork>());
+    networkCycle.pushNext();
+    networkCycle.start(std::chrono::seconds(6));
     // With the traffic, the pharmacy's device logs an event every few seconds, heard by the
     // consoles that subscribed to it.
     QTimer deviceEvents;

@@ -60,6 +60,11 @@ std::optional<QString> ServiceConfig::problem(bool releaseBuild) const
     return std::nullopt;
 }
 
+QString builtFactoryEngineerCode()
+{
+    return QStringLiteral(ZT_FACTORY_ENGINEER_CODE);
+}
+
 ServiceConfig buildServiceConfig()
 {
     ServiceConfig config;

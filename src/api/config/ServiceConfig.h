@@ -10,6 +10,9 @@
 namespace zt {
 
 // Where the service lives. Fixed in the build; tests put their own in the root scope.
+// The engineer code the build fixes for the service's devices after a factory reset.
+QString builtFactoryEngineerCode();
+
 struct ServiceConfig
 {
     // The service host, with a trailing slash: "https://api.example/".
@@ -22,6 +25,9 @@ struct ServiceConfig
     // A PEM file of one more certificate authority to trust besides the system's (the local
     // service double's); empty for none. Certificate checks are never switched off.
     QString trustedCaFile;
+    // The engineer code the service's devices come back with after a factory reset, as the
+    // reset's confirmation tells it.
+    QString factoryEngineerCode = builtFactoryEngineerCode();
     int connectTimeoutMs = 15000;
     int receiveTimeoutMs = 60000;
 

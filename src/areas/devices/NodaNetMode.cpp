@@ -1,5 +1,7 @@
 #include "areas/devices/NodaNetMode.h"
 
+#include "areas/devices/texts/DeviceNetworkTexts.h"
+
 namespace zt {
 
 QString netModeCode(NodaNetMode mode)
@@ -20,6 +22,37 @@ QString netModeStoredLabel(NodaNetMode mode)
         return QStringLiteral("2G+LTE");
     }
     return {};
+}
+
+std::optional<NodaNetMode> parseNetMode(const std::optional<QString>& text)
+{
+    return text ? netModeCodes.fromCode(*text) : std::nullopt;
+}
+
+QString netModeLabel(NodaNetMode mode)
+{
+    return mode == NodaNetMode::auto_ ? DeviceNetworkTexts::autoLabel() : netModeStoredLabel(mode);
+}
+
+QString netModeChangedText(NodaNetMode mode)
+{
+    return DeviceNetworkTexts::modeChanged().arg(netModeLabel(mode));
+}
+
+QString netModeErrorText(int status)
+{
+    switch (status) {
+    case 400:
+        return DeviceNetworkTexts::invalidMode();
+    case 401:
+        return DeviceNetworkTexts::deviceAuthorization();
+    case 408:
+        return DeviceNetworkTexts::deviceUnavailable();
+    case 422:
+        return DeviceNetworkTexts::settingNotSaved();
+    default:
+        return DeviceNetworkTexts::modeChangeFailed();
+    }
 }
 
 } // namespace zt

@@ -31,6 +31,24 @@ DialogActionButton::DialogActionButton(const QString& label, std::function<void(
     setKeyboardFocusRing(colourAt(palette::white));
 }
 
+DialogActionButton::DialogActionButton(const QString& label, const QColor& colour,
+                                       std::function<void()> onPress, QWidget* parent)
+    : Surface(parent)
+{
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    setFixedHeight(kFlatHeight);
+    setRadius(8);
+    setHoverOverlay(withOpacity(colour, 0.12));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(14, 0, 14, 0);
+    m_label = makeLabel(label, 15, QFont::DemiBold, colour, this);
+    m_label->setAlignment(Qt::AlignCenter);
+    row->addWidget(m_label);
+    setAccessibleName(label);
+    setOnPress(std::move(onPress));
+    setKeyboardFocusRing(colourAt(palette::white));
+}
+
 QColor DialogActionButton::labelColour() const
 {
     return zt::labelColour(m_label);

@@ -11,11 +11,18 @@ namespace zt {
 class SmallSpinner;
 class TimeSource;
 
+// A button of a dialog in one of two forms: the full-width 52 px button, filled in the accent
+// colour (primary) or outlined in it; or a flat text button whose semi-bold label has a colour of
+// its own, for a row of actions at a dialog's end ("Cancel" in grey, "Reboot device" in red).
 class DialogActionButton : public Surface
 {
 public:
     static constexpr int kHeight = 52;
+    static constexpr int kFlatHeight = 40;
     DialogActionButton(const QString& label, std::function<void()> onPress, bool primary,
+                       QWidget* parent = nullptr);
+    // The flat form.
+    DialogActionButton(const QString& label, const QColor& colour, std::function<void()> onPress,
                        QWidget* parent = nullptr);
     QColor labelColour() const;
     QString text() const;

@@ -7,6 +7,8 @@ namespace zt {
 // The objects list and card, and what other screens show of them.
 struct ObjectTexts
 {
+    // The settings' group of destructive actions: the menu's caption and each such section's.
+    static constexpr Text dangerZone{"ОПАСНАЯ ЗОНА", "ҚАУІПТІ АЙМАҚ", "DANGER ZONE"};
     // The hint of a list's search field.
     static constexpr Text searchHint{"Поиск...", "Іздеу...", "Search..."};
 

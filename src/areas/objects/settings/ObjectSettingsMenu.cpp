@@ -3,6 +3,7 @@
 #include "areas/objects/MonitoredObject.h"
 #include "areas/objects/ObjectSecurityStatus.h"
 #include "areas/objects/texts/ObjectSettingsTexts.h"
+#include "l10n/texts/ObjectTexts.h"
 
 namespace zt {
 
@@ -89,7 +90,7 @@ QString settingsGroupCaption(ObjectSettingsGroup group)
     case ObjectSettingsGroup::danger:
         break;
     }
-    return ObjectSettingsTexts::dangerGroup();
+    return ObjectTexts::dangerZone();
 }
 
 QList<ObjectSettingsSection> shownSettingsSections(MonitoredObjectType type, const RoleSet& roles)

@@ -36,7 +36,6 @@ struct ObjectSettingsTexts
     static constexpr Text spaceGroup{"НАСТРОЙКИ ПРОСТРАНСТВА", "КЕҢІСТІК ПАРАМЕТРЛЕРІ",
                                      "SPACE SETTINGS"};
     static constexpr Text deviceGroup{"УСТРОЙСТВО", "ҚҰРЫЛҒЫ", "DEVICE"};
-    static constexpr Text dangerGroup{"ОПАСНАЯ ЗОНА", "ҚАУІПТІ АЙМАҚ", "DANGER ZONE"};
 
     // What a device section's panel says until its own settings are built: what it was given.
     static constexpr Text panelDevice{"Прибор: ", "Аспап: ", "Device: "};

@@ -2,6 +2,7 @@
 
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
+#include "kit/components/Surface.h"
 #include "kit/widgets/SmallSpinner.h"
 
 #include <QtWidgets/QAbstractItemView>

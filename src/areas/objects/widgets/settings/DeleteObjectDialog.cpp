@@ -8,6 +8,7 @@
 #include "kit/components/DarkScrollBar.h"
 #include "kit/components/DialogActionButton.h"
 #include "kit/components/LineHeight.h"
+#include "kit/components/PanelCaption.h"
 #include "kit/components/Surface.h"
 #include "kit/components/ToggleSwitch.h"
 #include "kit/widgets/AppIcon.h"
@@ -26,14 +27,6 @@ namespace {
 const QString kDeleteFieldStyle =
     QStringLiteral("QLineEdit { background: #19242E; color: white; border: 1px solid #1A2C3E; "
                    "border-radius: 10px; padding: 0 12px; font-size: 14px; }");
-
-QLabel* deleteParagraph(const QString& text, QWidget* parent)
-{
-    QLabel* label = makeLabel(text, 14, QFont::Normal, colourAt(palette::secondaryText), parent);
-    label->setWordWrap(true);
-    setLineHeight(*label, 1.4);
-    return label;
-}
 
 // A switch followed by its title over its description.
 QHBoxLayout* deleteSwitchRow(ToggleSwitch* toggle, QLabel* title, const QString& description,
@@ -101,7 +94,7 @@ DeleteObjectDialog::DeleteObjectDialog(QWidget* host, const QString& confirmatio
     column->addWidget(m_objectLine);
     for (const QString& text : {DeleteObjectTexts::removed(), DeleteObjectTexts::historyKept(),
                                 DeleteObjectTexts::deviceStays()})
-        column->addWidget(deleteParagraph(text, content));
+        column->addWidget(hintText(text, content));
 
     m_wipe = new ToggleSwitch(true, colourAt(accentColour()), 0.85, content);
     m_wipe->setObjectName(QStringLiteral("deleteWipeSwitch"));
@@ -134,9 +127,9 @@ DeleteObjectDialog::DeleteObjectDialog(QWidget* host, const QString& confirmatio
     column->addWidget(makeLabel(DeleteObjectTexts::reasonStored(), 12, QFont::Normal,
                                 colourAt(palette::secondaryText), content));
 
-    m_resetLine = deleteParagraph(DeleteObjectTexts::resetAlsoSent(), content);
+    m_resetLine = hintText(DeleteObjectTexts::resetAlsoSent(), content);
     column->addWidget(m_resetLine);
-    m_consequence = deleteParagraph(QString(), content);
+    m_consequence = hintText(QString(), content);
     column->addWidget(m_consequence);
 
     auto* prompt = new QHBoxLayout;

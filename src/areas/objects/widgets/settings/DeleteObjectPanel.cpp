@@ -10,10 +10,10 @@
 #include "areas/objects/texts/ObjectSettingsTexts.h"
 #include "areas/objects/trash/TrashNotifier.h"
 #include "areas/objects/trash/TrashTexts.h"
-#include "areas/objects/widgets/card/DangerActionTile.h"
 #include "areas/objects/widgets/settings/DeleteObjectDialog.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
+#include "kit/components/DangerActionTile.h"
 #include "kit/components/DarkScrollBar.h"
 #include "kit/components/OutsideText.h"
 #include "kit/components/SectionCaption.h"
@@ -23,6 +23,7 @@
 #include "kit/widgets/SmallSpinner.h"
 #include "l10n/texts/CommonTexts.h"
 
+#include "l10n/texts/ObjectTexts.h"
 #include <QtCore/QTimer>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
@@ -82,7 +83,7 @@ DeleteObjectPanel::DeleteObjectPanel(ProviderScope& scope, const QString& device
     m_column = new QVBoxLayout(content);
     m_column->setContentsMargins(24, 24, 24, 24);
     m_column->setSpacing(12);
-    m_column->addWidget(new SectionCaption(ObjectSettingsTexts::dangerGroup(), content));
+    m_column->addWidget(new SectionCaption(ObjectTexts::dangerZone(), content));
     // The tile goes here, at index 1, and is made anew with each state.
     m_column->addSpacing(28 - m_column->spacing());
 

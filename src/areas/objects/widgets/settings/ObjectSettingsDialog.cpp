@@ -10,6 +10,7 @@
 #include "areas/objects/settings/SettingsDeviceRecord.h"
 #include "areas/objects/texts/ObjectSettingsTexts.h"
 #include "areas/objects/widgets/settings/DeleteObjectPanel.h"
+#include "areas/objects/widgets/settings/DeviceSectionPanels.h"
 #include "areas/objects/widgets/settings/DeviceSettingsPanel.h"
 #include "areas/objects/widgets/settings/ObjectSettingsNavItem.h"
 #include "areas/objects/widgets/settings/SettingsDeviceCardView.h"
@@ -290,9 +291,11 @@ void ObjectSettingsDialog::renderPanel()
         m_panel = new OutputsPanel(m_scope, args.deviceId, args.armed.value_or(false), pane);
         m_paneColumn->addWidget(m_panel, 1);
     } else {
-        m_panel = new DeviceSettingsPanel(
-            m_current, deviceSettingsArgs(m_current, m_object.techId, m_object.name, m_armed),
-            pane);
+        const DeviceSettingsArgs args =
+            deviceSettingsArgs(m_current, m_object.techId, m_object.name, m_armed);
+        m_panel = deviceSectionPanel(m_scope, m_current, args, pane);
+        if (!m_panel)
+            m_panel = new DeviceSettingsPanel(m_current, args, pane);
         m_paneColumn->addWidget(m_panel, 1);
     }
     m_panel->show();

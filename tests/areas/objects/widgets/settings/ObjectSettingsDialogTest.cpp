@@ -3,14 +3,19 @@
 #include "api/session/AuthNotifier.h"
 #include "areas/devices/DeviceLiveStatesNotifier.h"
 #include "areas/devices/DeviceStatusReport.h"
+#include "areas/devices/widgets/settings/MaintenanceActionRow.h"
+#include "areas/devices/widgets/settings/MaintenancePanels.h"
 #include "areas/devices/widgets/settings/OutputTile.h"
 #include "areas/devices/widgets/settings/OutputsPanel.h"
+#include "areas/devices/widgets/settings/SignalPanel.h"
+#include "areas/devices/widgets/settings/SmsRecipientsPanel.h"
 #include "areas/objects/widgets/settings/DeleteObjectPanel.h"
 #include "areas/objects/widgets/settings/DeviceSettingsPanel.h"
 #include "areas/objects/widgets/settings/ObjectSettingsNavItem.h"
 #include "areas/objects/widgets/settings/SettingsDeviceCardView.h"
 #include "areas/objects/widgets/settings/ShowObjectSettingsDialog.h"
 #include "devserver/DemoDeviceRecords.h"
+#include "kit/components/DangerActionTile.h"
 #include "kit/components/LineClampedText.h"
 #include "kit/widgets/ApiImage.h"
 #include "support/Await.h"
@@ -127,23 +132,24 @@ private Q_SLOTS:
         QCOMPARE(dialog->current(), ObjectSettingsSection::signal);
         // The panels are given the armed flag.
         dialog->choose(ObjectSettingsSection::reboot);
-        auto* panel = qobject_cast<QWidget*>(dialog->panel());
-        auto* reboot = dynamic_cast<DeviceSettingsPanel*>(panel);
+        auto* reboot = dynamic_cast<RebootPanel*>(dialog->panel());
         QVERIFY(reboot);
-        QCOMPARE(reboot->argumentLines(), (QStringList{"Device: n-20", "Armed"}));
+        QCOMPARE(reboot->deviceId(), QString("n-20"));
+        QVERIFY(!reboot->row()->hasAction());
+        QCOMPARE(reboot->hint(), "Unavailable: disarm the device first.");
         QCOMPARE(dialog->paneTitle()->text(), "Reboot device");
+        // The network section is not locked while armed.
+        dialog->choose(ObjectSettingsSection::signal);
+        QVERIFY(dynamic_cast<SignalPanel*>(dialog->panel()));
     }
 
     void eachSectionGetsWhatItsPanelNeeds_data()
     {
         QTest::addColumn<ObjectSettingsSection>("section");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("signal") << ObjectSettingsSection::signal << QStringList{"Device: n-20"};
         QTest::newRow("time zone")
             << ObjectSettingsSection::timezone << QStringList{"Device: n-20", "Not armed"};
         QTest::newRow("user manual") << ObjectSettingsSection::userManual << QStringList{};
-        QTest::newRow("factory reset") << ObjectSettingsSection::factoryReset
-                                       << QStringList{"Device: n-20", "Name: Unnamed", "Not armed"};
     }
     void eachSectionGetsWhatItsPanelNeeds()
     {
@@ -192,6 +198,26 @@ private Q_SLOTS:
             QCOMPARE(tile->isPressable(), !armed);
     }
 
+    // The sections with a panel of their own get it, with the device and, for the factory
+    // reset, the name ("Unnamed" when blank) and the armed flag.
+    void theDeviceSectionsGetTheirPanels()
+    {
+        SettingsSession open;
+        MonitoredObject object = settingsPharmacy();
+        object.name.clear();
+        ObjectSettingsDialog* dialog = openSettings(open, object);
+        QVERIFY(dynamic_cast<SignalPanel*>(dialog->panel()));
+        menuItem(*dialog, ObjectSettingsSection::factoryReset)->press();
+        auto* reset = dynamic_cast<FactoryResetPanel*>(dialog->panel());
+        QVERIFY(reset);
+        QCOMPARE(reset->siteName(), QString("Unnamed"));
+        QVERIFY(reset->tile()->isPressable());
+        menuItem(*dialog, ObjectSettingsSection::fireReset)->press();
+        QVERIFY(dynamic_cast<FireResetPanel*>(dialog->panel()));
+        menuItem(*dialog, ObjectSettingsSection::sms)->press();
+        QVERIFY(dynamic_cast<SmsRecipientsPanel*>(dialog->panel()));
+    }
+
     void theDeletionSectionFollowsTheSession()
     {
         SettingsSession open;
@@ -201,7 +227,7 @@ private Q_SLOTS:
         QVERIFY(await(open.session.scope->notifier(authProvider).forceSignOut()));
         QCOMPARE(menuSections(*dialog).size(), 11);
         QCOMPARE(dialog->current(), ObjectSettingsSection::signal);
-        QVERIFY(dynamic_cast<DeviceSettingsPanel*>(dialog->panel()));
+        QVERIFY(dynamic_cast<SignalPanel*>(dialog->panel()));
     }
 
     void theDeviceCardShowsTheRecordAndTheLiveFirmware()

@@ -1,4 +1,4 @@
-#include "areas/objects/widgets/card/DangerActionTile.h"
+#include "kit/components/DangerActionTile.h"
 
 #include "base/Palette.h"
 #include "kit/components/LineHeight.h"
