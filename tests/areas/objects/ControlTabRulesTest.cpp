@@ -1,11 +1,11 @@
 #include "areas/objects/ControlTabRules.h"
 #include "api/session/AuthState.h"
+#include "areas/objects/MonitoredObjectTypeColumn.h"
 #include "l10n/AppTexts.h"
 #include "support/TestMain.h"
 
 using namespace zt;
 
-Q_DECLARE_METATYPE(zt::MonitoredObjectType)
 Q_DECLARE_METATYPE(zt::SecurityStatusView)
 
 namespace controlrules {

@@ -4,6 +4,7 @@
 #include "l10n/AppTexts.h"
 #include "support/TestMain.h"
 
+#include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 
 using namespace zt;

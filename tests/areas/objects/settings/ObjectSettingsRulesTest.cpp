@@ -1,4 +1,5 @@
 #include "areas/objects/MonitoredObject.h"
+#include "areas/objects/MonitoredObjectTypeColumn.h"
 #include "areas/objects/settings/BinEntryLine.h"
 #include "areas/objects/settings/DeleteObjectChoice.h"
 #include "areas/objects/settings/ObjectSettingsMenu.h"
@@ -32,8 +33,6 @@ QJsonObject settingsJson(const char* text)
 } // namespace settingsrules
 
 using namespace settingsrules;
-
-Q_DECLARE_METATYPE(zt::MonitoredObjectType)
 
 class ObjectSettingsRulesTest : public QObject
 {

@@ -2,6 +2,7 @@
 #include "app/platform/PlatformProviders.h"
 #include "areas/devices/DeviceCardNotifier.h"
 #include "areas/devices/widgets/ObjectDeviceList.h"
+#include "areas/objects/MonitoredObjectTypeColumn.h"
 #include "areas/objects/ObjectsListNotifier.h"
 #include "areas/objects/widgets/card/HubEquipmentView.h"
 #include "areas/objects/widgets/card/ObjectCardTabContent.h"
@@ -80,8 +81,6 @@ DeviceListItem item(const QString& id, bool online)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(MonitoredObjectType)
 
 class EquipmentPanesTest : public QObject
 {

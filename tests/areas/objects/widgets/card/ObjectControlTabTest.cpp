@@ -1,6 +1,7 @@
 #include "areas/objects/widgets/card/ObjectControlTab.h"
 #include "api/access/Privileges.h"
 #include "app/LocaleNotifier.h"
+#include "areas/objects/MonitoredObjectTypeColumn.h"
 #include "areas/objects/widgets/SleepDurationOption.h"
 #include "areas/objects/widgets/SleepModeDialog.h"
 #include "areas/objects/widgets/card/CommandTileButton.h"
@@ -23,8 +24,6 @@
 using namespace zt;
 using namespace zt::testing;
 using dev::CannedReply;
-
-Q_DECLARE_METATYPE(zt::MonitoredObjectType)
 
 namespace controltab {
 

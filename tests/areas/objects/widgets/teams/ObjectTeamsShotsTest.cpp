@@ -14,6 +14,7 @@
 #include "areas/objects/widgets/card/ObjectCardView.h"
 #include "areas/objects/widgets/teams/AddTeamButton.h"
 #include "areas/objects/widgets/teams/ObjectResponseTeamsPanel.h"
+#include "areas/objects/widgets/teams/RemoveTeamButton.h"
 #include "areas/objects/widgets/teams/ResponseTeamColumn.h"
 #include "areas/objects/widgets/teams/ResponseTeamDropdown.h"
 #include "devserver/DemoObjectTeams.h"
