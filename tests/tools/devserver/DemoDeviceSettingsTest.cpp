@@ -62,7 +62,9 @@ private Q_SLOTS:
         took.start();
         const ClientReply reply = send("GET", "api/v1/noda/n-20/outputs/refresh");
         QCOMPARE(reply.status, 200);
-        QVERIFY(took.elapsed() >= DemoDeviceSettings::kRefreshDelayMs - 50);
+        // The double's delay is a coarse timer, which may fire up to 5 % early.
+        QVERIFY2(took.elapsed() >= DemoDeviceSettings::kRefreshDelayMs * 94 / 100,
+                 qPrintable(QString::number(took.elapsed())));
         QCOMPARE(reply.json()[u"data"].toArray().size(), 7);
     }
 
