@@ -9,6 +9,7 @@
 #include "devserver/DemoDeviceLocks.h"
 #include "devserver/DemoDeviceLogs.h"
 #include "devserver/DemoDeviceRecords.h"
+#include "devserver/DemoDeviceSettings.h"
 #include "devserver/DemoDispatcher.h"
 #include "devserver/DemoEventCodes.h"
 #include "devserver/DemoIncidents.h"
@@ -63,6 +64,7 @@ using DemoAreas = std::tuple<DemoIncidents,          // monitoring: the incident
                              DemoCompanyHubs,        // company: its hubs and devices
                              DemoCompanyEmployees,   // company: inviting employees
                              DemoDeviceLocks,        // devices: the service lock of a device
+                             DemoDeviceSettings,     // devices: the time zone and the backlight
                              DemoDeviceAccess,       // devices: engineers and client users
                              DemoDeviceLogs,         // objects: the log tab's command logs
                              DemoPersonalFacilities, // objects: a personal account's own

@@ -4,6 +4,9 @@
 #include "api/session/AuthNotifier.h"
 #include "areas/devices/DeviceApiClients.h"
 #include "areas/devices/DeviceLiveStatesNotifier.h"
+#include "areas/devices/widgets/settings/BacklightPanel.h"
+#include "areas/devices/widgets/settings/TimeZonePanel.h"
+#include "areas/devices/widgets/settings/UserGuidePage.h"
 #include "areas/objects/settings/ObjectSettingsMenu.h"
 #include "areas/objects/settings/SettingsDeviceCard.h"
 #include "areas/objects/settings/SettingsDeviceRecord.h"
@@ -283,6 +286,15 @@ void ObjectSettingsDialog::renderPanel()
         m_panel = section;
         m_paneColumn->addWidget(m_panel, 1);
         section->ensureStarted();
+    } else if (m_current == ObjectSettingsSection::timezone) {
+        m_panel = new TimeZonePanel(m_scope, m_object.techId.trimmed(), m_armed, pane);
+        m_paneColumn->addWidget(m_panel, 1);
+    } else if (m_current == ObjectSettingsSection::backlight) {
+        m_panel = new BacklightPanel(m_scope, m_object.techId.trimmed(), pane);
+        m_paneColumn->addWidget(m_panel, 1);
+    } else if (m_current == ObjectSettingsSection::userManual) {
+        m_panel = new UserGuidePage(pane);
+        m_paneColumn->addWidget(m_panel, 1);
     } else {
         m_panel = new DeviceSettingsPanel(
             m_current, deviceSettingsArgs(m_current, m_object.techId, m_object.name, m_armed),

@@ -3,6 +3,10 @@
 #include "api/session/AuthNotifier.h"
 #include "areas/devices/DeviceLiveStatesNotifier.h"
 #include "areas/devices/DeviceStatusReport.h"
+#include "areas/devices/settings/BacklightNotifier.h"
+#include "areas/devices/widgets/settings/BacklightPanel.h"
+#include "areas/devices/widgets/settings/TimeZonePanel.h"
+#include "areas/devices/widgets/settings/UserGuidePage.h"
 #include "areas/objects/widgets/settings/DeleteObjectPanel.h"
 #include "areas/objects/widgets/settings/DeviceSettingsPanel.h"
 #include "areas/objects/widgets/settings/ObjectSettingsNavItem.h"
@@ -137,9 +141,8 @@ private Q_SLOTS:
         QTest::addColumn<ObjectSettingsSection>("section");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("signal") << ObjectSettingsSection::signal << QStringList{"Device: n-20"};
-        QTest::newRow("time zone")
-            << ObjectSettingsSection::timezone << QStringList{"Device: n-20", "Not armed"};
-        QTest::newRow("user manual") << ObjectSettingsSection::userManual << QStringList{};
+        QTest::newRow("outputs") << ObjectSettingsSection::outputs
+                                 << QStringList{"Device: n-20", "Not armed"};
         QTest::newRow("factory reset") << ObjectSettingsSection::factoryReset
                                        << QStringList{"Device: n-20", "Name: Unnamed", "Not armed"};
     }
@@ -157,6 +160,23 @@ private Q_SLOTS:
         QVERIFY(panel);
         QCOMPARE(panel->argumentLines(), lines);
         QVERIFY(menuItem(*dialog, section)->entry().selected);
+    }
+
+    // The sections that have their own panels get them, for the object's device.
+    void theDeviceSectionsWithTheirOwnPanels()
+    {
+        SettingsSession open;
+        ObjectSettingsDialog* dialog = openSettings(open, settingsPharmacy("ARMED"));
+        menuItem(*dialog, ObjectSettingsSection::timezone)->press();
+        auto* zone = dynamic_cast<TimeZonePanel*>(dialog->panel());
+        QVERIFY(zone);
+        QVERIFY(zone->armedNote()->isVisibleTo(zone));
+        menuItem(*dialog, ObjectSettingsSection::backlight)->press();
+        QVERIFY(dynamic_cast<BacklightPanel*>(dialog->panel()));
+        QVERIFY(open.session.scope->isAlive(backlightProvider("n-20")));
+        menuItem(*dialog, ObjectSettingsSection::userManual)->press();
+        QVERIFY(dynamic_cast<UserGuidePage*>(dialog->panel()));
+        QCOMPARE(dialog->paneTitle()->text(), "User manual");
     }
 
     void theDeletionSectionFollowsTheSession()
