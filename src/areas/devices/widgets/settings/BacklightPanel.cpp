@@ -74,7 +74,6 @@ QWidget* BacklightPanel::buildContent()
     scroll->setWidgetResizable(true);
     useCardScrollBar(*scroll);
     auto* list = new QWidget(scroll);
-    list->setAutoFillBackground(false);
     auto* column = new QVBoxLayout(list);
     column->setContentsMargins(0, 8, 8, 8);
     column->setSpacing(10);
@@ -136,6 +135,8 @@ QWidget* BacklightPanel::buildContent()
     column->addWidget(m_footer);
     column->addStretch(1);
     scroll->setWidget(list);
+    // The rows lie on the panel's own ground; the scroll area would paint the page's.
+    list->setAutoFillBackground(false);
     outer->addWidget(scroll, 1);
     return holder;
 }

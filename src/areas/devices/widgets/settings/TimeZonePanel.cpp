@@ -56,7 +56,6 @@ TimeZonePanel::TimeZonePanel(ProviderScope& scope, QString deviceId, bool armed,
     scroll->setWidgetResizable(true);
     useCardScrollBar(*scroll);
     auto* list = new QWidget(scroll);
-    list->setAutoFillBackground(false);
     auto* rows = new QVBoxLayout(list);
     rows->setContentsMargins(0, 0, 8, 0);
     rows->setSpacing(10);
@@ -91,6 +90,8 @@ TimeZonePanel::TimeZonePanel(ProviderScope& scope, QString deviceId, bool armed,
     rows->addLayout(table);
     rows->addStretch(1);
     scroll->setWidget(list);
+    // The rows lie on the panel's own ground; the scroll area would paint the page's.
+    list->setAutoFillBackground(false);
     column->addWidget(scroll, 1);
     m_save = new TimeZoneSaveBar(
         time(), [&scope, &provider] { scope.notifier(provider).save(); }, body);

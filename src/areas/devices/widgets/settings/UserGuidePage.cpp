@@ -18,7 +18,6 @@ UserGuidePage::UserGuidePage(QWidget* parent) : QScrollArea(parent)
     setWidgetResizable(true);
     useCardScrollBar(*this);
     auto* body = new QWidget(this);
-    body->setAutoFillBackground(false);
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(20, 12, 20, 28);
     column->setSpacing(10);
@@ -29,6 +28,8 @@ UserGuidePage::UserGuidePage(QWidget* parent) : QScrollArea(parent)
     }
     column->addStretch(1);
     setWidget(body);
+    // The cards lie on the pane's own ground; the scroll area would paint the page's.
+    body->setAutoFillBackground(false);
 }
 
 UserGuideSectionCard::UserGuideSectionCard(const QString& icon, const QString& title,
