@@ -51,8 +51,9 @@ DeviceQrDialog::DeviceQrDialog(ProviderScope& scope, QWidget* parent)
     setPalette(colours);
     setAutoFillBackground(true);
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 24, 24, 24);
-    column->setSpacing(14);
+    // Small enough with a code shown to fit the smallest window of a 1366 × 768 screen.
+    column->setContentsMargins(20, 18, 20, 18);
+    column->setSpacing(10);
     QLabel* heading = makeLabel(ObjectListTexts::qrDialogTitle(), 18, QFont::DemiBold,
                                 colourAt(palette::white), this);
     heading->setObjectName(QStringLiteral("deviceQrTitle"));
@@ -72,7 +73,7 @@ DeviceQrDialog::DeviceQrDialog(ProviderScope& scope, QWidget* parent)
     connect(m_field, &QLineEdit::returnPressed, this, [this] { generate(); });
     fieldLine->addWidget(m_field, 1);
     m_paste = new QPushButton(this);
-    m_paste->setIcon(iconOf(QStringLiteral("clipboard"), colourAt(palette::white)));
+    m_paste->setIcon(iconOf(QStringLiteral("clipboard"), colourAt(0xFF101319)));
     m_paste->setToolTip(DeviceQrTexts::paste());
     m_paste->setAccessibleName(DeviceQrTexts::paste());
     connect(m_paste, &QPushButton::clicked, this, [this] { pasteFromClipboard(); });
@@ -89,8 +90,8 @@ DeviceQrDialog::DeviceQrDialog(ProviderScope& scope, QWidget* parent)
     card->setRadius(12);
     m_card = card;
     auto* cardColumn = new QVBoxLayout(card);
-    cardColumn->setContentsMargins(16, 16, 16, 16);
-    cardColumn->setSpacing(8);
+    cardColumn->setContentsMargins(12, 12, 12, 10);
+    cardColumn->setSpacing(6);
     m_code = new QLabel(card);
     m_code->setObjectName(QStringLiteral("deviceQrCode"));
     m_code->setFixedSize(device_qr_dialog::kCodeSide, device_qr_dialog::kCodeSide);
@@ -123,7 +124,7 @@ DeviceQrDialog::DeviceQrDialog(ProviderScope& scope, QWidget* parent)
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
     actions->addWidget(m_close);
     m_generate = new QPushButton(DeviceQrTexts::generate(), this);
-    m_generate->setIcon(iconOf(QStringLiteral("qrCode"), colourAt(palette::white)));
+    m_generate->setIcon(iconOf(QStringLiteral("qrCode"), colourAt(0xFF101319)));
     m_generate->setDefault(true);
     connect(m_generate, &QPushButton::clicked, this, [this] { generate(); });
     actions->addWidget(m_generate);
