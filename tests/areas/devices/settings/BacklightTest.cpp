@@ -193,7 +193,7 @@ private Q_SLOTS:
         QTest::newRow("a preset by its wire name")
             << BacklightChange{.preset = NodaRgbPreset::warmWhite} << R"({"preset":"WARM_WHITE"})";
         QTest::newRow("a colour") << BacklightChange{.red = 1, .green = 2, .blue = 3}
-                                  << R"({"blue":3,"green":2,"red":1})";
+                                  << R"({"red":1,"green":2,"blue":3})";
         QTest::newRow("a level") << BacklightChange{.brightness = 0} << R"({"brightness":0})";
     }
     void aWriteCarriesOnlyItsChange()
