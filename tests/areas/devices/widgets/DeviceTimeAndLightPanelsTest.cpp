@@ -17,6 +17,7 @@
 #include "areas/devices/widgets/settings/TimeZoneSaveBar.h"
 #include "areas/devices/widgets/settings/UserGuidePage.h"
 #include "kit/components/DialogActionButton.h"
+#include "kit/components/Toast.h"
 #include "kit/components/ToggleSwitch.h"
 #include "l10n/AppTexts.h"
 #include "support/Await.h"
@@ -348,6 +349,47 @@ private Q_SLOTS:
         QVERIFY(!panel.enabledRow()->toggle()->isChecked());
         open.time->advanceMs(3000);
         QVERIFY(panel.enabledRow()->isChangeable());
+    }
+
+    // The custom swatch opens the picker at the stored colour; the same colour back is said, not
+    // sent, another one is sent as its three channels.
+    void theCustomSwatchOpensThePicker()
+    {
+        PanelSession open;
+        open.service.server().enqueue(
+            "GET", "/api/v1/noda/n-77/rgb",
+            CannedReply::json(
+                200,
+                QJsonObject{{"data", lightSetting({{"red", 10}, {"green", 20}, {"blue", 30}})}}));
+        open.service.server().enqueue("POST", "/api/v1/noda/n-77/rgb",
+                                      CannedReply::json(200, lightSetting()));
+        BacklightPanel panel(*open.scope, kPanelDevice, &open.window);
+        panel.resize(800, 700);
+        panel.show();
+        QVERIFY(awaitUntil([&] { return panel.enabledRow() != nullptr; }));
+        const auto picker = [&open] {
+            return dynamic_cast<BacklightColourPicker*>(
+                open.window.findChild<QWidget*>("backlightColourPicker"));
+        };
+        panel.swatches().last()->tap();
+        QVERIFY(picker());
+        QCOMPARE(picker()->colour(), QColor(10, 20, 30));
+        QTest::mouseClick(picker()->applyButton(), Qt::LeftButton);
+        QVERIFY(awaitUntil([&] {
+            return open.scope->read(backlightProvider(kPanelDevice)).message.has_value() ||
+                   ToastEntry::toastsOn(&open.window).size() > 0;
+        }));
+        QTest::qWait(30);
+        QVERIFY(open.service.requestsTo("noda/n-77/rgb").size() == 1);
+        QVERIFY(awaitUntil([&] { return !picker(); }));
+        panel.swatches().last()->tap();
+        QVERIFY(awaitUntil([&] { return picker() != nullptr; }));
+        picker()->channelSlider(0)->setValue(40);
+        QTest::mouseClick(picker()->applyButton(), Qt::LeftButton);
+        QVERIFY(awaitUntil([&] { return open.service.requestsTo("noda/n-77/rgb").size() == 2; }));
+        QCOMPARE(
+            QJsonDocument::fromJson(open.service.requestsTo("noda/n-77/rgb").last().body).object(),
+            (QJsonObject{{"red", 40}, {"green", 20}, {"blue", 30}}));
     }
 
     void aFailedLoadShowsTheRetryView()
