@@ -12,6 +12,7 @@
 #include "devserver/DemoDeviceNetwork.h"
 #include "devserver/DemoDeviceRecords.h"
 #include "devserver/DemoDeviceSettings.h"
+#include "devserver/DemoDeviceTimeAndLight.h"
 #include "devserver/DemoDispatcher.h"
 #include "devserver/DemoEventCodes.h"
 #include "devserver/DemoIncidents.h"
@@ -67,6 +68,7 @@ using DemoAreas = std::tuple<DemoIncidents,          // monitoring: the incident
                              DemoCompanyHubs,        // company: its hubs and devices
                              DemoCompanyEmployees,   // company: inviting employees
                              DemoDeviceLocks,        // devices: the service lock of a device
+                             DemoDeviceTimeAndLight, // devices: the time zone and the backlight
                              DemoDeviceAccess,       // devices: engineers and client users
                              DemoDeviceLogs,         // objects: the log tab's command logs
                              DemoDeviceHistory,      // devices: a device's own event history

@@ -122,7 +122,9 @@ DemoLiveState::Device DemoLiveState::demoDevice()
                     {QStringLiteral("caseState"), QStringLiteral("closed")},
                     {QStringLiteral("alarmVolume"), 80},
                     {QStringLiteral("alarmDuration"), 180},
-                    {QStringLiteral("firmwareVersion"), QStringLiteral("2.4.1")}};
+                    {QStringLiteral("firmwareVersion"), QStringLiteral("2.4.1")},
+                    // Its time zone in whole hours, as the device reports it.
+                    {QStringLiteral("tz"), 6}};
     device.zoneConfig = {
         {1, demoZone(1, QStringLiteral("Входная дверь"), QStringLiteral("DOOR"), 1)},
         {2, demoZone(2, QStringLiteral("Торговый зал"), QStringLiteral("MOTION"), 1)},

@@ -183,6 +183,11 @@ int main(int argc, char** argv)
     demo.install(server);
     zt::dev::DemoLiveState live(demo.alerts());
     live.withDemoData();
+    // A time zone written reaches the device's next live push.
+    demo.area<zt::dev::DemoDeviceTimeAndLight>().setTimeZoneWritten(
+        [&live](const QString& deviceId, int tz) {
+            live.updateDeviceState(deviceId, QJsonObject{{QStringLiteral("tz"), tz}});
+        });
     zt::dev::DemoTrafficSettings trafficSettings;
     trafficSettings.interval = std::chrono::seconds(trafficSeconds);
     std::unique_ptr<zt::dev::DemoTraffic> traffic;

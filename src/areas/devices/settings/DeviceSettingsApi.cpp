@@ -4,7 +4,9 @@
 #include "api/http/HttpClient.h"
 #include "api/http/PathSegment.h"
 
+#include <QtCore/QJsonDocument>
 #include <QtCore/QJsonValue>
+#include <QtCore/QStringList>
 
 namespace zt {
 
@@ -144,7 +146,35 @@ QFuture<HttpResponse> DeviceSettingsApi::fetchBacklight(const QString& deviceId)
 QFuture<HttpResponse> DeviceSettingsApi::postBacklight(const QString& deviceId,
                                                        const QJsonObject& body)
 {
-    return sendLong(HttpRequest::post(devicePath(deviceId, QStringLiteral("/rgb")), body));
+    HttpRequest request = HttpRequest::post(devicePath(deviceId, QStringLiteral("/rgb")), body);
+    // A map writes its keys sorted; the device reads a colour as red, green, blue, so the keys
+    // go in the order the device documents, any other after them.
+    static const QStringList order{QStringLiteral("enabled"),   QStringLiteral("auto"),
+                                   QStringLiteral("preset"),    QStringLiteral("red"),
+                                   QStringLiteral("green"),     QStringLiteral("blue"),
+                                   QStringLiteral("brightness")};
+    QStringList keys;
+    for (const QString& key : order) {
+        if (body.contains(key))
+            keys.append(key);
+    }
+    for (const QString& key : body.keys()) {
+        if (!order.contains(key))
+            keys.append(key);
+    }
+    QByteArray ordered = "{";
+    for (const QString& key : keys) {
+        if (ordered.size() > 1)
+            ordered += ',';
+        // One member written by the JSON writer, without its braces.
+        ordered += QJsonDocument(QJsonObject{{key, body.value(key)}})
+                       .toJson(QJsonDocument::Compact)
+                       .mid(1)
+                       .chopped(1);
+    }
+    ordered += '}';
+    request.body = ordered;
+    return sendLong(std::move(request));
 }
 
 QFuture<HttpResponse> DeviceSettingsApi::fetchPollConfig(const QString& deviceId)

@@ -180,7 +180,7 @@ QString ObjectsTablePanel::emptyText() const
 
 void ObjectsTablePanel::openQrDialog()
 {
-    auto* dialog = new DeviceQrDialog(this);
+    auto* dialog = new DeviceQrDialog(m_scope, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }

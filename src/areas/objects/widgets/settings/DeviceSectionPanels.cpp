@@ -1,8 +1,12 @@
 #include "areas/objects/widgets/settings/DeviceSectionPanels.h"
 
+#include "areas/devices/widgets/settings/BacklightPanel.h"
 #include "areas/devices/widgets/settings/MaintenancePanels.h"
+#include "areas/devices/widgets/settings/OutputsPanel.h"
 #include "areas/devices/widgets/settings/SignalPanel.h"
 #include "areas/devices/widgets/settings/SmsRecipientsPanel.h"
+#include "areas/devices/widgets/settings/TimeZonePanel.h"
+#include "areas/devices/widgets/settings/UserGuidePage.h"
 #include "l10n/texts/CommonTexts.h"
 
 namespace zt {
@@ -17,6 +21,14 @@ QWidget* deviceSectionPanel(ProviderScope& scope, ObjectSettingsSection section,
     case S::signal:
         screen = new SignalPanel(scope, args.deviceId, parent);
         break;
+    case S::outputs:
+        return new OutputsPanel(scope, args.deviceId, armed, parent);
+    case S::timezone:
+        return new TimeZonePanel(scope, args.deviceId.trimmed(), armed, parent);
+    case S::backlight:
+        return new BacklightPanel(scope, args.deviceId.trimmed(), parent);
+    case S::userManual:
+        return new UserGuidePage(parent);
     case S::sms:
         return new SmsRecipientsPanel(scope, args.deviceId, armed, parent);
     case S::fireReset:

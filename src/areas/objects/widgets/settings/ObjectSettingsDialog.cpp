@@ -4,7 +4,6 @@
 #include "api/session/AuthNotifier.h"
 #include "areas/devices/DeviceApiClients.h"
 #include "areas/devices/DeviceLiveStatesNotifier.h"
-#include "areas/devices/widgets/settings/OutputsPanel.h"
 #include "areas/objects/settings/ObjectSettingsMenu.h"
 #include "areas/objects/settings/SettingsDeviceCard.h"
 #include "areas/objects/settings/SettingsDeviceRecord.h"
@@ -285,11 +284,6 @@ void ObjectSettingsDialog::renderPanel()
         m_panel = section;
         m_paneColumn->addWidget(m_panel, 1);
         section->ensureStarted();
-    } else if (m_current == ObjectSettingsSection::outputs) {
-        const DeviceSettingsArgs args =
-            deviceSettingsArgs(m_current, m_object.techId, m_object.name, m_armed);
-        m_panel = new OutputsPanel(m_scope, args.deviceId, args.armed.value_or(false), pane);
-        m_paneColumn->addWidget(m_panel, 1);
     } else {
         const DeviceSettingsArgs args =
             deviceSettingsArgs(m_current, m_object.techId, m_object.name, m_armed);

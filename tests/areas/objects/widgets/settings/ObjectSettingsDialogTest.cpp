@@ -3,12 +3,16 @@
 #include "api/session/AuthNotifier.h"
 #include "areas/devices/DeviceLiveStatesNotifier.h"
 #include "areas/devices/DeviceStatusReport.h"
+#include "areas/devices/settings/BacklightNotifier.h"
+#include "areas/devices/widgets/settings/BacklightPanel.h"
 #include "areas/devices/widgets/settings/MaintenanceActionRow.h"
 #include "areas/devices/widgets/settings/MaintenancePanels.h"
 #include "areas/devices/widgets/settings/OutputTile.h"
 #include "areas/devices/widgets/settings/OutputsPanel.h"
 #include "areas/devices/widgets/settings/SignalPanel.h"
 #include "areas/devices/widgets/settings/SmsRecipientsPanel.h"
+#include "areas/devices/widgets/settings/TimeZonePanel.h"
+#include "areas/devices/widgets/settings/UserGuidePage.h"
 #include "areas/objects/widgets/settings/DeleteObjectPanel.h"
 #include "areas/objects/widgets/settings/DeviceSettingsPanel.h"
 #include "areas/objects/widgets/settings/ObjectSettingsNavItem.h"
@@ -147,9 +151,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<ObjectSettingsSection>("section");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("time zone")
-            << ObjectSettingsSection::timezone << QStringList{"Device: n-20", "Not armed"};
-        QTest::newRow("user manual") << ObjectSettingsSection::userManual << QStringList{};
+        QTest::newRow("schedule") << ObjectSettingsSection::schedule
+                                  << QStringList{"Device: n-20", "Not armed"};
+        QTest::newRow("poll interval")
+            << ObjectSettingsSection::pollInterval << QStringList{"Device: n-20"};
     }
     void eachSectionGetsWhatItsPanelNeeds()
     {
@@ -216,6 +221,23 @@ private Q_SLOTS:
         QVERIFY(dynamic_cast<FireResetPanel*>(dialog->panel()));
         menuItem(*dialog, ObjectSettingsSection::sms)->press();
         QVERIFY(dynamic_cast<SmsRecipientsPanel*>(dialog->panel()));
+    }
+
+    // The sections that have their own panels get them, for the object's device.
+    void theDeviceSectionsWithTheirOwnPanels()
+    {
+        SettingsSession open;
+        ObjectSettingsDialog* dialog = openSettings(open, settingsPharmacy("ARMED"));
+        menuItem(*dialog, ObjectSettingsSection::timezone)->press();
+        auto* zone = dynamic_cast<TimeZonePanel*>(dialog->panel());
+        QVERIFY(zone);
+        QVERIFY(zone->armedNote()->isVisibleTo(zone));
+        menuItem(*dialog, ObjectSettingsSection::backlight)->press();
+        QVERIFY(dynamic_cast<BacklightPanel*>(dialog->panel()));
+        QVERIFY(open.session.scope->isAlive(backlightProvider("n-20")));
+        menuItem(*dialog, ObjectSettingsSection::userManual)->press();
+        QVERIFY(dynamic_cast<UserGuidePage*>(dialog->panel()));
+        QCOMPARE(dialog->paneTitle()->text(), "User manual");
     }
 
     void theDeletionSectionFollowsTheSession()
