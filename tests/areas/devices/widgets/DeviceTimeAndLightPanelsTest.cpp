@@ -19,6 +19,7 @@
 #include "kit/components/DialogActionButton.h"
 #include "kit/components/Toast.h"
 #include "kit/components/ToggleSwitch.h"
+#include "kit/widgets/AppIcon.h"
 #include "l10n/AppTexts.h"
 #include "support/Await.h"
 #include "support/FakeTime.h"
