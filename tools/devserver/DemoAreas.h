@@ -9,6 +9,7 @@
 #include "devserver/DemoDeviceLocks.h"
 #include "devserver/DemoDeviceLogs.h"
 #include "devserver/DemoDeviceRecords.h"
+#include "devserver/DemoDeviceSchedules.h"
 #include "devserver/DemoDispatcher.h"
 #include "devserver/DemoEventCodes.h"
 #include "devserver/DemoIncidents.h"
@@ -25,6 +26,7 @@
 #include "devserver/DemoObjectTrash.h"
 #include "devserver/DemoObjects.h"
 #include "devserver/DemoPersonalFacilities.h"
+#include "devserver/DemoPollConfig.h"
 #include "devserver/DemoRelay.h"
 #include "devserver/DemoReleases.h"
 #include "devserver/DemoResponseTeams.h"
@@ -66,6 +68,8 @@ using DemoAreas = std::tuple<DemoIncidents,          // monitoring: the incident
                              DemoDeviceAccess,       // devices: engineers and client users
                              DemoDeviceLogs,         // objects: the log tab's command logs
                              DemoPersonalFacilities, // objects: a personal account's own
-                             DemoObjectTeams>;       // objects: an object's response teams
+                             DemoObjectTeams,        // objects: an object's response teams
+                             DemoDeviceSchedules,    // devices: the arming scenarios
+                             DemoPollConfig>;        // devices: how the service polls a device
 
 } // namespace zt::dev
