@@ -85,8 +85,8 @@ OrderedJsonObject ArmingSchedule::toJson() const
         .add(QStringLiteral("partitionsMask"), partitionsMask)
         .add(QStringLiteral("armMinute"), arming_schedule::orNull(armMinute))
         .add(QStringLiteral("disarmMinute"), arming_schedule::orNull(disarmMinute))
-        .add(QStringLiteral("date"), date ? QJsonValue(arming_schedule::writtenDate(*date))
-                                          : QJsonValue(QJsonValue::Null));
+        .add(QStringLiteral("date"),
+             date ? QJsonValue(arming_schedule::writtenDate(*date)) : QJsonValue(QJsonValue::Null));
     return body;
 }
 
@@ -134,8 +134,8 @@ QString ArmingSchedule::toString() const
 {
     return TextForm(*this)
         .raw("date", date ? arming_schedule::writtenDate(*date) : QStringLiteral("null"))
-        .raw("updatedAt", updatedAt ? updatedAt->toString(Qt::ISODateWithMs)
-                                    : QStringLiteral("null"))
+        .raw("updatedAt",
+             updatedAt ? updatedAt->toString(Qt::ISODateWithMs) : QStringLiteral("null"))
         .str();
 }
 

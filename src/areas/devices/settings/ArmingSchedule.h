@@ -68,8 +68,8 @@ struct ArmingSchedule
     // may be sent. The name takes no part: the editor asks for one itself.
     std::optional<ScheduleValidationError> validate() const;
 
-    ZT_VALUE(ArmingSchedule, idx, name, enabled, stay, oneShot, daysMask, partitionsMask,
-             armMinute, disarmMinute, date, data, updatedAt, updatedBy);
+    ZT_VALUE(ArmingSchedule, idx, name, enabled, stay, oneShot, daysMask, partitionsMask, armMinute,
+             disarmMinute, date, data, updatedAt, updatedBy);
 };
 
 // The refusal in the current language.

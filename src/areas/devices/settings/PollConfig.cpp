@@ -48,8 +48,8 @@ PollConfig PollConfig::fromJson(const QJsonObject& map)
 QString PollConfig::toString() const
 {
     return TextForm(*this)
-        .raw("lastPollAt", lastPollAt ? lastPollAt->toString(Qt::ISODateWithMs)
-                                      : QStringLiteral("null"))
+        .raw("lastPollAt",
+             lastPollAt ? lastPollAt->toString(Qt::ISODateWithMs) : QStringLiteral("null"))
         .str();
 }
 

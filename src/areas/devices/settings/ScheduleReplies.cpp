@@ -30,8 +30,9 @@ QList<ArmingSchedule> readScheduleList(const QJsonValue& body)
         if (element.isObject())
             schedules.append(ArmingSchedule::fromJson(element.toObject()));
     }
-    std::stable_sort(schedules.begin(), schedules.end(),
-                     [](const ArmingSchedule& a, const ArmingSchedule& b) { return a.idx < b.idx; });
+    std::stable_sort(
+        schedules.begin(), schedules.end(),
+        [](const ArmingSchedule& a, const ArmingSchedule& b) { return a.idx < b.idx; });
     return schedules;
 }
 

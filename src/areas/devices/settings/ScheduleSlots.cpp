@@ -34,8 +34,9 @@ QList<ArmingSchedule> withStoredSchedule(const QList<ArmingSchedule>& schedules,
 {
     QList<ArmingSchedule> merged = withoutSlot(schedules, stored.idx);
     merged.append(stored);
-    std::stable_sort(merged.begin(), merged.end(),
-                     [](const ArmingSchedule& a, const ArmingSchedule& b) { return a.idx < b.idx; });
+    std::stable_sort(
+        merged.begin(), merged.end(),
+        [](const ArmingSchedule& a, const ArmingSchedule& b) { return a.idx < b.idx; });
     return merged;
 }
 

@@ -31,13 +31,14 @@ QString formatMinuteOfDay(std::optional<qint64> minute)
 {
     if (!minute)
         return {};
-    return schedule_summaries::twoDigits(*minute / 60) + u':' + schedule_summaries::twoDigits(*minute % 60);
+    return schedule_summaries::twoDigits(*minute / 60) + u':' +
+           schedule_summaries::twoDigits(*minute % 60);
 }
 
 QString formatScheduleDate(const QDate& date)
 {
-    return schedule_summaries::twoDigits(date.day()) + u'.' + schedule_summaries::twoDigits(date.month()) + u'.' +
-           QString::number(date.year());
+    return schedule_summaries::twoDigits(date.day()) + u'.' +
+           schedule_summaries::twoDigits(date.month()) + u'.' + QString::number(date.year());
 }
 
 QStringList weekdayShortNames()

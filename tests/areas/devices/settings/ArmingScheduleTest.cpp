@@ -1,5 +1,5 @@
-#include "api/envelope/JsonShapeFailure.h"
 #include "areas/devices/settings/ArmingSchedule.h"
+#include "api/envelope/JsonShapeFailure.h"
 #include "areas/devices/settings/ScheduleReplies.h"
 #include "areas/devices/settings/ScheduleSlots.h"
 #include "areas/devices/texts/ScheduleTexts.h"
@@ -125,8 +125,8 @@ private Q_SLOTS:
             << QByteArray(R"({"armMinute":{"h":18}})") << "fails: armMinute";
         QTest::newRow("name as a number") << QByteArray(R"({"name":5})") << "fails: name";
         QTest::newRow("data as an object") << QByteArray(R"({"data":{}})") << "fails: data";
-        QTest::newRow("author as a list") << QByteArray(R"({"updatedBy":[]})")
-                                          << "fails: updatedBy";
+        QTest::newRow("author as a list")
+            << QByteArray(R"({"updatedBy":[]})") << "fails: updatedBy";
     }
 
     void readsByTheRulesOfEachKey()
@@ -194,10 +194,15 @@ private Q_SLOTS:
         original.updatedBy = QStringLiteral("Асель");
         QCOMPARE(original.copyWith({}), original);
 
-        const ArmingSchedule changed = original.copyWith(
-            {.name = QStringLiteral("Склад"), .enabled = false, .stay = true, .oneShot = true,
-             .daysMask = 127, .partitionsMask = 6, .armMinute = 60, .disarmMinute = 120,
-             .date = QDate(2025, 4, 1)});
+        const ArmingSchedule changed = original.copyWith({.name = QStringLiteral("Склад"),
+                                                          .enabled = false,
+                                                          .stay = true,
+                                                          .oneShot = true,
+                                                          .daysMask = 127,
+                                                          .partitionsMask = 6,
+                                                          .armMinute = 60,
+                                                          .disarmMinute = 120,
+                                                          .date = QDate(2025, 4, 1)});
         QCOMPARE(changed.idx, 2);
         QCOMPARE(changed.name, "Склад");
         QCOMPARE(changed.enabled, false);
@@ -248,13 +253,11 @@ private Q_SLOTS:
         badDisarmOnly.disarmMinute = 1440;
         QTest::newRow("a disarm time out of range and no arming")
             << badDisarmOnly << "timeOutOfRange";
-        QTest::newRow("one-time without a date")
-            << with({.oneShot = true}) << "dateRequired";
+        QTest::newRow("one-time without a date") << with({.oneShot = true}) << "dateRequired";
         QTest::newRow("one-time with a date and no days")
             << with({.oneShot = true, .daysMask = 0, .date = QDate(2025, 3, 5)}) << "none";
         QTest::newRow("one-time with days 200")
-            << with({.oneShot = true, .daysMask = 200, .date = QDate(2025, 3, 5)})
-            << "daysInvalid";
+            << with({.oneShot = true, .daysMask = 200, .date = QDate(2025, 3, 5)}) << "daysInvalid";
         QTest::newRow("repeating without days though dated")
             << with({.daysMask = 0, .date = QDate(2025, 3, 5)}) << "daysRequired";
         QTest::newRow("days 128") << with({.daysMask = 128}) << "daysInvalid";
@@ -262,8 +265,7 @@ private Q_SLOTS:
         QTest::newRow("no partition") << with({.partitionsMask = 0}) << "partitionRequired";
         QTest::newRow("a negative partition mask")
             << with({.partitionsMask = -5}) << "partitionRequired";
-        QTest::newRow("partition 32 alone")
-            << with({.partitionsMask = qint64(1) << 31}) << "none";
+        QTest::newRow("partition 32 alone") << with({.partitionsMask = qint64(1) << 31}) << "none";
     }
 
     void theFirstBrokenRuleDecides()
@@ -300,10 +302,10 @@ private Q_SLOTS:
         QTest::newRow("bad days") << ScheduleValidationError::daysInvalid
                                   << QStringList{"Некорректные дни недели", "Апта күндері қате",
                                                  "Invalid days of the week"};
-        QTest::newRow("partition") << ScheduleValidationError::partitionRequired
-                                   << QStringList{"Выберите хотя бы один раздел",
-                                                  "Кемінде бір бөлімді таңдаңыз",
-                                                  "Select at least one partition"};
+        QTest::newRow("partition")
+            << ScheduleValidationError::partitionRequired
+            << QStringList{"Выберите хотя бы один раздел", "Кемінде бір бөлімді таңдаңыз",
+                           "Select at least one partition"};
     }
 
     void eachRefusalHasItsThreeLanguages()
@@ -325,15 +327,16 @@ private Q_SLOTS:
         QTest::newRow("envelope, sorted, other elements skipped")
             << QByteArray(R"({"data":[{"idx":3,"name":"c"},5,"x",null,{"idx":1,"name":"a"}]})")
             << QStringList{"1=a", "3=c"};
-        QTest::newRow("a bare list") << QByteArray(R"([{"idx":2},{"idx":0}])")
-                                     << QStringList{"0=", "2="};
-        QTest::newRow("data a single object") << QByteArray(R"({"data":{"idx":3}})")
-                                              << QStringList{};
+        QTest::newRow("a bare list")
+            << QByteArray(R"([{"idx":2},{"idx":0}])") << QStringList{"0=", "2="};
+        QTest::newRow("data a single object")
+            << QByteArray(R"({"data":{"idx":3}})") << QStringList{};
         QTest::newRow("data null") << QByteArray(R"({"data":null})") << QStringList{};
         QTest::newRow("an object without data") << QByteArray(R"({"idx":3})") << QStringList{};
         QTest::newRow("a text") << QByteArray(R"("schedules")") << QStringList{};
         QTest::newRow("two entries of one slot keep their order")
-            << QByteArray(R"({"data":[{"idx":4,"name":"first"},{"idx":1},{"idx":4,"name":"second"}]})")
+            << QByteArray(
+                   R"({"data":[{"idx":4,"name":"first"},{"idx":1},{"idx":4,"name":"second"}]})")
             << QStringList{"1=", "4=first", "4=second"};
     }
 
@@ -367,8 +370,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("stored");
         QTest::newRow("envelope") << QByteArray(R"({"data":{"idx":3,"name":"a"}})") << "3=a";
-        QTest::newRow("data null keeps the sent one") << QByteArray(R"({"data":null})")
-                                                      << "none";
+        QTest::newRow("data null keeps the sent one") << QByteArray(R"({"data":null})") << "none";
         QTest::newRow("data a list") << QByteArray(R"({"data":[{"idx":3}]})") << "none";
         QTest::newRow("an object without data is the scenario")
             << QByteArray(R"({"idx":5,"name":"b"})") << "5=b";

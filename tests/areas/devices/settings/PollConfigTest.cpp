@@ -1,5 +1,5 @@
-#include "api/envelope/JsonShapeFailure.h"
 #include "areas/devices/settings/PollConfig.h"
+#include "api/envelope/JsonShapeFailure.h"
 #include "l10n/AppTexts.h"
 #include "support/JsonTesting.h"
 #include "support/TestMain.h"
@@ -50,48 +50,49 @@ private Q_SLOTS:
             << QByteArray(R"({"intervalSeconds":120,"enabled":true,"managedByEngineer":true,
                               "editable":true,"appliedIntervalSeconds":60,"applyState":"APPLIED",
                               "lastPollAt":"2025-03-05T09:07:00Z","appliedAt":"ignored"})")
-            << pollForm("intervalSeconds: 120, enabled: true, managedByEngineer: true, "
-                    "editable: true, appliedIntervalSeconds: 60, "
-                    "applyState: PollApplyState.applied, lastPollAt: 2025-03-05T09:07:00.000+00:00");
+            << pollForm(
+                   "intervalSeconds: 120, enabled: true, managedByEngineer: true, "
+                   "editable: true, appliedIntervalSeconds: 60, "
+                   "applyState: PollApplyState.applied, lastPollAt: 2025-03-05T09:07:00.000+00:00");
         QTest::newRow("5 s as it came")
             << QByteArray(R"({"intervalSeconds":5})")
             << pollForm("intervalSeconds: 5, enabled: false, managedByEngineer: false, "
-                    "editable: false, appliedIntervalSeconds: null, applyState: null, "
-                    "lastPollAt: null");
+                        "editable: false, appliedIntervalSeconds: null, applyState: null, "
+                        "lastPollAt: null");
         QTest::newRow("5000 s as it came")
             << QByteArray(R"({"intervalSeconds":5000})")
             << pollForm("intervalSeconds: 5000, enabled: false, managedByEngineer: false, "
-                    "editable: false, appliedIntervalSeconds: null, applyState: null, "
-                    "lastPollAt: null");
+                        "editable: false, appliedIntervalSeconds: null, applyState: null, "
+                        "lastPollAt: null");
         QTest::newRow("a fraction cut")
             << QByteArray(R"({"intervalSeconds":60.7,"appliedIntervalSeconds":119.9})")
             << pollForm("intervalSeconds: 60, enabled: false, managedByEngineer: false, "
-                    "editable: false, appliedIntervalSeconds: 119, applyState: null, "
-                    "lastPollAt: null");
+                        "editable: false, appliedIntervalSeconds: 119, applyState: null, "
+                        "lastPollAt: null");
         QTest::newRow("pending in lower case")
             << QByteArray(R"({"applyState":"pending"})")
             << pollForm("intervalSeconds: 60, enabled: false, managedByEngineer: false, "
-                    "editable: false, appliedIntervalSeconds: null, "
-                    "applyState: PollApplyState.pending, lastPollAt: null");
+                        "editable: false, appliedIntervalSeconds: null, "
+                        "applyState: PollApplyState.pending, lastPollAt: null");
         QTest::newRow("failed in mixed case")
             << QByteArray(R"({"applyState":"FaIlEd"})")
             << pollForm("intervalSeconds: 60, enabled: false, managedByEngineer: false, "
-                    "editable: false, appliedIntervalSeconds: null, "
-                    "applyState: PollApplyState.failed, lastPollAt: null");
-        QTest::newRow("an unknown state") << QByteArray(R"({"applyState":"QUEUED"})")
-                                          << pollForm(defaults);
-        QTest::newRow("a state as a number") << QByteArray(R"({"applyState":1})")
-                                             << pollForm(defaults);
-        QTest::newRow("a malformed last poll") << QByteArray(R"({"lastPollAt":"soon"})")
-                                               << pollForm(defaults);
-        QTest::newRow("an empty last poll") << QByteArray(R"({"lastPollAt":""})")
-                                            << pollForm(defaults);
-        QTest::newRow("a last poll as a number") << QByteArray(R"({"lastPollAt":1700000000})")
-                                                 << pollForm(defaults);
-        QTest::newRow("interval as a text") << QByteArray(R"({"intervalSeconds":"60"})")
-                                            << "fails: intervalSeconds";
-        QTest::newRow("flag as a text") << QByteArray(R"({"editable":"true"})")
-                                        << "fails: editable";
+                        "editable: false, appliedIntervalSeconds: null, "
+                        "applyState: PollApplyState.failed, lastPollAt: null");
+        QTest::newRow("an unknown state")
+            << QByteArray(R"({"applyState":"QUEUED"})") << pollForm(defaults);
+        QTest::newRow("a state as a number")
+            << QByteArray(R"({"applyState":1})") << pollForm(defaults);
+        QTest::newRow("a malformed last poll")
+            << QByteArray(R"({"lastPollAt":"soon"})") << pollForm(defaults);
+        QTest::newRow("an empty last poll")
+            << QByteArray(R"({"lastPollAt":""})") << pollForm(defaults);
+        QTest::newRow("a last poll as a number")
+            << QByteArray(R"({"lastPollAt":1700000000})") << pollForm(defaults);
+        QTest::newRow("interval as a text")
+            << QByteArray(R"({"intervalSeconds":"60"})") << "fails: intervalSeconds";
+        QTest::newRow("flag as a text")
+            << QByteArray(R"({"editable":"true"})") << "fails: editable";
         QTest::newRow("flag as a number") << QByteArray(R"({"enabled":1})") << "fails: enabled";
         QTest::newRow("applied as an object")
             << QByteArray(R"({"appliedIntervalSeconds":{}})") << "fails: appliedIntervalSeconds";

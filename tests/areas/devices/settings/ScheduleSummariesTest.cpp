@@ -1,5 +1,5 @@
-#include "areas/devices/settings/ScheduleSlots.h"
 #include "areas/devices/settings/ScheduleSummaries.h"
+#include "areas/devices/settings/ScheduleSlots.h"
 #include "l10n/AppTexts.h"
 #include "support/TestMain.h"
 
@@ -28,7 +28,6 @@ template <class Say> QStringList inEachLanguage(Say say)
 
 } // namespace schedule_summaries_test
 
-
 using namespace schedule_summaries_test;
 
 // What the schedule list and editor show of a scenario, in each language.
@@ -41,8 +40,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<ArmingSchedule>("schedule");
         QTest::addColumn<QStringList>("titles");
-        QTest::newRow("unnamed slot 4") << scheduleOf({}, 4)
-                                        << QStringList{"Сценарий 5", "5 сценарийі", "Scenario 5"};
+        QTest::newRow("unnamed slot 4")
+            << scheduleOf({}, 4) << QStringList{"Сценарий 5", "5 сценарийі", "Scenario 5"};
         QTest::newRow("blank name") << scheduleOf({.name = QStringLiteral("   ")}, 0)
                                     << QStringList{"Сценарий 1", "1 сценарийі", "Scenario 1"};
         QTest::newRow("named") << scheduleOf({.name = QStringLiteral(" Офис ")})
@@ -66,18 +65,18 @@ private Q_SLOTS:
                             << QStringList{"Будни", "Жұмыс күндері", "Weekdays"};
         QTest::newRow("65") << scheduleOf({.daysMask = 65})
                             << QStringList{"Пн, Вс", "Дс, Жс", "Mon, Sun"};
-        QTest::newRow("every short name") << scheduleOf({.daysMask = 126})
-                                          << QStringList{"Вт, Ср, Чт, Пт, Сб, Вс",
-                                                         "Сс, Ср, Бс, Жм, Сб, Жс",
-                                                         "Tue, Wed, Thu, Fri, Sat, Sun"};
+        QTest::newRow("every short name")
+            << scheduleOf({.daysMask = 126})
+            << QStringList{"Вт, Ср, Чт, Пт, Сб, Вс", "Сс, Ср, Бс, Жм, Сб, Жс",
+                           "Tue, Wed, Thu, Fri, Sat, Sun"};
         QTest::newRow("0") << scheduleOf({.daysMask = 0})
                            << QStringList{"Дни не выбраны", "Күндер таңдалмаған",
                                           "No days selected"};
         QTest::newRow("one-time dated")
             << scheduleOf({.oneShot = true, .date = QDate(2025, 5, 1)})
             << QStringList{"Разово 01.05.2025", "Бір рет 01.05.2025", "Once on 01.05.2025"};
-        QTest::newRow("one-time undated") << scheduleOf({.oneShot = true})
-                                          << QStringList{"Разовый", "Бір реттік", "One-time"};
+        QTest::newRow("one-time undated")
+            << scheduleOf({.oneShot = true}) << QStringList{"Разовый", "Бір реттік", "One-time"};
     }
 
     void daysReadAsTheirSummary()
@@ -118,9 +117,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<qint64>("mask");
         QTest::addColumn<QStringList>("partitions");
-        QTest::newRow("5 with one name") << qint64(5)
-                                         << QStringList{"Склад, Раздел 3", "Склад, 3 бөлімі",
-                                                        "Склад, Partition 3"};
+        QTest::newRow("5 with one name")
+            << qint64(5) << QStringList{"Склад, Раздел 3", "Склад, 3 бөлімі", "Склад, Partition 3"};
         QTest::newRow("none") << qint64(0)
                               << QStringList{"Разделы не выбраны", "Бөлімдер таңдалмаған",
                                              "No partitions selected"};
@@ -129,11 +127,9 @@ private Q_SLOTS:
             << QStringList{"Раздел 32", "32 бөлімі", "Partition 32"};
         QTest::newRow("only bits above 31")
             << (qint64(1) << 40)
-            << QStringList{"Разделы не выбраны", "Бөлімдер таңдалмаған",
-                           "No partitions selected"};
-        QTest::newRow("a blank name falls back") << qint64(2)
-                                                 << QStringList{"Раздел 2", "2 бөлімі",
-                                                                "Partition 2"};
+            << QStringList{"Разделы не выбраны", "Бөлімдер таңдалмаған", "No partitions selected"};
+        QTest::newRow("a blank name falls back")
+            << qint64(2) << QStringList{"Раздел 2", "2 бөлімі", "Partition 2"};
     }
 
     void partitionsByNameOrNumber()
