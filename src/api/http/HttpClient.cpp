@@ -235,12 +235,29 @@ void HttpClient::transport(const HttpRequest& request, std::function<void(Outcom
     }
     auto state = std::make_shared<TransportState>();
 
-    // One timer: first the connect time-out, then, once the request is out, the receive
-    // time-out, restarted whenever something arrives.
+    // One timer: the receive time-out, from the moment the request is handed over, restarted
+    // once the connection stands and whenever something arrives; while a connection is being
+    // made for the request, the connect time-out on top of it.
+    // Qt 6.4 tells too little to do better: a request that goes over a connection kept open
+    // from an earlier one hears of no handshake, and hears that it went out only once its
+    // answer is in; one that opens a connection of its own hears so at once
+    // (socketStartedConnecting), but may still be sent over another connection that came free
+    // meanwhile, and then hears of no handshake either. Counting the connect time-out alone in
+    // that case would cut a long answer short, so the whole allowance runs until the handshake
+    // is heard of.
     auto* timer = new QTimer(reply);
     timer->setSingleShot(true);
-    timer->start(m_options.connectTimeoutMs);
-    const std::optional<int> receiveTimeout = m_options.receiveTimeoutMs;
+    const std::optional<int> receiveTimeout =
+        request.receiveTimeoutMs ? request.receiveTimeoutMs : m_options.receiveTimeoutMs;
+    state->waitingForAnswer = true;
+    if (receiveTimeout)
+        timer->start(*receiveTimeout);
+    const int connectTimeout = m_options.connectTimeoutMs;
+    QObject::connect(reply, &QNetworkReply::socketStartedConnecting, timer,
+                     [timer, state, connectTimeout, receiveTimeout] {
+                         state->waitingForAnswer = false;
+                         timer->start(connectTimeout + receiveTimeout.value_or(0));
+                     });
     QObject::connect(timer, &QTimer::timeout, reply, [reply, state] {
         state->timedOut = state->waitingForAnswer ? HttpFailureKind::receiveTimeout
                                                   : HttpFailureKind::connectionTimeout;
@@ -260,9 +277,13 @@ void HttpClient::transport(const HttpRequest& request, std::function<void(Outcom
     QObject::connect(reply, &QNetworkReply::encrypted, timer, connected);
     QObject::connect(reply, &QNetworkReply::requestSent, timer, connected);
     QObject::connect(reply, &QNetworkReply::uploadProgress, timer, connected);
+    // Something of the answer says the connection stands too, whichever carried it.
     auto heardFrom = [timer, state, receiveTimeout] {
-        if (state->waitingForAnswer && receiveTimeout)
+        state->waitingForAnswer = true;
+        if (receiveTimeout)
             timer->start(*receiveTimeout);
+        else
+            timer->stop();
     };
     QObject::connect(reply, &QNetworkReply::metaDataChanged, timer, heardFrom);
     QObject::connect(reply, &QNetworkReply::readyRead, timer, heardFrom);

@@ -24,7 +24,8 @@ struct HttpClientOptions
     QUrl baseUrl;
     HttpHeaders defaultHeaders;
     int connectTimeoutMs = 15000;
-    // The longest silence while an answer is awaited; none waits for ever.
+    // The longest silence while an answer is awaited; none waits for ever. A request may set
+    // its own (HttpRequest::receiveTimeoutMs).
     std::optional<int> receiveTimeoutMs = 60000;
     // A longer answer body fails its request with HttpFailureKind::answerTooLarge; the reading
     // stops as soon as the limit is passed. A request may set a limit of its own.

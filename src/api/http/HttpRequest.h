@@ -34,6 +34,10 @@ struct HttpRequest
     // The largest answer body this call takes, for a call that needs more (or less) than the
     // client's limit; none takes the client's.
     std::optional<qint64> maxBodyBytes;
+    // The longest silence while this call's answer is awaited, counted once the request has
+    // gone out, in place of the client's own (a write that waits for a device to answer, say);
+    // none takes the client's. The connect time-out stays the client's.
+    std::optional<int> receiveTimeoutMs;
     // The full address; the client fills it in before the interceptors run.
     QUrl url;
 

@@ -1,6 +1,7 @@
 #include "areas/relay/model/ForwardedObject.h"
 
 #include "areas/relay/translation/PayloadValues.h"
+#include "base/DigitsOnly.h"
 #include "base/TextForm.h"
 
 #include <algorithm>
@@ -42,7 +43,7 @@ QStringList ForwardedObject::mappingKeys() const
 
 QString ForwardedObject::ownNumber() const
 {
-    return payload::digitsOnly(number);
+    return digitsOnly(number);
 }
 
 RegisteredObject ForwardedObject::registration() const

@@ -1,6 +1,7 @@
 #include "areas/relay/model/RegisteredObjects.h"
 
 #include "areas/relay/translation/PayloadValues.h"
+#include "base/DigitsOnly.h"
 #include "base/TextForm.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ QStringList RegisteredObjects::registrationKeys(const std::optional<QString>& hu
         if (partition > 0)
             keys.append(hub + u'#' + QString::number(partition));
     }
-    const QString digits = payload::digitsOnly(objectNumber.value_or(QString()));
+    const QString digits = digitsOnly(objectNumber.value_or(QString()));
     if (!digits.isEmpty())
         keys.append(digits);
     return keys;

@@ -52,15 +52,4 @@ std::optional<QDateTime> date(const QJsonObject& payload, json::Keys keys)
     return std::nullopt;
 }
 
-QString digitsOnly(const QString& text)
-{
-    QString digits;
-    digits.reserve(text.size());
-    for (QChar c : text) {
-        if (isAsciiDigit(c))
-            digits.append(c);
-    }
-    return digits;
-}
-
 } // namespace zt::payload

@@ -22,7 +22,4 @@ std::optional<int> integer(const QJsonObject& payload, json::Keys keys);
 // An ISO-8601 date, with or without a time.
 std::optional<QDateTime> date(const QJsonObject& payload, json::Keys keys);
 
-// Only the ASCII digits: a number written with separators (1-2, 12 34) still names the object.
-QString digitsOnly(const QString& text);
-
 } // namespace zt::payload

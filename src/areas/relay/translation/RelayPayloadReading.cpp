@@ -2,6 +2,7 @@
 
 #include "api/envelope/JsonReaders.h"
 #include "areas/relay/translation/PayloadValues.h"
+#include "base/DigitsOnly.h"
 #include "base/TextForm.h"
 
 namespace zt {
@@ -28,7 +29,7 @@ RelayPayloadReading RelayPayloadReading::read(const QJsonObject& payload)
     reading.zone = payload::integer(payload, {"zoneNum", "zone"}).value_or(0);
     if (const auto number =
             json::firstTrimmedPrintedOrNone(payload, {"objectNumber", "hubNumber", "number"})) {
-        if (QString digits = payload::digitsOnly(*number); !digits.isEmpty())
+        if (QString digits = digitsOnly(*number); !digits.isEmpty())
             reading.objectNumber = std::move(digits);
     }
     reading.eventAt = payload::date(payload, {"eventDate", "createDate"});
