@@ -44,7 +44,7 @@ ArmingSchedule valid()
     return newScheduleForSlot(0);
 }
 
-QStringList slotsOf(const QList<ArmingSchedule>& schedules)
+QStringList listedSlotsOf(const QList<ArmingSchedule>& schedules)
 {
     QStringList out;
     for (const ArmingSchedule& schedule : schedules)
@@ -344,7 +344,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, body);
         QFETCH(QStringList, slots);
-        QCOMPARE(slotsOf(readScheduleList(jsonValue(body))), slots);
+        QCOMPARE(listedSlotsOf(readScheduleList(jsonValue(body))), slots);
     }
 
     void aMalformedElementFailsTheWholeList()
@@ -382,7 +382,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         QFETCH(QString, stored);
         const std::optional<ArmingSchedule> read = readScheduleAnswer(jsonValue(body));
-        QCOMPARE(read ? slotsOf({*read}).first() : QStringLiteral("none"), stored);
+        QCOMPARE(read ? listedSlotsOf({*read}).first() : QStringLiteral("none"), stored);
     }
 
     void failuresReadByStatusWithTheOperationsFallback_data()
@@ -431,8 +431,8 @@ private Q_SLOTS:
         stored.name = QStringLiteral("new");
         const QList<ArmingSchedule> merged =
             withStoredSchedule({newScheduleForSlot(9), a, twin, newScheduleForSlot(1)}, stored);
-        QCOMPARE(slotsOf(merged), (QStringList{"1=", "4=new", "9="}));
-        QCOMPARE(slotsOf(withoutSlot(merged, 4)), (QStringList{"1=", "9="}));
+        QCOMPARE(listedSlotsOf(merged), (QStringList{"1=", "4=new", "9="}));
+        QCOMPARE(listedSlotsOf(withoutSlot(merged, 4)), (QStringList{"1=", "9="}));
     }
 };
 

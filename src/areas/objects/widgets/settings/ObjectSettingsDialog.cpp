@@ -4,6 +4,8 @@
 #include "api/session/AuthNotifier.h"
 #include "areas/devices/DeviceApiClients.h"
 #include "areas/devices/DeviceLiveStatesNotifier.h"
+#include "areas/devices/widgets/settings/PollIntervalPanel.h"
+#include "areas/devices/widgets/settings/SchedulePanel.h"
 #include "areas/objects/settings/ObjectSettingsMenu.h"
 #include "areas/objects/settings/SettingsDeviceCard.h"
 #include "areas/objects/settings/SettingsDeviceRecord.h"
@@ -283,6 +285,12 @@ void ObjectSettingsDialog::renderPanel()
         m_panel = section;
         m_paneColumn->addWidget(m_panel, 1);
         section->ensureStarted();
+    } else if (m_current == ObjectSettingsSection::schedule) {
+        m_panel = new SchedulePanel(m_scope, m_object.techId, m_armed, pane);
+        m_paneColumn->addWidget(m_panel, 1);
+    } else if (m_current == ObjectSettingsSection::pollInterval) {
+        m_panel = new PollIntervalPanel(m_scope, m_object.techId, pane);
+        m_paneColumn->addWidget(m_panel, 1);
     } else {
         m_panel = new DeviceSettingsPanel(
             m_current, deviceSettingsArgs(m_current, m_object.techId, m_object.name, m_armed),
