@@ -340,16 +340,15 @@ void ScheduleEditorDialog::pickTime(bool arming)
         minute && *minute >= 0 && *minute < 24 * 60
             ? *minute
             : (arming ? schedule_editor::kArmingStart : schedule_editor::kDisarmingStart);
-    QPointer<ScheduleEditorDialog> alive(this);
     m_pickers.pickTime(this, QTime(int(start / 60), int(start % 60)))
-        .then(this,
-              [alive, arming](std::optional<QTime> picked) {
-                  if (!alive || !picked)
-                      return;
-                  const qint64 chosen = picked->hour() * 60 + picked->minute();
-                  alive->change(arming ? alive->m_working.copyWith({.armMinute = chosen})
-                                       : alive->m_working.copyWith({.disarmMinute = chosen}));
-              })
+        .then(guarded(this,
+                      [this, arming](std::optional<QTime> picked) {
+                          if (!picked)
+                              return;
+                          const qint64 chosen = picked->hour() * 60 + picked->minute();
+                          change(arming ? m_working.copyWith({.armMinute = chosen})
+                                        : m_working.copyWith({.disarmMinute = chosen}));
+                      }))
         .onFailed([] {});
 }
 
@@ -362,14 +361,12 @@ void ScheduleEditorDialog::pickDate()
     const QDate first(today.year() - 1, 1, 1);
     const QDate last(today.year() + 5, 1, 1);
     const QDate initial = m_working.date.value_or(today);
-    QPointer<ScheduleEditorDialog> alive(this);
     m_pickers.pickDate(this, initial, first, last)
-        .then(this,
-              [alive](std::optional<QDate> picked) {
-                  if (!alive || !picked)
-                      return;
-                  alive->change(alive->m_working.copyWith({.date = *picked}));
-              })
+        .then(guarded(this,
+                      [this](std::optional<QDate> picked) {
+                          if (picked)
+                              change(m_working.copyWith({.date = *picked}));
+                      }))
         .onFailed([] {});
 }
 

@@ -34,16 +34,12 @@ SchedulePanel::SchedulePanel(ProviderScope& scope, const QString& deviceId, bool
     render(scope.read(provider));
 }
 
-QList<ScheduleRow*> SchedulePanel::rows() const
-{
-    return m_column ? m_column->findChildren<ScheduleRow*>() : QList<ScheduleRow*>();
-}
-
 void SchedulePanel::render(const SchedulesState& state)
 {
     m_add = nullptr;
     m_sync = nullptr;
     m_column = nullptr;
+    m_rows.clear();
     if (state.loading) {
         setBody(progressBody());
         return;
@@ -112,8 +108,10 @@ QWidget* SchedulePanel::content(const SchedulesState& state)
                     scope->notifier(provider).save(schedule.copyWith({.enabled = on}));
             };
         }
-        layout->addWidget(new ScheduleRow(schedule, state.partitionNames, std::move(onOpen),
-                                          std::move(onSwitch), column));
+        auto* row = new ScheduleRow(schedule, state.partitionNames, std::move(onOpen),
+                                    std::move(onSwitch), column);
+        m_rows.append(row);
+        layout->addWidget(row);
     }
     if (!readOnly) {
         const std::optional<int> free = firstFreeScheduleSlot(state.schedules);

@@ -28,7 +28,7 @@ public:
     SchedulePanel(ProviderScope& scope, const QString& deviceId, bool armed,
                   QWidget* parent = nullptr);
 
-    QList<ScheduleRow*> rows() const;
+    QList<ScheduleRow*> rows() const { return m_rows; }
     AddScheduleButton* addButton() const { return m_add; }
     RefreshFromDeviceButton* syncButton() const { return m_sync; }
     // The editor it opened, while that is up.
@@ -43,6 +43,7 @@ private:
     QString m_deviceId;
     std::vector<Subscription> m_subscriptions;
     QWidget* m_column = nullptr;
+    QList<ScheduleRow*> m_rows;
     AddScheduleButton* m_add = nullptr;
     RefreshFromDeviceButton* m_sync = nullptr;
     QPointer<ScheduleEditorDialog> m_editor;
