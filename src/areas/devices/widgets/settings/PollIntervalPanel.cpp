@@ -7,7 +7,7 @@
 #include "areas/devices/widgets/settings/MessageToastListener.h"
 #include "areas/devices/widgets/settings/PollPieces.h"
 #include "base/Palette.h"
-#include "kit/components/DarkScrollBar.h"
+#include "kit/components/CardScrollBar.h"
 #include "kit/components/SettingsDivider.h"
 #include "kit/components/ToggleSwitch.h"
 
@@ -81,12 +81,9 @@ void PollIntervalPanel::render(const PollIntervalState& state)
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     auto* scroll = new QScrollArea(body);
-    scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }") +
-                          darkScrollBarStyle());
+    useCardScrollBar(*scroll);
     auto* column = new QWidget;
-    column->setStyleSheet(QStringLiteral("background: transparent;"));
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 8, 0);
     layout->setSpacing(12);
@@ -134,6 +131,8 @@ void PollIntervalPanel::render(const PollIntervalState& state)
     }
     layout->addStretch(1);
     scroll->setWidget(column);
+    // The scroll area fills its body with the light ground of the platform otherwise.
+    column->setAutoFillBackground(false);
     outer->addWidget(scroll, 1);
     if (editable) {
         m_saveBar = new PollSaveBar(

@@ -10,7 +10,7 @@
 #include "areas/devices/widgets/settings/ScheduleFormPieces.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
-#include "kit/components/DarkScrollBar.h"
+#include "kit/components/CardScrollBar.h"
 #include "kit/components/DateTimePickers.h"
 #include "kit/components/DialogActionButton.h"
 #include "kit/components/TooltipIconButton.h"
@@ -107,12 +107,11 @@ ScheduleEditorDialog::ScheduleEditorDialog(ProviderScope& scope, QWidget* host,
     form->addWidget(changingHost);
     form->addStretch(1);
     auto* scroll = new QScrollArea(card);
-    scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }") +
-                          darkScrollBarStyle());
-    m_form->setStyleSheet(QStringLiteral("background: transparent;"));
+    useCardScrollBar(*scroll);
     scroll->setWidget(m_form);
+    // The scroll area fills its body with the light ground of the platform otherwise.
+    m_form->setAutoFillBackground(false);
     column->addWidget(scroll, 1);
 
     auto* footer = new QHBoxLayout;
@@ -284,7 +283,10 @@ void ScheduleEditorDialog::renderState()
     m_close->setEnabled(!saving);
     if (m_delete)
         m_delete->setEnabled(!saving);
-    m_save->setEnabled(!refused && !saving && !blank);
+    const bool offered = !refused && !saving && !blank;
+    m_save->setEnabled(offered);
+    const QColor accent = colourAt(accentColour());
+    m_save->setFill(offered ? accent : withOpacity(accent, 0.4));
     m_save->setText(saving ? QString() : CommonTexts::save());
     m_saveSpinner->setVisible(saving);
 }
@@ -293,15 +295,13 @@ void ScheduleEditorDialog::save()
 {
     if (!m_save->isEnabled())
         return;
-    const auto& provider = schedulesProvider(m_deviceId);
-    QPointer<ScheduleEditorDialog> alive(this);
-    m_scope.notifier(provider)
+    m_scope.notifier(schedulesProvider(m_deviceId))
         .save(currentSchedule())
-        .then(this,
-              [alive](bool saved) {
-                  if (alive && saved)
-                      alive->choose(true);
-              })
+        .then(guarded(this,
+                      [this](bool saved) {
+                          if (saved)
+                              choose(true);
+                      }))
         .onFailed([] {});
 }
 
@@ -309,25 +309,22 @@ void ScheduleEditorDialog::remove()
 {
     if (m_isNew || isSaving())
         return;
-    QPointer<ScheduleEditorDialog> alive(this);
-    ProviderScope* scope = &m_scope;
-    const QString deviceId = m_deviceId;
     const qint64 slot = m_working.idx;
     confirmConfigDeletion(this, ScheduleTexts::deleteTitle(), ScheduleTexts::deleteQuestion(),
                           CommonTexts::remove())
-        .then(this,
-              [alive, scope, deviceId, slot](bool confirmed) {
-                  if (!alive || !confirmed)
-                      return;
-                  scope->notifier(schedulesProvider(deviceId))
-                      .remove(slot)
-                      .then(alive.data(),
-                            [alive](bool removed) {
-                                if (alive && removed)
-                                    alive->choose(true);
-                            })
-                      .onFailed([] {});
-              })
+        .then(guarded(this,
+                      [this, slot](bool confirmed) {
+                          if (!confirmed)
+                              return;
+                          m_scope.notifier(schedulesProvider(m_deviceId))
+                              .remove(slot)
+                              .then(guarded(this,
+                                            [this](bool removed) {
+                                                if (removed)
+                                                    choose(true);
+                                            }))
+                              .onFailed([] {});
+                      }))
         .onFailed([] {});
 }
 

@@ -12,7 +12,7 @@
 #include "areas/devices/widgets/settings/ScheduleListPieces.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
-#include "kit/components/DarkScrollBar.h"
+#include "kit/components/CardScrollBar.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
@@ -65,10 +65,8 @@ QWidget* SchedulePanel::content(const SchedulesState& state)
     ProviderScope* scope = &m_scope;
     const bool readOnly = isReadOnly(state.saving);
     auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }") +
-                          darkScrollBarStyle());
+    useCardScrollBar(*scroll);
     auto* column = new QWidget;
     column->setObjectName(QStringLiteral("scheduleColumn"));
     column->setAutoFillBackground(false);
@@ -125,6 +123,8 @@ QWidget* SchedulePanel::content(const SchedulesState& state)
     }
     layout->addStretch(1);
     scroll->setWidget(column);
+    // The scroll area fills its body with the light ground of the platform otherwise.
+    column->setAutoFillBackground(false);
     return scroll;
 }
 
