@@ -297,6 +297,26 @@ private Q_SLOTS:
         QCOMPARE(shown.state().schedules.size(), 3);
         QCOMPARE(shown.session.service.requestsTo("noda/n-20/schedules/2").last().method, "DELETE");
     }
+
+    void aScenarioMadeOneTimeIsSavedWithItsDate()
+    {
+        PanelWindow shown;
+        ScheduleEditorDialog* editor = shown.openRow(0);
+        editor->findChild<ToggleSwitch*>("oneTimeRowSwitch")->toggle();
+        QTest::qWait(10);
+        shown.pickers->nextDate = QDate(2026, 4, 1);
+        editor->dateRow()->press();
+        QVERIFY(awaitUntil([&] { return editor->saveButton()->isEnabled(); }));
+        editor->save();
+        QVERIFY(awaitUntil([&] { return !shown.panel->editor(); }));
+        const QJsonValue sent =
+            shown.session.service.requestsTo("noda/n-20/schedules/0").last().json();
+        QCOMPARE(sent["oneShot"], QJsonValue(true));
+        QCOMPARE(sent["date"], QJsonValue("2026-04-01"));
+        QCOMPARE(sent["daysMask"], QJsonValue(31));
+        QCOMPARE(shown.panel->rows().at(0)->detailText().section(" • ", 0, 0),
+                 "Once on 01.04.2026");
+    }
 };
 
 ZT_WIDGET_TEST_MAIN(SchedulePanelTest)
