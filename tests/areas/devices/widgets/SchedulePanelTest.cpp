@@ -317,6 +317,21 @@ private Q_SLOTS:
         QCOMPARE(shown.panel->rows().at(0)->detailText().section(" • ", 0, 0),
                  "Once on 01.04.2026");
     }
+
+    // Unlike the other panels, a failed reload hides the scenarios held: they may be stale.
+    void aFailedReloadShowsTheRetryViewOverTheScenariosHeld()
+    {
+        PanelWindow shown;
+        QCOMPARE(shown.panel->rows().size(), 4);
+        shown.session.service.server().enqueue("GET", "/api/v1/noda/n-20/schedules",
+                                               CannedReply::json(403, QJsonObject{}));
+        auto& notifier = shown.session.scope->notifier(schedulesProvider(kDevice));
+        QVERIFY(await(notifier.load()));
+        QCOMPARE(shown.state().schedules.size(), 4);
+        auto* retry = dynamic_cast<DeviceSettingsRetryView*>(shown.panel->body());
+        QVERIFY(retry);
+        QVERIFY(shown.panel->rows().isEmpty());
+    }
 };
 
 ZT_WIDGET_TEST_MAIN(SchedulePanelTest)
