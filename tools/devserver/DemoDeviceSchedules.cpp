@@ -52,6 +52,17 @@ QJsonArray sortedBySlot(const QJsonArray& entries)
 
 void DemoDeviceSchedules::addDemoData()
 {
+    QJsonObject once =
+        demo_schedules::scenario(2, "Инвентаризация", true, false, 0, 2, 20 * 60, 23 * 60);
+    once.insert("oneShot", true);
+    once.insert("date", QDate::currentDate().addDays(10).toString(Qt::ISODate));
+    const QJsonArray demo{
+        demo_schedules::scenario(0, "Будни", true, false, 31, 3, 19 * 60, 8 * 60),
+        demo_schedules::scenario(1, "Ночная охрана", true, true, 127, 1, 22 * 60, 7 * 60), once,
+        demo_schedules::scenario(4, QJsonValue::Null, false, false, 96, 1, 10 * 60,
+                                 QJsonValue::Null)};
+    // The devices of the objects list start with the pharmacy's scenarios, so that the demo
+    // shows them whichever device is opened; the armed ones show them locked.
     for (const DemoObjectRow& row : DemoObjectsCatalog::rows()) {
         if (row.element.value(QStringLiteral("rowType")).toString() != u"NODA_DEVICE")
             continue;
@@ -59,18 +70,9 @@ void DemoDeviceSchedules::addDemoData()
                          .toObject()
                          .value(QStringLiteral("deviceId"))
                          .toString(),
-                     {});
+                     demo);
     }
-    QJsonObject once =
-        demo_schedules::scenario(2, "Инвентаризация", true, false, 0, 2, 20 * 60, 23 * 60);
-    once.insert("oneShot", true);
-    once.insert("date", QDate::currentDate().addDays(10).toString(Qt::ISODate));
-    setSchedules(pharmacyDevice,
-                 {demo_schedules::scenario(0, "Будни", true, false, 31, 3, 19 * 60, 8 * 60),
-                  demo_schedules::scenario(1, "Ночная охрана", true, true, 127, 1, 22 * 60, 7 * 60),
-                  once,
-                  demo_schedules::scenario(4, QJsonValue::Null, false, false, 96, 1, 10 * 60,
-                                           QJsonValue::Null)});
+    setSchedules(pharmacyDevice, demo);
 }
 
 void DemoDeviceSchedules::setSchedules(const QString& deviceId, const QJsonArray& entries)

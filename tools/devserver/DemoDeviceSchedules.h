@@ -19,8 +19,8 @@ class DevServer;
 // stores the body under that slot (0 to 31, else 400) with the time and author of the change
 // and answers the stored scenario (or a "data" of null, on demand); DELETE ".../schedules/<slot>"
 // clears the slot; POST ".../schedules/refresh" answers the list after two seconds, as a device
-// read over the air does. Every device of the objects list has a list, empty but for the
-// pharmacy's "n-20".
+// read over the air does. The pharmacy's "n-20" and every device of the objects list start with
+// the same scenarios.
 class DemoDeviceSchedules
 {
     Q_DISABLE_COPY_MOVE(DemoDeviceSchedules)
