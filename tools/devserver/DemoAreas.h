@@ -11,6 +11,7 @@
 #include "devserver/DemoDeviceLogs.h"
 #include "devserver/DemoDeviceNetwork.h"
 #include "devserver/DemoDeviceRecords.h"
+#include "devserver/DemoDeviceSchedules.h"
 #include "devserver/DemoDeviceSettings.h"
 #include "devserver/DemoDeviceTimeAndLight.h"
 #include "devserver/DemoDispatcher.h"
@@ -29,6 +30,7 @@
 #include "devserver/DemoObjectTrash.h"
 #include "devserver/DemoObjects.h"
 #include "devserver/DemoPersonalFacilities.h"
+#include "devserver/DemoPollConfig.h"
 #include "devserver/DemoRelay.h"
 #include "devserver/DemoReleases.h"
 #include "devserver/DemoResponseTeams.h"
@@ -76,6 +78,8 @@ using DemoAreas = std::tuple<DemoIncidents,          // monitoring: the incident
                              DemoObjectTeams,        // objects: an object's response teams
                              DemoDeviceSettings,     // devices: outputs and the OPV setting
                              DemoDeviceNetwork,      // devices: the modem's network type
-                             DemoSmsRecipients>;     // devices: the SMS recipients' slots
+                             DemoSmsRecipients,      // devices: the SMS recipients' slots
+                             DemoDeviceSchedules,    // devices: the arming scenarios
+                             DemoPollConfig>;        // devices: how the service polls a device
 
 } // namespace zt::dev

@@ -4,6 +4,9 @@
 #include "api/envelope/JsonValues.h"
 #include "base/TextForm.h"
 
+#include <cmath>
+#include <limits>
+
 namespace zt::json {
 
 namespace {
@@ -123,6 +126,36 @@ std::optional<QString> strictStringOrNone(const QJsonObject& object, const char*
     const QJsonValue value = member(object, key);
     if (value.isString())
         return value.toString();
+    if (!isPresent(value))
+        return std::nullopt;
+    throw shapeFailure(key, within);
+}
+
+std::optional<qint64> strictWholeNumberOrNone(const QJsonObject& object, const char* key,
+                                              const QString& within)
+{
+    const QJsonValue value = member(object, key);
+    if (value.isDouble()) {
+        const double number = std::trunc(value.toDouble());
+        // 2^63 is the first double past the range; the cast of anything beyond is undefined.
+        constexpr double kPastTop = 9223372036854775808.0;
+        if (number >= kPastTop)
+            return std::numeric_limits<qint64>::max();
+        if (number < -kPastTop)
+            return std::numeric_limits<qint64>::min();
+        return static_cast<qint64>(number);
+    }
+    if (!isPresent(value))
+        return std::nullopt;
+    throw shapeFailure(key, within);
+}
+
+std::optional<bool> strictFlagOrNone(const QJsonObject& object, const char* key,
+                                     const QString& within)
+{
+    const QJsonValue value = member(object, key);
+    if (value.isBool())
+        return value.toBool();
     if (!isPresent(value))
         return std::nullopt;
     throw shapeFailure(key, within);

@@ -19,7 +19,7 @@
 // and an object read as the empty text.
 //
 // The lenient readers never fail. The strict ones (list, objects, objectAt, strictStringOrNone,
-// scalarTextOrNone)
+// strictWholeNumberOrNone, strictFlagOrNone, scalarTextOrNone)
 // fail with JsonShapeFailure naming the member, so that a half-read record never reaches a
 // screen.
 namespace zt::json {
@@ -64,6 +64,17 @@ std::optional<QString> stringOrNone(const QJsonObject& object, const char* key);
 // JsonShapeFailure naming the key, after `within` and a dot when that is given.
 std::optional<QString> strictStringOrNone(const QJsonObject& object, const char* key,
                                           const QString& within = {});
+
+// A JSON number cut toward zero to a whole number, saturated at the 64-bit bounds; absent and
+// null are none; any other value, a text holding digits included, fails with JsonShapeFailure
+// as strictStringOrNone does.
+std::optional<qint64> strictWholeNumberOrNone(const QJsonObject& object, const char* key,
+                                              const QString& within = {});
+
+// A JSON flag; absent and null are none; any other value, the text "true" included, fails with
+// JsonShapeFailure as strictStringOrNone does.
+std::optional<bool> strictFlagOrNone(const QJsonObject& object, const char* key,
+                                     const QString& within = {});
 
 // The text form of a text, number or flag; absent and null are none; a list or an object
 // fails with JsonShapeFailure as strictStringOrNone does.

@@ -3,12 +3,12 @@
 #include "api/ApiClients.h"
 #include "api/envelope/JsonReaders.h"
 #include "api/envelope/ResponseEnvelope.h"
+#include "api/http/OrderedJson.h"
 #include "api/http/PathSegment.h"
 #include "api/http/SendAndRead.h"
 #include "areas/objects/MonitoredObject.h"
 #include "areas/objects/ObjectPartition.h"
 #include "areas/objects/texts/ObjectNotesTexts.h"
-#include "areas/relay/api/OrderedJson.h"
 
 namespace zt {
 

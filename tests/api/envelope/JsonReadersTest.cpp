@@ -252,6 +252,65 @@ private Q_SLOTS:
         QVERIFY(bare == JsonShapeFailure(QStringLiteral("events[2]")));
         QVERIFY(!(bare == told));
     }
+
+    // The strict number and flag readers: a number cut toward zero and held within 64 bits, a
+    // flag as sent; absent and null are none; any other kind fails naming the member.
+    void strictNumbersAndFlagsFailOnAnyOtherKind_data()
+    {
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("flag");
+        QTest::newRow("absent") << QJsonValue(QJsonValue::Undefined) << "none"
+                                << "none";
+        QTest::newRow("null") << QJsonValue(QJsonValue::Null) << "none"
+                              << "none";
+        QTest::newRow("whole") << QJsonValue(1439) << "«1439»"
+                               << "fails: row.v";
+        QTest::newRow("fraction cut") << QJsonValue(1439.9) << "«1439»"
+                                      << "fails: row.v";
+        QTest::newRow("negative fraction cut toward zero") << QJsonValue(-1.7) << "«-1»"
+                                                           << "fails: row.v";
+        QTest::newRow("beyond 32 bits") << QJsonValue(4294967296.0) << "«4294967296»"
+                                        << "fails: row.v";
+        QTest::newRow("beyond 64 bits") << QJsonValue(1e20) << "«9223372036854775807»"
+                                        << "fails: row.v";
+        QTest::newRow("far below 64 bits") << QJsonValue(-1e20) << "«-9223372036854775808»"
+                                           << "fails: row.v";
+        QTest::newRow("digits in a text") << QJsonValue("3") << "fails: row.v"
+                                          << "fails: row.v";
+        QTest::newRow("true") << QJsonValue(true) << "fails: row.v"
+                              << "«true»";
+        QTest::newRow("false") << QJsonValue(false) << "fails: row.v"
+                               << "«false»";
+        QTest::newRow("the text true") << QJsonValue("true") << "fails: row.v"
+                                       << "fails: row.v";
+        QTest::newRow("list") << QJsonValue(QJsonArray{1}) << "fails: row.v"
+                              << "fails: row.v";
+        QTest::newRow("object") << QJsonValue(QJsonObject{{"a", 1}}) << "fails: row.v"
+                                << "fails: row.v";
+    }
+
+    void strictNumbersAndFlagsFailOnAnyOtherKind()
+    {
+        QFETCH(QJsonValue, value);
+        QFETCH(QString, number);
+        QFETCH(QString, flag);
+        const QJsonObject object = holding(value);
+        const QString within = QStringLiteral("row");
+        QCOMPARE(failureOr([&] {
+                     const std::optional<qint64> read =
+                         json::strictWholeNumberOrNone(object, "v", within);
+                     return written(read ? std::optional(QString::number(*read)) : std::nullopt);
+                 }),
+                 number);
+        QCOMPARE(failureOr([&] {
+                     const std::optional<bool> read = json::strictFlagOrNone(object, "v", within);
+                     return written(
+                         read ? std::optional(QString::fromLatin1(*read ? "true" : "false"))
+                              : std::nullopt);
+                 }),
+                 flag);
+    }
 };
 
 ZT_TEST_MAIN(JsonReadersTest)

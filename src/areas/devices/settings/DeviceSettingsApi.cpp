@@ -12,7 +12,7 @@ namespace zt {
 
 namespace device_settings_api {
 
-QString slotSegment(int number)
+QString slotSegment(qint64 number)
 {
     return QStringLiteral("/") + pathSegment(QString::number(number));
 }
@@ -85,13 +85,15 @@ QFuture<HttpResponse> DeviceSettingsApi::fetchSchedules(const QString& deviceId)
 }
 
 QFuture<HttpResponse> DeviceSettingsApi::putSchedule(const QString& deviceId,
-                                                     const QJsonObject& body, int idx)
+                                                     const OrderedJsonObject& body, int idx)
 {
-    return sendLong(HttpRequest::put(
-        devicePath(deviceId, QStringLiteral("/schedules") + slotSegment(idx)), body));
+    HttpRequest request =
+        HttpRequest::put(devicePath(deviceId, QStringLiteral("/schedules") + slotSegment(idx)));
+    request.body = body.bytes();
+    return sendLong(std::move(request));
 }
 
-QFuture<HttpResponse> DeviceSettingsApi::deleteSchedule(const QString& deviceId, int idx)
+QFuture<HttpResponse> DeviceSettingsApi::deleteSchedule(const QString& deviceId, qint64 idx)
 {
     return sendLong(
         HttpRequest::del(devicePath(deviceId, QStringLiteral("/schedules") + slotSegment(idx))));
@@ -182,8 +184,8 @@ QFuture<HttpResponse> DeviceSettingsApi::fetchPollConfig(const QString& deviceId
     return send(HttpRequest::get(devicePath(deviceId, QStringLiteral("/poll-config"))));
 }
 
-QFuture<HttpResponse> DeviceSettingsApi::putPollConfig(const QString& deviceId, int intervalSeconds,
-                                                       bool enabled)
+QFuture<HttpResponse> DeviceSettingsApi::putPollConfig(const QString& deviceId,
+                                                       qint64 intervalSeconds, bool enabled)
 {
     return send(HttpRequest::put(devicePath(deviceId, QStringLiteral("/poll-config")),
                                  QJsonObject{{QStringLiteral("intervalSeconds"), intervalSeconds},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/http/OrderedJson.h"
 #include "api/http/RequestOptions.h"
 #include "app/state/Provider.h"
 
@@ -44,10 +45,11 @@ public:
     // The body holds only the keys that changed.
     QFuture<HttpResponse> putOpvRestore(const QString& deviceId, const QJsonObject& body);
 
-    // Arming schedules in their 32 slots.
+    // Arming schedules in their 32 slots. A scenario's body keeps the order of its keys.
     QFuture<HttpResponse> fetchSchedules(const QString& deviceId);
-    QFuture<HttpResponse> putSchedule(const QString& deviceId, const QJsonObject& body, int idx);
-    QFuture<HttpResponse> deleteSchedule(const QString& deviceId, int idx);
+    QFuture<HttpResponse> putSchedule(const QString& deviceId, const OrderedJsonObject& body,
+                                      int idx);
+    QFuture<HttpResponse> deleteSchedule(const QString& deviceId, qint64 idx);
     QFuture<HttpResponse> postSchedulesRefresh(const QString& deviceId);
 
     // The modem's network type: {"mode": mode}.
@@ -69,7 +71,9 @@ public:
 
     // The server's poll of the device: {"intervalSeconds", "enabled"}, the client's options.
     QFuture<HttpResponse> fetchPollConfig(const QString& deviceId);
-    QFuture<HttpResponse> putPollConfig(const QString& deviceId, int intervalSeconds, bool enabled);
+    // The interval goes as wide as the service sent it.
+    QFuture<HttpResponse> putPollConfig(const QString& deviceId, qint64 intervalSeconds,
+                                        bool enabled);
 
     // Maintenance commands; the factory reset carries {"confirm": "WIPE"}.
     QFuture<HttpResponse> postFireReset(const QString& deviceId);

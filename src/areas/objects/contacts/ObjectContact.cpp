@@ -2,7 +2,7 @@
 
 #include "api/envelope/JsonShapeFailure.h"
 #include "api/envelope/JsonValues.h"
-#include "areas/relay/api/OrderedJson.h"
+#include "api/http/OrderedJson.h"
 #include "base/TextForm.h"
 
 #include <QtCore/QJsonArray>

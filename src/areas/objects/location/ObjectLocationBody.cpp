@@ -1,7 +1,7 @@
 #include "areas/objects/location/ObjectLocationBody.h"
 
+#include "api/http/OrderedJson.h"
 #include "areas/objects/MonitoredObject.h"
-#include "areas/relay/api/OrderedJson.h"
 #include "kit/map/GeoPosition.h"
 
 namespace zt {

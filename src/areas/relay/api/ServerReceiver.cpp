@@ -3,7 +3,7 @@
 #include "api/envelope/JsonReaders.h"
 #include "api/envelope/JsonShapeFailure.h"
 #include "api/envelope/JsonValues.h"
-#include "areas/relay/api/OrderedJson.h"
+#include "api/http/OrderedJson.h"
 #include "areas/relay/protocols/FrameSettings.h"
 #include "areas/relay/records/RecordFields.h"
 #include "areas/relay/records/RelayRecordException.h"

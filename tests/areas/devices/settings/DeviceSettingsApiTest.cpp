@@ -71,8 +71,12 @@ private Q_SLOTS:
             "schedules", [](A& a, S id) { return a.fetchSchedules(id); }, "GET", "/schedules", none,
             own);
         row(
-            "one schedule", [given](A& a, S id) { return a.putSchedule(id, given, 31); }, "PUT",
-            "/schedules/31", given, kLong);
+            "one schedule in the order of its keys",
+            [](A& a, S id) {
+                return a.putSchedule(id, OrderedJsonObject().add("stay", true).add("armMinute", 60),
+                                     31);
+            },
+            "PUT", "/schedules/31", QJsonObject{{"stay", true}, {"armMinute", 60}}, kLong);
         row(
             "schedule deletion", [](A& a, S id) { return a.deleteSchedule(id, 4); }, "DELETE",
             "/schedules/4", none, kLong);

@@ -3,6 +3,8 @@
 #include "areas/devices/widgets/settings/BacklightPanel.h"
 #include "areas/devices/widgets/settings/MaintenancePanels.h"
 #include "areas/devices/widgets/settings/OutputsPanel.h"
+#include "areas/devices/widgets/settings/PollIntervalPanel.h"
+#include "areas/devices/widgets/settings/SchedulePanel.h"
 #include "areas/devices/widgets/settings/SignalPanel.h"
 #include "areas/devices/widgets/settings/SmsRecipientsPanel.h"
 #include "areas/devices/widgets/settings/TimeZonePanel.h"
@@ -29,6 +31,10 @@ QWidget* deviceSectionPanel(ProviderScope& scope, ObjectSettingsSection section,
         return new BacklightPanel(scope, args.deviceId.trimmed(), parent);
     case S::userManual:
         return new UserGuidePage(parent);
+    case S::schedule:
+        return new SchedulePanel(scope, args.deviceId, armed, parent);
+    case S::pollInterval:
+        return new PollIntervalPanel(scope, args.deviceId, parent);
     case S::sms:
         return new SmsRecipientsPanel(scope, args.deviceId, armed, parent);
     case S::fireReset:

@@ -147,29 +147,22 @@ private Q_SLOTS:
         QVERIFY(dynamic_cast<SignalPanel*>(dialog->panel()));
     }
 
-    void eachSectionGetsWhatItsPanelNeeds_data()
+    // Every section of a device's menu opens a panel of its own: none is left to the stand-in.
+    void everySectionOpensItsOwnPanel()
     {
-        QTest::addColumn<ObjectSettingsSection>("section");
-        QTest::addColumn<QStringList>("lines");
-        QTest::newRow("schedule") << ObjectSettingsSection::schedule
-                                  << QStringList{"Device: n-20", "Not armed"};
-        QTest::newRow("poll interval")
-            << ObjectSettingsSection::pollInterval << QStringList{"Device: n-20"};
-    }
-    void eachSectionGetsWhatItsPanelNeeds()
-    {
-        QFETCH(ObjectSettingsSection, section);
-        QFETCH(QStringList, lines);
         SettingsSession open;
         MonitoredObject object = settingsPharmacy();
         object.name.clear();
         ObjectSettingsDialog* dialog = openSettings(open, object);
-        menuItem(*dialog, section)->press();
-        QCOMPARE(dialog->current(), section);
-        auto* panel = dynamic_cast<DeviceSettingsPanel*>(dialog->panel());
-        QVERIFY(panel);
-        QCOMPARE(panel->argumentLines(), lines);
-        QVERIFY(menuItem(*dialog, section)->entry().selected);
+        const QList<ObjectSettingsSection> sections = menuSections(*dialog);
+        QVERIFY(!sections.isEmpty());
+        for (ObjectSettingsSection section : sections) {
+            menuItem(*dialog, section)->press();
+            QCOMPARE(dialog->current(), section);
+            QVERIFY2(dialog->panel() && !dynamic_cast<DeviceSettingsPanel*>(dialog->panel()),
+                     qPrintable(settingsSectionLabel(section)));
+            QVERIFY(menuItem(*dialog, section)->entry().selected);
+        }
     }
 
     // The outputs section takes its device and the armed flag: "ARM" in the status and no

@@ -1,4 +1,4 @@
-#include "areas/relay/api/OrderedJson.h"
+#include "api/http/OrderedJson.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
