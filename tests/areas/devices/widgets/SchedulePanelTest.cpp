@@ -1,6 +1,7 @@
 #include "areas/devices/widgets/settings/SchedulePanel.h"
 #include "api/ApiClients.h"
 #include "areas/devices/settings/SchedulesNotifier.h"
+#include "areas/devices/widgets/settings/ArmedConfigNotice.h"
 #include "areas/devices/widgets/settings/DeviceSettingsRetryView.h"
 #include "areas/devices/widgets/settings/RefreshFromDeviceButton.h"
 #include "areas/devices/widgets/settings/ScheduleEditorDialog.h"
