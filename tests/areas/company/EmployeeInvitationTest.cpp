@@ -67,12 +67,12 @@ class EmployeeInvitationTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    // The demo company's roles: the response-team role is the third, and it is the one chosen.
+    // The demo company's roles: the response-team role is not the first, and it is the one chosen.
     void theRolesLoadAndTheTeamRoleIsChosen()
     {
         Invitation session;
         const QList<QJsonObject> roles = session.roles();
-        QCOMPARE(roles.size(), 4);
+        QCOMPARE(roles.size(), 11);
         QCOMPARE(responseTeamInviteRoleId(roles), QStringLiteral("role-gbr"));
     }
 
