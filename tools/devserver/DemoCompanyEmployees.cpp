@@ -52,17 +52,17 @@ QList<QJsonObject> demoRoster()
          {"email", "owner@zorvel.test"},
          {"phone", "+7 701 100 00 01"},
          {"photoUrl", photo("e-1", "png")},
-         {"roles", QJsonArray{QJsonObject{{"roleId", "role-owner"},
-                                          {"description", "Владелец компании"}}}},
+         {"roles",
+          QJsonArray{QJsonObject{{"roleId", "role-owner"}, {"description", "Владелец компании"}}}},
          {"hasAccess", true}},
         {{"id", "e-2"},
          {"name", "Бауыржан Ермеков"},
          {"email", "head.cms@zorvel.test"},
          {"contactPhone", "+7 701 100 00 02"},
          {"photoUrl", photo("e-2", "webp")},
-         {"roles", QJsonArray{QJsonObject{{"roleId", "role-head-pcn"},
-                                          {"description", "Руководитель ПЦН"}},
-                              QJsonObject{{"id", "role-engineer-pcn"}, {"name", "Инженер ПЦН"}}}},
+         {"roles",
+          QJsonArray{QJsonObject{{"roleId", "role-head-pcn"}, {"description", "Руководитель ПЦН"}},
+                     QJsonObject{{"id", "role-engineer-pcn"}, {"name", "Инженер ПЦН"}}}},
          {"enabled", true}},
         {{"id", "e-3"},
          {"fullName", "Вера Ким"},
@@ -93,19 +93,19 @@ QList<QJsonObject> demoRoster()
          {"email", "head.ops@zorvel.test"},
          {"phone", "+7 701 100 00 07"},
          {"photoUrl", photo("e-7", "png")},
-         {"roles", QJsonArray{QJsonObject{{"roleId", "role-head"},
-                                          {"description", "Руководитель операторов"}},
-                              QJsonObject{{"roleId", "role-operator"},
-                                          {"description", "Оператор"}}}},
+         {"roles",
+          QJsonArray{
+              QJsonObject{{"roleId", "role-head"}, {"description", "Руководитель операторов"}},
+              QJsonObject{{"roleId", "role-operator"}, {"description", "Оператор"}}}},
          {"isActive", true}},
         {{"id", "e-8"},
          {"name", "Жанна Ли"},
          {"email", "night@zorvel.test"},
-         {"roles", QJsonArray{QJsonObject{{"roleId", "role-night"},
-                                          {"description", "Ночная смена"}}}}},
+         {"roles",
+          QJsonArray{QJsonObject{{"roleId", "role-night"}, {"description", "Ночная смена"}}}}},
     };
-    const QStringList firstNames = {"Айдос", "Гульнара", "Марат", "Салтанат", "Тимур",
-                                    "Камила",  "Руслан",  "Асель", "Нурлан",  "Алия"};
+    const QStringList firstNames = {"Айдос",  "Гульнара", "Марат", "Салтанат", "Тимур",
+                                    "Камила", "Руслан",   "Асель", "Нурлан",   "Алия"};
     const QStringList lastNames = {"Ахметов", "Жумабаева", "Исаев", "Кенжебаева", "Лукин"};
     const QList<QPair<const char*, const char*>> roles = {{"role-operator", "Оператор"},
                                                           {"role-gbr", "ГБР"},
@@ -278,9 +278,8 @@ CannedReply DemoCompanyEmployees::employeeCall(const ReceivedRequest& request,
         return refusal(*m_writeRefusal, QStringLiteral("Отказано"));
     if (request.method == "DELETE" && action == QLatin1String("delete")) {
         QList<QJsonObject>& roster = m_employees[caller.companyId];
-        roster.removeIf([&employeeId](const QJsonObject& one) {
-            return textOf(one, "id") == employeeId;
-        });
+        roster.removeIf(
+            [&employeeId](const QJsonObject& one) { return textOf(one, "id") == employeeId; });
         return CannedReply::envelope(QJsonValue::Null);
     }
     if (request.method == "POST" &&
@@ -294,8 +293,7 @@ CannedReply DemoCompanyEmployees::employeeCall(const ReceivedRequest& request,
 }
 
 // "web/user/employee/<id>/<action>": admin-update, upload.
-CannedReply DemoCompanyEmployees::userCall(const ReceivedRequest& request,
-                                           const DemoCaller& caller)
+CannedReply DemoCompanyEmployees::userCall(const ReceivedRequest& request, const DemoCaller& caller)
 {
     const QStringList parts = request.path.split(u'/');
     if (parts.size() < 2)
@@ -336,9 +334,9 @@ CannedReply DemoCompanyEmployees::update(const QString& companyId, const QString
         stored->insert(QStringLiteral("phone"), body.value(QStringLiteral("contactPhone")));
     }
     if (body.contains(QStringLiteral("firstName")) || body.contains(QStringLiteral("lastName")))
-        stored->insert(QStringLiteral("name"),
-                       (textOf(*stored, "firstName") + u' ' + textOf(*stored, "lastName"))
-                           .trimmed());
+        stored->insert(
+            QStringLiteral("name"),
+            (textOf(*stored, "firstName") + u' ' + textOf(*stored, "lastName")).trimmed());
     if (body.value(QStringLiteral("roleIds")).isArray()) {
         stored->remove(QStringLiteral("role"));
         stored->remove(QStringLiteral("roleId"));

@@ -35,9 +35,8 @@ void DemoCompanyRights::addDemoData()
         QJsonObject{{"id", "role-owner"}, {"name", "OWNER"}, {"description", "Владелец"}},
         QJsonObject{{"id", "role-head-pcn"}, {"name", "HEAD_OF_PCN"}, {"description", ""}},
         QJsonObject{{"id", "role-operator"}, {"name", "OPERATOR"}, {"description", "Оператор"}},
-        QJsonObject{{"id", "role-installer"},
-                    {"name", "INSTALLATION_ENGINEER"},
-                    {"description", ""}},
+        QJsonObject{
+            {"id", "role-installer"}, {"name", "INSTALLATION_ENGINEER"}, {"description", ""}},
         QJsonObject{{"id", "role-night"}, {"name", "NIGHT_SHIFT"}, {"description", "Ночная смена"}},
         QJsonObject{{"id", "role-gbr"}, {"name", "GBR"}, {"description", ""}},
         QJsonObject{{"name", "GHOST"}, {"description", "Роль без id"}}};
@@ -49,10 +48,10 @@ void DemoCompanyRights::addDemoData()
                                                  {"role-night", night}};
     };
     const QJsonArray groups{
-        QJsonObject{{"name", "BILLING"},
-                    {"privileges",
-                     QJsonArray{privilege("p-bill", "VIEW_INVOICES", "Просмотр счетов",
-                                          all(true, false, false, false, false))}}},
+        QJsonObject{
+            {"name", "BILLING"},
+            {"privileges", QJsonArray{privilege("p-bill", "VIEW_INVOICES", "Просмотр счетов",
+                                                all(true, false, false, false, false))}}},
         QJsonObject{{"title", ""},
                     {"name", "AUDIO_ACCESS"},
                     {"privileges",
@@ -76,13 +75,13 @@ void DemoCompanyRights::addDemoData()
                                           all(true, false, false, false, false), true),
                                 privilege("p-phones", "SEE_CLIENT_PHONES", "Телефоны клиентов",
                                           all(true, true, true, true, true))}}},
-        QJsonObject{{"name", "CHANGE_OBJECT"},
-                    {"title", "Изменение объектов"},
-                    {"privileges",
-                     QJsonArray{privilege("p-edit", "EDIT_OBJECTS", "Редактирование объектов",
-                                          all(true, true, false, true, false)),
-                                privilege("p-gbr-only", "GBR_ONLY", "Только для ГБР",
-                                          {{"role-gbr", true}}, false)}}}};
+        QJsonObject{
+            {"name", "CHANGE_OBJECT"},
+            {"title", "Изменение объектов"},
+            {"privileges", QJsonArray{privilege("p-edit", "EDIT_OBJECTS", "Редактирование объектов",
+                                                all(true, true, false, true, false)),
+                                      privilege("p-gbr-only", "GBR_ONLY", "Только для ГБР",
+                                                {{"role-gbr", true}}, false)}}}};
     setMatrix(QStringLiteral("c-100"), QJsonObject{{"roles", roles}, {"groups", groups}});
 }
 

@@ -1,5 +1,5 @@
-#include "areas/company/rights/PrivilegeGroups.h"
 #include "areas/company/rights/RightsMatrixReading.h"
+#include "areas/company/rights/PrivilegeGroups.h"
 #include "areas/company/rights/RightsMatrixState.h"
 #include "areas/company/rights/RolePrivilegeRights.h"
 #include "l10n/AppTexts.h"
@@ -120,8 +120,9 @@ private Q_SLOTS:
                                << "CAM";
         QTest::newRow("empty title") << QByteArray(R"("title":"","name":"AUDIO_ACCESS")") << ""
                                      << "AUDIO_ACCESS";
-        QTest::newRow("null title") << QByteArray(R"("title":null,"name":"AUDIO_ACCESS")")
-                                    << "AUDIO_ACCESS" << "AUDIO_ACCESS";
+        QTest::newRow("null title")
+            << QByteArray(R"("title":null,"name":"AUDIO_ACCESS")") << "AUDIO_ACCESS"
+            << "AUDIO_ACCESS";
         QTest::newRow("no title") << QByteArray(R"("name":"PRIVACY")") << "PRIVACY"
                                   << "PRIVACY";
     }
@@ -149,12 +150,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("typeCode");
         QTest::addColumn<QString>("label");
-        QTest::newRow("the service's title") << "Камеры" << "AUDIO" << "Камеры";
-        QTest::newRow("a code's label, any case") << "" << "audio_access"
+        QTest::newRow("the service's title") << "Камеры"
+                                             << "AUDIO"
+                                             << "Камеры";
+        QTest::newRow("a code's label, any case") << ""
+                                                  << "audio_access"
                                                   << "Access to audio recordings";
-        QTest::newRow("own cameras") << "" << "AJAX_VIDEO" << "Video surveillance with own cameras";
-        QTest::newRow("an unknown code") << "" << "BILLING" << "BILLING";
-        QTest::newRow("nothing at all") << "" << "" << "Access rights";
+        QTest::newRow("own cameras") << ""
+                                     << "AJAX_VIDEO"
+                                     << "Video surveillance with own cameras";
+        QTest::newRow("an unknown code") << ""
+                                         << "BILLING"
+                                         << "BILLING";
+        QTest::newRow("nothing at all") << ""
+                                        << ""
+                                        << "Access rights";
     }
     void theGroupLabel()
     {
@@ -171,13 +181,15 @@ private Q_SLOTS:
         QTest::addColumn<const AppTexts*>("texts");
         QTest::addColumn<QStringList>("labels");
         QTest::newRow("en") << &AppTextsEn
-                            << QStringList{"Privacy", "Arming control",
-                                           "Access to audio recordings", "Billing", "AUDIO_X",
-                                           "Свой раздел"};
-        QTest::newRow("ru") << &AppTextsRu
-                            << QStringList{"Приватность", "Управление охраной",
-                                           "Доступ к аудиозаписям", "Billing", "AUDIO_X",
-                                           "Свой раздел"};
+                            << QStringList{
+                                   "Privacy", "Arming control", "Access to audio recordings",
+                                   "Billing", "AUDIO_X",        "Свой раздел"};
+        QTest::newRow("ru") << &AppTextsRu << QStringList{"Приватность",
+                                                          "Управление охраной",
+                                                          "Доступ к аудиозаписям",
+                                                          "Billing",
+                                                          "AUDIO_X",
+                                                          "Свой раздел"};
     }
     void theGroupsOrder()
     {
@@ -185,14 +197,11 @@ private Q_SLOTS:
         QFETCH(QStringList, labels);
         setCurrentTexts(*texts);
         CompanyRole role = roleNamed("OPERATOR");
-        role.privileges = {privilege("1", "Billing", ""),
-                           privilege("2", "", "AUDIO_ACCESS"),
-                           privilege("3", "", "AUDIO_X"),
-                           privilege("4", "", "PRIVACY"),
-                           privilege("5", "", "hidden", false),
-                           privilege("6", "", "SECURITY_MANAGEMENT"),
-                           privilege("7", "Свой раздел", "X"),
-                           privilege("8", "", "AUDIO_ACCESS")};
+        role.privileges = {
+            privilege("1", "Billing", ""),       privilege("2", "", "AUDIO_ACCESS"),
+            privilege("3", "", "AUDIO_X"),       privilege("4", "", "PRIVACY"),
+            privilege("5", "", "hidden", false), privilege("6", "", "SECURITY_MANAGEMENT"),
+            privilege("7", "Свой раздел", "X"),  privilege("8", "", "AUDIO_ACCESS")};
         const QList<PrivilegeGroup> groups = groupPrivileges(role);
         QStringList shown;
         for (const PrivilegeGroup& group : groups)
@@ -240,24 +249,29 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typeCode");
         QTest::addColumn<bool>("allowed");
         using R = AppRole;
-        QTest::newRow("owner, any role") << RoleSet{R::owner} << "HEAD_OF_PCN" << "X" << true;
-        QTest::newRow("owner with a head role too")
-            << RoleSet{R::owner, R::headOfPcn} << "OPERATOR" << "X" << true;
+        QTest::newRow("owner, any role") << RoleSet{R::owner} << "HEAD_OF_PCN"
+                                         << "X" << true;
+        QTest::newRow("owner with a head role too") << RoleSet{R::owner, R::headOfPcn} << "OPERATOR"
+                                                    << "X" << true;
         QTest::newRow("CMS head, an engineer") << RoleSet{R::headOfPcn} << "ROLE_CMS_ENGINEER"
                                                << "X" << true;
-        QTest::newRow("CMS head, an operator") << RoleSet{R::headOfPcn} << "OPERATOR" << "X"
-                                               << false;
+        QTest::newRow("CMS head, an operator") << RoleSet{R::headOfPcn} << "OPERATOR"
+                                               << "X" << false;
         QTest::newRow("the first head rule decides")
-            << RoleSet{R::headOfPcn, R::headOfOperators} << "OPERATOR" << "X" << false;
-        QTest::newRow("operators' head, an operator") << RoleSet{R::headOfOperators}
-                                                      << " operator " << "X" << true;
+            << RoleSet{R::headOfPcn, R::headOfOperators} << "OPERATOR"
+            << "X" << false;
+        QTest::newRow("operators' head, an operator") << RoleSet{R::headOfOperators} << " operator "
+                                                      << "X" << true;
         QTest::newRow("installation head, changing objects")
-            << RoleSet{R::headOfInstallation} << "INSTALLATION_ENGINEER" << "change_object"
-            << true;
+            << RoleSet{R::headOfInstallation} << "INSTALLATION_ENGINEER"
+            << "change_object" << true;
         QTest::newRow("installation head, another group")
-            << RoleSet{R::headOfInstallation} << "INSTALLATION_ENGINEER" << "PRIVACY" << false;
-        QTest::newRow("an operator") << RoleSet{R::operator_} << "OPERATOR" << "X" << false;
-        QTest::newRow("nobody") << RoleSet{} << "OPERATOR" << "X" << false;
+            << RoleSet{R::headOfInstallation} << "INSTALLATION_ENGINEER"
+            << "PRIVACY" << false;
+        QTest::newRow("an operator") << RoleSet{R::operator_} << "OPERATOR"
+                                     << "X" << false;
+        QTest::newRow("nobody") << RoleSet{} << "OPERATOR"
+                                << "X" << false;
     }
     void whoSwitchesWhat()
     {
@@ -265,8 +279,7 @@ private Q_SLOTS:
         QFETCH(QString, roleName);
         QFETCH(QString, typeCode);
         QFETCH(bool, allowed);
-        QCOMPARE(canEditRolePrivileges(roleNamed(roleName), privilege("p", "", typeCode),
-                                       signedIn),
+        QCOMPARE(canEditRolePrivileges(roleNamed(roleName), privilege("p", "", typeCode), signedIn),
                  allowed);
     }
 
