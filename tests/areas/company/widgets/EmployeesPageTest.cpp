@@ -143,6 +143,34 @@ private Q_SLOTS:
         QCOMPARE(w.page->model()->rowCount(), 1);
     }
 
+    // The rows' photos come through the image loader: the service's with the token, the other
+    // host's without; a WEBP decodes, and every photo is shown.
+    void thePhotos()
+    {
+        EmployeesWindow w;
+        w.open();
+        using dev::DemoCompanyEmployees;
+        QVERIFY(awaitUntil([&w] {
+            return !w.page->model()->photoAt(w.rowOf("e-1")).isNull() &&
+                   !w.page->model()->photoAt(w.rowOf("e-2")).isNull() &&
+                   !w.page->model()->photoAt(w.rowOf("e-3")).isNull();
+        }));
+        int asked = 0;
+        for (const dev::ReceivedRequest& request : w.console.service.server().received()) {
+            if (request.path == dev::DemoObjectPhotos::otherHostPath()) {
+                ++asked;
+                QVERIFY(!request.hasHeader("Authorization"));
+            } else if (request.path == DemoCompanyEmployees::photoPath("e-2", "webp")) {
+                ++asked;
+                QVERIFY(request.header("Authorization").startsWith("Bearer "));
+            }
+        }
+        QCOMPARE(asked, 2);
+        QCOMPARE(w.page->model()->photoKeyAt(w.rowOf("e-1")),
+                 DemoCompanyEmployees::photoPath("e-1", "png") + "#0");
+        QVERIFY(w.page->model()->photoAt(w.rowOf("e-6")).isNull());
+    }
+
     // The switch asks nothing, tells the outcome and follows only after the reload.
     void theAccessSwitch_data()
     {
