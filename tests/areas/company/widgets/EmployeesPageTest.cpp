@@ -3,6 +3,7 @@
 #include "areas/company/CompanyNotifier.h"
 #include "areas/company/employees/EmployeesNotifier.h"
 #include "areas/company/texts/EmployeesTexts.h"
+#include "areas/company/widgets/employees/EmployeeColumns.h"
 #include "areas/company/widgets/employees/EmployeeDeleteQuestion.h"
 #include "areas/company/widgets/employees/EmployeeDialogs.h"
 #include "areas/company/widgets/employees/EmployeesTableModel.h"
@@ -141,6 +142,34 @@ private Q_SLOTS:
         QVERIFY(await(w.console.scope->notifier(employeesProvider).loadInviteRoles()));
         QCOMPARE(w.page->highlightedTab(), -1);
         QCOMPARE(w.page->model()->rowCount(), 1);
+    }
+
+    // The columns across the table: the fixed widths while there is room, the phone and the
+    // access narrowed first in a small window.
+    void theColumns_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("employee");
+        QTest::addColumn<int>("phone");
+        QTest::addColumn<int>("access");
+        QTest::newRow("wide") << 1000 << 153 << 190 << 110;
+        QTest::newRow("just room") << 756 << 88 << 190 << 110;
+        QTest::newRow("the phone gives way") << 700 << 88 << 134 << 110;
+        QTest::newRow("both give way") << 548 << 59 << 130 << 70;
+        QTest::newRow("nothing left") << 300 << 0 << 130 << 70;
+    }
+    void theColumns()
+    {
+        QFETCH(int, width);
+        QFETCH(int, employee);
+        QFETCH(int, phone);
+        QFETCH(int, access);
+        const EmployeeColumns c = EmployeeColumns::across(10, width);
+        QCOMPARE(c.employee, 10 + EmployeeColumns::kPhoto);
+        QCOMPARE(c.phone - c.employee, employee);
+        QCOMPARE(c.role - c.phone, phone);
+        QCOMPARE(c.menu - c.access, access);
+        QCOMPARE(c.end - c.menu, EmployeeColumns::kMenu);
     }
 
     // The rows' photos come through the image loader: the service's with the token, the other

@@ -5,14 +5,19 @@
 namespace zt {
 
 // The table's columns across a width: 70 for the photo, the employee with flex 4, the phone
-// 190, the role with flex 11, the access 110 and 56 for the row menu. The header and the rows
-// share it, so that titles stand over their cells.
+// 190, the role with flex 11, the access 110 and 56 for the row menu; a narrow window narrows
+// the phone and the access first. The header and the rows share it, so that titles stand over
+// their cells.
 struct EmployeeColumns
 {
     static constexpr int kPhoto = 70;
     static constexpr int kPhone = 190;
     static constexpr int kAccess = 110;
     static constexpr int kMenu = 56;
+    // What a narrow window keeps: the flexible columns together, the phone, the access.
+    static constexpr int kLeastFlexible = 330;
+    static constexpr int kLeastPhone = 130;
+    static constexpr int kLeastAccess = 70;
 
     int photo = 0;
     int employee = 0;

@@ -151,7 +151,7 @@ void EmployeeRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
 
     painter->setPen(colourAt(palette::white));
     drawElided(*painter, employee.phone.isEmpty() ? kDash : employee.phone,
-               QRect(columns.phone, box.top(), EmployeeColumns::kPhone - pad, box.height()),
+               QRect(columns.phone, box.top(), columns.role - columns.phone - pad, box.height()),
                Qt::AlignLeft | Qt::AlignVCenter);
     drawLines(*painter, employee.roleName.isEmpty() ? kDash : employee.roleName,
               QRect(columns.role, box.top(), columns.access - columns.role - pad, box.height()), 2);

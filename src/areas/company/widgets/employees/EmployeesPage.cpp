@@ -14,6 +14,7 @@
 #include "areas/company/widgets/employees/EmployeesTableModel.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
+#include "kit/components/DarkScrollBar.h"
 #include "kit/components/PageTitleBar.h"
 #include "kit/components/Surface.h"
 #include "kit/components/Toast.h"
@@ -31,6 +32,7 @@
 #include <QtWidgets/QListView>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStackedLayout>
 
 namespace zt {
@@ -113,6 +115,7 @@ EmployeesPage::EmployeesPage(ProviderScope& scope, QWidget* parent)
     tabScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     tabScroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; "
                                             "border-bottom: 1px solid #1A2C3E; }"));
+    tabScroll->horizontalScrollBar()->setStyleSheet(darkHorizontalScrollBarStyle());
     auto* tabStrip = new QWidget(tabScroll);
     tabStrip->setObjectName(QStringLiteral("employeesRoleTabs"));
     tabStrip->setStyleSheet(QStringLiteral("#employeesRoleTabs { background: transparent; }"));
@@ -184,6 +187,7 @@ EmployeesPage::EmployeesPage(ProviderScope& scope, QWidget* parent)
     m_table->setMouseTracking(true);
     m_table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_table->setStyleSheet(QStringLiteral("QListView { background: transparent; outline: 0; }"));
+    m_table->verticalScrollBar()->setStyleSheet(darkScrollBarStyle());
     m_table->installEventFilter(this);
     m_delegate->setOnAccess([this](int row) { switchAccess(row); });
     m_delegate->setOnMenu([this](int row, QPoint at) { openMenu(row, at); });

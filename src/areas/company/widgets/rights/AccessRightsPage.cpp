@@ -9,6 +9,7 @@
 #include "areas/company/widgets/rights/PrivilegeListModel.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
+#include "kit/components/DarkScrollBar.h"
 #include "kit/components/DialogActionButton.h"
 #include "kit/components/PageTitleBar.h"
 #include "kit/components/Surface.h"
@@ -25,6 +26,7 @@
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListView>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStackedLayout>
 #include <QtWidgets/QStyledItemDelegate>
 
@@ -169,6 +171,7 @@ QListView* plainList(QWidget* parent)
     list->setFrameShape(QFrame::NoFrame);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list->setStyleSheet(QStringLiteral("QListView { background: transparent; outline: 0; }"));
+    list->verticalScrollBar()->setStyleSheet(darkScrollBarStyle());
     return list;
 }
 
