@@ -374,6 +374,31 @@ private Q_SLOTS:
         }
     }
 
+    // A new company id loads the list again, for that company; the same id again does not.
+    void followsTheCompany()
+    {
+        LogRecorder log;
+        Owner session;
+        session.notifier();
+        const auto askedFor = [&session](const QString& companyId) {
+            int asked = 0;
+            for (const dev::ReceivedRequest& request :
+                 session.service.requestsTo("company/employee/by-company"))
+                asked += request.query.queryItemValue("companyId") == companyId ? 1 : 0;
+            return asked;
+        };
+        QFuture<void> same = session.scope->notifier(companyProvider).loadCompany();
+        QVERIFY(await(same));
+        QTest::qWait(50);
+        QCOMPARE(askedFor("c-100"), 0);
+        session.service.server().enqueue(
+            "GET", "/api/v1/company/public-profile",
+            CannedReply::envelope(QJsonObject{{"id", "c-200"}, {"name", "Steppe Guard"}}));
+        QFuture<void> other = session.scope->notifier(companyProvider).loadCompany();
+        QVERIFY(await(other));
+        QVERIFY(awaitUntil([&] { return askedFor("c-200") == 1; }));
+    }
+
     // The search is kept as typed and the filter as chosen; neither asks the service.
     void theQueryAndTheFilterAsGiven()
     {
