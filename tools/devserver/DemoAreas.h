@@ -3,6 +3,7 @@
 #include "devserver/DemoCompanyEmployees.h"
 #include "devserver/DemoCompanyHubs.h"
 #include "devserver/DemoCompanyProfiles.h"
+#include "devserver/DemoCompanyRights.h"
 #include "devserver/DemoDeviceAccess.h"
 #include "devserver/DemoDeviceCommands.h"
 #include "devserver/DemoDeviceHistory.h"
@@ -68,7 +69,8 @@ using DemoAreas = std::tuple<DemoIncidents,          // monitoring: the incident
                              DemoInstallerSettings,  // company: installer reach, the logo
                              DemoResponseTeams,      // company: the roster of response teams
                              DemoCompanyHubs,        // company: its hubs and devices
-                             DemoCompanyEmployees,   // company: inviting employees
+                             DemoCompanyEmployees,   // company: the employees and invitations
+                             DemoCompanyRights,      // company: the roles' rights
                              DemoDeviceLocks,        // devices: the service lock of a device
                              DemoDeviceTimeAndLight, // devices: the time zone and the backlight
                              DemoDeviceAccess,       // devices: engineers and client users

@@ -75,6 +75,18 @@ QString stripRolePrefix(const QString& role)
     return text;
 }
 
+AppRole appRoleOfCode(const QString& code)
+{
+    const QString name = stripRolePrefix(code);
+    if (name.isEmpty())
+        return AppRole::unknown;
+    for (const RoleAliases& entry : aliasTable()) {
+        if (entry.aliases.contains(name))
+            return entry.role;
+    }
+    return AppRole::unknown;
+}
+
 RoleSet parseRoles(const QStringList& roleTexts)
 {
     static const QRegularExpression separators(QStringLiteral("[,;\\s]+"));
@@ -83,17 +95,7 @@ RoleSet parseRoles(const QStringList& roleTexts)
         for (const QString& piece : claim.split(separators)) {
             if (piece.trimmed().isEmpty())
                 continue;
-            const QString name = stripRolePrefix(piece);
-            AppRole found = AppRole::unknown;
-            if (!name.isEmpty()) {
-                for (const RoleAliases& entry : aliasTable()) {
-                    if (entry.aliases.contains(name)) {
-                        found = entry.role;
-                        break;
-                    }
-                }
-            }
-            roles.insert(found);
+            roles.insert(appRoleOfCode(piece));
         }
     }
     return roles;

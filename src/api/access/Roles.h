@@ -16,6 +16,9 @@ using AreaSet = std::set<AppArea>;
 
 // Trimmed, upper-cased, a leading "ROLE_" removed.
 QString stripRolePrefix(const QString& role);
+// The role one code stands for, by the same aliases a sign-in's claims are read with; the code
+// is not split. Unknown when it names none.
+AppRole appRoleOfCode(const QString& code);
 // One claim may hold several roles, split on commas, semicolons and blanks; a text that names
 // no known role counts as unknown.
 RoleSet parseRoles(const QStringList& roleTexts);

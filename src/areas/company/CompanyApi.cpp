@@ -14,8 +14,11 @@
 #include "areas/company/CompanyDetails.h"
 #include "areas/company/CompanyPaths.h"
 #include "areas/company/CompanyProfileFields.h"
+#include "areas/company/CompanyRole.h"
+#include "areas/company/employees/CompanyEmployee.h"
 #include "areas/company/hubs/CompanyHubsPage.h"
 #include "areas/company/hubs/HubStatuses.h"
+#include "areas/company/rights/RightsMatrixReading.h"
 #include "areas/company/texts/CompanyCreationTexts.h"
 #include "areas/company/texts/CompanyHubsTexts.h"
 #include "areas/company/texts/CompanyProfileTexts.h"
@@ -23,6 +26,7 @@
 #include "areas/company/texts/EmployeesTexts.h"
 #include "areas/company/texts/InstallerSettingsTexts.h"
 #include "areas/company/texts/ResponseTeamTexts.h"
+#include "areas/company/texts/RightsMatrixTexts.h"
 #include "l10n/texts/MessageTexts.h"
 
 #include <QtCore/QJsonArray>
@@ -98,6 +102,37 @@ QString listedEntries(const QList<QJsonObject>& entries)
                           logo ? QStringLiteral("есть") : QStringLiteral("нет"));
     }
     return lines.join(u'\n');
+}
+
+QList<CompanyRole> readCompanyRoles(const HttpResponse& response)
+{
+    if (response.body.trimmed().isEmpty())
+        return {};
+    const QJsonValue body = response.json();
+    if (!body.isObject())
+        throw JsonShapeFailure(companypaths::inviteRoles());
+    const QJsonValue data = body.toObject().value(QStringLiteral("data"));
+    if (!data.isArray())
+        return {};
+    QList<CompanyRole> roles;
+    for (const QJsonValue& element : data.toArray()) {
+        if (!element.isObject())
+            throw JsonShapeFailure(companypaths::inviteRoles());
+        const QJsonObject role = element.toObject();
+        CompanyRole read;
+        read.id = json::text(role, "id");
+        read.name = json::text(role, "name");
+        read.description = json::text(role, "description");
+        if (!read.id.isEmpty())
+            roles.append(std::move(read));
+    }
+    return roles;
+}
+
+// Only what the service says it took counts as done.
+auto envelopeCheck(const Text& message)
+{
+    return [&message](const HttpResponse& response) { checkResponseEnvelope(response, message()); };
 }
 
 } // namespace
@@ -280,6 +315,91 @@ QFuture<void> CompanyApi::inviteExistingEmployee(const QString& email, const QSt
                        [](const HttpResponse& response) {
                            checkResponseEnvelope(response, EmployeesTexts::inviteFailed());
                        });
+}
+
+QFuture<QList<CompanyRole>> CompanyApi::fetchCompanyRoles()
+{
+    return sendAndRead(m_client, HttpRequest::get(companypaths::inviteRoles()), readCompanyRoles);
+}
+
+QFuture<QList<CompanyEmployee>> CompanyApi::fetchEmployees(const QString& companyId)
+{
+    HttpRequest request = HttpRequest::get(companypaths::employeesByCompany());
+    request.query.addQueryItem(QStringLiteral("companyId"), companyId);
+    return sendAndRead(m_client, std::move(request), [](const HttpResponse& response) {
+        checkResponseEnvelope(response, EmployeesTexts::loadFailed());
+        return readCompanyEmployees(response.json());
+    });
+}
+
+QFuture<void> CompanyApi::deleteEmployee(const QString& employeeId)
+{
+    return sendAndRead(m_client, HttpRequest::del(companypaths::employeeDelete(employeeId)),
+                       envelopeCheck(EmployeesTexts::deleteFailed));
+}
+
+QFuture<void> CompanyApi::updateEmployee(const QString& employeeId,
+                                         const std::optional<QString>& phone,
+                                         const std::optional<QString>& email,
+                                         const std::optional<QString>& firstName,
+                                         const std::optional<QString>& lastName,
+                                         const QStringList& roleIds)
+{
+    QJsonObject body;
+    if (email)
+        body.insert(QStringLiteral("email"), *email);
+    if (firstName)
+        body.insert(QStringLiteral("firstName"), *firstName);
+    if (lastName)
+        body.insert(QStringLiteral("lastName"), *lastName);
+    if (phone)
+        body.insert(QStringLiteral("contactPhone"), *phone);
+    body.insert(QStringLiteral("roleIds"), QJsonArray::fromStringList(roleIds));
+    return sendAndRead(m_client,
+                       HttpRequest::put(companypaths::employeeAdminUpdate(employeeId), body),
+                       envelopeCheck(EmployeesTexts::updateFailed));
+}
+
+QFuture<void> CompanyApi::setEmployeeAccess(const QString& employeeId, bool on)
+{
+    return sendAndRead(
+        m_client, HttpRequest::post(companypaths::employeeAccess(employeeId, on)),
+        envelopeCheck(on ? EmployeesTexts::enableFailed : EmployeesTexts::disableFailed));
+}
+
+QFuture<QString> CompanyApi::uploadEmployeePhoto(const QString& employeeId, const QString& filePath)
+{
+    HttpRequest request;
+    try {
+        request = multipartRequest("POST", companypaths::employeePhoto(employeeId), {},
+                                   MultipartFile{QStringLiteral("file"), filePath});
+    } catch (...) {
+        return failedFuture<QString>(std::current_exception());
+    }
+    return sendAndRead(m_client, std::move(request), [](const HttpResponse& response) {
+        checkResponseEnvelope(response, EmployeesTexts::photoFailed());
+        return json::text(envelopeData(response).toObject(), "url");
+    });
+}
+
+QFuture<QList<CompanyRole>> CompanyApi::fetchRightsMatrix(const QString& companyId)
+{
+    return sendAndRead(m_client, HttpRequest::get(companypaths::rightsMatrix(companyId)),
+                       [](const HttpResponse& response) {
+                           checkResponseEnvelope(response, RightsMatrixTexts::matrixFailed());
+                           return readRightsMatrix(response.json());
+                       });
+}
+
+QFuture<void> CompanyApi::setRolePrivilege(const QString& companyId, bool enabled,
+                                           const QString& privilegeId, const QString& roleId)
+{
+    const QJsonObject body{{QStringLiteral("enabled"), enabled}};
+    HttpRequest request{
+        HttpRequest::post(companypaths::rolePrivilege(companyId, roleId, privilegeId), body)};
+    request.method = "PATCH";
+    return sendAndRead(m_client, std::move(request),
+                       envelopeCheck(RightsMatrixTexts::changeFailed));
 }
 
 } // namespace zt

@@ -15,6 +15,8 @@ namespace zt {
 
 class HttpClient;
 struct CompanyDetails;
+struct CompanyEmployee;
+struct CompanyRole;
 class CompanyProfileFields;
 struct CompanyHubsPage;
 struct NewCompany;
@@ -69,6 +71,42 @@ public:
     // e-mail the role in the company. A refusal, also inside a 2xx answer, fails with
     // HttpFailure and "Could not add the employee".
     QFuture<void> inviteExistingEmployee(const QString& email, const QString& roleId);
+    // The same roles as the employees section reads them: "id", "name" and "description" of
+    // each object of "data", the roles without an id dropped. An object body without a "data"
+    // list, a refusal included, and an empty body give none; a body that is a text or a list,
+    // or an element of "data" that is no object, fails with JsonShapeFailure, so that the roles
+    // shown before stay.
+    QFuture<QList<CompanyRole>> fetchCompanyRoles();
+    // GET "company/employee/by-company?companyId=<id>": the company's people
+    // (readCompanyEmployees). A refusal, also inside a 2xx answer, fails with HttpFailure and
+    // "Could not load employees"; a list of another shape with JsonShapeFailure.
+    QFuture<QList<CompanyEmployee>> fetchEmployees(const QString& companyId);
+    // The employee's writes. Each is done only for a 2xx answer whose envelope code is absent or
+    // 0; a refusal fails with HttpFailure and the call's own message.
+    // DELETE "company/employee/<id>/delete".
+    QFuture<void> deleteEmployee(const QString& employeeId);
+    // PUT "web/user/employee/<id>/admin-update": "email", "firstName", "lastName",
+    // "contactPhone" each only when given, in that order, and "roleIds" always.
+    QFuture<void> updateEmployee(const QString& employeeId, const std::optional<QString>& phone,
+                                 const std::optional<QString>& email,
+                                 const std::optional<QString>& firstName,
+                                 const std::optional<QString>& lastName,
+                                 const QStringList& roleIds);
+    // POST "company/employee/<id>/enable" or ".../disable", no body.
+    QFuture<void> setEmployeeAccess(const QString& employeeId, bool on);
+    // POST "web/user/employee/<id>/upload", multipart: the one part "file" holding the file
+    // under its own name, streamed from disk. Gives "data"."url" ("" when "data" is no object).
+    // A file that cannot be read fails with UploadFileUnreadable and nothing is sent.
+    QFuture<QString> uploadEmployeePhoto(const QString& employeeId, const QString& filePath);
+
+    // GET "company/<id>/roles/rights-matrix": the roles with their privileges
+    // (readRightsMatrix). A refusal, also inside a 2xx answer, fails with HttpFailure and
+    // "Could not load the rights matrix".
+    QFuture<QList<CompanyRole>> fetchRightsMatrix(const QString& companyId);
+    // PATCH "company/<id>/roles/<role>/privileges/<privilege>" {"enabled"}. Done only as the
+    // employee's writes are; a refusal fails with "Could not change the access right.".
+    QFuture<void> setRolePrivilege(const QString& companyId, bool enabled,
+                                   const QString& privilegeId, const QString& roleId);
 
     // POST "company/<id>/group/filter", 50 teams a page: the teams of "data"."data" and the
     // page count of "data"."totalPage" (truncated and held in the int range; 1 when absent or no

@@ -2,6 +2,8 @@
 
 #include "areas/company/widgets/CompanyForwardingPage.h"
 #include "areas/company/widgets/CompanyGeneralSection.h"
+#include "areas/company/widgets/employees/EmployeesPage.h"
+#include "areas/company/widgets/rights/AccessRightsPage.h"
 #include "areas/company/widgets/teams/CompanyResponseTeamsPage.h"
 #include "kit/components/PageTitleBar.h"
 
@@ -35,14 +37,14 @@ QWidget* makeCompanySectionPage(CompanySection section, ProviderScope& scope, QW
         return new CompanyResponseTeamsPage(scope, parent);
     case CompanySection::cms:
         return new CompanyForwardingPage(scope, parent);
+    case CompanySection::accessRights:
+        return new AccessRightsPage(scope, parent);
+    case CompanySection::employees:
+        return new EmployeesPage(scope, parent);
     // The company's monitoring settings (CompanyMonitoringPage).
     case CompanySection::monitoring:
     // The installers' reach (InstallerSettingsPage).
     case CompanySection::installers:
-    // The roles and their rights (AccessRightsPage).
-    case CompanySection::accessRights:
-    // The employees (EmployeesPage), which loads them each time it is opened.
-    case CompanySection::employees:
     // The company's hubs (CompanyHubsPage), which loads them each time it is opened.
     case CompanySection::hubs:
     // The read-only operators (ReadonlyAccessPage).
