@@ -1,5 +1,5 @@
-#include "areas/company/CompanyNotifier.h"
 #include "areas/company/rights/RightsMatrixNotifier.h"
+#include "areas/company/CompanyNotifier.h"
 #include "areas/company/texts/RightsMatrixTexts.h"
 #include "support/Await.h"
 #include "support/LogRecorder.h"
@@ -115,8 +115,8 @@ private Q_SLOTS:
         QCOMPARE(session.state().roles.size(), 6);
         QCOMPARE(session.state().error, std::optional<QString>(RightsMatrixTexts::loadFailed()));
         QCOMPARE(session.state().selectedRoleId, std::optional<QString>("role-night"));
-        session.double_().setMatrixReply(CannedReply::envelope(QJsonObject{
-            {"roles", QJsonArray{QJsonObject{{"id", "only"}, {"name", "OPERATOR"}}}}}));
+        session.double_().setMatrixReply(CannedReply::envelope(
+            QJsonObject{{"roles", QJsonArray{QJsonObject{{"id", "only"}, {"name", "OPERATOR"}}}}}));
         QVERIFY(await(session.notifier().loadCompanyRoles()));
         QCOMPARE(session.state().error, std::nullopt);
         QCOMPARE(session.state().selectedRoleId, std::optional<QString>("role-night"));
