@@ -9,7 +9,11 @@
 #include "app/router/RouterProviders.h"
 #include "app/state/ProviderRegistry.h"
 #include "areas/company/CompanyNotifier.h"
+#include "areas/company/InstallerSettingsNotifier.h"
 #include "areas/company/MyCompaniesNotifier.h"
+#include "areas/company/employees/EmployeesNotifier.h"
+#include "areas/company/hubs/CompanyHubsNotifier.h"
+#include "areas/company/rights/RightsMatrixNotifier.h"
 #include "areas/devices/DeviceCardNotifier.h"
 #include "areas/devices/DeviceLiveStatesNotifier.h"
 #include "areas/devices/ObjectsSubscriptionNotifier.h"
@@ -20,6 +24,7 @@
 #include "areas/monitoring/SleepingObjectsNotifier.h"
 #include "areas/objects/ObjectsListNotifier.h"
 #include "areas/objects/card/EventFeedNotifier.h"
+#include "areas/objects/card/ObjectCardNotifier.h"
 #include "areas/objects/facilities/MyFacilitiesNotifier.h"
 #include "areas/objects/trash/TrashNotifier.h"
 #include "areas/relay/RelayController.h"
@@ -245,6 +250,30 @@ private Q_SLOTS:
                 seen << QString::fromUtf8(entry.name());
             QVERIFY(entry.provider != &userProfileProvider);
         }
+        QCOMPARE(seen, expected);
+    }
+
+    // What belongs to one company goes with it, whichever way the session ends: the company,
+    // its rights matrix and employees, the objects the user may process, its hubs, the
+    // installers' reach, and the object and device cards.
+    void theCompanyScopedStateGoesWithEitherChange_data()
+    {
+        QTest::addColumn<SessionChange>("change");
+        QTest::newRow("sign-out") << SessionChange::signOut;
+        QTest::newRow("company switch") << SessionChange::companySwitch;
+    }
+    void theCompanyScopedStateGoesWithEitherChange()
+    {
+        QFETCH(SessionChange, change);
+        const QStringList companyScoped{
+            companyProvider.name(),     rightsMatrixProvider.name(),
+            employeesProvider.name(),   processableObjectsProvider.name(),
+            companyHubsProvider.name(), installerSettingsProvider.name(),
+            objectCardProvider.name(),  deviceCardProvider.name()};
+        QStringList seen = namesResetBy(change, companyScoped);
+        seen.sort();
+        QStringList expected = companyScoped;
+        expected.sort();
         QCOMPARE(seen, expected);
     }
 
