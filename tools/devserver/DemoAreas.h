@@ -25,6 +25,7 @@
 #include "devserver/DemoObjectTrash.h"
 #include "devserver/DemoObjects.h"
 #include "devserver/DemoPersonalFacilities.h"
+#include "devserver/DemoReadonlyAccess.h"
 #include "devserver/DemoRelay.h"
 #include "devserver/DemoReleases.h"
 #include "devserver/DemoResponseTeams.h"
@@ -66,6 +67,7 @@ using DemoAreas = std::tuple<DemoIncidents,          // monitoring: the incident
                              DemoDeviceAccess,       // devices: engineers and client users
                              DemoDeviceLogs,         // objects: the log tab's command logs
                              DemoPersonalFacilities, // objects: a personal account's own
-                             DemoObjectTeams>;       // objects: an object's response teams
+                             DemoObjectTeams,        // objects: an object's response teams
+                             DemoReadonlyAccess>;    // company: read-only operators' objects
 
 } // namespace zt::dev

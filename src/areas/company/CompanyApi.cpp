@@ -15,11 +15,13 @@
 #include "areas/company/CompanyProfileFields.h"
 #include "areas/company/hubs/CompanyHubsPage.h"
 #include "areas/company/hubs/HubStatuses.h"
+#include "areas/company/readonly/ReadonlyOperator.h"
 #include "areas/company/texts/CompanyHubsTexts.h"
 #include "areas/company/texts/CompanyProfileTexts.h"
 #include "areas/company/texts/CompanySwitchTexts.h"
 #include "areas/company/texts/EmployeesTexts.h"
 #include "areas/company/texts/InstallerSettingsTexts.h"
+#include "areas/company/texts/ReadonlyAccessTexts.h"
 #include "areas/company/texts/ResponseTeamTexts.h"
 #include "l10n/texts/MessageTexts.h"
 
@@ -260,6 +262,60 @@ QFuture<void> CompanyApi::inviteExistingEmployee(const QString& email, const QSt
     return sendAndRead(m_client, HttpRequest::post(companypaths::inviteExisting(), body),
                        [](const HttpResponse& response) {
                            checkResponseEnvelope(response, EmployeesTexts::inviteFailed());
+                       });
+}
+
+namespace readonlycalls {
+
+// "data" of an envelope, or the body itself when it is a bare list.
+QJsonValue listOf(const HttpResponse& response)
+{
+    const QJsonValue body = response.json();
+    return body.isObject() ? envelopeData(response) : body;
+}
+
+} // namespace readonlycalls
+
+QFuture<QList<QJsonObject>> CompanyApi::fetchReadonlyOperators()
+{
+    return sendAndRead(m_client, HttpRequest::get(companypaths::readonlyOperators()),
+                       [](const HttpResponse& response) {
+                           checkResponseEnvelope(response, ReadonlyAccessTexts::operatorsFailed());
+                           return asMapList(readonlycalls::listOf(response));
+                       });
+}
+
+QFuture<QList<GrantedObject>> CompanyApi::fetchGrantedObjects(const QString& operatorId)
+{
+    return sendAndRead(m_client,
+                       HttpRequest::get(companypaths::readonlyObjectsDetailed(operatorId)),
+                       [](const HttpResponse& response) {
+                           checkResponseEnvelope(response, ReadonlyAccessTexts::objectsFailed());
+                           QList<GrantedObject> objects;
+                           for (const QJsonObject& map : asMapList(readonlycalls::listOf(response)))
+                               objects.append(parseGrantedObject(map));
+                           return objects;
+                       });
+}
+
+QFuture<void> CompanyApi::grantReadonlyObject(const QString& operatorId,
+                                              const QString& objectNumber, bool canProcessIncidents)
+{
+    const QJsonObject body{{QStringLiteral("objectNumber"), objectNumber},
+                           {QStringLiteral("canProcessIncidents"), canProcessIncidents}};
+    return sendAndRead(m_client, HttpRequest::post(companypaths::readonlyObjects(operatorId), body),
+                       [](const HttpResponse& response) {
+                           checkResponseEnvelope(response, ReadonlyAccessTexts::grantFailed());
+                       });
+}
+
+QFuture<void> CompanyApi::revokeReadonlyObject(const QString& operatorId,
+                                               const QString& objectNumber)
+{
+    return sendAndRead(m_client,
+                       HttpRequest::del(companypaths::readonlyObject(operatorId, objectNumber)),
+                       [](const HttpResponse& response) {
+                           checkResponseEnvelope(response, ReadonlyAccessTexts::revokeFailed());
                        });
 }
 

@@ -2,6 +2,7 @@
 
 #include "areas/company/widgets/CompanyForwardingPage.h"
 #include "areas/company/widgets/CompanyGeneralSection.h"
+#include "areas/company/widgets/readonly/ReadonlyAccessPage.h"
 #include "areas/company/widgets/teams/CompanyResponseTeamsPage.h"
 #include "kit/components/PageTitleBar.h"
 
@@ -35,6 +36,8 @@ QWidget* makeCompanySectionPage(CompanySection section, ProviderScope& scope, QW
         return new CompanyResponseTeamsPage(scope, parent);
     case CompanySection::cms:
         return new CompanyForwardingPage(scope, parent);
+    case CompanySection::readonly:
+        return new ReadonlyAccessPage(scope, parent);
     // The company's monitoring settings (CompanyMonitoringPage).
     case CompanySection::monitoring:
     // The installers' reach (InstallerSettingsPage).
@@ -45,8 +48,6 @@ QWidget* makeCompanySectionPage(CompanySection section, ProviderScope& scope, QW
     case CompanySection::employees:
     // The company's hubs (CompanyHubsPage), which loads them each time it is opened.
     case CompanySection::hubs:
-    // The read-only operators (ReadonlyAccessPage).
-    case CompanySection::readonly:
         break;
     }
     return sectionpages::titleOnly(section, parent);
