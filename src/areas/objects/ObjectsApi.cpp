@@ -6,6 +6,7 @@
 #include "api/http/PathSegment.h"
 #include "api/http/SendAndRead.h"
 #include "areas/objects/MonitoringRequest.h"
+#include "areas/objects/MonitoringRequestResponse.h"
 #include "areas/objects/ObjectListPage.h"
 
 #include <QtCore/QJsonObject>
@@ -82,6 +83,24 @@ ObjectsApi::fetchPendingMonitoringRequests(int page, const QString& source, cons
             return data.isObject() ? parseMonitoringRequestPage(data.toObject(), page)
                                    : MonitoringRequestPage{};
         });
+}
+
+QFuture<MonitoringRequest> ObjectsApi::approveMonitoringRequest(const QString& id)
+{
+    return sendAndRead(m_client,
+                       HttpRequest::post(QStringLiteral("monitoring-request/") + pathSegment(id) +
+                                         QStringLiteral("/approve")),
+                       readMonitoringRequestResponse);
+}
+
+QFuture<MonitoringRequest> ObjectsApi::rejectMonitoringRequest(const QString& id,
+                                                               const QString& reason)
+{
+    return sendAndRead(m_client,
+                       HttpRequest::post(QStringLiteral("monitoring-request/") + pathSegment(id) +
+                                             QStringLiteral("/reject"),
+                                         QJsonObject{{QStringLiteral("reason"), reason}}),
+                       readMonitoringRequestResponse);
 }
 
 QFuture<void> ObjectsApi::updateDeviceInfo(const QString& techId, const QJsonObject& body)
