@@ -77,6 +77,24 @@ QList<DemoReadonlyAccess::Grant> DemoReadonlyAccess::grantsOf(const QString& com
     return {};
 }
 
+void DemoReadonlyAccess::put(Operator& entry, const Grant& grant)
+{
+    for (Grant& granted : entry.grants) {
+        if (granted.objectNumber == grant.objectNumber) {
+            granted.canProcessIncidents = grant.canProcessIncidents;
+            return;
+        }
+    }
+    entry.grants.append(grant);
+}
+
+void DemoReadonlyAccess::grant(const QString& companyId, const QString& operatorId,
+                               const Grant& grant)
+{
+    if (Operator* entry = find(companyId, operatorId))
+        put(*entry, grant);
+}
+
 DemoReadonlyAccess::Operator* DemoReadonlyAccess::find(const QString& companyId,
                                                        const QString& operatorId)
 {
@@ -119,14 +137,7 @@ CannedReply DemoReadonlyAccess::usersCall(const ReceivedRequest& request, const 
         const QString number = body.value(QLatin1String("objectNumber")).toString().trimmed();
         if (number.isEmpty())
             return fault(400, QStringLiteral("Object number is empty"));
-        const bool handling = body.value(QLatin1String("canProcessIncidents")).toBool(false);
-        for (Grant& grant : entry->grants) {
-            if (grant.objectNumber == number) {
-                grant.canProcessIncidents = handling;
-                return CannedReply::envelope(QJsonValue::Null);
-            }
-        }
-        entry->grants.append(Grant{number, handling});
+        put(*entry, Grant{number, body.value(QLatin1String("canProcessIncidents")).toBool(false)});
         return CannedReply::envelope(QJsonValue::Null);
     }
     if (request.method == "DELETE" && segments.size() >= 3) {

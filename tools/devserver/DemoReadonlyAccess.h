@@ -48,6 +48,8 @@ public:
     void addOperator(const QString& companyId, const QJsonObject& entry,
                      const QList<Grant>& grants = {});
     QList<Grant> grantsOf(const QString& companyId, const QString& operatorId) const;
+    // As the POST does: grants the object, or changes its flag; nothing for an unknown operator.
+    void grant(const QString& companyId, const QString& operatorId, const Grant& grant);
     // Every later call but the caller's own processable objects is answered so until cleared:
     // a 400, 401, 403, 404 or 409, or a 200 with a non-zero code.
     void setRefusal(std::optional<CannedReply> refusal) { m_refusal = std::move(refusal); }
@@ -66,6 +68,7 @@ private:
     CannedReply list(const QJsonArray& items) const;
     CannedReply usersCall(const ReceivedRequest& request, const DemoCaller& caller);
     Operator* find(const QString& companyId, const QString& operatorId);
+    static void put(Operator& entry, const Grant& grant);
 
     QHash<QString, QList<Operator>> m_operators;
     std::optional<CannedReply> m_refusal;

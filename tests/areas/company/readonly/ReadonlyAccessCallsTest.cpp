@@ -1,3 +1,4 @@
+#include "api/access/ProcessableObjects.h"
 #include "api/envelope/JsonShapeFailure.h"
 #include "api/http/HttpFailure.h"
 #include "areas/company/CompanyApi.h"
@@ -19,6 +20,7 @@ using namespace zt::testing;
 using dev::CannedReply;
 
 Q_DECLARE_METATYPE(zt::GrantedObject)
+Q_DECLARE_METATYPE(QList<zt::dev::DemoReadonlyAccess::Grant>)
 
 namespace readonlycallstest {
 
@@ -266,6 +268,39 @@ private Q_SLOTS:
         QCOMPARE(grants.last().objectNumber, number);
         QCOMPARE(failureTextOf(session.api().revokeReadonlyObject("u-1011", number)), QString());
         QCOMPARE(session.double_().grantsOf("c-100", "u-1011").size(), 1);
+    }
+
+    // The read-only operator, signed in, may process exactly the objects with handling on.
+    void theOperatorProcessesTheObjectsWithHandlingOn_data()
+    {
+        QTest::addColumn<QList<dev::DemoReadonlyAccess::Grant>>("changes");
+        QTest::addColumn<QStringList>("processable");
+        using Grants = QList<dev::DemoReadonlyAccess::Grant>;
+        QTest::newRow("as the demo grants them") << Grants{} << QStringList{"2002-1"};
+        QTest::newRow("handling switched on")
+            << Grants{{"2001-1", true}} << QStringList{"2001-1", "2002-1"};
+        QTest::newRow("handling switched off") << Grants{{"2002-1", false}} << QStringList{};
+        QTest::newRow("a new object with handling")
+            << Grants{{"0404", true}} << QStringList{"0404", "2002-1"};
+    }
+    void theOperatorProcessesTheObjectsWithHandlingOn()
+    {
+        using Grants = QList<dev::DemoReadonlyAccess::Grant>;
+        QFETCH(Grants, changes);
+        QFETCH(QStringList, processable);
+        SignedIn session({.login = kReadonlyOperator, .prepare = [&changes](ServiceDouble& s) {
+                              for (const dev::DemoReadonlyAccess::Grant& grant : changes)
+                                  s.service().area<dev::DemoReadonlyAccess>().grant(
+                                      "c-100", "u-1008", grant);
+                          }});
+        session.scope->read(processableObjectsProvider);
+        QTRY_VERIFY(!session.scope->read(processableObjectsProvider).loading);
+        const std::optional<QSet<QString>> set =
+            session.scope->read(processableObjectsProvider).value;
+        QVERIFY(set);
+        QStringList numbers(set->begin(), set->end());
+        numbers.sort();
+        QCOMPARE(numbers, processable);
     }
 
     // The same call changes the handling of a granted object; the last revoke drops the operator.
