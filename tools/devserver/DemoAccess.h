@@ -23,6 +23,8 @@ struct DemoCaller
     std::optional<CannedReply> refusal;
     // The privileges of the account's role ("EXPORT_EVENT_LOG_RECORDS", ...).
     QStringList privileges;
+    // The signed-in account's user id; empty when not signed in.
+    QString userId;
 };
 
 // What the account calls lend the calls of every area when they are installed: where the calls

@@ -32,6 +32,7 @@
 #include "devserver/DemoObjects.h"
 #include "devserver/DemoPersonalFacilities.h"
 #include "devserver/DemoPollConfig.h"
+#include "devserver/DemoReadonlyAccess.h"
 #include "devserver/DemoRelay.h"
 #include "devserver/DemoReleases.h"
 #include "devserver/DemoResponseTeams.h"
@@ -82,6 +83,7 @@ using DemoAreas = std::tuple<DemoIncidents,          // monitoring: the incident
                              DemoDeviceNetwork,      // devices: the modem's network type
                              DemoSmsRecipients,      // devices: the SMS recipients' slots
                              DemoDeviceSchedules,    // devices: the arming scenarios
-                             DemoPollConfig>;        // devices: how the service polls a device
+                             DemoPollConfig,         // devices: how the service polls a device
+                             DemoReadonlyAccess>;    // company: read-only operators' objects
 
 } // namespace zt::dev

@@ -3,6 +3,7 @@
 #include "devserver/AlertsChannel.h"
 
 #include <QtCore/QJsonDocument>
+#include <QtCore/QUrl>
 
 #include <algorithm>
 
@@ -100,6 +101,25 @@ void DemoObjects::install(DevServer& server, const DemoAccess& access)
                          m_refusingRequests ? objectsAccessDenied() : m_requests.page(request);
                      return reply.delayed(m_requestsDelayMs);
                  });
+    // The decisions; the id is the path's segment as sent.
+    server.routePrefix(
+        "POST", access.prefix + QStringLiteral("monitoring-request/"),
+        [this, access](const ReceivedRequest& request) {
+            const DemoCaller caller = access.identify(request);
+            if (caller.refusal)
+                return *caller.refusal;
+            QByteArray raw = request.rawPath;
+            if (const qsizetype query = raw.indexOf('?'); query >= 0)
+                raw.truncate(query);
+            const QList<QByteArray> parts =
+                raw.mid(raw.indexOf("monitoring-request/") + 19).split('/');
+            const QString action = parts.size() == 2 ? QString::fromUtf8(parts.at(1)) : QString();
+            if (action != QLatin1String("approve") && action != QLatin1String("reject"))
+                return CannedReply::envelope(QJsonValue::Null, 404, QStringLiteral("Not found"),
+                                             404);
+            return m_requests.decide(QUrl::fromPercentEncoding(parts.at(0)),
+                                     action == QLatin1String("approve"), request.json().toObject());
+        });
     m_rooms.install(server, access, m_rows);
     server.route("POST", access.prefix + DemoHubArming::schedulePath,
                  [this, access](const ReceivedRequest& request) {

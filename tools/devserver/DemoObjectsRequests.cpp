@@ -160,4 +160,28 @@ QJsonObject DemoObjectsRequests::counters() const
          requests::pendingRequestCount(m_requests, requests::kRequestDeletion, {})}};
 }
 
+CannedReply DemoObjectsRequests::decide(const QString& id, bool approve, const QJsonObject& body)
+{
+    auto found = std::find_if(m_requests.begin(), m_requests.end(), [&](const QJsonObject& r) {
+        return r.value(QLatin1String("id")).toString() == id &&
+               r.value(QLatin1String("status")).toString() == requests::kRequestPending;
+    });
+    if (found == m_requests.end())
+        return CannedReply::envelope(QJsonValue::Null, 404, QStringLiteral("Request not found"));
+    if (id == QLatin1String(servedElsewhereId))
+        return CannedReply::envelope(QJsonValue::Null, 14,
+                                     QStringLiteral("Object is served by another company"));
+    const QString reason = body.value(QLatin1String("reason")).toString().trimmed();
+    if (!approve && reason.isEmpty())
+        return CannedReply::envelope(QJsonValue::Null, 12, QStringLiteral("Reason required"));
+    found->insert(QStringLiteral("status"),
+                  approve ? QStringLiteral("APPROVED") : QStringLiteral("REJECTED"));
+    found->insert(QStringLiteral("decidedAt"), QStringLiteral("2026-12-18T10:00:00Z"));
+    if (!approve)
+        found->insert(QStringLiteral("rejectReason"), reason);
+    if (id == QLatin1String(noRecordId))
+        return CannedReply::envelope(QJsonValue::Null);
+    return CannedReply::envelope(*found);
+}
+
 } // namespace zt::dev

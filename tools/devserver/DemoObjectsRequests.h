@@ -28,6 +28,15 @@ public:
     // "totalPage", "totalElements"} in the envelope; a type or source left out matches all.
     CannedReply page(const ReceivedRequest& request) const;
 
+    // POST "monitoring-request/<id>/approve" and ".../reject" {"reason"}: a pending request
+    // becomes APPROVED or REJECTED (with its reason) and comes back in the envelope's "data".
+    // The request servedElsewhereId is refused with code 14 and a message and stays pending;
+    // noRecordId is taken with code 0 and a "data" of null; a reject without a reason is code
+    // 12; an unknown or decided request code 404.
+    CannedReply decide(const QString& id, bool approve, const QJsonObject& body);
+    static constexpr const char* servedElsewhereId = "mr-3";
+    static constexpr const char* noRecordId = "mr-4";
+
     // The unified list's "monitoringRequests": the pending ones of each category.
     QJsonObject counters() const;
 

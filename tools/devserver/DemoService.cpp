@@ -434,7 +434,7 @@ void DemoService::install(DevServer& server)
                                 const Session session = m_sessions.value(caller.sessionId);
                                 const Account account = m_accounts.value(session.login);
                                 return DemoCaller{session.companyId, account.role, caller.refusal,
-                                                  privilegesOf(account)};
+                                                  privilegesOf(account), account.userId};
                             },
                             m_alerts};
     std::apply([&](auto&... areas) { (areas.install(server, access), ...); }, m_areas);

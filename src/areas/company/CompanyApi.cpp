@@ -20,11 +20,13 @@
 #include "areas/company/hubs/HubStatuses.h"
 #include "areas/company/rights/RightsMatrixReading.h"
 #include "areas/company/texts/CompanyCreationTexts.h"
+#include "areas/company/readonly/ReadonlyOperator.h"
 #include "areas/company/texts/CompanyHubsTexts.h"
 #include "areas/company/texts/CompanyProfileTexts.h"
 #include "areas/company/texts/CompanySwitchTexts.h"
 #include "areas/company/texts/EmployeesTexts.h"
 #include "areas/company/texts/InstallerSettingsTexts.h"
+#include "areas/company/texts/ReadonlyAccessTexts.h"
 #include "areas/company/texts/ResponseTeamTexts.h"
 #include "areas/company/texts/RightsMatrixTexts.h"
 #include "l10n/texts/MessageTexts.h"
@@ -400,6 +402,58 @@ QFuture<void> CompanyApi::setRolePrivilege(const QString& companyId, bool enable
     request.method = "PATCH";
     return sendAndRead(m_client, std::move(request),
                        envelopeCheck(RightsMatrixTexts::changeFailed));
+namespace readonlycalls {
+
+// "data" of an envelope, or the body itself when it is a bare list.
+QJsonValue listOf(const HttpResponse& response)
+{
+    const QJsonValue body = response.json();
+    return body.isObject() ? envelopeData(response) : body;
+}
+
+} // namespace readonlycalls
+
+QFuture<QList<QJsonObject>> CompanyApi::fetchReadonlyOperators()
+{
+    return sendAndRead(m_client, HttpRequest::get(companypaths::readonlyOperators()),
+                       [](const HttpResponse& response) {
+                           checkResponseEnvelope(response, ReadonlyAccessTexts::operatorsFailed());
+                           return asMapList(readonlycalls::listOf(response));
+                       });
+}
+
+QFuture<QList<GrantedObject>> CompanyApi::fetchGrantedObjects(const QString& operatorId)
+{
+    return sendAndRead(m_client,
+                       HttpRequest::get(companypaths::readonlyObjectsDetailed(operatorId)),
+                       [](const HttpResponse& response) {
+                           checkResponseEnvelope(response, ReadonlyAccessTexts::objectsFailed());
+                           QList<GrantedObject> objects;
+                           for (const QJsonObject& map : asMapList(readonlycalls::listOf(response)))
+                               objects.append(parseGrantedObject(map));
+                           return objects;
+                       });
+}
+
+QFuture<void> CompanyApi::grantReadonlyObject(const QString& operatorId,
+                                              const QString& objectNumber, bool canProcessIncidents)
+{
+    const QJsonObject body{{QStringLiteral("objectNumber"), objectNumber},
+                           {QStringLiteral("canProcessIncidents"), canProcessIncidents}};
+    return sendAndRead(m_client, HttpRequest::post(companypaths::readonlyObjects(operatorId), body),
+                       [](const HttpResponse& response) {
+                           checkResponseEnvelope(response, ReadonlyAccessTexts::grantFailed());
+                       });
+}
+
+QFuture<void> CompanyApi::revokeReadonlyObject(const QString& operatorId,
+                                               const QString& objectNumber)
+{
+    return sendAndRead(m_client,
+                       HttpRequest::del(companypaths::readonlyObject(operatorId, objectNumber)),
+                       [](const HttpResponse& response) {
+                           checkResponseEnvelope(response, ReadonlyAccessTexts::revokeFailed());
+                       });
 }
 
 } // namespace zt

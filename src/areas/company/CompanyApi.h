@@ -20,6 +20,7 @@ struct CompanyRole;
 class CompanyProfileFields;
 struct CompanyHubsPage;
 struct NewCompany;
+struct GrantedObject;
 
 // The company calls on the main client. Their paths are CompanyPaths; what each sends and how it
 // reads the answer is said at the call. A later company call joins them here.
@@ -125,6 +126,20 @@ public:
     QFuture<void> deleteResponseTeam(const QString& companyId, const QString& teamId);
     QFuture<void> setResponseTeamActive(const QString& companyId, const QString& teamId,
                                         bool active);
+
+    // The read-only access calls. Each fails with HttpFailure and its own text on a refusal
+    // (an answer outside 2xx, or an envelope code other than 0); a list is read from "data" of
+    // an envelope or from a bare list body, and anything else lists nothing.
+    // GET "readonly-access/operators": the operators as the service sent them.
+    QFuture<QList<QJsonObject>> fetchReadonlyOperators();
+    // GET "readonly-access/users/<id>/objects/detailed".
+    QFuture<QList<GrantedObject>> fetchGrantedObjects(const QString& operatorId);
+    // POST "readonly-access/users/<id>/objects" {"objectNumber", "canProcessIncidents"}: grants
+    // the object, or changes the incident handling of one already granted.
+    QFuture<void> grantReadonlyObject(const QString& operatorId, const QString& objectNumber,
+                                      bool canProcessIncidents);
+    // DELETE "readonly-access/users/<id>/objects/<number>".
+    QFuture<void> revokeReadonlyObject(const QString& operatorId, const QString& objectNumber);
 
 private:
     HttpClient& m_client;

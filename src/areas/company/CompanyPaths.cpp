@@ -109,4 +109,25 @@ QString installerSettings()
     return QStringLiteral("company/installer-settings");
 }
 
+QString readonlyOperators()
+{
+    return QStringLiteral("readonly-access/operators");
+}
+
+QString readonlyObjects(const QString& operatorId)
+{
+    return QStringLiteral("readonly-access/users/") + pathSegment(operatorId) +
+           QStringLiteral("/objects");
+}
+
+QString readonlyObjectsDetailed(const QString& operatorId)
+{
+    return readonlyObjects(operatorId) + QStringLiteral("/detailed");
+}
+
+QString readonlyObject(const QString& operatorId, const QString& objectNumber)
+{
+    return readonlyObjects(operatorId) + u'/' + pathSegment(objectNumber);
+}
+
 } // namespace zt::companypaths

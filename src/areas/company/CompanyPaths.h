@@ -27,5 +27,11 @@ QString teams(const QString& companyId, const QString& tail);
 QString team(const QString& companyId, const QString& teamId, const QString& action);
 QString myCompanies();
 QString installerSettings();
+QString readonlyOperators();
+// "readonly-access/users/<operator>/objects", with "/detailed" for the list.
+QString readonlyObjects(const QString& operatorId);
+QString readonlyObjectsDetailed(const QString& operatorId);
+// "readonly-access/users/<operator>/objects/<number>": the typed number is one segment.
+QString readonlyObject(const QString& operatorId, const QString& objectNumber);
 
 } // namespace zt::companypaths

@@ -1,7 +1,9 @@
 #include "areas/objects/MonitoringRequest.h"
 
 #include "api/envelope/JsonReaders.h"
+#include "api/envelope/JsonShapeFailure.h"
 #include "areas/objects/MonitoredObjectJson.h"
+#include "base/IsoDateTimeFields.h"
 #include "base/TextForm.h"
 
 #include <QtCore/QJsonArray>
@@ -43,12 +45,42 @@ MonitoringRequest parseMonitoringRequest(const QJsonObject& map)
     return request;
 }
 
+QString monitoringRequestDisplayName(const MonitoringRequest& request)
+{
+    for (const QString* name : {&request.objectTitle, &request.nodaDeviceId, &request.hubId}) {
+        if (!name->isEmpty())
+            return *name;
+    }
+    return QStringLiteral("—");
+}
+
+std::optional<QDateTime> monitoringRequestTime(const MonitoringRequest& request)
+{
+    const std::optional<IsoDateTimeFields> fields = readIsoDateTimeFields(request.dateOfRequest);
+    if (!fields)
+        return std::nullopt;
+    if (!fields->offsetSeconds)
+        return QDateTime(fields->date, fields->time);
+    if (!isKnownUtcOffset(*fields->offsetSeconds))
+        return std::nullopt;
+    return QDateTime(fields->date, fields->time, Qt::OffsetFromUTC, *fields->offsetSeconds).toUTC();
+}
+
+QString monitoringRequestDateCell(const MonitoringRequest& request)
+{
+    const std::optional<QDateTime> time = monitoringRequestTime(request);
+    return time ? time->toString(QStringLiteral("dd/MM/yyyy HH:mm")) : QStringLiteral("—");
+}
+
 MonitoringRequestPage parseMonitoringRequestPage(const QJsonObject& data, int askedPage)
 {
     MonitoringRequestPage page;
-    for (const QJsonValue& element : data.value(QLatin1String("data")).toArray()) {
-        if (element.isObject())
-            page.items.append(parseMonitoringRequest(element.toObject()));
+    const QJsonArray items = data.value(QLatin1String("data")).toArray();
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        // A request that is not an object cannot be decided: the page fails rather than hide it.
+        if (!items.at(i).isObject())
+            throw JsonShapeFailure(QStringLiteral("data[%1]").arg(i));
+        page.items.append(parseMonitoringRequest(items.at(i).toObject()));
     }
     const QJsonValue number = data.value(QLatin1String("page"));
     page.page = number.isUndefined() || number.isNull() ? askedPage : readLenientInt(number);

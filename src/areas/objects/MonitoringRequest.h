@@ -2,6 +2,7 @@
 
 #include "base/ValueType.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QJsonObject>
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -46,8 +47,18 @@ struct MonitoringRequestPage
 };
 
 MonitoringRequest parseMonitoringRequest(const QJsonObject& map);
+
+// The object's title, else the device id, else the hub id; "—" without all three.
+QString monitoringRequestDisplayName(const MonitoringRequest& request);
+// When the request was made: a text without a zone is the wall-clock time it carries; one
+// with "Z" or an offset is its UTC clock time, not moved to the local zone. None for a text
+// that is no date-time.
+std::optional<QDateTime> monitoringRequestTime(const MonitoringRequest& request);
+// The time as the requests table shows it, "dd/MM/yyyy HH:mm", or "—".
+QString monitoringRequestDateCell(const MonitoringRequest& request);
 // The "data" object of "monitoring-request/filter": its "data" list, "page" (the asked page
-// when absent), "hasNext" and "totalPage". Elements that are not objects are skipped.
+// when absent), "hasNext" and "totalPage". An element that is not an object fails with
+// JsonShapeFailure naming it.
 MonitoringRequestPage parseMonitoringRequestPage(const QJsonObject& data, int askedPage);
 
 // What the service is asked for a request category of the objects filter: the source (empty

@@ -8,6 +8,7 @@
 #include "areas/company/hubs/HubStatuses.h"
 #include "areas/objects/HubSchedule.h"
 #include "areas/objects/MonitoringRequest.h"
+#include "areas/objects/MonitoringRequestResponse.h"
 #include "areas/objects/ObjectListPage.h"
 
 #include <QtCore/QJsonObject>
@@ -84,6 +85,24 @@ ObjectsApi::fetchPendingMonitoringRequests(int page, const QString& source, cons
             return data.isObject() ? parseMonitoringRequestPage(data.toObject(), page)
                                    : MonitoringRequestPage{};
         });
+}
+
+QFuture<MonitoringRequest> ObjectsApi::approveMonitoringRequest(const QString& id)
+{
+    return sendAndRead(m_client,
+                       HttpRequest::post(QStringLiteral("monitoring-request/") + pathSegment(id) +
+                                         QStringLiteral("/approve")),
+                       readMonitoringRequestResponse);
+}
+
+QFuture<MonitoringRequest> ObjectsApi::rejectMonitoringRequest(const QString& id,
+                                                               const QString& reason)
+{
+    return sendAndRead(m_client,
+                       HttpRequest::post(QStringLiteral("monitoring-request/") + pathSegment(id) +
+                                             QStringLiteral("/reject"),
+                                         QJsonObject{{QStringLiteral("reason"), reason}}),
+                       readMonitoringRequestResponse);
 }
 
 QFuture<void> ObjectsApi::updateDeviceInfo(const QString& techId, const QJsonObject& body)

@@ -11,6 +11,7 @@ namespace zt {
 
 class HttpClient;
 struct HubSchedule;
+struct MonitoringRequest;
 struct MonitoringRequestPage;
 struct ObjectListPage;
 
@@ -39,6 +40,13 @@ public:
     // outside 2xx fails; a 2xx answer without a "data" object is the empty page.
     QFuture<MonitoringRequestPage> fetchPendingMonitoringRequests(int page, const QString& source,
                                                                   const QString& type);
+
+    // POST "monitoring-request/<id>/approve" without a body and "monitoring-request/<id>/reject"
+    // with {"reason"} (the id as one path segment): the decided request, read by
+    // readMonitoringRequestResponse whatever the status; answers of 500 and more and transport
+    // failures fail as the client's.
+    QFuture<MonitoringRequest> approveMonitoringRequest(const QString& id);
+    QFuture<MonitoringRequest> rejectMonitoringRequest(const QString& id, const QString& reason);
 
     // PUT "noda/" + techId + "/info" (the id as one path segment) with the object information
     // form's body. The answer is read here, not passed on: the client hands a refusal (4xx) back as

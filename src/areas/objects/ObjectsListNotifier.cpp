@@ -1,5 +1,9 @@
 #include "areas/objects/ObjectsListNotifier.h"
 
+#include "app/log/AppLogger.h"
+#include "areas/company/MonitoringRequestException.h"
+#include "areas/objects/texts/MonitoringRequestTexts.h"
+
 #include "api/envelope/LoggedResult.h"
 #include "app/time/TimeSource.h"
 #include "app/time/TimeSourceProvider.h"
@@ -292,6 +296,70 @@ QFuture<void> ObjectsListNotifier::setObjectsFilter(const QString& code,
     next.selected.reset();
     setState(std::move(next));
     return loadObjectsList();
+}
+
+QFuture<std::optional<QString>> ObjectsListNotifier::approveRequest(const QString& id)
+{
+    return decideRequest(
+        id,
+        [this, id] { return ref().read(objectsRepositoryProvider).approveMonitoringRequest(id); },
+        QStringLiteral("Заявка ") + id + QStringLiteral(" не одобрена"),
+        [] { return MonitoringRequestTexts::approveFailed(); });
+}
+
+QFuture<std::optional<QString>> ObjectsListNotifier::rejectRequest(const QString& id,
+                                                                   const QString& reason)
+{
+    return decideRequest(
+        id,
+        [this, id, reason] {
+            return ref().read(objectsRepositoryProvider).rejectMonitoringRequest(id, reason);
+        },
+        QStringLiteral("Заявка ") + id + QStringLiteral(" не отклонена"),
+        [] { return MonitoringRequestTexts::rejectFailed(); });
+}
+
+QFuture<std::optional<QString>>
+ObjectsListNotifier::decideRequest(const QString&, std::function<QFuture<MonitoringRequest>()> call,
+                                   const QString& logLine, QString (*failedText)())
+{
+    using Outcome = std::optional<QString>;
+    QPointer<ObjectsListNotifier> alive(this);
+    return requestOf<MonitoringRequest>(call)
+        .then([alive, logLine, failedText](QFuture<MonitoringRequest> done) -> QFuture<Outcome> {
+            const bool inUse = alive && !alive->isDisposed();
+            try {
+                const MonitoringRequest decided = done.result();
+                if (inUse)
+                    alive->removeDecidedRequest(decided);
+                return readyFuture(Outcome());
+            } catch (const MonitoringRequestException& refusal) {
+                appLogger().warning(logLine + QStringLiteral(": ") + refusal.toString());
+                const Outcome text =
+                    refusal.code() == 14 ? MonitoringRequestTexts::servedElsewhere() : failedText();
+                if (!inUse)
+                    return readyFuture(text);
+                return alive->loadMonitoringRequests().then([text] { return text; });
+            } catch (const Failure& failure) {
+                appLogger().warning(logLine + QStringLiteral(": ") + failure.toString());
+            } catch (const std::exception& failure) {
+                appLogger().warning(logLine + QStringLiteral(": ") +
+                                    QString::fromUtf8(failure.what()));
+            }
+            return readyFuture(Outcome(failedText()));
+        })
+        .unwrap();
+}
+
+void ObjectsListNotifier::removeDecidedRequest(const MonitoringRequest& decided)
+{
+    ObjectsListState next = state();
+    auto counter = next.requestCounts.find(next.filter);
+    if (counter != next.requestCounts.end() && *counter > 0)
+        --*counter;
+    next.requests.removeIf(
+        [&decided](const MonitoringRequest& request) { return request.id == decided.id; });
+    setState(std::move(next));
 }
 
 } // namespace zt

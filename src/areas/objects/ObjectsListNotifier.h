@@ -10,6 +10,7 @@
 #include <QtCore/QFuture>
 #include <QtCore/QJsonObject>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -89,6 +90,15 @@ public:
     QFuture<void> loadMonitoringRequests();
     // The next page of requests, while another follows and nothing loads.
     QFuture<void> loadMoreMonitoringRequests();
+    // A decision on a pending request of the chosen category: none when it was taken (the
+    // request leaves the list and the category's counter drops by one), else the text to show.
+    // A refusal of the service reloads the category first; a failure on the way or in reading
+    // the answer reloads nothing. Never fails.
+    QFuture<std::optional<QString>> approveRequest(const QString& id);
+    QFuture<std::optional<QString>> rejectRequest(const QString& id, const QString& reason);
+    // The decided request leaves the list, and the current category's counter drops by one
+    // while above 0; nothing else changes.
+    void removeDecidedRequest(const MonitoringRequest& decided);
     // One page for the current filter and the search trimmed; it changes no state.
     QFuture<ObjectListPage> fetchObjectsPage(int page, int size = pageSize);
 
@@ -103,6 +113,9 @@ protected:
 
 private:
     void flushPendingObjectsReload();
+    QFuture<std::optional<QString>> decideRequest(const QString& id,
+                                                  std::function<QFuture<MonitoringRequest>()> call,
+                                                  const QString& logLine, QString (*failedText)());
 
     std::unique_ptr<PendingTimer> m_searchTimer;
     bool m_liveUpdates = false;

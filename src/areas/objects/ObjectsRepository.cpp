@@ -24,6 +24,17 @@ QFuture<ObjectListPage> ObjectsRepository::fetchSleepingObjectsPage(const QStrin
                                              sleepingPageSize, failureMessage);
 }
 
+QFuture<MonitoringRequest> ObjectsRepository::approveMonitoringRequest(const QString& id)
+{
+    return m_api.approveMonitoringRequest(id);
+}
+
+QFuture<MonitoringRequest> ObjectsRepository::rejectMonitoringRequest(const QString& id,
+                                                                      const QString& reason)
+{
+    return m_api.rejectMonitoringRequest(id, reason);
+}
+
 QFuture<MonitoringRequestPage> ObjectsRepository::fetchRequestsForCategory(const QString& category,
                                                                            int page)
 {

@@ -11,6 +11,7 @@ namespace zt {
 
 class ObjectsApi;
 struct HubSchedule;
+struct MonitoringRequest;
 struct MonitoringRequestPage;
 struct ObjectListPage;
 
@@ -30,6 +31,10 @@ public:
     // One page of the pending requests of a request category of the objects filter
     // (requestCategoryQuery), 20 a page.
     QFuture<MonitoringRequestPage> fetchRequestsForCategory(const QString& category, int page);
+
+    // A decision on a pending request: the decided request, or a MonitoringRequestException.
+    QFuture<MonitoringRequest> approveMonitoringRequest(const QString& id);
+    QFuture<MonitoringRequest> rejectMonitoringRequest(const QString& id, const QString& reason);
 
     // The object information saves; each fails unless the service took the body.
     QFuture<void> updateDeviceInfo(const QString& techId, const QJsonObject& body);

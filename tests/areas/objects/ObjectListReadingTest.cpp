@@ -1,3 +1,4 @@
+#include "api/envelope/JsonShapeFailure.h"
 #include "areas/objects/MonitoredObjectJson.h"
 #include "areas/objects/MonitoringRequest.h"
 #include "areas/objects/ObjectFilters.h"
@@ -245,8 +246,12 @@ private Q_SLOTS:
 
     void aRequestPageKeepsItsObjectsAndTheAskedPage()
     {
+        // A request that is not an object cannot be decided: the page fails, naming it.
+        QVERIFY_THROWS_EXCEPTION(
+            JsonShapeFailure,
+            parseMonitoringRequestPage(jsonObject(R"({"data":[{"id":"a"},3,{"id":"b"}]})"), 0));
         const MonitoringRequestPage page = parseMonitoringRequestPage(
-            jsonObject(R"({"data":[{"id":"a"},3,null,{"id":"b"}],"hasNext":"true"})"), 4);
+            jsonObject(R"({"data":[{"id":"a"},{"id":"b"}],"hasNext":"true"})"), 4);
         QCOMPARE(page.items.size(), 2);
         QCOMPARE(page.page, 4);
         QVERIFY(!page.hasNext);

@@ -2,9 +2,9 @@
 
 #include "api/session/TerminalAccessId.h"
 #include "areas/auth/widgets/AuthFixedTexts.h"
-#include "areas/auth/widgets/ElidedLabel.h"
 #include "base/Palette.h"
 #include "kit/components/Surface.h"
+#include "kit/widgets/ElidedLabel.h"
 
 #include <QtWidgets/QBoxLayout>
 

@@ -1,11 +1,11 @@
 #include "areas/auth/widgets/AuthTopBar.h"
 
 #include "areas/auth/widgets/AuthFixedTexts.h"
-#include "areas/auth/widgets/ElidedLabel.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
 #include "kit/components/LanguagePickerChip.h"
 #include "kit/components/Surface.h"
+#include "kit/widgets/ElidedLabel.h"
 #include "kit/widgets/LogoImage.h"
 
 #include <QtWidgets/QBoxLayout>

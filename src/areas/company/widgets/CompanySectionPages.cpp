@@ -4,6 +4,7 @@
 #include "areas/company/widgets/CompanyGeneralSection.h"
 #include "areas/company/widgets/employees/EmployeesPage.h"
 #include "areas/company/widgets/rights/AccessRightsPage.h"
+#include "areas/company/widgets/readonly/ReadonlyAccessPage.h"
 #include "areas/company/widgets/teams/CompanyResponseTeamsPage.h"
 #include "kit/components/PageTitleBar.h"
 
@@ -41,14 +42,14 @@ QWidget* makeCompanySectionPage(CompanySection section, ProviderScope& scope, QW
         return new AccessRightsPage(scope, parent);
     case CompanySection::employees:
         return new EmployeesPage(scope, parent);
+    case CompanySection::readonly:
+        return new ReadonlyAccessPage(scope, parent);
     // The company's monitoring settings (CompanyMonitoringPage).
     case CompanySection::monitoring:
     // The installers' reach (InstallerSettingsPage).
     case CompanySection::installers:
     // The company's hubs (CompanyHubsPage), which loads them each time it is opened.
     case CompanySection::hubs:
-    // The read-only operators (ReadonlyAccessPage).
-    case CompanySection::readonly:
         break;
     }
     return sectionpages::titleOnly(section, parent);

@@ -1,4 +1,4 @@
-#include "areas/auth/widgets/ElidedLabel.h"
+#include "kit/widgets/ElidedLabel.h"
 
 #include <QtGui/QPainter>
 
