@@ -402,6 +402,8 @@ QFuture<void> CompanyApi::setRolePrivilege(const QString& companyId, bool enable
     request.method = "PATCH";
     return sendAndRead(m_client, std::move(request),
                        envelopeCheck(RightsMatrixTexts::changeFailed));
+}
+
 namespace readonlycalls {
 
 // "data" of an envelope, or the body itself when it is a bare list.
