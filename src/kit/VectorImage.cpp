@@ -6,7 +6,7 @@ namespace zt {
 
 bool isVectorImage(QStringView address, const QByteArray& bytes)
 {
-    if (address.endsWith(u".svg", Qt::CaseInsensitive))
+    if (address.contains(u".svg", Qt::CaseInsensitive))
         return true;
     const QString head = QString::fromUtf8(bytes.left(64));
     qsizetype start = 0;

@@ -3,6 +3,7 @@
 #include "devserver/DemoObjectsCatalog.h"
 #include "devserver/DemoPictureFiles.h"
 #include "devserver/DevServer.h"
+#include "devserver/MultipartForm.h"
 #include "devserver/PngWriter.h"
 #include "devserver/ReceivedRequest.h"
 
@@ -211,44 +212,21 @@ CannedReply DemoObjectPhotos::upload(const QString& listPath, const ReceivedRequ
 {
     if (m_uploadRefusal)
         return *m_uploadRefusal;
-    const QByteArray type = request.header("Content-Type");
-    const qsizetype at = type.indexOf("boundary=");
-    if (!type.startsWith("multipart/form-data") || at < 0)
+    const std::optional<QList<MultipartPart>> parts = readMultipartForm(request);
+    if (!parts)
         return CannedReply::json(415, QJsonObject{{"message", "multipart expected"}});
-    const QByteArray boundary = "--" + type.mid(at + 9);
     Upload upload;
     upload.path = request.path;
     upload.query = request.query;
-    // Each part: its head up to the blank line, its bytes up to the next boundary.
-    qsizetype from = request.body.indexOf(boundary);
-    while (from >= 0) {
-        const qsizetype headStart = from + boundary.size() + 2;
-        const qsizetype headEnd = request.body.indexOf("\r\n\r\n", headStart);
-        if (headEnd < 0)
-            break;
-        const qsizetype next = request.body.indexOf("\r\n" + boundary, headEnd);
-        if (next < 0)
-            break;
-        const QByteArray head = request.body.mid(headStart, headEnd - headStart);
-        const QByteArray bytes = request.body.mid(headEnd + 4, next - headEnd - 4);
-        const auto parameter = [&head](QByteArrayView key) {
-            const qsizetype start = head.indexOf(key);
-            if (start < 0)
-                return QByteArray();
-            const qsizetype value = start + key.size();
-            return head.mid(value, head.indexOf('"', value) - value);
-        };
-        const QString name = QString::fromUtf8(parameter("; name=\""));
-        upload.fields.append(name);
-        const qsizetype typeAt = head.indexOf("Content-Type: ");
-        if (head.contains("filename=\"")) {
-            upload.fileName = QString::fromUtf8(parameter("filename=\""));
-            upload.contentType = QString::fromLatin1(head.mid(typeAt + 14).trimmed());
-            upload.file = bytes;
+    for (const MultipartPart& part : *parts) {
+        upload.fields.append(part.name);
+        if (part.isFile) {
+            upload.fileName = part.fileName;
+            upload.contentType = part.contentType;
+            upload.file = part.bytes;
         } else {
-            upload.values.insert(name, QString::fromUtf8(bytes));
+            upload.values.insert(part.name, QString::fromUtf8(part.bytes));
         }
-        from = next + 2;
     }
     if (upload.file.isEmpty())
         return CannedReply::json(400, QJsonObject{{"message", "file part missing"}});

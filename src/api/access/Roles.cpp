@@ -104,6 +104,16 @@ bool hasRole(const AuthSession& session, AppRole role)
     return parseRoles(session.roles).count(role) > 0;
 }
 
+RoleSet sessionRoles(const AuthState& state)
+{
+    return state.session ? parseRoles(state.session->roles) : RoleSet{};
+}
+
+bool hasOwnerRole(const AuthState& state)
+{
+    return state.session && hasRole(*state.session, AppRole::owner);
+}
+
 bool isReadonlyOperator(const AuthState& state)
 {
     return state.session && hasRole(*state.session, AppRole::readonlyOperator);

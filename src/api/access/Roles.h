@@ -21,6 +21,9 @@ QString stripRolePrefix(const QString& role);
 RoleSet parseRoles(const QStringList& roleTexts);
 bool hasRole(const AuthSession& session, AppRole role);
 
+// The roles of the signed-in user; none while nobody is signed in.
+RoleSet sessionRoles(const AuthState& state);
+bool hasOwnerRole(const AuthState& state);
 bool isReadonlyOperator(const AuthState& state);
 bool isPersonalAccount(const AuthState& state);
 bool isInstallerOnly(const AuthState& state);

@@ -6,13 +6,17 @@
 #include "api/envelope/JsonValues.h"
 #include "api/envelope/ResponseEnvelope.h"
 #include "api/http/HttpFailure.h"
-#include "api/http/PathSegment.h"
+#include "api/http/MultipartRequest.h"
 #include "api/http/SendAndRead.h"
+#include "app/async/Futures.h"
 #include "app/log/AppLogger.h"
 #include "areas/company/CompanyDetails.h"
+#include "areas/company/CompanyPaths.h"
+#include "areas/company/CompanyProfileFields.h"
 #include "areas/company/hubs/CompanyHubsPage.h"
 #include "areas/company/hubs/HubStatuses.h"
 #include "areas/company/texts/CompanyHubsTexts.h"
+#include "areas/company/texts/CompanyProfileTexts.h"
 #include "areas/company/texts/CompanySwitchTexts.h"
 #include "areas/company/texts/EmployeesTexts.h"
 #include "areas/company/texts/InstallerSettingsTexts.h"
@@ -33,19 +37,16 @@ const Provider<CompanyApi> companyApiProvider{
 
 namespace {
 
-const QString kPublicProfile = QStringLiteral("company/public-profile");
-const QString kMyCompanies = QStringLiteral("company/user/companies/my");
-const QString kInstallerSettings = QStringLiteral("company/installer-settings");
 constexpr int kTeamsPageSize = 50;
 
-QString teamsPath(const QString& companyId, const QString& tail)
+QString teamsPath(const QString& companyId, const char* tail)
 {
-    return QStringLiteral("company/") + pathSegment(companyId) + QStringLiteral("/group/") + tail;
+    return companypaths::teams(companyId, QLatin1String(tail));
 }
 
 QString teamPath(const QString& companyId, const QString& teamId, const char* action)
 {
-    return teamsPath(companyId, pathSegment(teamId) + u'/' + QLatin1String(action));
+    return companypaths::team(companyId, teamId, QLatin1String(action));
 }
 
 // A JSON number as a page count, truncated towards zero and held inside the int range.
@@ -103,18 +104,45 @@ CompanyApi::CompanyApi(HttpClient& client) : m_client(client) {}
 
 QFuture<CompanyDetails> CompanyApi::fetchCompanyPublicProfile()
 {
-    const HttpRequest request = HttpRequest::get(kPublicProfile);
+    const HttpRequest request = HttpRequest::get(companypaths::publicProfile());
     return sendAndRead(m_client, request, [](const HttpResponse& response) {
         const QJsonValue data = envelopeData(response);
         if (!data.isObject())
-            throw JsonShapeFailure(kPublicProfile, MessageTexts::emptyCompanyProfile());
+            throw JsonShapeFailure(companypaths::publicProfile(),
+                                   MessageTexts::emptyCompanyProfile());
         return parseCompanyDetails(data.toObject());
+    });
+}
+
+QFuture<void> CompanyApi::editCompany(const QString& companyId, const CompanyProfileFields& fields)
+{
+    HttpRequest request = HttpRequest::post(companypaths::edit(companyId));
+    request.body = fields.toJson();
+    // Only what the service says it took counts: a refusal answered with 4xx, or with an error
+    // code inside a 2xx envelope, would otherwise be reported as saved.
+    return sendAndRead(m_client, std::move(request), [](const HttpResponse& response) {
+        checkResponseEnvelope(response, CompanyProfileTexts::saveFailed());
+    });
+}
+
+QFuture<void> CompanyApi::uploadLogo(const QString& filePath)
+{
+    // Built here, so that a file that cannot be read fails the future as a refusal does.
+    HttpRequest request;
+    try {
+        request = multipartRequest("POST", companypaths::logoUpload(), {},
+                                   MultipartFile{QStringLiteral("file"), filePath});
+    } catch (...) {
+        return failedFuture<void>(std::current_exception());
+    }
+    return sendAndRead(m_client, std::move(request), [](const HttpResponse& response) {
+        checkResponseEnvelope(response, CompanyProfileTexts::logoFailed());
     });
 }
 
 QFuture<QList<QJsonObject>> CompanyApi::fetchMyCompanies()
 {
-    const HttpRequest request = HttpRequest::get(kMyCompanies);
+    const HttpRequest request = HttpRequest::get(companypaths::myCompanies());
     return sendAndRead(m_client, request, [](const HttpResponse& response) {
         appLogger().info(
             QStringLiteral("[myCompanies] %1 -> %2")
@@ -135,7 +163,7 @@ QFuture<QList<QJsonObject>> CompanyApi::fetchMyCompanies()
 
 QFuture<bool> CompanyApi::fetchAllObjectsAccess()
 {
-    return sendAndRead(m_client, HttpRequest::get(kInstallerSettings),
+    return sendAndRead(m_client, HttpRequest::get(companypaths::installerSettings()),
                        [](const HttpResponse& response) {
                            checkResponseEnvelope(response, InstallerSettingsTexts::loadFailed());
                            const QJsonValue data = envelopeData(response);
@@ -148,7 +176,7 @@ QFuture<PageWithTotal<ResponseTeam>> CompanyApi::fetchResponseTeamsPage(const QS
                                                                         const QString& callSign,
                                                                         int page)
 {
-    const QString path = teamsPath(companyId, QStringLiteral("filter"));
+    const QString path = teamsPath(companyId, "filter");
     const QJsonObject body{{"callSign", callSign},
                            {"showAll", showAll},
                            {"page", std::max(0, page)},
@@ -208,19 +236,18 @@ QFuture<CompanyHubsPage> CompanyApi::requestCompanyHubs(std::optional<bool> unde
         {QStringLiteral("page"), page},
         {QStringLiteral("size"), companyHubsPageSize},
         {QStringLiteral("search"), search}};
-    return sendAndRead(m_client, HttpRequest::post(QStringLiteral("company/hubs"), body),
-                       [](const HttpResponse& response) {
-                           if (response.status < 200 || response.status > 299)
-                               throw HttpFailure(HttpFailureKind::unknown,
-                                                 CompanyHubsTexts::loadFailed(), response.request,
-                                                 response);
-                           return readCompanyHubsPage(envelopeData(response));
-                       });
+    return sendAndRead(
+        m_client, HttpRequest::post(companypaths::hubs(), body), [](const HttpResponse& response) {
+            if (response.status < 200 || response.status > 299)
+                throw HttpFailure(HttpFailureKind::unknown, CompanyHubsTexts::loadFailed(),
+                                  response.request, response);
+            return readCompanyHubsPage(envelopeData(response));
+        });
 }
 
 QFuture<QList<QJsonObject>> CompanyApi::fetchInviteRoles()
 {
-    return sendAndRead(m_client, HttpRequest::get(QStringLiteral("company/employee/invite/roles")),
+    return sendAndRead(m_client, HttpRequest::get(companypaths::inviteRoles()),
                        [](const HttpResponse& response) {
                            const QJsonValue data = envelopeData(response);
                            return data.isArray() ? asMapList(data) : QList<QJsonObject>{};
@@ -230,8 +257,7 @@ QFuture<QList<QJsonObject>> CompanyApi::fetchInviteRoles()
 QFuture<void> CompanyApi::inviteExistingEmployee(const QString& email, const QString& roleId)
 {
     const QJsonObject body{{QStringLiteral("email"), email}, {QStringLiteral("roleId"), roleId}};
-    return sendAndRead(m_client,
-                       HttpRequest::post(QStringLiteral("company/employee/invite/existing"), body),
+    return sendAndRead(m_client, HttpRequest::post(companypaths::inviteExisting(), body),
                        [](const HttpResponse& response) {
                            checkResponseEnvelope(response, EmployeesTexts::inviteFailed());
                        });

@@ -15,9 +15,11 @@ namespace zt {
 
 class HttpClient;
 struct CompanyDetails;
+class CompanyProfileFields;
 struct CompanyHubsPage;
 
-// The company calls on the main client. Paths are relative to the client's REST base.
+// The company calls on the main client. Their paths are CompanyPaths; what each sends and how it
+// reads the answer is said at the call. A later company call joins them here.
 class CompanyApi
 {
 public:
@@ -28,6 +30,14 @@ public:
     // JsonShapeFailure naming the path; answers of 500 and more and transport failures with
     // HttpFailure.
     QFuture<CompanyDetails> fetchCompanyPublicProfile();
+    // POST "company/<id>/edit" with the fields as the body, in their order. Done only for a 2xx
+    // answer whose envelope code is absent or 0; a refusal fails with HttpFailure and "Could not
+    // update the data.", so that it is never reported as saved.
+    QFuture<void> editCompany(const QString& companyId, const CompanyProfileFields& fields);
+    // POST "company/upload", multipart: the one part "file" holding the file under its own name,
+    // streamed from disk. Done only as editCompany is; a refusal fails with HttpFailure and
+    // "Could not upload the logo.", a file that cannot be read with UploadFileUnreadable.
+    QFuture<void> uploadLogo(const QString& filePath);
     // GET "company/user/companies/my": the entries of the user's companies and personal account
     // as the service sends them, the objects of the envelope's "data" (or of a bare list). A
     // refusal fails with HttpFailure and "Could not load the company list"; a "data" that is no

@@ -4,6 +4,7 @@
 #include "app/async/Futures.h"
 #include "app/log/AppLogger.h"
 #include "areas/company/CompanyApi.h"
+#include "areas/company/CompanyProfileFields.h"
 #include "l10n/texts/CompanyTexts.h"
 
 #include <QtCore/QPointer>
@@ -50,6 +51,51 @@ QFuture<void> CompanyNotifier::loadCompany()
         self->setState(details ? now.copyWith(false, std::move(details))
                                : now.copyWith(false, std::nullopt, CompanyTexts::loadFailed()));
     });
+}
+
+QFuture<bool> CompanyNotifier::updateCompany(const CompanyProfileFields& fields)
+{
+    const QString companyId = currentCompanyId();
+    if (isDisposed() || companyId.isEmpty())
+        return readyFuture(false);
+    QFuture<void> sent;
+    try {
+        sent = ref().read(companyApiProvider).editCompany(companyId, fields);
+    } catch (...) {
+        sent = failedFuture<void>(std::current_exception());
+    }
+    return reloadAfter(sent, QStringLiteral("Could not save the company profile: "));
+}
+
+QFuture<bool> CompanyNotifier::uploadLogo(const QString& filePath)
+{
+    if (isDisposed())
+        return readyFuture(false);
+    QFuture<void> sent;
+    try {
+        sent = ref().read(companyApiProvider).uploadLogo(filePath);
+    } catch (...) {
+        sent = failedFuture<void>(std::current_exception());
+    }
+    return reloadAfter(sent, QStringLiteral("Could not upload the company logo: "));
+}
+
+QFuture<bool> CompanyNotifier::reloadAfter(QFuture<void> write, const QString& what)
+{
+    return write
+        .then([self = QPointer<CompanyNotifier>(this), what](QFuture<void> done) {
+            try {
+                done.waitForFinished();
+            } catch (...) {
+                appLogger().warning(what + errorTextForm(std::current_exception()));
+                return readyFuture(false);
+            }
+            // The write went through; a company switched away from meanwhile has no reload.
+            if (!self || self->isDisposed())
+                return readyFuture(true);
+            return self->loadCompany().then([] { return true; });
+        })
+        .unwrap();
 }
 
 QString CompanyNotifier::currentCompanyId() const

@@ -75,11 +75,6 @@ QList<ControlTile> controlTiles(const ControlTileContext& context)
     return tiles;
 }
 
-bool hasOwnerRole(const AuthState& state)
-{
-    return state.session && hasRole(*state.session, AppRole::owner);
-}
-
 bool showsLockCard(MonitoredObjectType type, const AuthState& state)
 {
     return type != MonitoredObjectType::hub && hasOwnerRole(state);

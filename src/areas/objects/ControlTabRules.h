@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/access/Privileges.h"
+#include "api/access/Roles.h"
 #include "areas/objects/MonitoredObjectType.h"
 #include "base/ValueType.h"
 #include "kit/SecurityStatusView.h"
@@ -53,7 +54,6 @@ struct ControlTileContext
 // tile disabled, with the read-only text as its hint.
 QList<ControlTile> controlTiles(const ControlTileContext& context);
 
-bool hasOwnerRole(const AuthState& state);
 // The device lock card belongs under the tiles for an owner, and never for a hub.
 bool showsLockCard(MonitoredObjectType type, const AuthState& state);
 

@@ -8,7 +8,8 @@ class QVBoxLayout;
 
 namespace zt {
 
-// A framed group of settings rows, a divider between each two.
+// A group of settings rows on a rounded card that clips them, a divider before every row but
+// the first.
 class SettingsCard : public Surface
 {
 public:
@@ -17,6 +18,9 @@ public:
     // Takes the row, after a divider unless it is the first.
     void addRow(QWidget* row);
     const QList<QWidget*>& rows() const { return m_rows; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QVBoxLayout* m_column;

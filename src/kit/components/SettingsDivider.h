@@ -1,14 +1,19 @@
 #pragma once
 
-#include "kit/components/Surface.h"
+#include <QtWidgets/QWidget>
 
 namespace zt {
 
-// The thin line between two rows of a settings card.
-class SettingsDivider : public Surface
+// The thin line between two rows of a settings card, starting where the rows' texts start.
+class SettingsDivider : public QWidget
 {
 public:
+    static constexpr int kIndent = 16;
+
     explicit SettingsDivider(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace zt

@@ -1,8 +1,10 @@
 #include "kit/components/SettingsPanel.h"
 
 #include "base/Palette.h"
+#include "kit/AlarmAccent.h"
+#include "kit/components/AccentFollow.h"
 #include "kit/components/CardScrollBar.h"
-#include "kit/components/DialogActionButton.h"
+#include "kit/components/PrimaryActionButton.h"
 #include "kit/components/Surface.h"
 #include "kit/widgets/AppIcon.h"
 #include "l10n/texts/CommonTexts.h"
@@ -37,6 +39,8 @@ SettingsPanel::SettingsPanel(const QString& title, std::function<void()> onClose
     m_header->setContentsMargins(kPanelPadding, 0, kPanelPadding, 0);
     m_header->setColumnStretch(0, 1);
     m_header->setColumnStretch(2, 1);
+    m_header->setColumnMinimumWidth(0, kLeadingSlot);
+    m_header->setColumnMinimumWidth(2, kLeadingSlot);
     m_title = makeLabel(title, 18, QFont::DemiBold, colourAt(palette::white), this);
     m_title->setObjectName(QStringLiteral("settingsPanelTitle"));
     m_title->setAlignment(Qt::AlignCenter);
@@ -50,9 +54,9 @@ SettingsPanel::SettingsPanel(const QString& title, std::function<void()> onClose
     m_close->setAccessibleName(CommonTexts::close());
     auto* closeRow = new QHBoxLayout(m_close);
     closeRow->setContentsMargins(0, 0, 0, 0);
-    closeRow->addWidget(
-        makeIcon(QStringLiteral("closeCircle"), 24, colourAt(palette::secondaryText), m_close), 0,
-        Qt::AlignCenter);
+    m_closeIcon = makeIcon(QStringLiteral("closeCircle"), 24, colourAt(accentColour()), m_close);
+    closeRow->addWidget(m_closeIcon, 0, Qt::AlignCenter);
+    followAccent(this, [this] { m_closeIcon->setColor(colourAt(accentColour())); });
     m_close->setOnPress(std::move(onClose));
     m_close->setKeyboardFocusRing(colourAt(palette::white));
     m_header->addWidget(m_close, 0, 2, Qt::AlignRight | Qt::AlignVCenter);
@@ -77,11 +81,11 @@ void SettingsPanel::setHeaderAction(QWidget* action)
     m_header->addWidget(action, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-DialogActionButton* SettingsPanel::setPrimaryButton(const QString& label,
-                                                    std::function<void()> onPress)
+PrimaryActionButton* SettingsPanel::setPrimaryButton(const QString& label,
+                                                     std::function<void()> onPress)
 {
     delete m_primary;
-    m_primary = new DialogActionButton(label, std::move(onPress), true, this);
+    m_primary = new PrimaryActionButton(label, std::move(onPress), this);
     m_footer->addWidget(m_primary);
     return m_primary;
 }

@@ -10,9 +10,9 @@ SettingsSectionTitle::SettingsSectionTitle(const QString& text, QWidget* parent)
     setTextFormat(Qt::PlainText);
     setText(text.toUpper());
     QFont font = this->font();
-    font.setPixelSize(12);
+    font.setPixelSize(13);
     font.setWeight(QFont::DemiBold);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
     setFont(font);
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, colourAt(palette::secondaryText));

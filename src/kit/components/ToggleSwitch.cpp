@@ -36,6 +36,12 @@ void ToggleSwitch::setChecked(bool checked)
     update();
 }
 
+void ToggleSwitch::setActiveColour(const QColor& colour)
+{
+    m_active = colour;
+    update();
+}
+
 QColor ToggleSwitch::trackColour() const
 {
     return m_checked ? m_active : colourAt(palette::border);
@@ -59,6 +65,8 @@ void ToggleSwitch::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (!isEnabled())
+        painter.setOpacity(0.4);
     const QRectF track(kRing, kRing, kTrackWidth * m_scale, kTrackHeight * m_scale);
     const qreal radius = track.height() / 2;
     if (hasFocus()) {

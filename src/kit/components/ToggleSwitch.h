@@ -9,7 +9,8 @@ namespace zt {
 
 // An on/off switch: a rounded track with a round thumb, the track in the active colour while
 // on. A click, Space or Enter flips it and reports the new value; it takes Tab and shows a ring
-// while it has the keyboard. Its value is what it was last given or flipped to.
+// while it has the keyboard. Its value is what it was last given or flipped to. Disabled, it
+// takes nothing and is drawn faded.
 class ToggleSwitch : public QWidget
 {
 public:
@@ -21,6 +22,8 @@ public:
     // Shows the value without reporting it.
     void setChecked(bool checked);
     void setOnToggled(std::function<void(bool)> onToggled) { m_onToggled = std::move(onToggled); }
+    // The colour of the track while on, for a switch that follows the accent.
+    void setActiveColour(const QColor& colour);
     QColor trackColour() const;
     // Flips the value and reports it, as a click does.
     void toggle();

@@ -2,10 +2,14 @@
 
 #include "api/images/ImageLoader.h"
 #include "kit/VectorImage.h"
+#include "kit/widgets/PhotoDecoding.h"
 #include "kit/widgets/SvgDrawing.h"
 
 #include <QtGui/QPainter>
 #include <QtSvg/QSvgRenderer>
+
+#include <algorithm>
+#include <cmath>
 
 namespace zt {
 
@@ -23,6 +27,15 @@ void ApiImage::setUrl(const QString& url)
     if (url == m_url)
         return;
     m_url = url;
+    load();
+}
+
+void ApiImage::setUrl(const QString& url, const QString& key)
+{
+    if (url == m_url && key == m_key)
+        return;
+    m_url = url;
+    m_key = key;
     load();
 }
 
@@ -104,17 +117,9 @@ void ApiImage::finish(quint64 generation, QByteArray bytes)
     if (generation != m_generation)
         return;
     m_bytes = std::move(bytes);
-    m_state = m_bytes.isEmpty() ? State::failed : State::loaded;
-    if (m_state == State::loaded)
-        decode();
-    showChildren();
-    updateGeometry();
-    update();
-}
-
-void ApiImage::decode()
-{
-    if (isVectorImage(m_url.trimmed(), m_bytes)) {
+    if (m_bytes.isEmpty()) {
+        m_state = State::failed;
+    } else if (isVectorImage(m_url.trimmed(), m_bytes)) {
         // XML allows nothing before its declaration, yet servers send a blank line or a byte
         // order mark there; the drawing is read from its first mark on.
         qsizetype start = m_bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
@@ -125,10 +130,38 @@ void ApiImage::decode()
             // The fitted rectangle already keeps the proportions.
             renderer->setAspectRatioMode(Qt::IgnoreAspectRatio);
             m_vector = std::move(renderer);
+            m_state = State::loaded;
         }
+    }
+    if (!m_bytes.isEmpty() && !m_vector) {
+        // A photo (also under an address that says ".svg"): still loading until it is decoded,
+        // and a newer load drops this one's picture.
+        decodePhotoFor(this, m_bytes, decodeSide(),
+                       [this, generation](const QImage& image) { showDecoded(generation, image); });
         return;
     }
-    m_raster = QImage::fromData(m_bytes);
+    showChildren();
+    updateGeometry();
+    update();
+}
+
+void ApiImage::showDecoded(quint64 generation, const QImage& image)
+{
+    if (generation != m_generation)
+        return;
+    m_raster = image;
+    m_state = image.isNull() ? State::failed : State::loaded;
+    showChildren();
+    updateGeometry();
+    update();
+}
+
+int ApiImage::decodeSide() const
+{
+    constexpr int kLeast = 256;
+    constexpr int kMost = 4096;
+    const int side = std::max({width(), height(), kLeast});
+    return std::min(kMost, int(std::ceil(side * devicePixelRatioF())));
 }
 
 void ApiImage::showChildren()

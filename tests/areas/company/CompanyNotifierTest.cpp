@@ -95,8 +95,9 @@ private Q_SLOTS:
         QTest::newRow("the first demo company")
             << kOperator << "c-100"
             << "Zorvel Security"
-            << "31—100"
-            << "+7 727 300 10 00" << QStringList{"+7 727 300 10 01", "+7 701 300 10 02"};
+            << "11-30"
+            << "+7 727 300 10 00"
+            << QStringList{"+7 727 300 10 01", "+7 727 300 10 00", "87012223344", "+49 30 1234567"};
         QTest::newRow("the second, with the older count key and a phone sent as a number")
             << kSteppeOperator << "c-200"
             << "Steppe Guard"

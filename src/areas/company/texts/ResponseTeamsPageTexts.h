@@ -8,8 +8,6 @@ namespace zt {
 struct ResponseTeamsPageTexts
 {
     // The section's entry in the company page's section column.
-    static constexpr Text sectionLabel{"Группы реагирования (ГБР)", "Ден қою топтары (ЖШТ)",
-                                       "Response teams"};
     static constexpr Text title{"Группы реагирования", "Ден қою топтары", "Response teams"};
     static constexpr Text addTeam{"Добавить группу", "Топ қосу", "Add team"};
     static constexpr Text invite{"Пригласить ГБР", "ЖШТ шақыру", "Invite a response team"};

@@ -1,88 +1,71 @@
 #include "areas/company/widgets/CompanyScreen.h"
 
+#include "api/access/Roles.h"
+#include "api/session/AuthNotifier.h"
 #include "app/UiChoicesNotifier.h"
 #include "app/time/TimeSourceProvider.h"
 #include "areas/company/CompanySectionChoice.h"
-#include "areas/company/texts/ResponseTeamsPageTexts.h"
-#include "areas/company/widgets/teams/CompanyResponseTeamsPage.h"
+#include "areas/company/widgets/CompanySectionNav.h"
+#include "areas/company/widgets/CompanySectionPages.h"
 #include "base/Palette.h"
-#include "kit/AlarmAccent.h"
 #include "kit/components/Surface.h"
-#include "kit/widgets/SvgIcon.h"
-#include "l10n/texts/ShellTexts.h"
 
 #include <QtWidgets/QBoxLayout>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QStackedLayout>
 
 namespace zt {
 
 CompanyScreen::CompanyScreen(ProviderScope& scope, QWidget* parent)
-    : Screen(scope.read(timeSourceProvider), parent), m_scope(scope)
+    : Screen(scope.read(timeSourceProvider), parent), m_scope(scope), m_row(new QHBoxLayout(this))
 {
     setObjectName(QStringLiteral("companyScreen"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-
-    auto* sections = new Surface(this);
-    sections->setFill(colourAt(palette::cardSurface));
-    sections->setFixedWidth(kSectionColumnWidth);
-    auto* column = new QVBoxLayout(sections);
-    column->setContentsMargins(12, 20, 12, 12);
-    column->setSpacing(4);
-    QLabel* heading = makeLabel(ShellTexts::areaCompany(), 18, QFont::DemiBold,
-                                colourAt(palette::white), sections);
-    heading->setObjectName(QStringLiteral("pageTitle"));
-    column->addWidget(heading);
-    column->addSpacing(8);
-
-    auto* pages = new QWidget(this);
-    m_pages = new QStackedLayout(pages);
-
-    // The sections that have a page, in the column's order.
-    const QList<std::pair<CompanySection, QString>> entries{
-        {CompanySection::gbr, ResponseTeamsPageTexts::sectionLabel()}};
-    for (const auto& [section, label] : entries) {
-        auto* entry = new Surface(sections);
-        entry->setRadius(8);
-        entry->setMinimumHeight(40);
-        entry->setHoverOverlay(QColor(255, 255, 255, 12));
-        entry->setKeyboardFocusRing(colourAt(palette::white));
-        auto* entryRow = new QHBoxLayout(entry);
-        entryRow->setContentsMargins(10, 6, 10, 6);
-        entryRow->setSpacing(10);
-        entryRow->addWidget(
-            new SvgIcon(companySectionIcon(section), 20, std::nullopt, BoxFit::contain, entry));
-        QLabel* text = makeLabel(label, 14, QFont::Medium, colourAt(palette::white), entry);
-        text->setWordWrap(true);
-        entryRow->addWidget(text, 1);
-        entry->setOnPress([this, section] { showSection(section); });
-        column->addWidget(entry);
-        m_entries.insert(section, entry);
-    }
-    column->addStretch(1);
-    row->addWidget(sections);
-
-    m_pages->addWidget(new CompanyResponseTeamsPage(m_scope, pages));
-    row->addWidget(pages, 1);
-    showSection(CompanySection::gbr);
+    m_row->setContentsMargins(0, 0, 0, 0);
+    m_row->setSpacing(0);
+    rebuild();
 }
 
-QWidget* CompanyScreen::sectionPage() const
+void CompanyScreen::start()
 {
-    return m_pages->currentWidget();
+    // The roles change with a company switch: the offer follows them.
+    keep(m_scope.listen(authProvider, [this](const AuthState& before, const AuthState& now) {
+        if (sessionRoles(before) != sessionRoles(now))
+            rebuild();
+    }));
 }
 
-void CompanyScreen::showSection(CompanySection section)
+void CompanyScreen::rebuild()
 {
-    if (!m_entries.contains(section))
+    m_offered = visibleCompanySections(sessionRoles(m_scope.read(authProvider)));
+    const CompanySection remembered = rememberedCompanySection(m_scope.notifier(uiChoicesProvider));
+    const CompanySection shown =
+        m_offered.contains(remembered) ? remembered : CompanySection::general;
+    delete m_nav;
+    // A new offer starts its page afresh.
+    delete m_page;
+    m_page = nullptr;
+    m_nav = new CompanySectionNav(
+        m_offered, shown, [this](CompanySection section) { selectSection(section); }, this);
+    m_row->insertWidget(0, m_nav);
+    showPage(shown);
+}
+
+void CompanyScreen::selectSection(CompanySection section)
+{
+    if (!m_offered.contains(section))
+        return;
+    rememberCompanySection(m_scope.notifier(uiChoicesProvider), section);
+    m_nav->setSelected(section);
+    showPage(section);
+}
+
+void CompanyScreen::showPage(CompanySection section)
+{
+    // Chosen again, the page stays as it is: a tap on the entry already chosen changes nothing.
+    if (m_page && section == m_section)
         return;
     m_section = section;
-    rememberCompanySection(m_scope.notifier(uiChoicesProvider), section);
-    const QColor accent = colourAt(accentColour());
-    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
-        it.value()->setFill(it.key() == section ? withOpacity(accent, 0.25) : Qt::transparent);
+    delete m_page;
+    m_page = makeCompanySectionPage(section, m_scope, this);
+    m_row->addWidget(m_page, 1);
 }
 
 } // namespace zt

@@ -27,15 +27,6 @@ struct AlarmSoundTexts
     static constexpr Text tooManyFiles{"Можно добавить не больше 5 аудиозаписей.",
                                        "5 аудиожазбадан артық қосуға болмайды.",
                                        "You cannot add more than 5 audio files."};
-    // The empty own-sounds panel.
-    static constexpr Text emptyTitle{"Добавьте до 5 собственных аудиофайлов",
-                                     "5 дейін өз аудиофайлыңызды қосыңыз",
-                                     "Add up to 5 custom audio files"};
-    static constexpr Text emptyNote{
-        "Загрузите свои аудиофайлы и задайте уникальные звуки оповещения об инцидентах",
-        "Өз аудиофайлдарыңызды жүктеп, инцидент туралы ерекше хабарлама дыбыстарын орнатыңыз",
-        "Upload your own audio files and set unique incident alert sounds"};
-    static constexpr Text addAudioButton{"+ Добавить аудио", "+ Аудио қосу", "+ Add audio"};
     // Joined as "Added " + count + " of " + 5; Kazakh puts the limit first.
     static constexpr Text addedPrefix{"Добавлено ", " ішінен ", "Added "};
     static constexpr Text addedOf{" из ", " қосылды", " of "};

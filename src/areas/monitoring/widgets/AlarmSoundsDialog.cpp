@@ -10,10 +10,12 @@
 #include "areas/monitoring/widgets/SoundOptionRow.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
-#include "kit/components/DialogActionButton.h"
+#include "kit/components/PrimaryActionButton.h"
 #include "kit/components/SettingsCard.h"
+#include "kit/components/SettingsHint.h"
 #include "kit/components/SettingsPanel.h"
 #include "kit/components/SettingsSectionTitle.h"
+#include "kit/components/TextLinkButton.h"
 #include "kit/components/Toast.h"
 #include "l10n/texts/CommonTexts.h"
 
@@ -22,25 +24,6 @@
 #include <QtWidgets/QLabel>
 
 namespace zt {
-
-namespace {
-
-Surface* uploadTextButton(const QString& text, std::function<void()> onPress, QWidget* parent)
-{
-    auto* button = new Surface(parent);
-    button->setObjectName(QStringLiteral("uploadAudio"));
-    button->setRadius(8);
-    button->setHoverOverlay(withOpacity(colourAt(palette::white), 0.06));
-    auto* row = new QHBoxLayout(button);
-    row->setContentsMargins(8, 6, 8, 6);
-    row->addWidget(makeLabel(text, 14, QFont::DemiBold, colourAt(accentColour()), button));
-    button->setOnPress(std::move(onPress));
-    button->setKeyboardFocusRing(colourAt(accentColour()));
-    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    return button;
-}
-
-} // namespace
 
 QFuture<std::optional<QString>> AlarmSoundsDialog::ask(QWidget* context, ProviderScope& scope,
                                                        const QString& title,
@@ -91,13 +74,11 @@ AlarmSoundsDialog::AlarmSoundsDialog(QWidget* host, ProviderScope& scope, const 
     body->addWidget(m_customSection);
     buildCustomSection();
 
-    auto* hint = makeLabel(AlarmSoundTexts::customSoundsHint(), 13, QFont::Normal,
-                           colourAt(palette::secondaryText), m_panel);
-    hint->setWordWrap(true);
-    body->addWidget(hint);
-    m_upload = uploadTextButton(
+    body->addWidget(new SettingsHint(AlarmSoundTexts::customSoundsHint(), m_panel));
+    m_upload = new TextLinkButton(
         AlarmSoundTexts::uploadAudio(), [this] { CustomSoundsPanel::open(this, m_scope); },
         m_panel);
+    m_upload->setObjectName(QStringLiteral("uploadAudio"));
     body->addWidget(m_upload, 0, Qt::AlignLeft);
     body->addStretch(1);
 
@@ -191,13 +172,8 @@ void AlarmSoundsDialog::refresh()
             row->setPreviewed(previewed == row->key());
         }
     }
-    if (DialogActionButton* save = m_panel->primaryButton()) {
-        const bool changed = m_selected != m_initial;
-        save->setPressable(changed);
-        save->setEnabled(changed);
-        // Not pressable looks so: the accent dimmed.
-        save->setFill(withOpacity(colourAt(accentColour()), changed ? 1.0 : 0.4));
-    }
+    if (PrimaryActionButton* save = m_panel->primaryButton())
+        save->setActive(m_selected != m_initial);
 }
 
 QFuture<void> pickIncidentAlertSound(QWidget* context, ProviderScope& scope)

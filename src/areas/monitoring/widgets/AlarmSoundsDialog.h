@@ -16,7 +16,7 @@ namespace zt {
 class SettingsPanel;
 class SoundOptionRow;
 class SoundPreview;
-class Surface;
+class TextLinkButton;
 
 // The alarm sound chooser over the whole window: the ten built-in sounds and the operator's own
 // files, each with its preview. "Save" answers the selected sound and is pressable only while
@@ -36,7 +36,7 @@ public:
     SettingsPanel* panel() const { return m_panel; }
     const QList<SoundOptionRow*>& systemRows() const { return m_systemRows; }
     const QList<SoundOptionRow*>& customRows() const { return m_customRows; }
-    Surface* uploadButton() const { return m_upload; }
+    TextLinkButton* uploadButton() const { return m_upload; }
     const QString& selectedKey() const { return m_selected; }
 
 protected:
@@ -58,7 +58,7 @@ private:
     QList<SoundOptionRow*> m_customRows;
     QWidget* m_customSection = nullptr;
     QVBoxLayout* m_customColumn = nullptr;
-    Surface* m_upload = nullptr;
+    TextLinkButton* m_upload = nullptr;
     std::vector<Subscription> m_watches;
 };
 

@@ -1,7 +1,5 @@
 #include "areas/company/widgets/teams/CompanyResponseTeamsPage.h"
 
-#include "areas/company/widgets/CompanyScreen.h"
-
 #include "TeamRosterDouble.h"
 #include "areas/company/CompanyNotifier.h"
 #include "areas/company/teams/ResponseTeamsListNotifier.h"
@@ -345,36 +343,6 @@ private Q_SLOTS:
         QVERIFY(editor);
         QVERIFY(!editor->isEditing());
         QCOMPARE(editor->titleText(), "Add team");
-    }
-
-    // The company page opens on its response teams, named in the section column in each
-    // language.
-    void theCompanyPageShowsTheTeams_data()
-    {
-        QTest::addColumn<const AppTexts*>("texts");
-        QTest::addColumn<QString>("label");
-        QTest::newRow("ru") << &AppTextsRu << "Группы реагирования (ГБР)";
-        QTest::newRow("kk") << &AppTextsKk << "Ден қою топтары (ЖШТ)";
-        QTest::newRow("en") << &AppTextsEn << "Response teams";
-    }
-
-    void theCompanyPageShowsTheTeams()
-    {
-        QFETCH(const AppTexts*, texts);
-        QFETCH(QString, label);
-        TeamsWindow w(3);
-        setCurrentTexts(*texts);
-        const qsizetype asked = w.filters().size();
-        auto* screen = new CompanyScreen(w.scope(), &w.window);
-        screen->resize(w.window.size());
-        w.window.show();
-        screen->show();
-        QCOMPARE(screen->section(), CompanySection::gbr);
-        QCOMPARE(screen->sectionEntry(CompanySection::gbr)->findChild<QLabel*>()->text(), label);
-        auto* teams = dynamic_cast<CompanyResponseTeamsPage*>(screen->sectionPage());
-        QVERIFY(teams);
-        QTRY_COMPARE(w.filters().size(), asked + 1);
-        QTRY_COMPARE(teams->rows().size(), 3);
     }
 
     // A call sign of 5,000 characters and a hundred phones: the row keeps to two lines a cell and

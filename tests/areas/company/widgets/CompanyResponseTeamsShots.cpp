@@ -7,7 +7,9 @@
 //       CompanyResponseTeamsShots
 #include "TeamRosterDouble.h"
 #include "app/LocaleNotifier.h"
+#include "app/UiChoicesNotifier.h"
 #include "app/time/TimeSourceProvider.h"
+#include "areas/company/CompanyKeys.h"
 #include "areas/company/CompanyNotifier.h"
 #include "areas/company/teams/ResponseTeamsListNotifier.h"
 #include "areas/company/widgets/CompanyScreen.h"
@@ -60,6 +62,9 @@ struct ShotFrame
 {
     ShotFrame(QSize size, AppLocale locale)
     {
+        // The owner's company page opens on the teams chosen last.
+        console.scope->notifier(uiChoicesProvider)
+            .setUiChoice(uichoice::companySection, QVariant::fromValue(CompanySection::gbr));
         fillRoster(roster);
         roster.install(console.service.server());
         console.scope->notifier(localeProvider).setLocale(locale);
@@ -99,7 +104,7 @@ struct ShotFrame
         return nullptr;
     }
 
-    SignedIn console;
+    SignedIn console{{.login = kDispatcher}};
     TeamRosterDouble roster;
     QWidget window;
     CompanyScreen* screen = nullptr;

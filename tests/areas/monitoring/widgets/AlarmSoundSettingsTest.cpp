@@ -9,12 +9,14 @@
 #include "areas/monitoring/widgets/AlarmVolumeControl.h"
 #include "areas/monitoring/widgets/CustomSoundRow.h"
 #include "areas/monitoring/widgets/CustomSoundsPanel.h"
-#include "areas/monitoring/widgets/CustomSoundsSection.h"
 #include "areas/monitoring/widgets/SoundOptionRow.h"
 #include "areas/monitoring/widgets/SoundPlayButton.h"
+#include "kit/components/CustomSoundsSection.h"
 #include "kit/components/DialogActionButton.h"
 #include "kit/components/DismissibleInfoBanner.h"
+#include "kit/components/PrimaryActionButton.h"
 #include "kit/components/SettingsPanel.h"
+#include "kit/components/TextLinkButton.h"
 #include "kit/components/Toast.h"
 #include "l10n/AppTexts.h"
 #include "support/Await.h"
@@ -287,7 +289,7 @@ private Q_SLOTS:
         QCOMPARE(dialog->systemRows().at(9)->labelText(), QString("Sound 10"));
         QVERIFY(dialog->customRows().isEmpty());
         QVERIFY(dialog->systemRows().first()->isSelected());
-        DialogActionButton* save = dialog->panel()->primaryButton();
+        PrimaryActionButton* save = dialog->panel()->primaryButton();
         QVERIFY(!save->isPressable());
 
         for (const QString& key : selected) {

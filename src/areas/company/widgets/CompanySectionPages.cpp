@@ -1,0 +1,55 @@
+#include "areas/company/widgets/CompanySectionPages.h"
+
+#include "areas/company/widgets/CompanyForwardingPage.h"
+#include "areas/company/widgets/CompanyGeneralSection.h"
+#include "areas/company/widgets/teams/CompanyResponseTeamsPage.h"
+#include "kit/components/PageTitleBar.h"
+
+#include <QtWidgets/QBoxLayout>
+
+namespace zt {
+
+namespace sectionpages {
+
+// A section whose page is still to come shows its title bar alone.
+QWidget* titleOnly(CompanySection section, QWidget* parent)
+{
+    auto* page = new QWidget(parent);
+    page->setObjectName(QStringLiteral("companySectionTitleOnly"));
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new PageTitleBar(companySectionLabel(section), page));
+    column->addStretch(1);
+    return page;
+}
+
+} // namespace sectionpages
+
+QWidget* makeCompanySectionPage(CompanySection section, ProviderScope& scope, QWidget* parent)
+{
+    // Each section's page plugs in here: the case of its section makes it.
+    switch (section) {
+    case CompanySection::general:
+        return new CompanyGeneralSection(scope, parent);
+    case CompanySection::gbr:
+        return new CompanyResponseTeamsPage(scope, parent);
+    case CompanySection::cms:
+        return new CompanyForwardingPage(scope, parent);
+    // The company's monitoring settings (CompanyMonitoringPage).
+    case CompanySection::monitoring:
+    // The installers' reach (InstallerSettingsPage).
+    case CompanySection::installers:
+    // The roles and their rights (AccessRightsPage).
+    case CompanySection::accessRights:
+    // The employees (EmployeesPage), which loads them each time it is opened.
+    case CompanySection::employees:
+    // The company's hubs (CompanyHubsPage), which loads them each time it is opened.
+    case CompanySection::hubs:
+    // The read-only operators (ReadonlyAccessPage).
+    case CompanySection::readonly:
+        break;
+    }
+    return sectionpages::titleOnly(section, parent);
+}
+
+} // namespace zt
