@@ -11,6 +11,7 @@
 #include "devserver/DemoDeviceRecords.h"
 #include "devserver/DemoDispatcher.h"
 #include "devserver/DemoEventCodes.h"
+#include "devserver/DemoEventPolicies.h"
 #include "devserver/DemoIncidents.h"
 #include "devserver/DemoInstallerSettings.h"
 #include "devserver/DemoJournal.h"
@@ -61,6 +62,7 @@ using DemoAreas = std::tuple<DemoIncidents,          // monitoring: the incident
                              DemoInstallerSettings,  // company: installer reach, the logo
                              DemoResponseTeams,      // company: the roster of response teams
                              DemoCompanyHubs,        // company: its hubs and devices
+                             DemoEventPolicies,      // company: which events raise incidents
                              DemoCompanyEmployees,   // company: inviting employees
                              DemoDeviceLocks,        // devices: the service lock of a device
                              DemoDeviceAccess,       // devices: engineers and client users

@@ -19,7 +19,6 @@
 #include "areas/company/texts/CompanyProfileTexts.h"
 #include "areas/company/texts/CompanySwitchTexts.h"
 #include "areas/company/texts/EmployeesTexts.h"
-#include "areas/company/texts/InstallerSettingsTexts.h"
 #include "areas/company/texts/ResponseTeamTexts.h"
 #include "l10n/texts/MessageTexts.h"
 
@@ -159,16 +158,6 @@ QFuture<QList<QJsonObject>> CompanyApi::fetchMyCompanies()
         appLogger().info(listedEntries(entries));
         return entries;
     });
-}
-
-QFuture<bool> CompanyApi::fetchAllObjectsAccess()
-{
-    return sendAndRead(m_client, HttpRequest::get(companypaths::installerSettings()),
-                       [](const HttpResponse& response) {
-                           checkResponseEnvelope(response, InstallerSettingsTexts::loadFailed());
-                           const QJsonValue data = envelopeData(response);
-                           return json::isTrue(data.toObject(), "allObjectsAccess");
-                       });
 }
 
 QFuture<PageWithTotal<ResponseTeam>> CompanyApi::fetchResponseTeamsPage(const QString& companyId,

@@ -43,10 +43,6 @@ public:
     // refusal fails with HttpFailure and "Could not load the company list"; a "data" that is no
     // list lists nothing.
     QFuture<QList<QJsonObject>> fetchMyCompanies();
-    // GET "company/installer-settings": whether the company's installers reach all its objects
-    // ("allObjectsAccess" of "data"; anything but true reads false). A refusal, also inside a 2xx
-    // answer, fails with HttpFailure, so that it does not pass for a narrowed reach.
-    QFuture<bool> fetchAllObjectsAccess();
     // The hub status dictionary (requestHubStatuses).
     QFuture<QList<QJsonObject>> fetchHubStatuses();
     // POST "company/hubs": one page of 50 of the company's hubs and devices, with no status

@@ -2,6 +2,7 @@
 
 #include "areas/company/widgets/CompanyForwardingPage.h"
 #include "areas/company/widgets/CompanyGeneralSection.h"
+#include "areas/company/widgets/installers/InstallerSettingsPage.h"
 #include "areas/company/widgets/teams/CompanyResponseTeamsPage.h"
 #include "kit/components/PageTitleBar.h"
 
@@ -37,8 +38,8 @@ QWidget* makeCompanySectionPage(CompanySection section, ProviderScope& scope, QW
         return new CompanyForwardingPage(scope, parent);
     // The company's monitoring settings (CompanyMonitoringPage).
     case CompanySection::monitoring:
-    // The installers' reach (InstallerSettingsPage).
     case CompanySection::installers:
+        return new InstallerSettingsPage(scope, parent);
     // The roles and their rights (AccessRightsPage).
     case CompanySection::accessRights:
     // The employees (EmployeesPage), which loads them each time it is opened.
