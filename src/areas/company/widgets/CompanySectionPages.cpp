@@ -1,7 +1,9 @@
 #include "areas/company/widgets/CompanySectionPages.h"
 
+#include "app/state/ProviderScope.h"
 #include "areas/company/widgets/CompanyForwardingPage.h"
 #include "areas/company/widgets/CompanyGeneralSection.h"
+#include "areas/company/widgets/CompanyMonitoringSlot.h"
 #include "areas/company/widgets/installers/InstallerSettingsPage.h"
 #include "areas/company/widgets/teams/CompanyResponseTeamsPage.h"
 #include "kit/components/PageTitleBar.h"
@@ -36,8 +38,10 @@ QWidget* makeCompanySectionPage(CompanySection section, ProviderScope& scope, QW
         return new CompanyResponseTeamsPage(scope, parent);
     case CompanySection::cms:
         return new CompanyForwardingPage(scope, parent);
-    // The company's monitoring settings (CompanyMonitoringPage).
     case CompanySection::monitoring:
+        if (const CompanyMonitoringPageMaker& make = scope.read(companyMonitoringPageProvider))
+            return make(scope, parent);
+        break;
     case CompanySection::installers:
         return new InstallerSettingsPage(scope, parent);
     // The roles and their rights (AccessRightsPage).

@@ -39,18 +39,17 @@ InstallerSettingsPage::InstallerSettingsPage(ProviderScope& scope, QWidget* pare
 
 void InstallerSettingsPage::start()
 {
-    keep(m_scope.listen(installerSettingsProvider,
-                        [this](const InstallerSettingsState&, const InstallerSettingsState&) {
-                            render();
-                        }));
+    keep(m_scope.listen(
+        installerSettingsProvider,
+        [this](const InstallerSettingsState&, const InstallerSettingsState&) { render(); }));
     render();
 }
 
 void InstallerSettingsPage::render()
 {
     const InstallerSettingsState& state = m_scope.read(installerSettingsProvider);
-    m_showing = state.loading ? Showing::progress
-                              : (state.error ? Showing::error : Showing::switches);
+    m_showing =
+        state.loading ? Showing::progress : (state.error ? Showing::error : Showing::switches);
     if (m_showingBuilt != m_showing) {
         delete m_content;
         m_content = nullptr;
