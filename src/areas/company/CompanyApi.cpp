@@ -13,7 +13,7 @@
 #include "areas/company/CompanyDetails.h"
 #include "areas/company/CompanyPaths.h"
 #include "areas/company/CompanyProfileFields.h"
-#include "areas/company/hubs/CompanyHubsPage.h"
+#include "areas/company/hubs/CompanyHubsResult.h"
 #include "areas/company/hubs/HubStatuses.h"
 #include "areas/company/texts/CompanyHubsTexts.h"
 #include "areas/company/texts/CompanyProfileTexts.h"
@@ -215,8 +215,8 @@ QFuture<QList<QJsonObject>> CompanyApi::fetchHubStatuses()
     return requestHubStatuses(m_client);
 }
 
-QFuture<CompanyHubsPage> CompanyApi::requestCompanyHubs(std::optional<bool> underMaintenance,
-                                                        int page, const QString& search)
+QFuture<CompanyHubsResult> CompanyApi::requestCompanyHubs(std::optional<bool> underMaintenance,
+                                                          int page, const QString& search)
 {
     const QJsonObject body{
         {QStringLiteral("statusIds"), QJsonArray{}},
@@ -230,7 +230,7 @@ QFuture<CompanyHubsPage> CompanyApi::requestCompanyHubs(std::optional<bool> unde
             if (response.status < 200 || response.status > 299)
                 throw HttpFailure(HttpFailureKind::unknown, CompanyHubsTexts::loadFailed(),
                                   response.request, response);
-            return readCompanyHubsPage(envelopeData(response));
+            return readCompanyHubsResult(envelopeData(response));
         });
 }
 

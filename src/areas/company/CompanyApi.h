@@ -16,7 +16,7 @@ namespace zt {
 class HttpClient;
 struct CompanyDetails;
 class CompanyProfileFields;
-struct CompanyHubsPage;
+struct CompanyHubsResult;
 
 // The company calls on the main client. Their paths are CompanyPaths; what each sends and how it
 // reads the answer is said at the call. A later company call joins them here.
@@ -48,8 +48,8 @@ public:
     // POST "company/hubs": one page of 50 of the company's hubs and devices, with no status
     // chosen, the maintenance filter (null for every unit) and the search. An answer outside 2xx
     // fails with HttpFailure, so that a refusal never reads as a company without hubs.
-    QFuture<CompanyHubsPage> requestCompanyHubs(std::optional<bool> underMaintenance, int page,
-                                                const QString& search);
+    QFuture<CompanyHubsResult> requestCompanyHubs(std::optional<bool> underMaintenance, int page,
+                                                  const QString& search);
     // GET "company/employee/invite/roles": the roles an employee may be invited with, the
     // objects of the answer's "data" list; a "data" that is no list gives none. The envelope is
     // not looked at; answers of 500 and more and transport failures fail.

@@ -4,6 +4,7 @@
 #include "areas/company/widgets/CompanyForwardingPage.h"
 #include "areas/company/widgets/CompanyGeneralSection.h"
 #include "areas/company/widgets/CompanyMonitoringSlot.h"
+#include "areas/company/widgets/hubs/CompanyHubsPage.h"
 #include "areas/company/widgets/installers/InstallerSettingsPage.h"
 #include "areas/company/widgets/teams/CompanyResponseTeamsPage.h"
 #include "kit/components/PageTitleBar.h"
@@ -48,7 +49,7 @@ QWidget* makeCompanySectionPage(CompanySection section, ProviderScope& scope, QW
     case CompanySection::accessRights:
     // The employees (EmployeesPage), which loads them each time it is opened.
     case CompanySection::employees:
-    // The company's hubs (CompanyHubsPage), which loads them each time it is opened.
+    // The company's hubs (CompanyHubsResult), which loads them each time it is opened.
     case CompanySection::hubs:
     // The read-only operators (ReadonlyAccessPage).
     case CompanySection::readonly:
