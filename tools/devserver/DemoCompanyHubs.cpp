@@ -39,6 +39,11 @@ bool unitMatches(const QJsonObject& unit, const QJsonValue& maintenance, const Q
         return false;
     if (search.isEmpty())
         return true;
+    // The console asks by hub id; the service also finds a name or a number.
+    // A device's "hubId" is its hub's, not its own.
+    const char* idKey = qstrcmp(nameKey, "title") == 0 ? "deviceId" : "hubId";
+    if (unit.value(QLatin1String(idKey)).toString().contains(search, Qt::CaseInsensitive))
+        return true;
     return unit.value(QLatin1String(nameKey)).toString().contains(search, Qt::CaseInsensitive) ||
            unit.value(QLatin1String(numberKey)).toString().contains(search, Qt::CaseInsensitive);
 }
