@@ -45,12 +45,12 @@ QWidget* makeCompanySectionPage(CompanySection section, ProviderScope& scope, QW
         break;
     case CompanySection::installers:
         return new InstallerSettingsPage(scope, parent);
+    case CompanySection::hubs:
+        return new CompanyHubsPage(scope, parent);
     // The roles and their rights (AccessRightsPage).
     case CompanySection::accessRights:
     // The employees (EmployeesPage), which loads them each time it is opened.
     case CompanySection::employees:
-    // The company's hubs (CompanyHubsResult), which loads them each time it is opened.
-    case CompanySection::hubs:
     // The read-only operators (ReadonlyAccessPage).
     case CompanySection::readonly:
         break;

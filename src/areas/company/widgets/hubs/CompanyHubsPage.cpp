@@ -44,10 +44,10 @@ QWidget* textCell(const QString& text, int width, const QColor& colour, QWidget*
     QPalette look = cell->palette();
     look.setColor(QPalette::WindowText, colour);
     cell->setPalette(look);
+    // The columns keep their widths where the window has room and share a narrow one alike.
+    cell->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     if (width > 0)
-        cell->setFixedWidth(width);
-    else
-        cell->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        cell->setMaximumWidth(width);
     return cell;
 }
 
@@ -55,13 +55,16 @@ QWidget* textCell(const QString& text, int width, const QColor& colour, QWidget*
 QWidget* statusCell(const QString& icon, const QString& text, bool on, int width, QWidget* parent)
 {
     auto* cell = new QWidget(parent);
-    cell->setFixedWidth(width);
+    cell->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    cell->setMaximumWidth(width);
     auto* line = new QHBoxLayout(cell);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(8);
     const QColor colour = on ? colourAt(accentColour()) : colourAt(palette::secondaryText);
     line->addWidget(makeIcon(icon, 18, colour, cell));
-    line->addWidget(makeLabel(text, 14, QFont::Normal, colour, cell), 1);
+    QLabel* word = makeLabel(text, 14, QFont::Normal, colour, cell);
+    word->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    line->addWidget(word, 1);
     return cell;
 }
 
@@ -121,13 +124,13 @@ CompanyHubsPage::CompanyHubsPage(ProviderScope& scope, QWidget* parent)
     header->setFixedHeight(36);
     QHBoxLayout* captions = columnsOf(header);
     const QColor grey = colourAt(palette::secondaryText);
-    captions->addWidget(textCell(CompanyHubsTexts::columnId(), kIdWidth, grey, header));
-    captions->addWidget(textCell(CompanyHubsTexts::columnName(), 0, grey, header), 1);
-    captions->addWidget(textCell(CompanyHubsTexts::columnNumber(), kNumberWidth, grey, header));
+    captions->addWidget(textCell(CompanyHubsTexts::columnId(), kIdWidth, grey, header), 17);
+    captions->addWidget(textCell(CompanyHubsTexts::columnName(), 0, grey, header), 40);
+    captions->addWidget(textCell(CompanyHubsTexts::columnNumber(), kNumberWidth, grey, header), 21);
     captions->addWidget(
-        textCell(CompanyHubsTexts::columnMonitoring(), kMonitoringWidth, grey, header));
+        textCell(CompanyHubsTexts::columnMonitoring(), kMonitoringWidth, grey, header), 31);
     captions->addWidget(
-        textCell(CompanyHubsTexts::columnMaintenance(), kMaintenanceWidth, grey, header));
+        textCell(CompanyHubsTexts::columnMaintenance(), kMaintenanceWidth, grey, header), 32);
     page->addWidget(header);
 
     m_bodyColumn = new QVBoxLayout;
@@ -169,9 +172,9 @@ QWidget* CompanyHubsPage::makeRow(const CompanyHubRow& row, QWidget* parent) con
     line->setFixedHeight(kRowHeight);
     QHBoxLayout* cells = columnsOf(line);
     const QColor white = colourAt(palette::white);
-    cells->addWidget(textCell(shown(row.hubId), kIdWidth, white, line));
-    cells->addWidget(textCell(shown(row.name), 0, white, line), 1);
-    cells->addWidget(textCell(shown(row.number), kNumberWidth, white, line));
+    cells->addWidget(textCell(shown(row.hubId), kIdWidth, white, line), 17);
+    cells->addWidget(textCell(shown(row.name), 0, white, line), 40);
+    cells->addWidget(textCell(shown(row.number), kNumberWidth, white, line), 21);
     cells->addWidget(
         statusCell(QStringLiteral("shield"),
                    row.onMonitoring ? CompanyHubsTexts::active() : CompanyHubsTexts::notProvided(),
@@ -179,7 +182,8 @@ QWidget* CompanyHubsPage::makeRow(const CompanyHubRow& row, QWidget* parent) con
     cells->addWidget(statusCell(QStringLiteral("user"),
                                 row.underMaintenance ? CompanyHubsTexts::serviced()
                                                      : CompanyHubsTexts::notProvided(),
-                                row.underMaintenance, kMaintenanceWidth, line));
+                                row.underMaintenance, kMaintenanceWidth, line),
+                     32);
     return line;
 }
 

@@ -24,8 +24,9 @@ MaintenanceFilterDialog::MaintenanceFilterDialog(QWidget* host)
                              colourAt(palette::secondaryText), card());
     text->setWordWrap(true);
     column->addWidget(text);
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(12);
+    // One under another: the Kazakh words do not fit three abreast on a narrow window.
+    auto* buttons = new QVBoxLayout;
+    buttons->setSpacing(10);
     const std::optional<bool> answers[3] = {std::nullopt, true, false};
     const QString labels[3] = {CommonTexts::all(), CompanyHubsTexts::serviced(),
                                CompanyHubsTexts::notProvided()};

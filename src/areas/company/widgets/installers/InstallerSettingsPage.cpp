@@ -105,7 +105,10 @@ void InstallerSettingsPage::buildSwitches()
     auto* column = new QVBoxLayout(columnHolder);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    outer->addWidget(columnHolder, 1, Qt::AlignTop | Qt::AlignHCenter);
+    // Centred by stretches: an aligned column would take its hint height and squeeze its rows.
+    outer->addStretch(1);
+    outer->addWidget(columnHolder, 100);
+    outer->addStretch(1);
 
     column->addWidget(new SettingsSectionTitle(InstallerSettingsTexts::accessCaption(), body));
     auto* reach = new SettingsCard(body);

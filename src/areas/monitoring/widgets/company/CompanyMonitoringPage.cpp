@@ -60,7 +60,10 @@ CompanyMonitoringPage::CompanyMonitoringPage(ProviderScope& scope, QWidget* pare
     auto* column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    outer->addWidget(holder, 1, Qt::AlignTop | Qt::AlignHCenter);
+    // Centred by stretches: an aligned column would take its hint height and squeeze its rows.
+    outer->addStretch(1);
+    outer->addWidget(holder, 100);
+    outer->addStretch(1);
 
     const MonitoringPrefs& prefs = m_scope.read(monitoringPrefsProvider);
     auto* vestaCard = new SettingsCard(holder);
