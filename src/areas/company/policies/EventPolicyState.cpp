@@ -6,6 +6,8 @@
 #include <QtCore/QHash>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace zt {
 
@@ -72,15 +74,19 @@ QString eventGroupTitle(const QString& groupKey, const QString& groupLabel)
 
 QList<EventPolicyItem> itemsOfGroup(const EventPolicyState& state, const QString& groupKey)
 {
-    QList<EventPolicyItem> items;
+    // Sorted by reference to the items, so that a category of thousands moves no item while it
+    // is sorted; QString's operator< compares UTF-16 code units: the plain character order.
+    std::vector<std::pair<QString, const EventPolicyItem*>> byLabel;
     for (const EventPolicyItem& item : state.items) {
         if (item.groupKey == groupKey)
-            items.append(item);
+            byLabel.emplace_back(item.label(), &item);
     }
-    // QString's operator< compares UTF-16 code units: the plain character order.
-    std::stable_sort(
-        items.begin(), items.end(),
-        [](const EventPolicyItem& a, const EventPolicyItem& b) { return a.label() < b.label(); });
+    std::stable_sort(byLabel.begin(), byLabel.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<EventPolicyItem> items;
+    items.reserve(qsizetype(byLabel.size()));
+    for (const auto& entry : byLabel)
+        items.append(*entry.second);
     return items;
 }
 
