@@ -141,10 +141,13 @@ CannedReply DemoCompanyHubs::listUnits(const ReceivedRequest& request,
     const QList<QJsonObject> devices =
         matching(m_devices.value(caller.companyId), "title", "nodaNumber");
     const int total = std::max({1, pageCount(hubs.size(), size), pageCount(devices.size(), size)});
-    return CannedReply::envelope(
-        QJsonObject{{QStringLiteral("data"), pageOf(hubs, page, size)},
-                    {QStringLiteral("nodaDevices"), pageOf(devices, page, size)},
-                    {QStringLiteral("totalPage"), total}});
+    QJsonObject answer{{QStringLiteral("data"), pageOf(hubs, page, size)},
+                       {QStringLiteral("nodaDevices"), pageOf(devices, page, size)},
+                       {QStringLiteral("totalPage"), total}};
+    // Steppe Guard's service leaves the page count out for its one page, as older ones do.
+    if (caller.companyId == QLatin1String("c-200") && total == 1)
+        answer.remove(QStringLiteral("totalPage"));
+    return CannedReply::envelope(answer);
 }
 
 void DemoCompanyHubs::install(DevServer& server, const DemoAccess& access)
