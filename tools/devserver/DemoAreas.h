@@ -17,6 +17,7 @@
 #include "devserver/DemoDeviceTimeAndLight.h"
 #include "devserver/DemoDispatcher.h"
 #include "devserver/DemoEventCodes.h"
+#include "devserver/DemoEventPolicies.h"
 #include "devserver/DemoIncidents.h"
 #include "devserver/DemoInstallerSettings.h"
 #include "devserver/DemoJournal.h"
@@ -70,6 +71,7 @@ using DemoAreas = std::tuple<DemoIncidents,          // monitoring: the incident
                              DemoInstallerSettings,  // company: installer reach, the logo
                              DemoResponseTeams,      // company: the roster of response teams
                              DemoCompanyHubs,        // company: its hubs and devices
+                             DemoEventPolicies,      // company: which events raise incidents
                              DemoCompanyEmployees,   // company: the employees and invitations
                              DemoCompanyRights,      // company: the roles' rights
                              DemoDeviceLocks,        // devices: the service lock of a device

@@ -24,6 +24,11 @@ bool unitMatches(const QJsonObject& unit, const QJsonValue& maintenance, const Q
         return false;
     if (search.isEmpty())
         return true;
+    // The console asks by hub id; the service also finds a name or a number.
+    // A device's "hubId" is its hub's, not its own.
+    const char* idKey = qstrcmp(nameKey, "title") == 0 ? "deviceId" : "hubId";
+    if (unit.value(QLatin1String(idKey)).toString().contains(search, Qt::CaseInsensitive))
+        return true;
     return unit.value(QLatin1String(nameKey)).toString().contains(search, Qt::CaseInsensitive) ||
            unit.value(QLatin1String(numberKey)).toString().contains(search, Qt::CaseInsensitive);
 }
@@ -121,10 +126,13 @@ CannedReply DemoCompanyHubs::listUnits(const ReceivedRequest& request,
     const QList<QJsonObject> devices =
         matching(m_devices.value(caller.companyId), "title", "nodaNumber");
     const int total = std::max({1, pageCount(hubs.size(), size), pageCount(devices.size(), size)});
-    return CannedReply::envelope(
-        QJsonObject{{QStringLiteral("data"), pageOf(hubs, page, size)},
-                    {QStringLiteral("nodaDevices"), pageOf(devices, page, size)},
-                    {QStringLiteral("totalPage"), total}});
+    QJsonObject answer{{QStringLiteral("data"), pageOf(hubs, page, size)},
+                       {QStringLiteral("nodaDevices"), pageOf(devices, page, size)},
+                       {QStringLiteral("totalPage"), total}};
+    // Steppe Guard's service leaves the page count out for its one page, as older ones do.
+    if (caller.companyId == QLatin1String("c-200") && total == 1)
+        answer.remove(QStringLiteral("totalPage"));
+    return CannedReply::envelope(answer);
 }
 
 void DemoCompanyHubs::install(DevServer& server, const DemoAccess& access)

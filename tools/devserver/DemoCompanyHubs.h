@@ -25,8 +25,8 @@ class DevServer;
 //   two page counts and at least 1.
 // With the demo data Zorvel Security (c-100) has 64 hubs and 12 devices, so the list has two
 // pages, every fifth unit under maintenance and every seventh off monitoring; Steppe Guard
-// (c-200) has three hubs and a device. A test may refuse either call or answer the dictionary
-// with another "data".
+// (c-200) has three hubs and a device, answered without "totalPage". A test may refuse either call
+// or answer the dictionary with another "data".
 class DemoCompanyHubs
 {
     Q_DISABLE_COPY_MOVE(DemoCompanyHubs)

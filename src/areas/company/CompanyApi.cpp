@@ -16,11 +16,11 @@
 #include "areas/company/CompanyProfileFields.h"
 #include "areas/company/CompanyRole.h"
 #include "areas/company/employees/CompanyEmployee.h"
-#include "areas/company/hubs/CompanyHubsPage.h"
+#include "areas/company/hubs/CompanyHubsResult.h"
 #include "areas/company/hubs/HubStatuses.h"
+#include "areas/company/readonly/ReadonlyOperator.h"
 #include "areas/company/rights/RightsMatrixReading.h"
 #include "areas/company/texts/CompanyCreationTexts.h"
-#include "areas/company/readonly/ReadonlyOperator.h"
 #include "areas/company/texts/CompanyHubsTexts.h"
 #include "areas/company/texts/CompanyProfileTexts.h"
 #include "areas/company/texts/CompanySwitchTexts.h"
@@ -217,16 +217,6 @@ QFuture<QString> CompanyApi::selfCreateCompany(const NewCompany& company)
     });
 }
 
-QFuture<bool> CompanyApi::fetchAllObjectsAccess()
-{
-    return sendAndRead(m_client, HttpRequest::get(companypaths::installerSettings()),
-                       [](const HttpResponse& response) {
-                           checkResponseEnvelope(response, InstallerSettingsTexts::loadFailed());
-                           const QJsonValue data = envelopeData(response);
-                           return json::isTrue(data.toObject(), "allObjectsAccess");
-                       });
-}
-
 QFuture<PageWithTotal<ResponseTeam>> CompanyApi::fetchResponseTeamsPage(const QString& companyId,
                                                                         bool showAll,
                                                                         const QString& callSign,
@@ -282,8 +272,8 @@ QFuture<QList<QJsonObject>> CompanyApi::fetchHubStatuses()
     return requestHubStatuses(m_client);
 }
 
-QFuture<CompanyHubsPage> CompanyApi::requestCompanyHubs(std::optional<bool> underMaintenance,
-                                                        int page, const QString& search)
+QFuture<CompanyHubsResult> CompanyApi::requestCompanyHubs(std::optional<bool> underMaintenance,
+                                                          int page, const QString& search)
 {
     const QJsonObject body{
         {QStringLiteral("statusIds"), QJsonArray{}},
@@ -297,7 +287,7 @@ QFuture<CompanyHubsPage> CompanyApi::requestCompanyHubs(std::optional<bool> unde
             if (response.status < 200 || response.status > 299)
                 throw HttpFailure(HttpFailureKind::unknown, CompanyHubsTexts::loadFailed(),
                                   response.request, response);
-            return readCompanyHubsPage(envelopeData(response));
+            return readCompanyHubsResult(envelopeData(response));
         });
 }
 

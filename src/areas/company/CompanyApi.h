@@ -18,7 +18,7 @@ struct CompanyDetails;
 struct CompanyEmployee;
 struct CompanyRole;
 class CompanyProfileFields;
-struct CompanyHubsPage;
+struct CompanyHubsResult;
 struct NewCompany;
 struct GrantedObject;
 
@@ -53,17 +53,13 @@ public:
     // list or an object) with JsonShapeFailure and "The server did not return the id of the
     // created company".
     QFuture<QString> selfCreateCompany(const NewCompany& company);
-    // GET "company/installer-settings": whether the company's installers reach all its objects
-    // ("allObjectsAccess" of "data"; anything but true reads false). A refusal, also inside a 2xx
-    // answer, fails with HttpFailure, so that it does not pass for a narrowed reach.
-    QFuture<bool> fetchAllObjectsAccess();
     // The hub status dictionary (requestHubStatuses).
     QFuture<QList<QJsonObject>> fetchHubStatuses();
     // POST "company/hubs": one page of 50 of the company's hubs and devices, with no status
     // chosen, the maintenance filter (null for every unit) and the search. An answer outside 2xx
     // fails with HttpFailure, so that a refusal never reads as a company without hubs.
-    QFuture<CompanyHubsPage> requestCompanyHubs(std::optional<bool> underMaintenance, int page,
-                                                const QString& search);
+    QFuture<CompanyHubsResult> requestCompanyHubs(std::optional<bool> underMaintenance, int page,
+                                                  const QString& search);
     // GET "company/employee/invite/roles": the roles an employee may be invited with, the
     // objects of the answer's "data" list; a "data" that is no list gives none. The envelope is
     // not looked at; answers of 500 and more and transport failures fail.

@@ -11,7 +11,7 @@
 #include "app/time/PendingTimer.h"
 #include "app/time/TimeSource.h"
 #include "app/time/TimeSourceProvider.h"
-#include "areas/company/InstallerSettingsNotifier.h"
+#include "areas/company/installers/InstallerSettingsNotifier.h"
 #include "areas/monitoring/MonitoringLive.h"
 #include "console/shell/ConsoleWindow.h"
 #include "console/shell/MonitoringHooks.h"

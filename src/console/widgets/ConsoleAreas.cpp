@@ -33,7 +33,7 @@ const AreaCatalogue& consoleAreas()
 
 QList<ProviderOverride> consoleAreaServices()
 {
-    return {incidentHistoryOpenerOverride()};
+    return {incidentHistoryOpenerOverride(), companyMonitoringPageOverride()};
 }
 
 const AlertsDispatch& consoleAlertsDispatch()

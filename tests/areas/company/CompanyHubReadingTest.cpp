@@ -1,6 +1,6 @@
 #include "areas/company/hubs/CompanyHubListState.h"
 #include "areas/company/hubs/CompanyHubRow.h"
-#include "areas/company/hubs/CompanyHubsPage.h"
+#include "areas/company/hubs/CompanyHubsResult.h"
 #include "support/JsonTesting.h"
 #include "support/TestMain.h"
 
@@ -8,7 +8,7 @@ using namespace zt;
 using namespace zt::testing;
 
 Q_DECLARE_METATYPE(zt::CompanyHubRow)
-Q_DECLARE_METATYPE(zt::CompanyHubsPage)
+Q_DECLARE_METATYPE(zt::CompanyHubsResult)
 Q_DECLARE_METATYPE(std::optional<bool>)
 Q_DECLARE_METATYPE(std::optional<std::optional<bool>>)
 
@@ -59,38 +59,38 @@ private Q_SLOTS:
     void thePageOfAnAnswer_data()
     {
         QTest::addColumn<QByteArray>("data");
-        QTest::addColumn<CompanyHubsPage>("page");
+        QTest::addColumn<CompanyHubsResult>("page");
         const CompanyHubRow hub{"h-1", "A", "1", false, false};
         const CompanyHubRow device{"d-1", "B", "2", false, false};
         QTest::newRow("hubs first")
             << QByteArray(R"({"nodaDevices":[{"deviceId":"d-1","title":"B","nodaNumber":"2"}],
                             "data":[{"hubId":"h-1","name":"A","hubNumber":"1"}],"totalPage":3})")
-            << CompanyHubsPage{{hub, device}, 3};
+            << CompanyHubsResult{{hub, device}, 3};
         QTest::newRow("no page count")
             << QByteArray(R"({"data":[{"hubId":"h-1","name":"A","hubNumber":"1"}]})")
-            << CompanyHubsPage{{hub}, 1};
+            << CompanyHubsResult{{hub}, 1};
         QTest::newRow("a fraction and a numeric text")
-            << QByteArray(R"({"totalPage":2.9})") << CompanyHubsPage{{}, 2};
+            << QByteArray(R"({"totalPage":2.9})") << CompanyHubsResult{{}, 2};
         QTest::newRow("a count as text")
-            << QByteArray(R"({"totalPage":"4"})") << CompanyHubsPage{{}, 4};
+            << QByteArray(R"({"totalPage":"4"})") << CompanyHubsResult{{}, 4};
         QTest::newRow("a word as the count")
-            << QByteArray(R"({"totalPage":"many"})") << CompanyHubsPage{{}, 1};
+            << QByteArray(R"({"totalPage":"many"})") << CompanyHubsResult{{}, 1};
         QTest::newRow("a huge count saturates")
-            << QByteArray(R"({"totalPage":1e12})") << CompanyHubsPage{{}, 2147483647};
+            << QByteArray(R"({"totalPage":1e12})") << CompanyHubsResult{{}, 2147483647};
         QTest::newRow("elements that are no objects are left out")
             << QByteArray(R"({"data":[1,"x",null,{"hubId":"h-1","name":"A","hubNumber":"1"}],
                             "nodaDevices":{"deviceId":"d-1"}})")
-            << CompanyHubsPage{{hub}, 1};
+            << CompanyHubsResult{{hub}, 1};
         QTest::newRow("data as a list")
-            << QByteArray(R"([{"hubId":"h-1"}])") << CompanyHubsPage{{}, 1};
-        QTest::newRow("data as a text") << QByteArray(R"("none")") << CompanyHubsPage{{}, 1};
-        QTest::newRow("no data") << QByteArray() << CompanyHubsPage{{}, 1};
+            << QByteArray(R"([{"hubId":"h-1"}])") << CompanyHubsResult{{}, 1};
+        QTest::newRow("data as a text") << QByteArray(R"("none")") << CompanyHubsResult{{}, 1};
+        QTest::newRow("no data") << QByteArray() << CompanyHubsResult{{}, 1};
     }
     void thePageOfAnAnswer()
     {
         QFETCH(QByteArray, data);
-        QFETCH(CompanyHubsPage, page);
-        QCOMPARE(readCompanyHubsPage(jsonValue(data)), page);
+        QFETCH(CompanyHubsResult, page);
+        QCOMPARE(readCompanyHubsResult(jsonValue(data)), page);
     }
 
     // The maintenance filter goes back to "every unit" when set to none, and stays when left

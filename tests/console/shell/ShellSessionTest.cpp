@@ -3,7 +3,7 @@
 #include "app/LocaleNotifier.h"
 #include "app/async/Futures.h"
 #include "app/router/RouterProviders.h"
-#include "areas/company/InstallerSettingsNotifier.h"
+#include "areas/company/installers/InstallerSettingsNotifier.h"
 #include "areas/monitoring/DesktopNotificationService.h"
 #include "areas/monitoring/IncidentQueueNotifiers.h"
 #include "console/shell/MonitoringHooks.h"

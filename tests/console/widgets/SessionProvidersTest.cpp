@@ -9,10 +9,11 @@
 #include "app/router/RouterProviders.h"
 #include "app/state/ProviderRegistry.h"
 #include "areas/company/CompanyNotifier.h"
-#include "areas/company/InstallerSettingsNotifier.h"
 #include "areas/company/MyCompaniesNotifier.h"
 #include "areas/company/employees/EmployeesNotifier.h"
 #include "areas/company/hubs/CompanyHubsNotifier.h"
+#include "areas/company/installers/InstallerSettingsNotifier.h"
+#include "areas/company/policies/EventPolicyNotifier.h"
 #include "areas/company/rights/RightsMatrixNotifier.h"
 #include "areas/devices/DeviceCardNotifier.h"
 #include "areas/devices/DeviceLiveStatesNotifier.h"
@@ -254,8 +255,8 @@ private Q_SLOTS:
     }
 
     // What belongs to one company goes with it, whichever way the session ends: the company,
-    // its rights matrix and employees, the objects the user may process, its hubs, the
-    // installers' reach, and the object and device cards.
+    // its rights matrix, employees and event policies, the objects the user may process, its hubs,
+    // the installers' reach, and the object and device cards.
     void theCompanyScopedStateGoesWithEitherChange_data()
     {
         QTest::addColumn<SessionChange>("change");

@@ -4,7 +4,7 @@
 #include "app/async/Futures.h"
 #include "app/state/NotifierSteps.h"
 #include "areas/company/CompanyApi.h"
-#include "areas/company/hubs/CompanyHubsPage.h"
+#include "areas/company/hubs/CompanyHubsResult.h"
 
 #include <QtCore/QPointer>
 
@@ -22,7 +22,7 @@ namespace {
 struct LoadedCompanyHubs
 {
     QList<QJsonObject> statuses;
-    CompanyHubsPage page;
+    CompanyHubsResult page;
 };
 
 } // namespace
@@ -49,13 +49,13 @@ QFuture<void> CompanyHubsNotifier::loadCompanyHubs()
             .then([alive, asked](QList<QJsonObject> dictionary) -> QFuture<LoadedCompanyHubs> {
                 if (!alive || alive->isDisposed())
                     return failedFuture<LoadedCompanyHubs>(std::make_exception_ptr(OwnerGone()));
-                return requestOf<CompanyHubsPage>([&alive, &asked] {
+                return requestOf<CompanyHubsResult>([&alive, &asked] {
                            return alive->ref()
                                .read(companyApiProvider)
                                .requestCompanyHubs(asked.underMaintenance, asked.page,
                                                    asked.search);
                        })
-                    .then([dictionary = std::move(dictionary)](CompanyHubsPage page) {
+                    .then([dictionary = std::move(dictionary)](CompanyHubsResult page) {
                         return LoadedCompanyHubs{dictionary, std::move(page)};
                     });
             })

@@ -1,10 +1,14 @@
 #include "areas/company/widgets/CompanySectionPages.h"
 
+#include "app/state/ProviderScope.h"
 #include "areas/company/widgets/CompanyForwardingPage.h"
 #include "areas/company/widgets/CompanyGeneralSection.h"
+#include "areas/company/widgets/CompanyMonitoringSlot.h"
 #include "areas/company/widgets/employees/EmployeesPage.h"
-#include "areas/company/widgets/rights/AccessRightsPage.h"
+#include "areas/company/widgets/hubs/CompanyHubsPage.h"
+#include "areas/company/widgets/installers/InstallerSettingsPage.h"
 #include "areas/company/widgets/readonly/ReadonlyAccessPage.h"
+#include "areas/company/widgets/rights/AccessRightsPage.h"
 #include "areas/company/widgets/teams/CompanyResponseTeamsPage.h"
 #include "kit/components/PageTitleBar.h"
 
@@ -46,11 +50,13 @@ QWidget* makeCompanySectionPage(CompanySection section, ProviderScope& scope, QW
         return new ReadonlyAccessPage(scope, parent);
     // The company's monitoring settings (CompanyMonitoringPage).
     case CompanySection::monitoring:
-    // The installers' reach (InstallerSettingsPage).
-    case CompanySection::installers:
-    // The company's hubs (CompanyHubsPage), which loads them each time it is opened.
-    case CompanySection::hubs:
+        if (const CompanyMonitoringPageMaker& make = scope.read(companyMonitoringPageProvider))
+            return make(scope, parent);
         break;
+    case CompanySection::installers:
+        return new InstallerSettingsPage(scope, parent);
+    case CompanySection::hubs:
+        return new CompanyHubsPage(scope, parent);
     }
     return sectionpages::titleOnly(section, parent);
 }

@@ -10,5 +10,7 @@ AreaRegistration monitoringArea();
 
 // Puts the incident history dialog where the journal's rows ask for it.
 ProviderOverride incidentHistoryOpenerOverride();
+// Puts the company's monitoring page (CompanyMonitoringPage) in its company section.
+ProviderOverride companyMonitoringPageOverride();
 
 } // namespace zt

@@ -39,7 +39,11 @@ ResponseTeamsPagerBar::ResponseTeamsPagerBar(std::function<void(int)> onPage, QW
 
 void ResponseTeamsPagerBar::setPages(int page, int totalPages)
 {
-    const QList<ResponseTeamsPagerItem> items = responseTeamsPager(page, totalPages);
+    setItems(responseTeamsPager(page, totalPages));
+}
+
+void ResponseTeamsPagerBar::setItems(const QList<ResponseTeamsPagerItem>& items)
+{
     if (m_set && items == m_items)
         return;
     m_set = true;

@@ -21,6 +21,8 @@ public:
     explicit ResponseTeamsPagerBar(std::function<void(int)> onPage, QWidget* parent = nullptr);
 
     void setPages(int page, int totalPages);
+    // The places of another list's rule (hubsPager, say), drawn alike.
+    void setItems(const QList<ResponseTeamsPagerItem>& items);
 
     const QList<ResponseTeamsPagerItem>& items() const { return m_items; }
     // One per item, in order; an ellipsis is a Surface without a press.

@@ -6,7 +6,7 @@
 #include "app/UiChoicesNotifier.h"
 #include "app/state/ProviderScope.h"
 #include "app/time/TimeSourceProvider.h"
-#include "areas/company/InstallerSettingsNotifier.h"
+#include "areas/company/installers/InstallerSettingsNotifier.h"
 #include "areas/objects/MonitoringLink.h"
 #include "areas/objects/ObjectCardTabChoice.h"
 #include "areas/objects/ObjectMonitoringSwitch.h"

@@ -7,7 +7,7 @@
 //       ObjectCardShotsTest
 #include "app/UiChoicesNotifier.h"
 #include "app/platform/PlatformProviders.h"
-#include "areas/company/InstallerSettingsNotifier.h"
+#include "areas/company/installers/InstallerSettingsNotifier.h"
 #include "areas/devices/DeviceCardNotifier.h"
 #include "areas/objects/MonitoringLink.h"
 #include "areas/objects/ObjectCardTabChoice.h"

@@ -4,7 +4,7 @@
 #include "app/LocaleNotifier.h"
 #include "app/UiChoicesNotifier.h"
 #include "app/platform/PlatformProviders.h"
-#include "areas/company/InstallerSettingsNotifier.h"
+#include "areas/company/installers/InstallerSettingsNotifier.h"
 #include "areas/devices/DeviceCardNotifier.h"
 #include "areas/devices/DeviceStatusReport.h"
 #include "areas/devices/widgets/GroupListView.h"

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "app/state/Provider.h"
-#include "areas/company/InstallerSettingsState.h"
+#include "areas/company/installers/InstallerSettingsState.h"
 
 #include <QtCore/QFuture>
+#include <QtCore/QString>
+
+#include <optional>
 
 namespace zt {
 
@@ -13,8 +16,12 @@ namespace zt {
 class InstallerSettingsNotifier : public Notifier<InstallerSettingsState>
 {
 public:
-    // Never fails towards the caller; a failure keeps the flag and stores the error text.
+    // Never fails towards the caller; a failure keeps the values and stores the error text.
     QFuture<void> loadInstallerSettings();
+    // Writes the given switches only. The new values show at once; a failure puts back the
+    // state from before and answers the text to show, an answer none.
+    QFuture<std::optional<QString>> save(std::optional<bool> allObjectsAccess,
+                                         std::optional<bool> searchByDeviceId);
 
 protected:
     InstallerSettingsState build() override;

@@ -1,4 +1,4 @@
-#include "areas/company/hubs/CompanyHubsPage.h"
+#include "areas/company/hubs/CompanyHubsResult.h"
 
 #include "api/envelope/JsonValues.h"
 #include "base/TextForm.h"
@@ -7,14 +7,14 @@
 
 namespace zt {
 
-QString CompanyHubsPage::toString() const
+QString CompanyHubsResult::toString() const
 {
     return TextForm(*this).str();
 }
 
-CompanyHubsPage readCompanyHubsPage(const QJsonValue& data)
+CompanyHubsResult readCompanyHubsResult(const QJsonValue& data)
 {
-    CompanyHubsPage page;
+    CompanyHubsResult page;
     if (!data.isObject())
         return page;
     const QJsonObject answer = data.toObject();

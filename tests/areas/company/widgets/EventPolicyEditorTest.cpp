@@ -1,0 +1,206 @@
+#include "areas/company/widgets/policies/EventPolicyEditor.h"
+
+#include "areas/company/policies/EventPolicyNotifier.h"
+#include "areas/company/texts/EventPolicyEditorTexts.h"
+#include "areas/company/texts/IncidentRulesTexts.h"
+#include "areas/company/widgets/policies/IncidentRulesCard.h"
+#include "areas/company/widgets/policies/RestoreDefaultsQuestion.h"
+#include "devserver/DemoEventPolicies.h"
+#include "kit/components/DialogActionButton.h"
+#include "kit/components/InfoBanner.h"
+#include "kit/components/PrimaryActionButton.h"
+#include "kit/components/SearchField.h"
+#include "kit/components/SettingsNavRow.h"
+#include "kit/components/TextLinkButton.h"
+#include "l10n/texts/CommonTexts.h"
+#include "support/Await.h"
+#include "support/SignedIn.h"
+#include "support/TestMain.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonObject>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+
+using namespace zt;
+using namespace zt::testing;
+using dev::CannedReply;
+
+namespace policyeditortest {
+
+QJsonObject entry(const QString& code, const QString& description, bool incident,
+                  bool configured = false)
+{
+    return {{"code", code},
+            {"description", description},
+            {"category", "fire"},
+            {"createIncident", incident},
+            {"createAlarm", incident},
+            {"configured", configured}};
+}
+
+struct PolicyEditorWindow
+{
+    SignedIn console{{.login = kDispatcher, .prepare = [](ServiceDouble& service) {
+                          auto& demo = service.service().area<dev::DemoEventPolicies>();
+                          demo.setKinds({"HUB", "NODA"});
+                          demo.setCatalog("HUB", QJsonArray{entry("E110", "Smoke", true, true),
+                                                            entry("E111", "Heat", false),
+                                                            entry("E112", "Flame", true)});
+                          demo.setCatalog("NODA", QJsonArray{entry("E110", "Smoke", false)});
+                      }}};
+    QWidget window;
+    EventPolicyEditor* editor = nullptr;
+
+    RestoreDefaultsQuestion* question()
+    {
+        // The dialogs carry no meta-object of their own, so findChild would take any widget.
+        for (QWidget* child : window.findChildren<QWidget*>()) {
+            auto* asked = dynamic_cast<RestoreDefaultsQuestion*>(child);
+            if (asked && asked->isVisible())
+                return asked;
+        }
+        return nullptr;
+    }
+
+    PolicyEditorWindow()
+    {
+        window.resize(1280, 800);
+        window.show();
+        console.scope->notifier(eventPolicyProvider);
+        awaitUntil([this] { return !console.scope->read(eventPolicyProvider).loading; });
+    }
+    EventPolicyEditor* open(const QString& key = QStringLiteral("FIRE"))
+    {
+        editor = EventPolicyEditor::open(&window, *console.scope, key, QStringLiteral("Fire"));
+        return editor;
+    }
+    dev::DemoEventPolicies& demo()
+    {
+        return console.service.service().area<dev::DemoEventPolicies>();
+    }
+};
+
+} // namespace policyeditortest
+
+using namespace policyeditortest;
+
+class EventPolicyEditorTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // View mode lists the segment's events by label; the query finds a code too, is not
+    // trimmed, and leaves the field and "Nothing found" when it matches nothing.
+    void viewModeListsTheSegment_data()
+    {
+        QTest::addColumn<int>("segment");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("with incidents") << 1 << "" << QStringList{"HUB|E112", "HUB|E110"};
+        QTest::newRow("without incidents") << 0 << "" << QStringList{"HUB|E111", "NODA|E110"};
+        QTest::newRow("by a part of the code") << 1 << "112" << QStringList{"HUB|E112"};
+        QTest::newRow("by the label in capitals") << 0 << "HEAT" << QStringList{"HUB|E111"};
+        QTest::newRow("blanks as typed") << 1 << " " << QStringList{};
+    }
+    void viewModeListsTheSegment()
+    {
+        QFETCH(int, segment);
+        QFETCH(QString, query);
+        QFETCH(QStringList, shown);
+        PolicyEditorWindow view;
+        EventPolicyEditor* editor = view.open();
+        QCOMPARE(editor->segment(), 1);
+        editor->setSegment(segment);
+        editor->search()->field()->setText(query);
+        QCOMPARE(editor->shownKeys(), shown);
+        QVERIFY(editor->search()->isVisibleTo(editor));
+        QCOMPARE(editor->nothingFound()->isVisibleTo(editor), shown.isEmpty());
+        QVERIFY(editor->editLink()->isVisibleTo(editor));
+    }
+
+    // A group without events offers no "Edit" and shows the segment's empty note.
+    void anEmptyGroupShowsItsNote()
+    {
+        PolicyEditorWindow view;
+        EventPolicyEditor* editor = view.open(QStringLiteral("POWER"));
+        QVERIFY(!editor->editLink()->isVisibleTo(editor));
+        QVERIFY(editor->stateView());
+        QVERIFY(!editor->search()->isVisibleTo(editor));
+    }
+
+    // "Select all" under a search ticks the hidden events too; ticking and unticking one
+    // makes Save idle again.
+    void selectingAndSave()
+    {
+        PolicyEditorWindow view;
+        EventPolicyEditor* editor = view.open();
+        editor->enterEdit();
+        QCOMPARE(editor->titleText(), CommonTexts::edit());
+        QCOMPARE(editor->shownKeys().size(), 4);
+        QVERIFY(!editor->saveButton()->isActive());
+        editor->setTicked("HUB|E111", true);
+        QVERIFY(editor->saveButton()->isActive());
+        editor->setTicked("HUB|E111", false);
+        QVERIFY(!editor->saveButton()->isActive());
+        editor->search()->field()->setText("flame");
+        QCOMPARE(editor->shownKeys(), QStringList{"HUB|E112"});
+        QCOMPARE(editor->selectLink()->text(), EventPolicyEditorTexts::selectAll());
+        editor->toggleAllOrNone();
+        QCOMPARE(editor->selectedKeys().size(), 4);
+        QCOMPARE(editor->selectLink()->text(), EventPolicyEditorTexts::clearSelection());
+        editor->save();
+        QVERIFY(editor->saving());
+        QTRY_VERIFY(!editor->saving());
+        QVERIFY(!editor->editing());
+        editor->search()->field()->clear();
+        editor->setSegment(1);
+        QCOMPARE(editor->shownKeys().size(), 4);
+        editor->setSegment(0);
+        QVERIFY(editor->stateView());
+    }
+
+    // A refused save keeps edit mode and the selection.
+    void aRefusedSaveStaysInEditMode()
+    {
+        PolicyEditorWindow view;
+        EventPolicyEditor* editor = view.open();
+        editor->enterEdit();
+        editor->setTicked("HUB|E111", true);
+        view.demo().setRefusal(CannedReply::envelope(QJsonValue::Undefined, 400, "No", 400));
+        editor->save();
+        QTRY_VERIFY(!editor->saving());
+        QVERIFY(editor->editing());
+        QVERIFY(editor->selectedKeys().contains("HUB|E111"));
+        QVERIFY(editor->saveButton()->isActive());
+    }
+
+    // The rules card counts each category's events with incidents and offers the reset only
+    // while some rule is the company's own; cancelling the question sends nothing.
+    void theRulesCard()
+    {
+        PolicyEditorWindow view;
+        auto* card = new IncidentRulesCard(*view.console.scope, &view.window);
+        card->show();
+        QCOMPARE(card->showing(), IncidentRulesCard::Showing::groups);
+        QCOMPARE(card->groupRows().size(), 1);
+        QCOMPARE(card->groupRows().first()->subtitle()->text(),
+                 IncidentRulesTexts::incidentCount().arg(2).arg(4));
+        QVERIFY(card->restoreLink());
+        card->restoreDefaults();
+        RestoreDefaultsQuestion* question = view.question();
+        QVERIFY(question);
+        question->cancelButton()->press();
+        QTest::qWait(50);
+        QVERIFY(view.console.service.requestsTo("event-policies").isEmpty());
+        card->restoreDefaults();
+        question = view.question();
+        QVERIFY(question);
+        question->restoreButton()->press();
+        QTRY_COMPARE(view.console.service.requestsTo("event-policies").size(), 2);
+        QTRY_COMPARE(card->showing(), IncidentRulesCard::Showing::groups);
+    }
+};
+
+ZT_WIDGET_TEST_MAIN(EventPolicyEditorTest)
+#include "EventPolicyEditorTest.moc"
