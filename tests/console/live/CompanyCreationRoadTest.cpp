@@ -8,11 +8,9 @@
 #include "areas/company/widgets/ProfileSettingsDialog.h"
 #include "areas/monitoring/IncidentQueueNotifiers.h"
 #include "areas/monitoring/MonitoringLive.h"
-#include "console/live/ConsoleAlertsHooks.h"
+#include "console/live/WholeConsole.h"
 #include "console/widgets/AccountMenu.h"
 #include "console/widgets/AccountMenuPanel.h"
-#include "console/widgets/ConsoleApp.h"
-#include "console/widgets/ConsoleAreas.h"
 #include "console/widgets/NavigationShell.h"
 #include "console/widgets/SectionNavBar.h"
 #include "kit/components/AccountMenuItem.h"
@@ -21,15 +19,12 @@
 #include "kit/components/Toast.h"
 #include "support/Await.h"
 #include "support/DemoAccounts.h"
-#include "support/FakeDesktop.h"
-#include "support/ServiceDouble.h"
 #include "support/TestMain.h"
 #include "support/WidgetChildren.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QVBoxLayout>
 
 using namespace zt;
 using namespace zt::testing;
@@ -39,31 +34,12 @@ namespace company_creation_road_test {
 const QString kNewcomer = QStringLiteral("newcomer@zorvel.test");
 
 // The whole console on the double, signed in, in English, reached through its account menu.
-struct MenuConsole
+struct MenuConsole : WholeConsole
 {
-    explicit MenuConsole(const QString& login)
+    explicit MenuConsole(const QString& login) : WholeConsole({.login = login})
     {
-        desktop.window->visible = true;
-        QList<ProviderOverride> overrides = desktop.overrides();
-        overrides << consoleAlertsHooksOverride(consoleAlertsDispatch())
-                  << consoleAreas().routesOverride();
-        scope = service.start(overrides);
-        service.signIn(*scope, login);
-        scope->notifier(localeProvider).setLocale(AppLocale::en);
-        window.resize(1366, 768);
-        auto* column = new QVBoxLayout(&window);
-        column->setContentsMargins(0, 0, 0, 0);
-        app = new ConsoleApp(*scope, &window);
-        column->addWidget(app);
-        window.show();
         if (!awaitUntil([this] { return menu() != nullptr; }))
             qFatal("the navigation shell did not come up");
-    }
-
-    ~MenuConsole()
-    {
-        delete app;
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     AccountMenu* menu() const
@@ -133,12 +109,6 @@ struct MenuConsole
         QTest::keyClicks(dialog->fields().at(1)->field(), binIin);
         QTest::keyClicks(dialog->fields().at(2)->field(), "Almaty, Dostyk 5");
     }
-
-    FakeDesktop desktop;
-    ServiceDouble service;
-    std::unique_ptr<ProviderScope> scope;
-    QWidget window;
-    ConsoleApp* app = nullptr;
 };
 
 } // namespace company_creation_road_test

@@ -8,9 +8,7 @@
 #include "areas/company/widgets/profile/CompanyLogoBox.h"
 #include "areas/company/widgets/profile/CompanyProfileEditor.h"
 #include "areas/company/widgets/profile/ProfileLogoPicker.h"
-#include "console/live/ConsoleAlertsHooks.h"
-#include "console/widgets/ConsoleApp.h"
-#include "console/widgets/ConsoleAreas.h"
+#include "console/live/WholeConsole.h"
 #include "console/widgets/NavigationShell.h"
 #include "devserver/DemoCompanyProfiles.h"
 #include "devserver/DemoObjectPhotos.h"
@@ -20,8 +18,6 @@
 #include "kit/widgets/ApiImage.h"
 #include "support/Await.h"
 #include "support/DemoAccounts.h"
-#include "support/FakeDesktop.h"
-#include "support/ServiceDouble.h"
 #include "support/TestMain.h"
 #include "support/WidgetChildren.h"
 
@@ -30,7 +26,6 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QVBoxLayout>
 
 using namespace zt;
 using namespace zt::testing;
@@ -38,30 +33,11 @@ using namespace zt::testing;
 namespace company_profile_road_test {
 
 // The whole console on the double, in English, signed in as one of its users.
-struct CompanyConsole
+struct CompanyConsole : WholeConsole
 {
-    explicit CompanyConsole(const QString& login)
+    explicit CompanyConsole(const QString& login) : WholeConsole({.login = login})
     {
-        desktop.window->visible = true;
-        QList<ProviderOverride> overrides = desktop.overrides();
-        overrides << consoleAlertsHooksOverride(consoleAlertsDispatch())
-                  << consoleAreas().routesOverride();
-        scope = service.start(overrides);
-        service.signIn(*scope, login);
-        scope->notifier(localeProvider).setLocale(AppLocale::en);
-        window.resize(1366, 768);
-        auto* column = new QVBoxLayout(&window);
-        column->setContentsMargins(0, 0, 0, 0);
-        app = new ConsoleApp(*scope, &window);
-        column->addWidget(app);
-        window.show();
         scope->read(routerProvider).go(QStringLiteral("/company"));
-    }
-
-    ~CompanyConsole()
-    {
-        delete app;
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     CompanyScreen* screen() const
@@ -92,12 +68,6 @@ struct CompanyConsole
         return out;
     }
     dev::DemoCompanyProfiles& profiles() { return service.service().companyProfiles(); }
-
-    FakeDesktop desktop;
-    ServiceDouble service;
-    std::unique_ptr<ProviderScope> scope;
-    QWidget window;
-    ConsoleApp* app = nullptr;
 };
 
 } // namespace company_profile_road_test

@@ -13,9 +13,7 @@
 #include "areas/objects/widgets/cardpage/ObjectCardPage.h"
 #include "areas/objects/widgets/config/DeviceConfigScreen.h"
 #include "areas/objects/widgets/list/ToolbarButton.h"
-#include "console/live/ConsoleAlertsHooks.h"
-#include "console/widgets/ConsoleApp.h"
-#include "console/widgets/ConsoleAreas.h"
+#include "console/live/WholeConsole.h"
 #include "console/widgets/NavigationShell.h"
 #include "devserver/AlertsChannel.h"
 #include "devserver/DemoDeviceCommands.h"
@@ -27,8 +25,6 @@
 #include "kit/widgets/ApiImage.h"
 #include "support/Await.h"
 #include "support/DemoAccounts.h"
-#include "support/FakeDesktop.h"
-#include "support/ServiceDouble.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QJsonArray>
@@ -38,7 +34,6 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
-#include <QtWidgets/QVBoxLayout>
 
 using namespace zt;
 using namespace zt::testing;
@@ -52,7 +47,7 @@ const QString kHubBase = dev::DemoDeviceLists::commandBase + QStringLiteral("api
 
 // The whole console signed in on the double, in English, in a station's window; with live
 // states, the double answers the device subscriptions as the service does.
-struct ConfigConsole
+struct ConfigConsole : WholeConsole
 {
     explicit ConfigConsole(const QString& login, bool live = false)
     {
@@ -60,26 +55,10 @@ struct ConfigConsole
             liveState = std::make_unique<dev::DemoLiveState>(service.service().alerts());
             liveState->withDemoData();
         }
-        desktop.window->visible = true;
-        QList<ProviderOverride> overrides = desktop.overrides();
-        overrides << consoleAlertsHooksOverride(consoleAlertsDispatch())
-                  << consoleAreas().routesOverride();
-        scope = service.start(overrides);
-        service.signIn(*scope, login);
-        scope->notifier(localeProvider).setLocale(AppLocale::en);
-        window.resize(1366, 768);
-        auto* column = new QVBoxLayout(&window);
-        column->setContentsMargins(0, 0, 0, 0);
-        app = new ConsoleApp(*scope, &window);
-        column->addWidget(app);
-        window.show();
+        start({.login = login});
     }
 
-    ~ConfigConsole()
-    {
-        delete app;
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    ~ConfigConsole() { close(); }
 
     ObjectCardView* card() const
     {
@@ -156,12 +135,7 @@ struct ConfigConsole
         return true;
     }
 
-    FakeDesktop desktop;
-    ServiceDouble service;
     std::unique_ptr<dev::DemoLiveState> liveState;
-    std::unique_ptr<ProviderScope> scope;
-    QWidget window;
-    ConsoleApp* app = nullptr;
 };
 
 enum class Change

@@ -15,9 +15,7 @@
 #include "areas/objects/ObjectsListNotifier.h"
 #include "areas/objects/widgets/settings/ObjectSettingsDialog.h"
 #include "areas/objects/widgets/settings/ShowObjectSettingsDialog.h"
-#include "console/live/ConsoleAlertsHooks.h"
-#include "console/widgets/ConsoleApp.h"
-#include "console/widgets/ConsoleAreas.h"
+#include "console/live/WholeConsole.h"
 #include "devserver/DemoDeviceCommands.h"
 #include "devserver/DemoDeviceNetwork.h"
 #include "devserver/DemoLiveState.h"
@@ -30,8 +28,6 @@
 #include "kit/components/ToggleSwitch.h"
 #include "support/Await.h"
 #include "support/DemoAccounts.h"
-#include "support/FakeDesktop.h"
-#include "support/ServiceDouble.h"
 #include "support/TestMain.h"
 
 #include <QtGui/QClipboard>
@@ -39,7 +35,6 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QVBoxLayout>
 
 using namespace zt;
 using namespace zt::testing;
@@ -50,7 +45,7 @@ const QString kPharmacy = QStringLiteral("n-20");
 
 // The whole console signed in on the double in English, with the pharmacy's live state and its
 // link channels pushed on the alerts channel, and the pharmacy's settings open.
-struct SettingsRoad
+struct SettingsRoad : WholeConsole
 {
     SettingsRoad()
     {
@@ -58,25 +53,9 @@ struct SettingsRoad
         liveState->withDemoData();
         cycle = std::make_unique<dev::DemoNetworkCycle>(
             *liveState, service.service().area<dev::DemoDeviceNetwork>());
-        desktop.window->visible = true;
-        QList<ProviderOverride> overrides = desktop.overrides();
-        overrides << consoleAlertsHooksOverride(consoleAlertsDispatch())
-                  << consoleAreas().routesOverride();
-        scope = service.start(overrides);
-        service.signIn(*scope, kOperator);
-        scope->notifier(localeProvider).setLocale(AppLocale::en);
-        window.resize(1366, 768);
-        auto* column = new QVBoxLayout(&window);
-        column->setContentsMargins(0, 0, 0, 0);
-        app = new ConsoleApp(*scope, &window);
-        column->addWidget(app);
-        window.show();
+        start({.login = kOperator});
     }
-    ~SettingsRoad()
-    {
-        delete app;
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    ~SettingsRoad() { close(); }
 
     template <class T> T* over() const
     {
@@ -128,13 +107,8 @@ struct SettingsRoad
         return service.service().area<dev::DemoDeviceCommands>();
     }
 
-    FakeDesktop desktop;
-    ServiceDouble service;
     std::unique_ptr<dev::DemoLiveState> liveState;
     std::unique_ptr<dev::DemoNetworkCycle> cycle;
-    std::unique_ptr<ProviderScope> scope;
-    QWidget window;
-    ConsoleApp* app = nullptr;
 };
 
 } // namespace device_settings_road_test

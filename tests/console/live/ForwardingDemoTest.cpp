@@ -1,5 +1,4 @@
 #include "app/LocaleNotifier.h"
-#include "app/platform/AppSupportFolder.h"
 #include "areas/relay/RelayController.h"
 #include "areas/relay/store/RelayPrefKeys.h"
 #include "areas/relay/widgets/ForwardingPage.h"
@@ -8,11 +7,9 @@
 #include "areas/relay/widgets/RelayDiagnosticsPanel.h"
 #include "areas/relay/widgets/RelayFeedTab.h"
 #include "areas/relay/widgets/RelayScreen.h"
-#include "console/live/ConsoleAlertsHooks.h"
+#include "console/live/WholeConsole.h"
 #include "console/widgets/AccountMenu.h"
 #include "console/widgets/AccountMenuPanel.h"
-#include "console/widgets/ConsoleApp.h"
-#include "console/widgets/ConsoleAreas.h"
 #include "console/widgets/NavigationShell.h"
 #include "console/widgets/SectionNavBar.h"
 #include "devserver/AlertsChannel.h"
@@ -25,20 +22,16 @@
 #include "l10n/AppLocale.h"
 #include "l10n/AppTexts.h"
 #include "support/DemoAccounts.h"
-#include "support/FakeDesktop.h"
-#include "support/ServiceDouble.h"
 #include "support/TestMain.h"
 #include "support/WidgetChildren.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QJsonDocument>
-#include <QtCore/QTemporaryDir>
 #include <QtGui/QPainter>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListView>
-#include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
 #include <memory>
@@ -57,7 +50,7 @@ QString compact(const QJsonArray& array)
 // that receiver to, the demo hubs registered for it and the event-code catalogue in the
 // console's preferences, the live traffic), and a newcomer's console signed in on it, in
 // English, in a window of a station's screen. The traffic steps when the test says.
-struct DemoConsole
+struct DemoConsole : WholeConsole
 {
     DemoConsole()
     {
@@ -70,28 +63,10 @@ struct DemoConsole
                         compact(dev::DemoRelay::demoRegisteredObjects()));
         prefs.setString(relaykeys::cidCatalogue, compact(dev::DemoEventCodes::demoEntries()));
         live.withDemoData();
-
-        QList<ProviderOverride> overrides = desktop.overrides();
-        overrides << consoleAlertsHooksOverride(consoleAlertsDispatch())
-                  << consoleAreas().routesOverride()
-                  << appSupportFolderProvider.overrideWithValue(
-                         std::make_shared<QString>(support.path()));
-        scope = service.start(overrides);
-        service.signIn(*scope, kOperator);
-        scope->notifier(localeProvider).setLocale(AppLocale::en);
-        window.resize(1366, 768);
-        auto* column = new QVBoxLayout(&window);
-        column->setContentsMargins(0, 0, 0, 0);
-        app = new ConsoleApp(*scope, &window);
-        column->addWidget(app);
-        window.show();
+        start({.login = kOperator, .windowShown = false, .ownSupportFolder = true});
     }
 
-    ~DemoConsole()
-    {
-        delete app;
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    ~DemoConsole() { close(); }
 
     NavigationShell* shell() const { return dynamic_cast<NavigationShell*>(app->currentPage()); }
     ForwardingPage* page() const
@@ -115,15 +90,9 @@ struct DemoConsole
         return rows;
     }
 
-    FakeDesktop desktop;
-    ServiceDouble service;
     dev::DemoReceiver receiver;
     dev::DemoLiveState live{service.service().alerts()};
     dev::DemoTraffic traffic{service.service().incidents(), service.service().alerts(), live};
-    QTemporaryDir support;
-    std::unique_ptr<ProviderScope> scope;
-    QWidget window;
-    ConsoleApp* app = nullptr;
 };
 
 } // namespace forwarding_demo_test

@@ -1,5 +1,4 @@
 #include "app/LocaleNotifier.h"
-#include "app/platform/AppSupportFolder.h"
 #include "areas/relay/RelayController.h"
 #include "areas/relay/spool/SpoolFiles.h"
 #include "areas/relay/support/TestReceiver.h"
@@ -19,11 +18,9 @@
 #include "areas/relay/widgets/editor/ReceiverConnectionTab.h"
 #include "areas/relay/widgets/editor/ReceiverEditorDialog.h"
 #include "areas/relay/widgets/editor/ReceiverEditorFooter.h"
-#include "console/live/ConsoleAlertsHooks.h"
+#include "console/live/WholeConsole.h"
 #include "console/widgets/AccountMenu.h"
 #include "console/widgets/AccountMenuPanel.h"
-#include "console/widgets/ConsoleApp.h"
-#include "console/widgets/ConsoleAreas.h"
 #include "console/widgets/NavigationShell.h"
 #include "console/widgets/SectionNavBar.h"
 #include "devserver/AlertsChannel.h"
@@ -33,18 +30,14 @@
 #include "kit/components/DialogActionButton.h"
 #include "l10n/AppTexts.h"
 #include "support/DemoAccounts.h"
-#include "support/FakeDesktop.h"
-#include "support/ServiceDouble.h"
 #include "support/TestMain.h"
 #include "support/WidgetChildren.h"
 
 #include <QtCore/QFileInfo>
-#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListView>
-#include <QtWidgets/QVBoxLayout>
 
 #include <memory>
 
@@ -66,34 +59,14 @@ QString journalEntry(int n)
 
 // The whole console in a window of a station's screen, signed in on the double as an operator,
 // in English, its forwarding spool in a folder of the test's own.
-struct Console
+struct Console : WholeConsole
 {
-    Console()
+    Console() : WholeConsole({.login = kOperator, .windowShown = false, .ownSupportFolder = true})
     {
-        QList<ProviderOverride> overrides = desktop.overrides();
-        overrides << consoleAlertsHooksOverride(consoleAlertsDispatch())
-                  << consoleAreas().routesOverride()
-                  << appSupportFolderProvider.overrideWithValue(
-                         std::make_shared<QString>(support.path()));
-        scope = service.start(overrides);
-        service.signIn(*scope, kOperator);
-        scope->notifier(localeProvider).setLocale(AppLocale::en);
-        window.resize(1366, 768);
-        auto* column = new QVBoxLayout(&window);
-        column->setContentsMargins(0, 0, 0, 0);
-        app = new ConsoleApp(*scope, &window);
-        column->addWidget(app);
-        window.show();
         // The dialogs put the keyboard on their first control, which takes an active window.
         window.activateWindow();
         if (!QTest::qWaitForWindowActive(&window))
             qWarning("the console's window did not become active");
-    }
-
-    ~Console()
-    {
-        delete app;
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     NavigationShell* shell() const { return dynamic_cast<NavigationShell*>(app->currentPage()); }
@@ -137,13 +110,6 @@ struct Console
     }
 
     RelayController& engine() { return scope->notifier(relayControllerProvider); }
-
-    FakeDesktop desktop;
-    ServiceDouble service;
-    QTemporaryDir support;
-    std::unique_ptr<ProviderScope> scope;
-    QWidget window;
-    ConsoleApp* app = nullptr;
 };
 
 // Types into the field as a user does: a click into it, everything in it selected, the text a

@@ -10,11 +10,9 @@
 #include "areas/monitoring/widgets/SleepModeTabPage.h"
 #include "areas/monitoring/widgets/SleepObjectPanel.h"
 #include "areas/monitoring/widgets/SleepObjectRow.h"
-#include "console/live/ConsoleAlertsHooks.h"
+#include "console/live/WholeConsole.h"
 #include "console/widgets/AccountMenu.h"
 #include "console/widgets/AccountMenuPanel.h"
-#include "console/widgets/ConsoleApp.h"
-#include "console/widgets/ConsoleAreas.h"
 #include "console/widgets/NavigationShell.h"
 #include "devserver/DemoIncidents.h"
 #include "devserver/DemoService.h"
@@ -24,8 +22,6 @@
 #include "l10n/texts/CommonTexts.h"
 #include "l10n/texts/RealtimeTexts.h"
 #include "support/DemoAccounts.h"
-#include "support/FakeDesktop.h"
-#include "support/ServiceDouble.h"
 #include "support/TestMain.h"
 #include "support/WidgetChildren.h"
 
@@ -38,7 +34,6 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
-#include <QtWidgets/QVBoxLayout>
 
 #include <array>
 
@@ -183,13 +178,10 @@ const QString kInWorkId = QStringLiteral("inc-held");
 const QString kNewId = QStringLiteral("inc-waiting");
 
 // The console's window over the double, in English, on one of its screens.
-struct Console
+struct Console : WholeConsole
 {
     explicit Console(Place place)
     {
-        QList<ProviderOverride> overrides = desktop.overrides();
-        overrides << consoleAlertsHooksOverride(consoleAlertsDispatch())
-                  << consoleAreas().routesOverride();
         dev::DemoIncidents& incidents = service.service().incidents();
         QJsonObject held = *incidents.incident(QStringLiteral("inc-2"));
         held.insert(QStringLiteral("id"), kInWorkId);
@@ -197,22 +189,8 @@ struct Console
         QJsonObject waiting = *incidents.incident(QStringLiteral("inc-2"));
         waiting.insert(QStringLiteral("id"), kNewId);
         incidents.addIncident(waiting);
-        scope = service.start(overrides);
-        if (place != Place::signIn)
-            service.signIn(*scope, kOperator);
-        scope->notifier(localeProvider).setLocale(AppLocale::en);
-        window.resize(1366, 768);
-        auto* column = new QVBoxLayout(&window);
-        column->setContentsMargins(0, 0, 0, 0);
-        app = new ConsoleApp(*scope, &window);
-        column->addWidget(app);
-        window.show();
-    }
-
-    ~Console()
-    {
-        delete app;
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        start({.login = place == Place::signIn ? std::nullopt : std::optional(kOperator),
+               .windowShown = false});
     }
 
     void go(const QString& location) { scope->read(routerProvider).go(location); }
@@ -244,12 +222,6 @@ struct Console
         QTRY_VERIFY(table->visualRect(cell).isValid());
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
     }
-
-    FakeDesktop desktop;
-    ServiceDouble service;
-    std::unique_ptr<ProviderScope> scope;
-    QWidget window;
-    ConsoleApp* app = nullptr;
 };
 
 } // namespace language_switch_test

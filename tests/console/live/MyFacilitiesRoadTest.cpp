@@ -11,21 +11,16 @@
 #include "areas/objects/widgets/facilities/MyFacilitiesPage.h"
 #include "areas/objects/widgets/facilities/SpacesPanelHeader.h"
 #include "areas/objects/widgets/list/ToolbarButton.h"
-#include "console/live/ConsoleAlertsHooks.h"
-#include "console/widgets/ConsoleApp.h"
-#include "console/widgets/ConsoleAreas.h"
+#include "console/live/WholeConsole.h"
 #include "console/widgets/NavigationShell.h"
 #include "devserver/DemoPersonalFacilities.h"
 #include "kit/components/Surface.h"
 #include "support/Await.h"
 #include "support/DemoAccounts.h"
-#include "support/FakeDesktop.h"
 #include "support/LogRecorder.h"
-#include "support/ServiceDouble.h"
 #include "support/TestMain.h"
 
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QVBoxLayout>
 
 using namespace zt;
 using namespace zt::testing;
@@ -33,30 +28,9 @@ using namespace zt::testing;
 namespace my_facilities_road_test {
 
 // The whole console signed in on the double as the personal demo account, in English.
-struct PersonalConsole
+struct PersonalConsole : WholeConsole
 {
-    PersonalConsole()
-    {
-        desktop.window->visible = true;
-        QList<ProviderOverride> overrides = desktop.overrides();
-        overrides << consoleAlertsHooksOverride(consoleAlertsDispatch())
-                  << consoleAreas().routesOverride();
-        scope = service.start(overrides);
-        service.signIn(*scope, kPersonalAccount);
-        scope->notifier(localeProvider).setLocale(AppLocale::en);
-        window.resize(1366, 768);
-        auto* column = new QVBoxLayout(&window);
-        column->setContentsMargins(0, 0, 0, 0);
-        app = new ConsoleApp(*scope, &window);
-        column->addWidget(app);
-        window.show();
-    }
-
-    ~PersonalConsole()
-    {
-        delete app;
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    PersonalConsole() : WholeConsole({.login = kPersonalAccount}) {}
 
     void go(const QString& location) { scope->read(routerProvider).go(location); }
     QString location() { return scope->read(routerProvider).state().location.toString(); }
@@ -83,12 +57,6 @@ struct PersonalConsole
         return page() && page()->cardView() && page()->cardView()->isVisible() ? page()->cardView()
                                                                                : nullptr;
     }
-
-    FakeDesktop desktop;
-    ServiceDouble service;
-    std::unique_ptr<ProviderScope> scope;
-    QWidget window;
-    ConsoleApp* app = nullptr;
 };
 
 } // namespace my_facilities_road_test

@@ -11,9 +11,7 @@
 #include "areas/objects/widgets/card/SecurityStatusPanel.h"
 #include "areas/objects/widgets/cardpage/ObjectCardListPane.h"
 #include "areas/objects/widgets/cardpage/ObjectCardPage.h"
-#include "console/live/ConsoleAlertsHooks.h"
-#include "console/widgets/ConsoleApp.h"
-#include "console/widgets/ConsoleAreas.h"
+#include "console/live/WholeConsole.h"
 #include "console/widgets/NavigationShell.h"
 #include "devserver/DemoDeviceCommands.h"
 #include "devserver/DemoObjects.h"
@@ -22,13 +20,10 @@
 #include "kit/components/Toast.h"
 #include "support/Await.h"
 #include "support/DemoAccounts.h"
-#include "support/FakeDesktop.h"
-#include "support/ServiceDouble.h"
 #include "support/TestMain.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QListView>
-#include <QtWidgets/QVBoxLayout>
 
 using namespace zt;
 using namespace zt::testing;
@@ -44,30 +39,9 @@ QString listedField(int index, const char* key)
 }
 
 // The whole console signed in on the double as an operator, in English, in a station's window.
-struct CardConsole
+struct CardConsole : WholeConsole
 {
-    CardConsole()
-    {
-        desktop.window->visible = true;
-        QList<ProviderOverride> overrides = desktop.overrides();
-        overrides << consoleAlertsHooksOverride(consoleAlertsDispatch())
-                  << consoleAreas().routesOverride();
-        scope = service.start(overrides);
-        service.signIn(*scope, kOperator);
-        scope->notifier(localeProvider).setLocale(AppLocale::en);
-        window.resize(1366, 768);
-        auto* column = new QVBoxLayout(&window);
-        column->setContentsMargins(0, 0, 0, 0);
-        app = new ConsoleApp(*scope, &window);
-        column->addWidget(app);
-        window.show();
-    }
-
-    ~CardConsole()
-    {
-        delete app;
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    CardConsole() : WholeConsole({.login = kOperator}) {}
 
     void go(const QString& location) { scope->read(routerProvider).go(location); }
     ObjectCardPage* page() const
@@ -94,12 +68,6 @@ struct CardConsole
         return now && now->cardView() && now->cardView()->isVisible() ? now->cardView()->object().id
                                                                       : QString();
     }
-
-    FakeDesktop desktop;
-    ServiceDouble service;
-    std::unique_ptr<ProviderScope> scope;
-    QWidget window;
-    ConsoleApp* app = nullptr;
 };
 
 } // namespace object_card_page_road_test
