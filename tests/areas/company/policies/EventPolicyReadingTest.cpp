@@ -94,7 +94,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, entry);
         QFETCH(QString, key);
         QFETCH(QString, label);
-        const EventPolicyItem read = readEventPolicyItem(parsed(entry), QStringLiteral("HUB"));
+        const EventPolicyItem read = readEventPolicyItem(
+            eventpolicyreading::parsed(entry.constData()), QStringLiteral("HUB"));
         QCOMPARE(read.groupKey, key);
         QCOMPARE(read.groupLabel, label);
     }
@@ -129,7 +130,8 @@ private Q_SLOTS:
         QFETCH(bool, incident);
         QFETCH(bool, configured);
         try {
-            const EventPolicyItem read = readEventPolicyItem(parsed(entry), QStringLiteral("HUB"));
+            const EventPolicyItem read = readEventPolicyItem(
+                eventpolicyreading::parsed(entry.constData()), QStringLiteral("HUB"));
             QVERIFY(!fails);
             QCOMPARE(read.createAlarm, alarm);
             QCOMPARE(read.createIncident, incident);
@@ -164,7 +166,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, entry);
         QFETCH(QString, code);
         QFETCH(QString, label);
-        const EventPolicyItem read = readEventPolicyItem(parsed(entry), QStringLiteral("A & B"));
+        const EventPolicyItem read = readEventPolicyItem(
+            eventpolicyreading::parsed(entry.constData()), QStringLiteral("A & B"));
         QCOMPARE(read.eventCode, code);
         QCOMPARE(read.label(), label);
         QCOMPARE(read.key(), QStringLiteral("A & B|") + code);
