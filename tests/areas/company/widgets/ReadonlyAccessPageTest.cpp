@@ -270,7 +270,8 @@ private Q_SLOTS:
         QTRY_COMPARE(w.toasts(), QStringList{ReadonlyAccessTexts::revoked()});
         QTRY_COMPARE(w.page->state().operators.size(), 2);
         QCOMPARE(w.page->state().selectedOperatorId, std::nullopt);
-        QVERIFY(w.shows("readonlyNothingSelected"));
+        // The panes are laid anew on the state's next turn.
+        QTRY_VERIFY(w.shows("readonlyNothingSelected"));
     }
 
     // A refused action only says why; nothing is reloaded.
