@@ -152,6 +152,7 @@ QFuture<bool> EmployeesNotifier::setEmployeeAccess(const QString& employeeId, bo
                return ref().read(companyApiProvider).setEmployeeAccess(employeeId, on);
            }))
         .then([] { return true; })
+        .onCanceled([] { return false; })
         .onFailed([] {
             appLogger().warning(QStringLiteral("✗ The employee's access was not changed"));
             return false;
@@ -215,6 +216,7 @@ QFuture<bool> EmployeesNotifier::uploadEmployeePhoto(const QString& employeeId,
         })
         .unwrap()
         .then([] { return true; })
+        .onCanceled([] { return false; })
         .onFailed([](const std::exception& failure) {
             appLogger().warning(QStringLiteral("✗ The employee photo was not uploaded: ") +
                                 errorTextForm(failure));

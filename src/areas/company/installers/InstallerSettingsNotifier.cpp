@@ -100,6 +100,7 @@ InstallerSettingsNotifier::save(std::optional<bool> allObjectsAccess,
                 return describeRequestError(failure, InstallerSettingsTexts::saveFailed());
             }
         })
+        .onCanceled([] { return std::optional<QString>(InstallerSettingsTexts::saveFailed()); })
         .onFailed([] { return std::optional<QString>(InstallerSettingsTexts::saveFailed()); });
 }
 

@@ -207,6 +207,7 @@ QFuture<bool> EventPolicyNotifier::saveGroup(const QString& groupKey,
             self->setState(next);
             return true;
         })
+        .onCanceled([] { return false; })
         .onFailed([] { return false; });
 }
 
@@ -228,6 +229,7 @@ QFuture<bool> EventPolicyNotifier::resetToDefaults()
                 [self] { return self && !self->isDisposed() && !self->state().error.has_value(); });
         })
         .unwrap()
+        .onCanceled([] { return false; })
         .onFailed([] { return false; });
 }
 

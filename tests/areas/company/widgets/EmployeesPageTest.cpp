@@ -284,7 +284,8 @@ private Q_SLOTS:
                  qsizetype(confirm ? 1 : 0));
         if (!toasts.isEmpty())
             awaitUntil([&w] { return !w.toasts().isEmpty(); });
-        QCOMPARE(w.page->model()->rowCount(), rows);
+        // The list read again after the delete lands after the toast on a busy machine.
+        QTRY_COMPARE(w.page->model()->rowCount(), rows);
         QCOMPARE(w.toasts(), toasts);
     }
 
