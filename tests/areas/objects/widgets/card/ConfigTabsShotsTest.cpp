@@ -135,7 +135,8 @@ private Q_SLOTS:
         QTest::qWait(100);
         setCurrentTexts(AppTextsRu);
         QCOMPARE(window.size(), size);
-        QCOMPARE(bool(screen->notice()), what.notice);
+        // The notice follows the device's state, which may come after the records.
+        QTRY_COMPARE(bool(screen->notice()), what.notice);
         QVERIFY(fitsIn(*card->content(), window));
         if (screen->notice())
             QVERIFY(fitsIn(*screen->notice(), window));
