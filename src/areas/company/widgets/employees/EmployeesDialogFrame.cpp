@@ -2,6 +2,7 @@
 
 #include "areas/company/texts/EmployeesTexts.h"
 #include "base/Palette.h"
+#include "kit/components/CardScrollBar.h"
 #include "kit/components/DialogActionButton.h"
 #include "kit/components/Surface.h"
 #include "kit/widgets/SvgIcon.h"
@@ -45,10 +46,8 @@ EmployeesDialogFrame::EmployeesDialogFrame(QWidget* host, const QString& title, 
     m_column->addLayout(header);
 
     auto* scroll = new QScrollArea(card());
-    scroll->setFrameShape(QFrame::NoFrame);
+    useCardScrollBar(*scroll);
     scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     auto* content = new QWidget(scroll);
     content->setObjectName(QStringLiteral("employeesDialogBody"));
     content->setStyleSheet(QStringLiteral("#employeesDialogBody { background: transparent; }"));

@@ -8,6 +8,7 @@
 #include "kit/components/PageTitleBar.h"
 #include "kit/components/SettingsCard.h"
 #include "kit/components/SettingsHint.h"
+#include "kit/components/SettingsPageColumn.h"
 #include "kit/components/SettingsSectionTitle.h"
 #include "kit/components/SettingsSwitchRow.h"
 #include "kit/components/Toast.h"
@@ -92,24 +93,11 @@ void InstallerSettingsPage::render()
 void InstallerSettingsPage::buildSwitches()
 {
     using namespace installerspage;
-    auto* scroll = new QScrollArea(this);
+    const SettingsPageColumn page = makeSettingsPageColumn(this, kColumnWidth, kGap);
+    QScrollArea* scroll = page.scroll;
     scroll->setObjectName(QStringLiteral("installerSettingsScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* body = new QWidget(scroll);
-    auto* outer = new QHBoxLayout(body);
-    outer->setContentsMargins(16, kGap, 16, kGap);
-    auto* columnHolder = new QWidget(body);
-    columnHolder->setMaximumWidth(kColumnWidth);
-    auto* column = new QVBoxLayout(columnHolder);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
-    // Centred by stretches: an aligned column would take its hint height and squeeze its rows.
-    outer->addStretch(1);
-    outer->addWidget(columnHolder, 100);
-    outer->addStretch(1);
-
+    QWidget* body = page.holder;
+    QVBoxLayout* column = page.column;
     column->addWidget(new SettingsSectionTitle(InstallerSettingsTexts::accessCaption(), body));
     auto* reach = new SettingsCard(body);
     m_allObjects = new SettingsSwitchRow(
@@ -131,7 +119,6 @@ void InstallerSettingsPage::buildSwitches()
     column->addSpacing(kGap);
     column->addWidget(new SettingsHint(InstallerSettingsTexts::mobileOnlyHint(), body));
     column->addStretch(1);
-    scroll->setWidget(body);
     m_content = scroll;
 }
 

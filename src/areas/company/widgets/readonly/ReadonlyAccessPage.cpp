@@ -9,7 +9,7 @@
 #include "base/Palette.h"
 #include "base/TextRoom.h"
 #include "kit/AlarmAccent.h"
-#include "kit/components/DarkScrollBar.h"
+#include "kit/components/CardScrollBar.h"
 #include "kit/components/OutsideText.h"
 #include "kit/components/PageTitleBar.h"
 #include "kit/components/ReadonlyAccessMessage.h"
@@ -50,12 +50,8 @@ void clear(QVBoxLayout* column)
 QScrollArea* scrollOver(QWidget* content, QWidget* parent)
 {
     auto* scroll = new QScrollArea(parent);
-    scroll->setFrameShape(QFrame::NoFrame);
+    useCardScrollBar(*scroll);
     scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->verticalScrollBar()->setStyleSheet(darkScrollBarStyle());
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    scroll->viewport()->setAutoFillBackground(false);
     scroll->setWidget(content);
     content->setAutoFillBackground(false);
     return scroll;

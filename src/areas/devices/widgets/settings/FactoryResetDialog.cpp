@@ -2,8 +2,8 @@
 
 #include "areas/devices/texts/DeviceMaintenanceTexts.h"
 #include "base/Palette.h"
+#include "kit/components/CardScrollBar.h"
 #include "kit/components/DangerButton.h"
-#include "kit/components/DarkScrollBar.h"
 #include "kit/components/DialogActionButton.h"
 #include "kit/components/OutsideText.h"
 #include "kit/components/PanelCaption.h"
@@ -48,11 +48,8 @@ FactoryResetDialog::FactoryResetDialog(QWidget* host, const QString& siteName,
     frame->setContentsMargins(0, 0, 0, 0);
     frame->setSpacing(0);
     auto* scroll = new QScrollArea(card());
-    scroll->setFrameShape(QFrame::NoFrame);
+    useCardScrollBar(*scroll);
     scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->verticalScrollBar()->setStyleSheet(darkScrollBarStyle());
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     frame->addWidget(scroll);
     auto* content = new QWidget;
     scroll->setWidget(content);

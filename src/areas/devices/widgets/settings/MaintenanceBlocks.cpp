@@ -2,7 +2,7 @@
 
 #include "areas/devices/widgets/settings/MaintenanceActionRow.h"
 #include "base/Palette.h"
-#include "kit/components/DarkScrollBar.h"
+#include "kit/components/CardScrollBar.h"
 #include "kit/components/Surface.h"
 
 #include <QtWidgets/QBoxLayout>
@@ -14,11 +14,8 @@ namespace zt {
 SettingsPanelList::SettingsPanelList(QWidget* parent) : QScrollArea(parent)
 {
     setObjectName(QStringLiteral("settingsPanelList"));
-    setFrameShape(QFrame::NoFrame);
+    useCardScrollBar(*this);
     setWidgetResizable(true);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    verticalScrollBar()->setStyleSheet(darkScrollBarStyle());
-    setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     auto* content = new QWidget;
     setWidget(content);
     // setWidget() fills the content's background; the section shows the pane's own ground.

@@ -7,8 +7,8 @@
 #include "areas/devices/widgets/settings/SmsRecipientPieces.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
+#include "kit/components/CardScrollBar.h"
 #include "kit/components/ConfirmActionDialog.h"
-#include "kit/components/DarkScrollBar.h"
 #include "kit/components/OutsideText.h"
 #include "kit/components/Surface.h"
 #include "kit/components/Toast.h"
@@ -92,11 +92,8 @@ SmsRecipientEditorDialog::SmsRecipientEditorDialog(QWidget* host, ProviderScope&
     frame->addLayout(header);
 
     auto* scroll = new QScrollArea(card());
-    scroll->setFrameShape(QFrame::NoFrame);
+    useCardScrollBar(*scroll);
     scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->verticalScrollBar()->setStyleSheet(darkScrollBarStyle());
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     m_form = new QWidget;
     scroll->setWidget(m_form);
     // setWidget() fills the content's background; it shows the ground under it.

@@ -7,7 +7,7 @@
 #include "areas/devices/widgets/settings/MessageToastListener.h"
 #include "areas/devices/widgets/settings/SmsRecipientEditorDialog.h"
 #include "areas/devices/widgets/settings/SmsRecipientSlotCard.h"
-#include "kit/components/DarkScrollBar.h"
+#include "kit/components/CardScrollBar.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QScrollArea>
@@ -68,11 +68,8 @@ void SmsRecipientsPanel::render()
     }
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("smsSlots"));
-    scroll->setFrameShape(QFrame::NoFrame);
+    useCardScrollBar(*scroll);
     scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->verticalScrollBar()->setStyleSheet(darkScrollBarStyle());
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     auto* content = new QWidget;
     scroll->setWidget(content);
     // setWidget() fills the content's background; it shows the ground under it.

@@ -14,6 +14,7 @@
 #include "kit/components/SettingsCard.h"
 #include "kit/components/SettingsHint.h"
 #include "kit/components/SettingsNavRow.h"
+#include "kit/components/SettingsPageColumn.h"
 #include "kit/components/SettingsSectionTitle.h"
 #include "kit/components/SettingsSwitchRow.h"
 #include "kit/components/ToggleSwitch.h"
@@ -48,22 +49,10 @@ CompanyMonitoringPage::CompanyMonitoringPage(ProviderScope& scope, QWidget* pare
     page->setSpacing(0);
     page->addWidget(new PageTitleBar(CompanyMonitoringTexts::title(), this));
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* body = new QWidget(scroll);
-    auto* outer = new QHBoxLayout(body);
-    outer->setContentsMargins(16, kGap, 16, kGap);
-    auto* holder = new QWidget(body);
-    holder->setMaximumWidth(kColumnWidth);
-    auto* column = new QVBoxLayout(holder);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
-    // Centred by stretches: an aligned column would take its hint height and squeeze its rows.
-    outer->addStretch(1);
-    outer->addWidget(holder, 100);
-    outer->addStretch(1);
+    const SettingsPageColumn body = makeSettingsPageColumn(this, kColumnWidth, kGap);
+    QScrollArea* scroll = body.scroll;
+    QWidget* holder = body.holder;
+    QVBoxLayout* column = body.column;
 
     const MonitoringPrefs& prefs = m_scope.read(monitoringPrefsProvider);
     auto* vestaCard = new SettingsCard(holder);
@@ -99,7 +88,6 @@ CompanyMonitoringPage::CompanyMonitoringPage(ProviderScope& scope, QWidget* pare
     column->addWidget(sounds);
     column->addWidget(new SettingsHint(CompanyMonitoringTexts::soundHint(), holder));
     column->addStretch(1);
-    scroll->setWidget(body);
     page->addWidget(scroll, 1);
     follow();
 }

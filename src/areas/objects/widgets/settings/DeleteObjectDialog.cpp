@@ -5,7 +5,7 @@
 #include "areas/objects/trash/TrashTexts.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
-#include "kit/components/DarkScrollBar.h"
+#include "kit/components/CardScrollBar.h"
 #include "kit/components/DialogActionButton.h"
 #include "kit/components/LineHeight.h"
 #include "kit/components/PanelCaption.h"
@@ -63,11 +63,8 @@ DeleteObjectDialog::DeleteObjectDialog(QWidget* host, const QString& confirmatio
     frame->setContentsMargins(0, 0, 0, 0);
     frame->setSpacing(0);
     auto* scroll = new QScrollArea(card());
-    scroll->setFrameShape(QFrame::NoFrame);
+    useCardScrollBar(*scroll);
     scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->verticalScrollBar()->setStyleSheet(darkScrollBarStyle());
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     frame->addWidget(scroll);
     auto* content = new QWidget;
     scroll->setWidget(content);

@@ -13,8 +13,8 @@
 #include "areas/objects/widgets/settings/DeleteObjectDialog.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
+#include "kit/components/CardScrollBar.h"
 #include "kit/components/DangerActionTile.h"
-#include "kit/components/DarkScrollBar.h"
 #include "kit/components/OutsideText.h"
 #include "kit/components/SectionCaption.h"
 #include "kit/components/Surface.h"
@@ -69,12 +69,8 @@ DeleteObjectPanel::DeleteObjectPanel(ProviderScope& scope, const QString& device
     auto* frame = new QVBoxLayout(this);
     frame->setContentsMargins(0, 0, 0, 0);
     auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
+    useCardScrollBar(*scroll);
     scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->verticalScrollBar()->setStyleSheet(darkScrollBarStyle());
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    scroll->viewport()->setAutoFillBackground(false);
     frame->addWidget(scroll);
     auto* content = new QWidget;
     scroll->setWidget(content);
