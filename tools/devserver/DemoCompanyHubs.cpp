@@ -16,6 +16,14 @@ const QStringList kHubPlaces{QStringLiteral("Алатау"), QStringLiteral("М�
                              QStringLiteral("Орбита"), QStringLiteral("Жетысу"),
                              QStringLiteral("Көктем"), QStringLiteral("Warehouse")};
 
+// The maker's own line beside the hubs: what the company's devices are called after.
+const QStringList kDeviceKinds{QStringLiteral("Датчик"), QStringLiteral("Сирена"),
+                               QStringLiteral("Клавиатура")};
+
+// Enough hubs for four pages of 50, the last one short, and devices for one.
+constexpr int kDemoHubs = 180;
+constexpr int kDemoDevices = 24;
+
 bool unitMatches(const QJsonObject& unit, const QJsonValue& maintenance, const QString& search,
                  const char* nameKey, const char* numberKey)
 {
@@ -75,19 +83,20 @@ QJsonObject DemoCompanyHubs::device(const QString& deviceId, const QString& titl
 void DemoCompanyHubs::addDemoData()
 {
     QJsonArray hubs;
-    for (int i = 1; i <= 64; ++i) {
+    for (int i = 1; i <= kDemoHubs; ++i) {
         const QString place = kHubPlaces.at((i - 1) % kHubPlaces.size());
         hubs.append(hub(QStringLiteral("ch-%1").arg(i, 3, 10, QLatin1Char('0')),
                         QStringLiteral("%1-%2").arg(place).arg(i),
                         QStringLiteral("H-%1").arg(1000 + i), i % 7 != 0, i % 5 == 0));
     }
     QJsonArray devices;
-    for (int i = 1; i <= 12; ++i)
-        devices.append(device(QStringLiteral("cd-%1").arg(i, 3, 10, QLatin1Char('0')),
-                              QStringLiteral("Датчик %1").arg(kHubPlaces.at(i % 8)),
-                              QStringLiteral("N-%1").arg(2000 + i),
-                              QStringLiteral("ch-%1").arg(i, 3, 10, QLatin1Char('0')), i % 7 != 0,
-                              i % 5 == 0));
+    for (int i = 1; i <= kDemoDevices; ++i)
+        devices.append(device(
+            QStringLiteral("cd-%1").arg(i, 3, 10, QLatin1Char('0')),
+            QStringLiteral("%1 %2").arg(kDeviceKinds.at((i - 1) % kDeviceKinds.size()),
+                                        kHubPlaces.at(i % kHubPlaces.size())),
+            QStringLiteral("N-%1").arg(2000 + i),
+            QStringLiteral("ch-%1").arg(i, 3, 10, QLatin1Char('0')), i % 7 != 0, i % 5 == 0));
     setUnits(QStringLiteral("c-100"), hubs, devices);
     setUnits(
         QStringLiteral("c-200"),

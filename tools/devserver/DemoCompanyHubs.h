@@ -23,10 +23,12 @@ class DevServer;
 //   and the devices are paged alike ("size" of each on a page) and answered as
 //   {"data": {"data": [hubs], "nodaDevices": [devices], "totalPage": n}}, n the larger of the
 //   two page counts and at least 1.
-// With the demo data Zorvel Security (c-100) has 64 hubs and 12 devices, so the list has two
-// pages, every fifth unit under maintenance and every seventh off monitoring; Steppe Guard
-// (c-200) has three hubs and a device, answered without "totalPage". A test may refuse either call
-// or answer the dictionary with another "data".
+// With the demo data Zorvel Security (c-100) has 180 hubs (ch-001 … ch-180, numbered H-1001 …
+// H-1180, named after eight places in turn) and 24 devices (cd-001 … cd-024, sensors, sirens and
+// keypads, numbered N-2001 …), so the list has four pages, the last of 30 hubs; every fifth unit
+// is under maintenance and every seventh off monitoring. Steppe Guard (c-200) has three hubs and
+// a device, answered without "totalPage". A test may refuse either call or answer the dictionary
+// with another "data".
 class DemoCompanyHubs
 {
     Q_DISABLE_COPY_MOVE(DemoCompanyHubs)

@@ -75,6 +75,9 @@ private Q_SLOTS:
             << QByteArray(R"({"totalPage":"4"})") << CompanyHubsResult{{}, 4};
         QTest::newRow("a word as the count")
             << QByteArray(R"({"totalPage":"many"})") << CompanyHubsResult{{}, 1};
+        // Left as sent: the pager shows nothing for less than two pages.
+        QTest::newRow("a negative count")
+            << QByteArray(R"({"totalPage":-1})") << CompanyHubsResult{{}, -1};
         QTest::newRow("a huge count saturates")
             << QByteArray(R"({"totalPage":1e12})") << CompanyHubsResult{{}, 2147483647};
         QTest::newRow("elements that are no objects are left out")

@@ -6,6 +6,7 @@
 #include "support/TestMain.h"
 
 #include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 
 using namespace zt;
@@ -16,7 +17,7 @@ Q_DECLARE_METATYPE(std::optional<zt::dev::CannedReply>)
 
 namespace companyhubs {
 
-// The demo company's units: 64 hubs and 12 devices, every fifth under maintenance, every
+// The demo company's units: 180 hubs and 24 devices, every fifth under maintenance, every
 // seventh off monitoring.
 struct Hubs : SignedIn
 {
@@ -55,11 +56,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("pages");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("firstDevice");
-        QTest::newRow("under maintenance") << QJsonValue(true) << 12 + 2 << 1 << "ch-005"
+        // 36 hubs and 4 devices are serviced: one page.
+        QTest::newRow("under maintenance") << QJsonValue(true) << 36 + 4 << 1 << "ch-005"
                                            << "cd-005";
-        QTest::newRow("not under maintenance") << QJsonValue(false) << 50 + 10 << 2 << "ch-001"
+        // 144 hubs and 20 devices are not: three pages of hubs, the devices on the first.
+        QTest::newRow("not under maintenance") << QJsonValue(false) << 50 + 20 << 3 << "ch-001"
                                                << "cd-001";
-        QTest::newRow("every unit") << QJsonValue(QJsonValue::Null) << 50 + 12 << 2 << "ch-001"
+        QTest::newRow("every unit") << QJsonValue(QJsonValue::Null) << 50 + 24 << 4 << "ch-001"
                                     << "cd-001";
     }
     void eachMaintenanceFilterLoadsItsUnits()
@@ -107,7 +110,7 @@ private Q_SLOTS:
         QVERIFY(await(session.notifier().setCompanyHubsMaintenanceFilter(std::nullopt)));
         QCOMPARE(session.lastBody().value("isUnderMaintenance"), QJsonValue(QJsonValue::Null));
         QCOMPARE(session.state().underMaintenance, std::nullopt);
-        QCOMPARE(session.state().items.size(), 62);
+        QCOMPARE(session.state().items.size(), 74);
     }
 
     // The search is sent as given and starts again at the first page; a page is asked for by
@@ -118,21 +121,35 @@ private Q_SLOTS:
         QVERIFY(await(session.notifier().setCompanyHubsPage(1)));
         QCOMPARE(session.lastBody().value("page"), QJsonValue(1));
         QCOMPARE(idsOf(session.state().items).first(), QStringLiteral("ch-051"));
-        QCOMPARE(session.state().items.size(), 14);
+        QCOMPARE(session.state().items.size(), 50);
         QCOMPARE(session.state().page, 1);
+        // The last page holds the hubs left over, and no device.
+        QVERIFY(await(session.notifier().setCompanyHubsPage(3)));
+        QCOMPARE(session.lastBody().value("page"), QJsonValue(3));
+        QCOMPARE(idsOf(session.state().items).first(), QStringLiteral("ch-151"));
+        QCOMPARE(idsOf(session.state().items).last(), QStringLiteral("ch-180"));
+        QCOMPARE(session.state().items.size(), 30);
+        QCOMPARE(session.state().totalPages, 4);
 
         QVERIFY(await(session.notifier().setCompanyHubsSearch(QStringLiteral("медеу"))));
         QCOMPARE(session.lastBody().value("search"), QJsonValue("медеу"));
         QCOMPARE(session.lastBody().value("page"), QJsonValue(0));
         QCOMPARE(session.state().page, 0);
         QCOMPARE(session.state().totalPages, 1);
-        // Медеу-2, -10, …, -58 and the device named after it.
-        QCOMPARE(session.state().items.size(), 8 + 2);
+        // Медеу-2, -10, …, -178 and the three devices named after it.
+        QCOMPARE(session.state().items.size(), 23 + 3);
         for (const CompanyHubRow& row : session.state().items)
             QVERIFY2(row.name.contains(QStringLiteral("Медеу")), qPrintable(row.name));
 
         QVERIFY(await(session.notifier().setCompanyHubsSearch(QStringLiteral("H-1064"))));
         QCOMPARE(idsOf(session.state().items), QStringList{QStringLiteral("ch-064")});
+
+        // By a part of the hub id: ch-170 … ch-179.
+        QVERIFY(await(session.notifier().setCompanyHubsSearch(QStringLiteral("CH-17"))));
+        QCOMPARE(session.state().items.size(), 10);
+        QCOMPARE(idsOf(session.state().items).first(), QStringLiteral("ch-170"));
+        QCOMPARE(idsOf(session.state().items).last(), QStringLiteral("ch-179"));
+        QCOMPARE(session.state().totalPages, 1);
 
         QVERIFY(await(session.notifier().setCompanyHubsSearch(QStringLiteral("nothing"))));
         QVERIFY(session.state().items.isEmpty());
@@ -141,6 +158,28 @@ private Q_SLOTS:
         QVERIFY(await(session.notifier().setCompanyHubsPage(-2)));
         QCOMPARE(session.lastBody().value("page"), QJsonValue(0));
         QCOMPARE(session.state().page, 0);
+    }
+
+    // A search of any length and with any quotes goes out whole in one JSON text, untrimmed.
+    void aSearchIsOneJsonText_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::newRow("blanks around") << " ch-001 ";
+        QTest::newRow("2,000 characters with quotes") << QStringLiteral("\"'\\{}").repeated(400);
+    }
+    void aSearchIsOneJsonText()
+    {
+        QFETCH(QString, search);
+        Hubs session;
+        QVERIFY(await(session.notifier().setCompanyHubsSearch(search)));
+        const dev::ReceivedRequest sent = session.service.requestsTo("company/hubs").last();
+        QJsonParseError error;
+        const QJsonDocument body = QJsonDocument::fromJson(sent.body, &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(body.object().value("search"), QJsonValue(search));
+        QCOMPARE(body.object().value("page"), QJsonValue(0));
+        QCOMPARE(session.state().search, search);
+        QVERIFY(!session.state().loading);
     }
 
     // A failed dictionary fails the load, and the next load asks for it again.
@@ -157,7 +196,7 @@ private Q_SLOTS:
         QVERIFY(await(session.notifier().loadCompanyHubs()));
         QCOMPARE(session.service.requestsTo("hub/statuses").size(), 2);
         QCOMPARE(session.state().statuses.size(), 4);
-        QCOMPARE(session.state().items.size(), 62);
+        QCOMPARE(session.state().items.size(), 74);
     }
 
     // The status dictionary is asked for by the first load and reused; a dictionary answered
@@ -205,11 +244,11 @@ private Q_SLOTS:
         Hubs session;
         QVERIFY(await(session.notifier().loadCompanyHubs()));
         const QList<CompanyHubRow> loaded = session.state().items;
-        QCOMPARE(loaded.size(), 62);
+        QCOMPARE(loaded.size(), 74);
         session.double_().setRefusal(refusal);
         QVERIFY(await(session.notifier().setCompanyHubsSearch(QStringLiteral("Алатау"))));
         QCOMPARE(session.state().items, loaded);
-        QCOMPARE(session.state().totalPages, 2);
+        QCOMPARE(session.state().totalPages, 4);
         QVERIFY(!session.state().loading);
         QCOMPARE(session.state().search, QStringLiteral("Алатау"));
     }

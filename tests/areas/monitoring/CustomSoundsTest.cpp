@@ -96,6 +96,11 @@ private Q_SLOTS:
                                 << "siren.ogg";
         QTest::newRow("a Windows path") << "C:\\Users\\op\\alarm.mp3"
                                         << "alarm.mp3";
+        QTest::newRow("both separators") << "C:\\Users/op\\sirens/alarm.mp3"
+                                         << "alarm.mp3";
+        // No file name after the last separator: the segment after it, which is empty.
+        QTest::newRow("ending in a separator") << "C:\\Users/op\\"
+                                               << "";
         QTest::newRow("a name in Cyrillic") << "/home/op/тревога ночь.mp3"
                                             << "тревога ночь.mp3";
         QTest::newRow("a line break in the name") << "/home/op/one\ntwo\r.wav"

@@ -25,8 +25,9 @@ void WholeConsole::start(const WholeConsoleOptions& options)
     if (options.windowShown)
         desktop.window->visible = true;
     QList<ProviderOverride> overrides = desktop.overrides();
+    // The services one area lends another, as the console's start puts them in place.
     overrides << consoleAlertsHooksOverride(consoleAlertsDispatch())
-              << consoleAreas().routesOverride();
+              << consoleAreas().routesOverride() << consoleAreaServices();
     if (options.ownSupportFolder)
         overrides << appSupportFolderProvider.overrideWithValue(
             std::make_shared<QString>(support.path()));

@@ -7,6 +7,7 @@
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
+#include <QtCore/QSet>
 
 using namespace zt;
 using namespace zt::testing;
@@ -93,6 +94,65 @@ private Q_SLOTS:
         QCOMPARE(keys.last(), QStringLiteral("VIDEO|V200"));
         for (const QString& key : keys)
             QVERIFY2(!key.endsWith('|'), qPrintable(key));
+    }
+
+    // A large catalogue is read whole and in order: 20 kinds of 1,000 items, a label of 10,000
+    // characters with markup kept as it came, and two items of one kind with one code, which
+    // share a key and are both sent when it is ticked.
+    void aLargeCatalogueIsReadWhole()
+    {
+        const QString label = QStringLiteral("<b>Тревога</b>&amp;") + QString(10'000 - 20, u'Ж');
+        Policies session([label](dev::DemoEventPolicies& demo) {
+            QStringList kinds;
+            for (int k = 0; k < 20; ++k) {
+                const QString kind = QStringLiteral("KIND-%1").arg(k);
+                kinds << kind;
+                QJsonArray items;
+                for (int i = 0; i < 1000; ++i)
+                    items.append(entry(QStringLiteral("E%1").arg(i), i % 2 == 0, i % 2 == 0));
+                if (k == 0) {
+                    QJsonObject labelled = entry("E0", true, false);
+                    labelled.insert("description", label);
+                    items.replace(0, labelled);
+                    items.replace(1, entry("E0", true, false));
+                }
+                demo.setCatalog(kind, items);
+            }
+            demo.setKinds(kinds);
+        });
+        QVERIFY(session.loaded());
+        QCOMPARE(session.state().error, std::nullopt);
+        const QStringList keys = keysOf(session.state().items);
+        QCOMPARE(keys.size(), 20 * 1000);
+        QCOMPARE(keys.at(0), QStringLiteral("KIND-0|E0"));
+        QCOMPARE(keys.at(1), QStringLiteral("KIND-0|E0"));
+        QCOMPARE(keys.at(1000), QStringLiteral("KIND-1|E0"));
+        QCOMPARE(keys.last(), QStringLiteral("KIND-19|E999"));
+        QCOMPARE(session.state().items.first().label(), label);
+        QCOMPARE(session.state().items.at(1).label(), QStringLiteral("E0"));
+
+        // The even items stay ticked and already match, so only the two sharing a key are
+        // sent, both with their alarm now on.
+        QSet<QString> ticked;
+        for (const EventPolicyItem& item : session.state().items) {
+            if (item.createIncident)
+                ticked.insert(item.key());
+        }
+        QFuture<bool> saved = session.notifier().saveGroup("FIRE", ticked);
+        QVERIFY(await(saved));
+        QVERIFY(saved.result());
+        const QJsonArray sent =
+            session.requests("event-policies/batch", "PUT").first().json().toArray();
+        QCOMPARE(sent.size(), 2);
+        for (const QJsonValue& one : sent) {
+            const QJsonObject e = one.toObject();
+            QCOMPARE(e.value("sourceKind"), QJsonValue("KIND-0"));
+            QCOMPARE(e.value("eventCode"), QJsonValue("E0"));
+            QCOMPARE(e.value("createIncident"), QJsonValue(true));
+            QCOMPARE(e.value("createAlarm"), QJsonValue(true));
+        }
+        QVERIFY(session.state().items.at(1).createAlarm);
+        QCOMPARE(keysOf(session.state().items), keys);
     }
 
     // A load that fails keeps the items of before and says why.

@@ -96,7 +96,7 @@ private Q_SLOTS:
     {
         HubsWindow view;
         view.open();
-        QCOMPARE(view.page->pager()->labels(), (QStringList{"←", "1", "2", "→"}));
+        QCOMPARE(view.page->pager()->labels(), (QStringList{"←", "1", "2", "3", "→"}));
         QVERIFY(await(view.console.scope->notifier(companyHubsProvider).setCompanyHubsPage(1)));
         view.open();
         QCOMPARE(view.lastBody().value("page"), QJsonValue(1));
