@@ -1,7 +1,11 @@
 #include "app/router/RouterProviders.h"
 #include "areas/objects/MonitoredObjectJson.h"
 #include "areas/objects/ObjectsListNotifier.h"
+#include "areas/objects/widgets/ObjectsSectionPage.h"
+#include "areas/objects/widgets/card/ObjectCardView.h"
+#include "areas/objects/widgets/cardpage/ObjectCardPage.h"
 #include "console/live/WholeConsole.h"
+#include "console/widgets/NavigationShell.h"
 #include "devserver/DemoObjectsCatalog.h"
 #include "support/Await.h"
 #include "support/DemoAccounts.h"
@@ -65,6 +69,17 @@ struct RequestsConsole : WholeConsole
         return pages;
     }
 
+    // The id of the object whose card is shown; empty while none is.
+    QString shownCardId() const
+    {
+        auto* shell = dynamic_cast<NavigationShell*>(app->currentPage());
+        auto* section = shell ? dynamic_cast<ObjectsSectionPage*>(shell->page()) : nullptr;
+        ObjectCardPage* card = section ? section->cardPage() : nullptr;
+        return card && card->cardView() && card->cardView()->isVisible()
+                   ? card->cardView()->object().id
+                   : QString();
+    }
+
     // What a tap on a request's row opens: its hub record when it carries one, else the object
     // of its device id, else of its hub id.
     bool openRequestObject(const MonitoringRequest& request)
@@ -109,28 +124,36 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("asked");
         QTest::addColumn<int>("count");
         QTest::addColumn<QList<int>>("pages");
-        QTest::newRow("installers: three pages") << kInstallers
-                                                 << QJsonObject{{"status", "PENDING"},
-                                                                {"type", "REQUEST_MONITORING"},
-                                                                {"source", "ENGINEER"},
-                                                                {"size", 20}}
-                                                 << 47 << QList<int>{0, 1, 2};
+        // Requests with the date and the name their rows show, as "id|date|name".
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("installers: three pages")
+            << kInstallers
+            << QJsonObject{{"status", "PENDING"},
+                           {"type", "REQUEST_MONITORING"},
+                           {"source", "ENGINEER"},
+                           {"size", 20}}
+            << 47 << QList<int>{0, 1, 2}
+            << QStringList{QStringLiteral("mr-1|17/12/2026 19:15|Кафе «Көктем»")};
         QTest::newRow("users") << "REQUEST_USERS"
                                << QJsonObject{{"status", "PENDING"},
                                               {"type", "REQUEST_MONITORING"},
                                               {"source", "END_USER"},
                                               {"size", 20}}
-                               << 4 << QList<int>{0};
+                               << 4 << QList<int>{0}
+                               << QStringList{"mr-48|16/12/2026 09:40|*",
+                                              "mr-49|*|" +
+                                                  dev::DemoObjectsCatalog::requestedDeviceId(),
+                                              "mr-51|16/12/2026 16:15|*"};
         QTest::newRow("removal") << "REQUEST_REMOVAL"
                                  << QJsonObject{{"status", "PENDING"},
                                                 {"type", "REMOVE_MONITORING"},
                                                 {"size", 20}}
-                                 << 3 << QList<int>{0};
+                                 << 3 << QList<int>{0} << QStringList{"mr-54|—|*"};
         QTest::newRow("deletion") << "REQUEST_DELETION"
                                   << QJsonObject{{"status", "PENDING"},
                                                  {"type", "PENDING_DELETION"},
                                                  {"size", 20}}
-                                  << 2 << QList<int>{0};
+                                  << 2 << QList<int>{0} << QStringList{};
     }
     void eachCategoryListsItsRequestsPageByPage()
     {
@@ -138,6 +161,7 @@ private Q_SLOTS:
         QFETCH(QJsonObject, asked);
         QFETCH(int, count);
         QFETCH(QList<int>, pages);
+        QFETCH(QStringList, shown);
         RequestsConsole c;
         const qsizetype before = c.service.requestsTo(kFilter).size();
         QVERIFY(c.listWhole(category));
@@ -158,6 +182,15 @@ private Q_SLOTS:
         }
         QCOMPARE(ids.size(), count);
         QVERIFY(!c.state().requestsHasNext);
+        for (const QString& expected : shown) {
+            const QStringList parts = expected.split(u'|');
+            const std::optional<MonitoringRequest> request = c.listed(parts.at(0));
+            QVERIFY2(request, qPrintable(parts.at(0)));
+            if (parts.at(1) != "*")
+                QCOMPARE(monitoringRequestDateCell(*request), parts.at(1));
+            if (parts.at(2) != "*")
+                QCOMPARE(monitoringRequestDisplayName(*request), parts.at(2));
+        }
     }
 
     // One request approved, one rejected with a reason, one refused as served by another
@@ -253,6 +286,8 @@ private Q_SLOTS:
         QVERIFY(c.openRequestObject(*request));
         QVERIFY(c.state().selected);
         QCOMPARE(c.state().selected->techId, techId);
+        const QString opened = c.state().selected->id;
+        QVERIFY(awaitUntil([&] { return c.shownCardId() == opened; }));
     }
 };
 
