@@ -6,9 +6,11 @@
 #include "areas/objects/widgets/cardpage/ObjectCardPage.h"
 #include "console/live/WholeConsole.h"
 #include "console/widgets/NavigationShell.h"
+#include "devserver/DemoObjects.h"
 #include "devserver/DemoObjectsCatalog.h"
 #include "support/Await.h"
 #include "support/DemoAccounts.h"
+#include "support/LogRecorder.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QJsonObject>
@@ -255,6 +257,25 @@ private Q_SLOTS:
         // Lowered once: the counters the service counts agree after a refresh.
         QVERIFY(await(c.objects().refreshObjectsListCounts()));
         QCOMPARE(c.counter(kInstallers), stays ? counted : counted - 1);
+    }
+
+    // The service refusing the requests (403 with an error envelope) fails the load: the rows,
+    // the counters and the paging stay as they were, and the failure is logged.
+    void aRefusedFilterKeepsTheRequests()
+    {
+        RequestsConsole c;
+        QVERIFY(c.listWhole(QStringLiteral("REQUEST_REMOVAL")));
+        const QList<MonitoringRequest> listed = c.state().requests;
+        QCOMPARE(listed.size(), 3);
+        c.service.service().area<dev::DemoObjects>().setRefusingRequests(true);
+        LogRecorder log;
+        const qsizetype before = c.service.requestsTo(kFilter).size();
+        QVERIFY(await(c.objects().loadMonitoringRequests()));
+        QCOMPARE(c.service.requestsTo(kFilter).size(), before + 1);
+        QCOMPARE(c.state().requests, listed);
+        QCOMPARE(c.counter(QStringLiteral("REQUEST_REMOVAL")), 3);
+        QVERIFY(!c.state().loading);
+        QVERIFY(!log.matching("403").isEmpty());
     }
 
     // A request's row opens its hub record, else the listed object of its device id or hub id.
