@@ -17,6 +17,8 @@ constexpr int kFirstNumber = 4000;
 constexpr std::array<char, 16> kBlock = {'h', 'n', 'h', 'v', 'h', 'n', 'h', 'h',
                                          'n', 'v', 'h', 'n', 'h', 'h', 'n', 'v'};
 constexpr int kLiveHubIndex = 0;
+constexpr int kRequestedDeviceIndex = 1;
+static_assert(kBlock[kRequestedDeviceIndex] == 'n');
 
 // Sixteen kinds of premises and seventeen names: their pairs are unique for 272 rows.
 const std::array<const char*, 16> kPremises = {
@@ -333,6 +335,11 @@ QString DemoObjectsCatalog::liveHubObjectId()
 QString DemoObjectsCatalog::liveHubDeviceId()
 {
     return catalog::serialOf(catalog::kLiveHubIndex, 0);
+}
+
+QString DemoObjectsCatalog::requestedDeviceId()
+{
+    return catalog::deviceIdOf(catalog::kRequestedDeviceIndex);
 }
 
 } // namespace zt::dev

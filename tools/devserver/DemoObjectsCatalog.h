@@ -38,6 +38,8 @@ public:
     // An online hub of the list that the live demo takes offline and back; its row's "hubId".
     static QString liveHubObjectId();
     static QString liveHubDeviceId();
+    // A device of the list that a demo monitoring request names by its device id alone.
+    static QString requestedDeviceId();
 };
 
 } // namespace zt::dev

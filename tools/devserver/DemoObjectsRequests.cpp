@@ -1,5 +1,7 @@
 #include "devserver/DemoObjectsRequests.h"
 
+#include "devserver/DemoObjectsCatalog.h"
+
 #include <QtCore/QJsonArray>
 
 #include <algorithm>
@@ -111,10 +113,23 @@ QList<QJsonObject> DemoObjectsRequests::demoRequests()
     requests.append(requests::makeDemoRequest(++number, requests::kRequestRemoval,
                                               requests::kRequestByEngineer,
                                               QStringLiteral("APPROVED")));
-    // The console names a request by its device, then its hub, when it has no title.
-    requests[48].insert("objectTitle", "");
-    requests[48].insert("nodaDeviceId", "ND7A0C3E");
+    // Without a title a request is named by its device, then its hub; without its hub record
+    // it is opened in the objects list by its device id, else its hub id. Both name objects of
+    // the list.
+    QJsonObject& byDevice = requests[48];
+    byDevice.insert("objectTitle", "");
+    byDevice.insert("nodaDeviceId", DemoObjectsCatalog::requestedDeviceId());
+    byDevice.insert("hubId", QJsonValue::Null);
+    byDevice.remove("hubResponse");
+    QJsonObject& byHub = requests[49];
+    byHub.insert("hubId", DemoObjectsCatalog::liveHubDeviceId());
+    byHub.remove("hubResponse");
     requests[52].insert("objectTitle", QJsonValue::Null);
+    // Not every date is in the service's UTC form: one carries an offset, one no zone, and one
+    // is no date at all.
+    requests[47].insert("dateOfRequest", "2026-12-16T09:40:00");
+    requests[50].insert("dateOfRequest", "2026-12-16T21:15:00+05:00");
+    requests[53].insert("dateOfRequest", QString::fromUtf8("вчера вечером"));
     return requests;
 }
 

@@ -17,8 +17,11 @@ class DemoObjectsRequests
 public:
     static constexpr int pageSize = 20;
 
-    // Pending: 23 from installation engineers (two pages), 4 from users, 3 removals and 2
-    // deletions; and three decided ones.
+    // Pending: 47 from installation engineers (three pages), 4 from users, 3 removals and 2
+    // deletions; and three decided ones. Most carry their hub record ("hubResponse"); two from
+    // users do not, one named by a device of the objects list alone ("mr-49"), one by the
+    // list's live hub ("mr-50"). Dates are UTC texts but for one without a zone ("mr-48"), one
+    // with an offset ("mr-51") and one that is no date ("mr-54").
     static QList<QJsonObject> demoRequests();
 
     void setRequests(QList<QJsonObject> requests) { m_requests = std::move(requests); }

@@ -40,6 +40,21 @@ private Q_SLOTS:
             << QVariant::fromValue(
                    CannedReply::envelope(QJsonArray{101, "A-7", QJsonObject{}, QJsonValue::Null}))
             << true << QStringList{"101", "A-7"};
+        QTest::newRow("lists, objects and nulls name no object")
+            << "READONLY_OPERATOR"
+            << QVariant::fromValue(CannedReply::envelope(
+                   QJsonArray{QJsonArray{"7"}, QJsonValue::Null, "8", QJsonObject{{"n", "9"}}}))
+            << true << QStringList{"8"};
+        QJsonArray many;
+        QStringList manyNumbers;
+        for (int number = 0; number < 100'000; ++number) {
+            many.append(number);
+            manyNumbers.append(QString::number(number));
+        }
+        manyNumbers.sort();
+        QTest::newRow("100,000 numbers")
+            << "READONLY_OPERATOR" << QVariant::fromValue(CannedReply::envelope(many)) << true
+            << manyNumbers;
         QTest::newRow("a bare list")
             << "READONLY_OPERATOR" << QVariant::fromValue(CannedReply::json(200, QJsonArray{"5"}))
             << true << QStringList{"5"};

@@ -231,6 +231,11 @@ private Q_SLOTS:
         QTest::newRow("the hub record's hubId first")
             << R"({"id":"r-3","hubResponse":{"hubId":"h-8","id":"h-9"},"objectTitle":null})"
             << "r-3|h-8||";
+        QTest::newRow("ids as numbers") << R"({"id":12,"hubId":7.0})"
+                                        << "12|7||";
+        QTest::newRow("ids as objects read empty")
+            << R"({"id":{"v":"r-4"},"hubId":["h-4"],"hubResponse":{"id":"h-5"}})"
+            << "|||";
         QTest::newRow("nothing") << R"({})"
                                  << "|||";
     }
@@ -261,6 +266,10 @@ private Q_SLOTS:
         QCOMPARE(numbered.page, 2);
         QVERIFY(numbered.hasNext);
         QCOMPARE(numbered.totalPage, 3);
+        // Texts where numbers belong: a text of digits is read, any other text is none.
+        QCOMPARE(parseMonitoringRequestPage(jsonObject(R"({"totalPage":"3"})"), 0).totalPage, 3);
+        QCOMPARE(parseMonitoringRequestPage(jsonObject(R"({"totalPage":"three"})"), 0).totalPage,
+                 0);
     }
 
     void eachRequestCategoryAsksForItsSourceAndType_data()

@@ -1,5 +1,6 @@
 #include "devserver/DemoObjects.h"
 #include "AlertsTestBed.h"
+#include "devserver/DemoObjectsCatalog.h"
 #include "devserver/DevPki.h"
 #include "support/DemoAccounts.h"
 #include "support/TestMain.h"
@@ -300,8 +301,90 @@ private Q_SLOTS:
             if (!source.isEmpty())
                 QCOMPARE(item[u"source"].toString(), source);
             QVERIFY(!item[u"id"].toString().isEmpty());
-            QVERIFY(
-                QDateTime::fromString(item[u"dateOfRequest"].toString(), Qt::ISODate).isValid());
+            // One removal's date is no date, on purpose.
+            if (item[u"id"].toString() != "mr-54")
+                QVERIFY(QDateTime::fromString(item[u"dateOfRequest"].toString(), Qt::ISODate)
+                            .isValid());
+        }
+    }
+
+    // The shapes of the service's requests that the console must read are in the demo: with and
+    // without the hub record, dates in every form, and objects named by a device or hub id that
+    // the objects list holds.
+    void demoRequestsComeInEveryShape_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("hubRecord");
+        QTest::addColumn<QString>("deviceId");
+        QTest::addColumn<QString>("hubId");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("the hub record, a UTC date") << "REQUEST_MONITORING"
+                                                    << "ENGINEER"
+                                                    << "mr-1" << true << ""
+                                                    << "*"
+                                                    << "2026-12-17T19:15:00Z";
+        QTest::newRow("no zone") << "REQUEST_MONITORING"
+                                 << "END_USER"
+                                 << "mr-48" << true << ""
+                                 << "*"
+                                 << "2026-12-16T09:40:00";
+        QTest::newRow("a listed device alone")
+            << "REQUEST_MONITORING"
+            << "END_USER"
+            << "mr-49" << false << DemoObjectsCatalog::requestedDeviceId() << ""
+            << "*";
+        QTest::newRow("a listed hub without its record")
+            << "REQUEST_MONITORING"
+            << "END_USER"
+            << "mr-50" << false << "" << DemoObjectsCatalog::liveHubDeviceId() << "*";
+        QTest::newRow("an offset") << "REQUEST_MONITORING"
+                                   << "END_USER"
+                                   << "mr-51" << true << ""
+                                   << "*"
+                                   << "2026-12-16T21:15:00+05:00";
+        QTest::newRow("no date") << "REMOVE_MONITORING"
+                                 << ""
+                                 << "mr-54" << true << ""
+                                 << "*" << QStringLiteral("вчера вечером");
+    }
+    void demoRequestsComeInEveryShape()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, source);
+        QFETCH(QString, id);
+        QFETCH(bool, hubRecord);
+        QFETCH(QString, deviceId);
+        QFETCH(QString, hubId);
+        QFETCH(QString, date);
+        QJsonObject body{{"status", "PENDING"}, {"type", type}, {"page", 0}, {"size", 20}};
+        if (!source.isEmpty())
+            body.insert("source", source);
+        QJsonObject found;
+        for (const QJsonValue& item : pendingRequests(body).json()[u"data"][u"data"].toArray()) {
+            if (item[u"id"].toString() == id)
+                found = item.toObject();
+        }
+        QVERIFY2(!found.isEmpty(), qPrintable(id));
+        QCOMPARE(found.value("hubResponse").isObject(), hubRecord);
+        QCOMPARE(found.value("nodaDeviceId").toString(), deviceId);
+        if (hubId == "*")
+            QVERIFY(!found.value("hubId").toString().isEmpty());
+        else
+            QCOMPARE(found.value("hubId").toString(), hubId);
+        if (date != "*")
+            QCOMPARE(found.value("dateOfRequest").toString(), date);
+        // The object it names is one of the list, found by the search as the console looks.
+        const QString key = deviceId.isEmpty() ? hubId : deviceId;
+        if (!hubRecord) {
+            bool listed = false;
+            for (const QJsonValue& item : listData("ALL", 0, 50, key)[u"items"].toArray()) {
+                const QJsonObject object = objectOf(item);
+                listed = listed || object.value("deviceId").toString() == key ||
+                         object.value("hubId").toString() == key;
+            }
+            QVERIFY2(listed, qPrintable(key));
         }
     }
 
