@@ -115,6 +115,12 @@ QList<QJsonObject> DemoObjectsRequests::demoRequests()
     requests[48].insert("objectTitle", "");
     requests[48].insert("nodaDeviceId", "ND7A0C3E");
     requests[52].insert("objectTitle", QJsonValue::Null);
+    // Some come without their hub record, so the console finds the object by its ids; and not
+    // every date is in the UTC form.
+    requests[48].remove("hubResponse");
+    requests[52].remove("hubResponse");
+    requests[49].insert("dateOfRequest", "2026-12-13T09:30:00+05:00");
+    requests[50].insert("dateOfRequest", "2026-12-13T08:45:00");
     return requests;
 }
 
