@@ -121,6 +121,8 @@ QList<QJsonObject> DemoObjectsRequests::demoRequests()
     requests[52].remove("hubResponse");
     requests[49].insert("dateOfRequest", "2026-12-13T09:30:00+05:00");
     requests[50].insert("dateOfRequest", "2026-12-13T08:45:00");
+    // One date the console cannot read: its request shows "—" for the time.
+    requests[53].insert("dateOfRequest", "soon");
     return requests;
 }
 

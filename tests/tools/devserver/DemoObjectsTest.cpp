@@ -300,8 +300,10 @@ private Q_SLOTS:
             if (!source.isEmpty())
                 QCOMPARE(item[u"source"].toString(), source);
             QVERIFY(!item[u"id"].toString().isEmpty());
-            QVERIFY(
-                QDateTime::fromString(item[u"dateOfRequest"].toString(), Qt::ISODate).isValid());
+            // Every date is ISO 8601 but the one left unreadable on purpose.
+            QCOMPARE(
+                QDateTime::fromString(item[u"dateOfRequest"].toString(), Qt::ISODate).isValid(),
+                item[u"id"].toString() != "mr-54");
         }
     }
 
