@@ -22,6 +22,7 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QPointer>
 #include <QtGui/QTextDocumentFragment>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListView>
 #include <QtWidgets/QPlainTextEdit>
@@ -507,6 +508,21 @@ private Q_SLOTS:
         for (const auto& search : searches)
             texts.append(search.json()["search"].toString());
         QCOMPARE(texts, searched);
+    }
+
+    void theButtonsAreReachedFromTheKeyboard()
+    {
+        ViewOn on("REQUEST_USERS", pageOf({QJsonObject{{"id", "q1"}, {"hubId", "H1"}}}));
+        on.view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(on.view.get()));
+        QVERIFY(on.approveOf("q1"));
+        on.view->view()->setFocus();
+        QTest::keyClick(on.view->view(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), on.view->approveButtonOf("q1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), on.view->rejectButtonOf("q1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(on.dialog<RejectRequestDialog>());
     }
 
     void nothingIsShownOnceTheViewIsGone()
