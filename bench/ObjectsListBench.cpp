@@ -15,6 +15,10 @@
 //           fetch alone, then for each format the file built from the fetched objects and the
 //           whole export from the first request to the written file, with the file's size and
 //           the process's peak resident memory during that export above what it held before.
+//   requests
+//           the requests view of a request category at 1280×800 with 5,000 loaded requests:
+//           a page of 20 appended (from the records to the rows and their buttons on screen),
+//           and one scrolled frame, each as a median.
 #include "Median.h"
 #include "ServiceThread.h"
 #include "app/platform/PlatformProviders.h"
@@ -25,6 +29,8 @@
 #include "areas/objects/export/ObjectExportRow.h"
 #include "areas/objects/export/ObjectsXlsx.h"
 #include "areas/objects/export/ObjectsXml.h"
+#include "areas/objects/widgets/MonitoringRequestsModel.h"
+#include "areas/objects/widgets/MonitoringRequestsView.h"
 #include "areas/objects/widgets/ObjectsTable.h"
 #include "areas/objects/widgets/ObjectsTableModel.h"
 #include "areas/objects/widgets/card/ObjectCardView.h"
@@ -397,6 +403,78 @@ int cardSection()
     return 0;
 }
 
+QJsonObject benchRequest(int n)
+{
+    const QString id = QStringLiteral("mr-%1").arg(n);
+    return {{"id", id},
+            {"hubId", QStringLiteral("HR%1").arg(0x7A000 + n, 6, 16, QLatin1Char('0'))},
+            {"objectTitle", QStringLiteral("Дүкен «Шұғыла» %1").arg(n)},
+            {"name", QStringLiteral("Нұрлан Әбенов %1").arg(n)},
+            {"email", QStringLiteral("applicant%1@client.test").arg(n)},
+            {"type", "REQUEST_MONITORING"},
+            {"dateOfRequest",
+             QStringLiteral("2026-12-%1T10:15:00Z").arg(1 + n % 28, 2, 10, QLatin1Char('0'))}};
+}
+
+int requestsSection()
+{
+    constexpr int kLoaded = 5000;
+    constexpr int kRequestPage = 20;
+    std::printf("requests: the requests view with %d loaded requests\n", kLoaded);
+    bench::ServiceThread serviceThread;
+    ServiceDouble& service = serviceThread.service();
+    serviceThread.run([&] { service.server().setRecordRequests(false); });
+    std::unique_ptr<ProviderScope> scope = service.start({});
+    service.signIn(*scope, kOperator);
+    MonitoringRequestsView view(*scope);
+    view.resize(1280 - 320, 800 - 100);
+    view.show();
+    QApplication::processEvents();
+
+    QList<MonitoringRequest> requests;
+    for (int n = 0; n < kLoaded; ++n)
+        requests.append(parseMonitoringRequest(benchRequest(n)));
+    const QString category = QStringLiteral("REQUEST_INSTALLERS");
+    view.showRequests(category, requests, false, false);
+    QApplication::processEvents();
+
+    std::vector<double> appended;
+    for (int round = 0; round < 20; ++round) {
+        QList<MonitoringRequest> next = requests;
+        for (int n = 0; n < kRequestPage; ++n)
+            next.append(parseMonitoringRequest(benchRequest(kLoaded + round * kRequestPage + n)));
+        view.showRequests(category, requests, false, true);
+        QApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        view.showRequests(category, next, false, false);
+        // The buttons of the rows on screen are placed when the events run.
+        QApplication::processEvents();
+        appended.push_back(msSince(timer));
+        requests = next;
+    }
+    std::printf("  (%lld rows at the end)\n", static_cast<long long>(view.model()->rowCount()));
+    printMedian("a page of 20 appended to 5,000", appended);
+
+    QListView* list = view.view();
+    QImage frame(view.size(), QImage::Format_ARGB32_Premultiplied);
+    std::vector<double> frames;
+    QScrollBar* bar = list->verticalScrollBar();
+    bar->setValue(bar->maximum() / 2);
+    QApplication::processEvents();
+    for (int step = 0; step < 200; ++step) {
+        QElapsedTimer timer;
+        timer.start();
+        bar->setValue(bar->value() + (step % 40 < 20 ? 47 : -47));
+        QApplication::processEvents();
+        static_cast<QWidget&>(view).render(&frame);
+        frames.push_back(msSince(timer));
+    }
+    std::printf("  (scroll range %d px)\n", bar->maximum());
+    printMedian("one scrolled frame, 5,000 requests with their buttons", frames);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -409,6 +487,7 @@ int main(int argc, char** argv)
     const std::map<QString, std::function<int()>> sections{
         {QStringLiteral("card"), cardSection},
         {QStringLiteral("export"), exportSection},
+        {QStringLiteral("requests"), requestsSection},
         {QStringLiteral("list"),
          [] {
              listSection();

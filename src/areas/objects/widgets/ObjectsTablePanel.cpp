@@ -8,8 +8,8 @@
 #include "areas/objects/ObjectsListNotifier.h"
 #include "areas/objects/texts/ObjectListTexts.h"
 #include "areas/objects/widgets/DeviceQrDialog.h"
+#include "areas/objects/widgets/MonitoringRequestsView.h"
 #include "areas/objects/widgets/ObjectsTable.h"
-#include "areas/objects/widgets/RequestsListPage.h"
 #include "areas/objects/widgets/export/ObjectsListExport.h"
 #include "areas/objects/widgets/list/ExportMenuButton.h"
 #include "areas/objects/widgets/list/ToolbarButton.h"
@@ -93,9 +93,8 @@ ObjectsTablePanel::ObjectsTablePanel(ProviderScope& scope, QWidget* parent)
     column->addLayout(toolbarBox);
 
     auto* body = new QWidget(this);
+    m_bodyWidget = body;
     m_body = new QStackedLayout(body);
-    m_requests = new RequestsListPage(scope, body);
-    m_body->addWidget(m_requests);
     m_empty = makeLabel(QString(), 13, QFont::DemiBold, colourAt(palette::secondaryText), body);
     m_empty->setAlignment(Qt::AlignCenter);
     m_empty->setWordWrap(true);
@@ -132,9 +131,19 @@ void ObjectsTablePanel::render()
 {
     const ObjectsListState& state = m_scope.read(objectsListProvider);
     if (state.showsRequests()) {
-        m_requests->render();
+        if (!m_requests) {
+            // It follows the list state by itself from here on.
+            m_requests = new MonitoringRequestsView(m_scope, m_bodyWidget);
+            m_body->addWidget(m_requests);
+        }
         m_body->setCurrentWidget(m_requests);
         return;
+    }
+    if (m_requests) {
+        m_body->removeWidget(m_requests);
+        m_requests->hide();
+        m_requests->deleteLater();
+        m_requests = nullptr;
     }
     if (state.items.isEmpty()) {
         m_empty->setText(state.loading ? ObjectListTexts::loading() : ObjectListTexts::noObjects());

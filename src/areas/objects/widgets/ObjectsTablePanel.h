@@ -14,12 +14,13 @@ class ExportMenuButton;
 class ListSearchToolbar;
 class ObjectsTable;
 class ProviderScope;
-class RequestsListPage;
+class MonitoringRequestsView;
 class ToolbarButton;
 
 // The right side of the objects page while no object is chosen: the search bar with the
 // export, refresh, device QR code and add-object buttons, over the objects table, the requests
-// of a request category, or the empty text ("Loading…" while the first page loads).
+// of a request category, or the empty text ("Loading…" while the first page loads). The requests
+// view is made when a request category is chosen and goes when the filter leaves them.
 //
 // Export and the QR code are not offered to installer-only and personal accounts; export is
 // greyed, with the denial as its tooltip, without the export privilege. "Add object" has no
@@ -39,7 +40,8 @@ public:
     ToolbarButton* refreshButton() const { return m_refresh; }
     ToolbarButton* addButton() const { return m_add; }
     ObjectsTable* table() const { return m_table; }
-    RequestsListPage* requestsPage() const { return m_requests; }
+    // Null while the filter is not a request category.
+    MonitoringRequestsView* requestsView() const { return m_requests; }
     // The empty text while it is shown; empty otherwise.
     QString emptyText() const;
 
@@ -62,7 +64,8 @@ private:
     ToolbarButton* m_qr = nullptr;
     ToolbarButton* m_add = nullptr;
     QStackedLayout* m_body = nullptr;
-    RequestsListPage* m_requests = nullptr;
+    QWidget* m_bodyWidget = nullptr;
+    MonitoringRequestsView* m_requests = nullptr;
     QLabel* m_empty = nullptr;
     ObjectsTable* m_table = nullptr;
 };

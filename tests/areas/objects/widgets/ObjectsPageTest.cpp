@@ -7,13 +7,13 @@
 #include "areas/objects/ObjectsListNotifier.h"
 #include "areas/objects/texts/ObjectListTexts.h"
 #include "areas/objects/widgets/DeviceQrDialog.h"
+#include "areas/objects/widgets/MonitoringRequestsView.h"
 #include "areas/objects/widgets/ObjectsSectionPage.h"
 #include "areas/objects/widgets/ObjectsSidePanel.h"
 #include "areas/objects/widgets/ObjectsTable.h"
 #include "areas/objects/widgets/ObjectsTableDelegate.h"
 #include "areas/objects/widgets/ObjectsTableModel.h"
 #include "areas/objects/widgets/ObjectsTablePanel.h"
-#include "areas/objects/widgets/RequestsListPage.h"
 #include "areas/objects/widgets/cardpage/ObjectCardPage.h"
 #include "areas/objects/widgets/list/ExportMenuButton.h"
 #include "areas/objects/widgets/list/LinkText.h"
@@ -28,6 +28,7 @@
 #include "support/FakeUrlOpener.h"
 #include "support/TestMain.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QListView>
 #include <QtWidgets/QMenu>
@@ -188,12 +189,20 @@ private Q_SLOTS:
                                               dev::CannedReply::envelope(pendingRequests()));
         QVERIFY(await(
             page.session.scope->notifier(objectsListProvider).setObjectsFilter("REQUEST_USERS")));
-        QCOMPARE(page.panel->requestsPage()->rowTexts(),
-                 (QStringList{"Дом на Сатпаева 2026-12-01T10:11:00", "— 2026-12-02T10:12:00",
-                              "Қойма №3 2026-12-03T10:13:00", "Дача 2026-12-04T10:14:00"}));
-        QVERIFY(page.panel->requestsPage()->isVisible());
+        QVERIFY(page.panel->requestsView());
+        QCOMPARE(page.panel->requestsView()->rowTexts(),
+                 (QStringList{"— | — | — | 01/12/2026 10:11", "— | — | — | 02/12/2026 10:12",
+                              "— | — | — | 03/12/2026 10:13", "— | — | — | 04/12/2026 10:14"}));
+        QVERIFY(page.panel->requestsView()->isVisible());
         QVERIFY(!page.panel->table()->isVisible());
         QVERIFY(page.panel->toolbar()->isVisible());
+
+        // Leaving the categories drops the view; the objects come back.
+        const QPointer<MonitoringRequestsView> view = page.panel->requestsView();
+        QVERIFY(await(page.session.scope->notifier(objectsListProvider).setObjectsFilter("ALL")));
+        QVERIFY(awaitUntil([&] { return !view; }));
+        QVERIFY(!page.panel->requestsView());
+        QVERIFY(awaitUntil([&] { return page.panel->table()->isVisible(); }));
     }
 
     void theQrButtonOpensItsDialog()

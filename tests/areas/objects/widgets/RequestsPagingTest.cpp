@@ -1,5 +1,6 @@
 #include "areas/objects/ObjectsListNotifier.h"
-#include "areas/objects/widgets/RequestsListPage.h"
+#include "areas/objects/widgets/MonitoringRequestsModel.h"
+#include "areas/objects/widgets/MonitoringRequestsView.h"
 #include "support/Await.h"
 #include "support/SignedIn.h"
 #include "support/TestMain.h"
@@ -15,7 +16,7 @@ namespace requestspaging {
 const QString kRequests = QStringLiteral("monitoring-request/filter");
 
 // The requests of the engineers' category, which the double holds three pages of, shown in a
-// requests list as the objects table panel shows it.
+// requests view as the objects table panel shows it.
 struct RequestsList : SignedIn
 {
     RequestsList()
@@ -23,7 +24,7 @@ struct RequestsList : SignedIn
         if (!await(objects().setObjectsFilter(QStringLiteral("REQUEST_INSTALLERS"))) ||
             !awaitUntil([this] { return !state().busy(); }))
             qFatal("the first page of requests did not load");
-        page = std::make_unique<RequestsListPage>(*scope);
+        page = std::make_unique<MonitoringRequestsView>(*scope);
         page->resize(600, 400);
         page->show();
         QCoreApplication::processEvents();
@@ -33,17 +34,16 @@ struct RequestsList : SignedIn
     const ObjectsListState& state() const { return scope->read(objectsListProvider); }
     qsizetype asked() const { return service.requestsTo(kRequests).size(); }
     QScrollBar* bar() const { return page->view()->verticalScrollBar(); }
-    // Shows what the list state holds now, as the panel does on every change.
+    // The view follows the list state by itself.
     bool shows(qsizetype requests)
     {
         if (!awaitUntil([&] { return state().requests.size() == requests && !state().busy(); }))
             return false;
-        page->render();
         QCoreApplication::processEvents();
         return page->model()->rowCount() == requests;
     }
 
-    std::unique_ptr<RequestsListPage> page;
+    std::unique_ptr<MonitoringRequestsView> page;
 };
 
 } // namespace requestspaging
@@ -61,15 +61,15 @@ private Q_SLOTS:
         QVERIFY(list.shows(20));
         QCOMPARE(list.asked(), 1);
         const int end = list.bar()->maximum();
-        QVERIFY(end > RequestsListPage::kNextPageDistance + 100);
+        QVERIFY(end > MonitoringRequestsView::kNextPageDistance + 100);
 
         // Far from the end: nothing.
-        list.bar()->setValue(end - RequestsListPage::kNextPageDistance - 50);
+        list.bar()->setValue(end - MonitoringRequestsView::kNextPageDistance - 50);
         QTest::qWait(100);
         QCOMPARE(list.asked(), 1);
 
         // Within 300 px: each move asks, and one request goes while it runs.
-        for (int to : {end - RequestsListPage::kNextPageDistance, end - 200, end - 100, end})
+        for (int to : {end - MonitoringRequestsView::kNextPageDistance, end - 200, end - 100, end})
             list.bar()->setValue(to);
         QVERIFY(list.shows(40));
         QTest::qWait(100);
