@@ -91,7 +91,6 @@ private Q_SLOTS:
         QVERIFY2(*length > 1000 && *length < 1500, qPrintable(QString::number(*length)));
 
         const std::optional<VoiceHandle> voice = engine.play(*loaded.result(), 0.2, true);
-        const std::optional<VoiceHandle> once = engine.play(*loaded.result(), 0.2, false);
         QTest::qWait(200);
         if (voice) {
             engine.setVolume(*voice, 0.5);
@@ -99,10 +98,21 @@ private Q_SLOTS:
             // Forgotten once stopped.
             engine.setVolume(*voice, 0.7);
             engine.stop(*voice);
-        } else {
-            // A silent desktop is told once, however often the alarm tries.
-            QCOMPARE(once, std::nullopt);
-            QCOMPARE(log.matching("sound:").size(), 1);
+        }
+        if (privateSink().isEmpty()) {
+            // A silent desktop is told once, however often the alarm tries: each voice, of Qt's
+            // output or of the sound server's client, ends soon.
+            EndedVoices ended(engine);
+            QList<VoiceHandle> started;
+            for (int attempt = 0; attempt < 4; ++attempt) {
+                if (const std::optional<VoiceHandle> once =
+                        engine.play(*loaded.result(), 0.2, true))
+                    started.append(*once);
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(ended.told.size(), started.size(), 5000);
+            QStringList told = log.matching("sound:");
+            QCOMPARE(told.removeDuplicates(), 0);
+            QVERIFY2(told.size() <= 2, qPrintable(told.join('\n')));
         }
         engine.shutdown();
         QCOMPARE(engine.lengthMs(*loaded.result()), std::nullopt);
@@ -234,6 +244,61 @@ private Q_SLOTS:
         }
         QVERIFY(suspendSink(false));
         QCOMPARE(ended.told, QList<VoiceHandle>{*voice});
+    }
+
+    // The desktop's sound server restarts and stays away longer than Qt's one try to reach it
+    // again: the voice is told ended, and the next play sounds once the server is back, through
+    // the sound server's client. The loss and the return are logged once each.
+    void aVoiceSoundsAgainAfterTheSoundServerRestarts_data()
+    {
+        QTest::addColumn<bool>("looping");
+        QTest::newRow("looping") << true;
+        QTest::newRow("once") << false;
+    }
+    void aVoiceSoundsAgainAfterTheSoundServerRestarts()
+    {
+        QFETCH(bool, looping);
+        if (privateSink().isEmpty())
+            QSKIP("needs the private sound server of tests/support/with-sound-server.sh");
+        LogRecorder log;
+        QtAudioEngine engine;
+        EndedVoices ended(engine);
+        QVERIFY(await(engine.initialise()));
+        auto loaded = engine.loadAsset(notificationSoundAsset);
+        QVERIFY(await(loaded) && loaded.result());
+        const std::optional<VoiceHandle> before = engine.play(*loaded.result(), 0.5, true);
+        QVERIFY(before);
+        QTest::qWait(1500);
+
+        // Restarted without holding up the event loop, so that Qt's own try to reach the
+        // server again runs, and fails, while it is away.
+        QProcess restart;
+        restart.start(qEnvironmentVariable("ZT_SOUND_SERVER_RESTART"),
+                      {QStringLiteral("--restart"), QStringLiteral("5")});
+        QTRY_COMPARE_WITH_TIMEOUT(ended.told, QList<VoiceHandle>{*before}, 3000);
+        // While it is away, a play answers a voice that ends soon, or none.
+        if (const std::optional<VoiceHandle> away = engine.play(*loaded.result(), 0.5, true))
+            QTRY_VERIFY_WITH_TIMEOUT(ended.told.contains(*away), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(restart.state(), QProcess::NotRunning, 15000);
+        QCOMPARE(restart.exitCode(), 0);
+
+        ended.told.clear();
+        const std::optional<VoiceHandle> after = engine.play(*loaded.result(), 0.5, looping);
+        QVERIFY(after);
+        engine.setVolume(*after, 0.8);
+        if (looping) {
+            // Sounding, past the end of its 1.2 s sound, and heard by the watchdog.
+            QTest::qWait(3500);
+            QCOMPARE(ended.told, QList<VoiceHandle>());
+            engine.stop(*after);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(ended.told, QList<VoiceHandle>{*after}, 4000);
+        }
+        QCOMPARE(log.matching("sound: the audio output failed").size(), 1);
+        // A voice played once may end before the watchdog has seen it move twice.
+        const qsizetype heard = log.matching("sound: the audio output sounds again").size();
+        QVERIFY(looping ? heard == 1 : heard <= 1);
+        QCOMPARE(log.matching("sound:").size(), 1 + heard);
     }
 };
 
