@@ -10,6 +10,9 @@
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 
+#include <algorithm>
+#include <cstdlib>
+
 using namespace zt;
 using namespace zt::testing;
 
@@ -27,6 +30,27 @@ bool suspendSink(bool suspended)
     return QProcess::execute(QStringLiteral("pactl"),
                              {QStringLiteral("suspend-sink"), privateSink(),
                               suspended ? QStringLiteral("1") : QStringLiteral("0")}) == 0;
+}
+
+// The loudest sample that the private sink played over the time, as its monitor records it.
+int loudestHeard(int ms)
+{
+    QProcess parec;
+    parec.start(QStringLiteral("parec"),
+                {QStringLiteral("--device=%1.monitor").arg(privateSink()),
+                 QStringLiteral("--format=s16le"), QStringLiteral("--rate=8000"),
+                 QStringLiteral("--channels=1"), QStringLiteral("--raw")});
+    if (!parec.waitForStarted())
+        return -1;
+    QTest::qWait(ms);
+    parec.kill();
+    parec.waitForFinished();
+    const QByteArray raw = parec.readAllStandardOutput();
+    const auto* samples = reinterpret_cast<const qint16*>(raw.constData());
+    int loudest = 0;
+    for (qsizetype i = 0; i < raw.size() / 2; ++i)
+        loudest = std::max(loudest, std::abs(int(samples[i])));
+    return loudest;
 }
 
 // The voices the engine told of as ended, in order.
@@ -283,14 +307,21 @@ private Q_SLOTS:
         QCOMPARE(restart.exitCode(), 0);
 
         ended.told.clear();
-        const std::optional<VoiceHandle> after = engine.play(*loaded.result(), 0.5, looping);
+        const std::optional<VoiceHandle> after = engine.play(*loaded.result(), 1.0, looping);
         QVERIFY(after);
-        engine.setVolume(*after, 0.8);
         if (looping) {
-            // Sounding, past the end of its 1.2 s sound, and heard by the watchdog.
-            QTest::qWait(3500);
+            // Sounding, past the end of its 1.2 s sound, and heard by the watchdog; at the
+            // volume asked, and a change of it is heard within a second or so.
+            const int full = loudestHeard(2500);
+            engine.setVolume(*after, 0.25);
+            QTest::qWait(1500);
+            const int quarter = loudestHeard(2500);
+            QVERIFY2(full > 1000 && quarter > full / 8 && quarter < full / 2,
+                     qPrintable(QStringLiteral("%1 then %2").arg(full).arg(quarter)));
             QCOMPARE(ended.told, QList<VoiceHandle>());
             engine.stop(*after);
+            QTest::qWait(500);
+            QCOMPARE(loudestHeard(1000), 0);
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(ended.told, QList<VoiceHandle>{*after}, 4000);
         }
