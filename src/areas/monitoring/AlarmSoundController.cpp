@@ -113,9 +113,15 @@ QFuture<bool> AlarmSoundController::startVoice()
             }
             self->m_starting = false;
             const std::optional<VoiceHandle> handle = done.result();
-            if (!handle)
+            if (!handle) {
+                // Also a new incident's play while the sound is away keeps the tries going.
+                if (self->m_recovering)
+                    self->retryRestartLater();
                 return false;
+            }
             if (self->m_playing && self->state() > 0) {
+                self->m_recovering = false;
+                self->m_restartFailureLogged = false;
                 self->m_voice = handle;
                 self->m_voiceStartedMs = self->ref().read(timeSourceProvider).nowMs();
                 if (service)
@@ -138,6 +144,7 @@ void AlarmSoundController::voiceEnded(VoiceHandle voice)
     m_voice.reset();
     if (!m_playing || !(state() > 0))
         return;
+    m_recovering = true;
     TimeSource& time = ref().read(timeSourceProvider);
     const qint64 lived = time.nowMs() - m_voiceStartedMs;
     if (lived >= restartHoldOffMs) {
@@ -151,15 +158,29 @@ void AlarmSoundController::restartVoice()
 {
     if (!m_playing || m_voice || m_starting || !(state() > 0))
         return;
-    appLogger().info(QStringLiteral("sound: the alarm's voice ended; it is started again"));
-    startVoice().then([](QFuture<bool> started) {
+    // The engine has said why the voice ended; the restarts themselves are not logged, since
+    // while the sound server is away they come every few seconds.
+    QPointer<AlarmSoundController> self = this;
+    startVoice().then([self](QFuture<bool> started) {
         try {
             started.waitForFinished();
         } catch (const std::exception& failure) {
-            appLogger().warning(QStringLiteral("sound: the alarm could not start again: %1")
-                                    .arg(QString::fromLocal8Bit(failure.what())));
+            if (!self || self->isDisposed())
+                return;
+            if (!std::exchange(self->m_restartFailureLogged, true))
+                appLogger().warning(QStringLiteral("sound: the alarm could not start again: %1")
+                                        .arg(QString::fromLocal8Bit(failure.what())));
+            self->retryRestartLater();
         }
     });
+}
+
+void AlarmSoundController::retryRestartLater()
+{
+    if (!m_playing || m_voice || m_starting || !(state() > 0))
+        return;
+    m_restartTimer =
+        ref().read(timeSourceProvider).startOneShot(restartRetryMs, [this] { restartVoice(); });
 }
 
 void AlarmSoundController::stopVoice()
@@ -173,6 +194,7 @@ void AlarmSoundController::stop()
 {
     m_stopTimer.reset();
     m_playing = false;
+    m_recovering = false;
     stopVoice();
 }
 

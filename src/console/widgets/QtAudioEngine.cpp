@@ -5,6 +5,7 @@
 #include "app/time/RepeatingTimer.h"
 #include "app/time/SystemTimeSource.h"
 #include "console/widgets/PcmVoiceDevice.h"
+#include "console/widgets/SoundServerClientVoice.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -65,7 +66,7 @@ QFuture<void> QtAudioEngine::initialise()
     if (!backendAvailable())
         return readyFuture();
     if (QMediaDevices::audioOutputs().isEmpty())
-        warnOnce(QStringLiteral("sound: no audio output device; the alarm stays silent"));
+        outputLost(QStringLiteral("no audio output device"));
     return readyFuture();
 }
 
@@ -151,31 +152,95 @@ std::optional<VoiceHandle> QtAudioEngine::play(const AudioSource& source, double
     // An own file moved or deleted since it was loaded: the caller falls back to another sound.
     if (found == m_sources.cend() || !QFileInfo(found->file).isReadable())
         return std::nullopt;
+    QString refusal;
+    if (const std::optional<VoiceHandle> voice = playOnQtOutput(*found, volume, looping, refusal))
+        return voice;
+    outputLost(refusal);
+    return playThroughClient(*found, volume, looping);
+}
+
+std::optional<VoiceHandle> QtAudioEngine::playOnQtOutput(const Source& source, double volume,
+                                                         bool looping, QString& refusal)
+{
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) {
-        warnOnce(QStringLiteral("sound: no audio output device; the alarm stays silent"));
+        refusal = QStringLiteral("no audio output device");
         return std::nullopt;
     }
-    const QAudioFormat& format = found->sound.format;
+    const QAudioFormat& format = source.sound.format;
     auto* sink = new QAudioSink(device, format, this);
     sink->setBufferSize(format.bytesForDuration(sinkBufferUs));
     sink->setVolume(float(std::clamp(volume, 0.0, 1.0)));
-    auto* samples = new PcmVoiceDevice(found->sound.pcm, format.bytesPerFrame(), looping, sink);
+    auto* samples = new PcmVoiceDevice(source.sound.pcm, format.bytesPerFrame(), looping, sink);
     sink->start(samples);
-    // A sound server that went away since the start refuses every new stream at once.
+    // A sound server that went away since Qt reached it refuses every new stream at once.
     if (sink->state() == QAudio::StoppedState) {
-        const QString why = audioErrorText(sink->error());
-        warnOnce(QStringLiteral("sound: %1; the alarm stays silent").arg(why));
+        refusal = audioErrorText(sink->error());
         delete sink;
         return std::nullopt;
     }
     const VoiceHandle voice = m_nextVoice++;
     connect(sink, &QAudioSink::stateChanged, this,
             [this, voice](QAudio::State state) { voiceStateChanged(voice, state); });
-    m_voices.insert(voice, {sink, samples, 0, 0});
+    Voice added;
+    added.sink = sink;
+    added.samples = samples;
+    m_voices.insert(voice, added);
     if (!m_watchdog->isActive())
         m_watchdog->start(watchdogIntervalMs, [this] { lookAtVoices(); });
     return voice;
+}
+
+std::optional<VoiceHandle> QtAudioEngine::playThroughClient(const Source& source, double volume,
+                                                            bool looping)
+{
+    if (m_clientMissing)
+        return std::nullopt;
+    const VoiceHandle voice = m_nextVoice++;
+    auto* client = new SoundServerClientVoice(
+        source.sound.pcm, source.sound.format, looping, volume,
+        [this, voice](const std::optional<QString>& failure) {
+            const auto found = m_voices.constFind(voice);
+            if (found == m_voices.cend())
+                return;
+            if (failure) {
+                if (found->client->failedToStart()) {
+                    m_clientMissing = true;
+                    warnOnce(QStringLiteral("sound: %1; the alarm stays silent").arg(*failure));
+                } else {
+                    outputLost(*failure);
+                }
+            }
+            endVoice(voice);
+        },
+        this);
+    Voice added;
+    added.client = client;
+    m_voices.insert(voice, added);
+    client->start();
+    if (!m_watchdog->isActive())
+        m_watchdog->start(watchdogIntervalMs, [this] { lookAtVoices(); });
+    return voice;
+}
+
+void QtAudioEngine::outputLost(const QString& why)
+{
+    if (std::exchange(m_outputLost, true))
+        return;
+    appLogger().warning(
+        QStringLiteral("sound: the audio output failed (%1); the alarm keeps trying to sound")
+            .arg(why));
+}
+
+void QtAudioEngine::outputHeard()
+{
+    if (std::exchange(m_outputLost, false))
+        appLogger().info(QStringLiteral("sound: the audio output sounds again"));
+}
+
+qint64 QtAudioEngine::progressOf(const Voice& voice)
+{
+    return voice.sink ? voice.sink->processedUSecs() : voice.client->bytesTaken();
 }
 
 void QtAudioEngine::voiceStateChanged(VoiceHandle voice, QAudio::State state)
@@ -184,8 +249,7 @@ void QtAudioEngine::voiceStateChanged(VoiceHandle voice, QAudio::State state)
     if (found == m_voices.cend())
         return;
     if (state == QAudio::StoppedState) {
-        appLogger().warning(
-            QStringLiteral("sound: a voice ended: %1").arg(audioErrorText(found->sink->error())));
+        outputLost(audioErrorText(found->sink->error()));
         endVoice(voice);
     } else if (state == QAudio::IdleState && found->samples->atEnd()) {
         // Played once, to its end.
@@ -197,16 +261,20 @@ void QtAudioEngine::lookAtVoices()
 {
     for (const VoiceHandle voice : m_voices.keys()) {
         Voice& looked = m_voices[voice];
-        const qint64 processed = looked.sink->processedUSecs();
-        if (processed != looked.processedUs) {
-            looked.processedUs = processed;
+        const qint64 progress = progressOf(looked);
+        ++looked.looks;
+        if (progress != looked.progress) {
+            looked.progress = progress;
             looked.stillLooks = 0;
+            // Moving from one look to the next, not only filling the output's first buffer.
+            if (looked.looks >= 2)
+                outputHeard();
             continue;
         }
         // The sound server no longer takes samples, though the stream may still look
         // "running" there.
         if (++looked.stillLooks >= stalledAfterLooks) {
-            appLogger().warning(QStringLiteral("sound: a voice stalled; it is ended"));
+            outputLost(QStringLiteral("the output stopped moving"));
             endVoice(voice);
         }
     }
@@ -231,6 +299,10 @@ void QtAudioEngine::endVoice(VoiceHandle voice)
 void QtAudioEngine::dropVoice(VoiceHandle voice)
 {
     const Voice dropped = m_voices.take(voice);
+    if (dropped.client) {
+        dropped.client->stop();
+        dropped.client->deleteLater();
+    }
     if (!dropped.sink)
         return;
     dropped.sink->disconnect(this);
@@ -245,8 +317,13 @@ void QtAudioEngine::stop(VoiceHandle voice)
 
 void QtAudioEngine::setVolume(VoiceHandle voice, double volume)
 {
-    if (const auto found = m_voices.constFind(voice); found != m_voices.cend())
+    const auto found = m_voices.constFind(voice);
+    if (found == m_voices.cend())
+        return;
+    if (found->sink)
         found->sink->setVolume(float(std::clamp(volume, 0.0, 1.0)));
+    else
+        found->client->setVolume(volume);
 }
 
 std::optional<qint64> QtAudioEngine::lengthMs(const AudioSource& source) const

@@ -18,6 +18,7 @@ class QTemporaryDir;
 namespace zt {
 
 class PcmVoiceDevice;
+class SoundServerClientVoice;
 class RepeatingTimer;
 class TimeSource;
 
@@ -27,8 +28,13 @@ class TimeSource;
 // a play or two while its stream stays "running". A watchdog on the time source ends a voice
 // whose output stops moving, and every voice that ends by itself is told to the handler. The
 // program's own sounds are Qt resources; they are copied out once to a private folder, since
-// the decoder reads files. A desktop without a sound device or a media backend is told in the
-// log, each problem once; the console then runs silent: nothing here blocks or throws.
+// the decoder reads files. A desktop without a media backend is told in the log once; the
+// console then runs silent: nothing here blocks or throws.
+//
+// When Qt's output is dead (the sound server restarted, which Qt 6.4 does not get over, or was
+// never reached), a voice plays through the sound server's own client instead
+// (SoundServerClientVoice); each play tries Qt's output first. The loss of the output is logged
+// once, and once more when a voice is heard moving again.
 class QtAudioEngine : public QObject, public AudioEngine
 {
 public:
@@ -58,15 +64,27 @@ private:
         QString file;
         DecodedSound sound;
     };
+    // Either a sink of Qt's output, or the sound server's client.
     struct Voice
     {
         QAudioSink* sink = nullptr;
         PcmVoiceDevice* samples = nullptr;
-        qint64 processedUs = 0;
+        SoundServerClientVoice* client = nullptr;
+        // What the output has taken, as of the last look, and how many looks saw it.
+        qint64 progress = 0;
+        int looks = 0;
         int stillLooks = 0;
     };
 
     QFuture<std::optional<AudioSource>> decode(const QString& file);
+    // A voice of Qt's output; none, with the reason, when the output refuses it.
+    std::optional<VoiceHandle> playOnQtOutput(const Source& source, double volume, bool looping,
+                                              QString& refusal);
+    std::optional<VoiceHandle> playThroughClient(const Source& source, double volume, bool looping);
+    static qint64 progressOf(const Voice& voice);
+    // The output failed: logged once until a voice is heard again.
+    void outputLost(const QString& why);
+    void outputHeard();
     void voiceStateChanged(VoiceHandle voice, QAudio::State state);
     void lookAtVoices();
     // Forgets the voice and silences its output.
@@ -89,6 +107,9 @@ private:
     VoiceHandle m_nextVoice = 1;
     std::optional<bool> m_backend;
     QSet<QString> m_warned;
+    bool m_outputLost = false;
+    // The sound server's client is not installed: it is not tried again.
+    bool m_clientMissing = false;
 };
 
 } // namespace zt

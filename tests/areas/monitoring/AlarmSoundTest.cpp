@@ -5,9 +5,13 @@
 #include "areas/monitoring/AlarmSoundController.h"
 #include "areas/monitoring/MonitoringKeys.h"
 #include "areas/monitoring/MonitoringPrefsNotifier.h"
+#include "areas/monitoring/SoundService.h"
 #include "support/FakeSoundEngine.h"
 #include "support/FakeTime.h"
+#include "support/LogRecorder.h"
 #include "support/TestMain.h"
+
+#include <QtCore/QRegularExpression>
 
 using namespace zt;
 using namespace zt::testing;
@@ -346,6 +350,111 @@ private Q_SLOTS:
         QCOMPARE(rig.engine->voices.size(), 1);
         QVERIFY(!rig.engine->isSounding());
         QCOMPARE(rig.alarm().isPlaying(), ending == "mute");
+    }
+
+    // The sound server went away and came back: the alarm's voice ended, and no voice could
+    // start until the output returned.
+    void anAlarmWhoseOutputWentAwaySoundsAgainSoonAfterItReturns_data()
+    {
+        QTest::addColumn<int>("awayMs");
+        QTest::addColumn<bool>("playWhileAway");
+        QTest::addColumn<int>("soundsAtMs");
+        QTest::newRow("back before the first try again") << 1500 << false << 2000;
+        QTest::newRow("back after three tries again") << 6500 << false << 8000;
+        QTest::newRow("away for minutes") << 185'900 << false << 186'000;
+        QTest::newRow("a new incident while away keeps the tries going") << 6500 << true << 7000;
+    }
+    void anAlarmWhoseOutputWentAwaySoundsAgainSoonAfterItReturns()
+    {
+        QFETCH(int, awayMs);
+        QFETCH(bool, playWhileAway);
+        QFETCH(int, soundsAtMs);
+        LogRecorder log;
+        AlarmRig rig({{prefkeys::sound, QStringLiteral("sound_4")}, {prefkeys::audioVolume, 0.6}});
+        QVERIFY(rig.play());
+        rig.time->advanceMs(30000);
+        rig.engine->refusePlay = true;
+        rig.engine->endVoice(rig.engine->voices.first().handle);
+        if (playWhileAway) {
+            rig.time->advanceMs(3000);
+            QVERIFY(!rig.play());
+            rig.time->advanceMs(awayMs - 3000);
+        } else {
+            rig.time->advanceMs(awayMs);
+        }
+        QVERIFY(!rig.engine->isSounding());
+        // Tried every two seconds, not in a spin: the chosen sound and the notification each.
+        const qsizetype tries = rig.engine->steps.filter(QRegularExpression("^play ")).size();
+        QVERIFY2(tries <= 2 * (awayMs / AlarmSoundController::restartRetryMs + 3),
+                 qPrintable(QString::number(tries)));
+
+        rig.engine->refusePlay = false;
+        rig.time->advanceMs(soundsAtMs - awayMs - 1);
+        QVERIFY(!rig.engine->isSounding());
+        rig.time->advanceMs(1);
+        QCOMPARE(rig.engine->soundingPath(), QString("assets/sounds/sound_4.mp3"));
+        QCOMPARE(rig.engine->sounding().first().looping, true);
+        QCOMPARE(rig.engine->sounding().first().volume, 0.6);
+        // Once sounding, no more tries; the engine, not the alarm, logs the loss.
+        const qsizetype voices = rig.engine->voices.size();
+        rig.time->advanceMs(60000);
+        QCOMPARE(rig.engine->voices.size(), voices);
+        QCOMPARE(rig.engine->sounding().size(), 1);
+        QCOMPARE(log.matching("sound:"), QStringList());
+    }
+
+    void anAlarmEndedWhileItsOutputIsAwayIsNotTriedAgain_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("stopped") << "stop";
+        QTest::newRow("muted") << "mute";
+        QTest::newRow("burst ended") << "burst";
+    }
+    void anAlarmEndedWhileItsOutputIsAwayIsNotTriedAgain()
+    {
+        QFETCH(QString, ending);
+        AlarmRig rig;
+        QVERIFY(rig.play(ending == "burst" ? std::optional<int>(burstMs) : std::nullopt));
+        rig.time->advanceMs(5000);
+        rig.engine->refusePlay = true;
+        rig.engine->endVoice(rig.engine->voices.first().handle);
+        rig.time->advanceMs(3000);
+        if (ending == "stop")
+            rig.alarm().stop();
+        else if (ending == "mute")
+            rig.alarm().setVolume(0);
+        else
+            rig.time->advanceMs(burstMs - 8000);
+        const QStringList before = rig.engine->steps;
+
+        rig.engine->refusePlay = false;
+        rig.time->advanceMs(60000);
+        QCOMPARE(rig.engine->steps, before);
+        QVERIFY(!rig.engine->isSounding());
+        if (ending == "mute") {
+            // The alarm is still on: the volume brings it back at once.
+            rig.alarm().setVolume(0.5);
+            QCOMPARE(rig.engine->sounding().size(), 1);
+        }
+    }
+
+    void aFailingRestartIsLoggedOnceAndTriedAgain()
+    {
+        LogRecorder log;
+        AlarmRig rig;
+        QVERIFY(rig.play());
+        rig.time->advanceMs(5000);
+        // The engine's start throws until it recovers; the first start was long ago.
+        rig.scope->read(soundServiceProvider).dispose();
+        rig.engine->failInitialise = true;
+        rig.engine->endVoice(rig.engine->voices.first().handle);
+        rig.time->advanceMs(20000);
+        QCOMPARE(log.matching("could not start again").size(), 1);
+        QVERIFY(!rig.engine->isSounding());
+
+        rig.engine->failInitialise = false;
+        rig.time->advanceMs(AlarmSoundController::restartRetryMs);
+        QCOMPARE(rig.engine->sounding().size(), 1);
     }
 
     void aNewPlayWhileWaitingToStartAgainMakesOneVoice()

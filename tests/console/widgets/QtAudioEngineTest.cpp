@@ -10,6 +10,9 @@
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 
+#include <algorithm>
+#include <cstdlib>
+
 using namespace zt;
 using namespace zt::testing;
 
@@ -27,6 +30,27 @@ bool suspendSink(bool suspended)
     return QProcess::execute(QStringLiteral("pactl"),
                              {QStringLiteral("suspend-sink"), privateSink(),
                               suspended ? QStringLiteral("1") : QStringLiteral("0")}) == 0;
+}
+
+// The loudest sample that the private sink played over the time, as its monitor records it.
+int loudestHeard(int ms)
+{
+    QProcess parec;
+    parec.start(QStringLiteral("parec"),
+                {QStringLiteral("--device=%1.monitor").arg(privateSink()),
+                 QStringLiteral("--format=s16le"), QStringLiteral("--rate=8000"),
+                 QStringLiteral("--channels=1"), QStringLiteral("--raw")});
+    if (!parec.waitForStarted())
+        return -1;
+    QTest::qWait(ms);
+    parec.kill();
+    parec.waitForFinished();
+    const QByteArray raw = parec.readAllStandardOutput();
+    const auto* samples = reinterpret_cast<const qint16*>(raw.constData());
+    int loudest = 0;
+    for (qsizetype i = 0; i < raw.size() / 2; ++i)
+        loudest = std::max(loudest, std::abs(int(samples[i])));
+    return loudest;
 }
 
 // The voices the engine told of as ended, in order.
@@ -91,7 +115,6 @@ private Q_SLOTS:
         QVERIFY2(*length > 1000 && *length < 1500, qPrintable(QString::number(*length)));
 
         const std::optional<VoiceHandle> voice = engine.play(*loaded.result(), 0.2, true);
-        const std::optional<VoiceHandle> once = engine.play(*loaded.result(), 0.2, false);
         QTest::qWait(200);
         if (voice) {
             engine.setVolume(*voice, 0.5);
@@ -99,10 +122,21 @@ private Q_SLOTS:
             // Forgotten once stopped.
             engine.setVolume(*voice, 0.7);
             engine.stop(*voice);
-        } else {
-            // A silent desktop is told once, however often the alarm tries.
-            QCOMPARE(once, std::nullopt);
-            QCOMPARE(log.matching("sound:").size(), 1);
+        }
+        if (privateSink().isEmpty()) {
+            // A silent desktop is told once, however often the alarm tries: each voice, of Qt's
+            // output or of the sound server's client, ends soon.
+            EndedVoices ended(engine);
+            QList<VoiceHandle> started;
+            for (int attempt = 0; attempt < 4; ++attempt) {
+                if (const std::optional<VoiceHandle> once =
+                        engine.play(*loaded.result(), 0.2, true))
+                    started.append(*once);
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(ended.told.size(), started.size(), 5000);
+            QStringList told = log.matching("sound:");
+            QCOMPARE(told.removeDuplicates(), 0);
+            QVERIFY2(told.size() <= 2, qPrintable(told.join('\n')));
         }
         engine.shutdown();
         QCOMPARE(engine.lengthMs(*loaded.result()), std::nullopt);
@@ -234,6 +268,68 @@ private Q_SLOTS:
         }
         QVERIFY(suspendSink(false));
         QCOMPARE(ended.told, QList<VoiceHandle>{*voice});
+    }
+
+    // The desktop's sound server restarts and stays away longer than Qt's one try to reach it
+    // again: the voice is told ended, and the next play sounds once the server is back, through
+    // the sound server's client. The loss and the return are logged once each.
+    void aVoiceSoundsAgainAfterTheSoundServerRestarts_data()
+    {
+        QTest::addColumn<bool>("looping");
+        QTest::newRow("looping") << true;
+        QTest::newRow("once") << false;
+    }
+    void aVoiceSoundsAgainAfterTheSoundServerRestarts()
+    {
+        QFETCH(bool, looping);
+        if (privateSink().isEmpty())
+            QSKIP("needs the private sound server of tests/support/with-sound-server.sh");
+        LogRecorder log;
+        QtAudioEngine engine;
+        EndedVoices ended(engine);
+        QVERIFY(await(engine.initialise()));
+        auto loaded = engine.loadAsset(notificationSoundAsset);
+        QVERIFY(await(loaded) && loaded.result());
+        const std::optional<VoiceHandle> before = engine.play(*loaded.result(), 0.5, true);
+        QVERIFY(before);
+        QTest::qWait(1500);
+
+        // Restarted without holding up the event loop, so that Qt's own try to reach the
+        // server again runs, and fails, while it is away.
+        QProcess restart;
+        restart.start(qEnvironmentVariable("ZT_SOUND_SERVER_RESTART"),
+                      {QStringLiteral("--restart"), QStringLiteral("5")});
+        QTRY_COMPARE_WITH_TIMEOUT(ended.told, QList<VoiceHandle>{*before}, 3000);
+        // While it is away, a play answers a voice that ends soon, or none.
+        if (const std::optional<VoiceHandle> away = engine.play(*loaded.result(), 0.5, true))
+            QTRY_VERIFY_WITH_TIMEOUT(ended.told.contains(*away), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(restart.state(), QProcess::NotRunning, 15000);
+        QCOMPARE(restart.exitCode(), 0);
+
+        ended.told.clear();
+        const std::optional<VoiceHandle> after = engine.play(*loaded.result(), 1.0, looping);
+        QVERIFY(after);
+        if (looping) {
+            // Sounding, past the end of its 1.2 s sound, and heard by the watchdog; at the
+            // volume asked, and a change of it is heard within a second or so.
+            const int full = loudestHeard(2500);
+            engine.setVolume(*after, 0.25);
+            QTest::qWait(1500);
+            const int quarter = loudestHeard(2500);
+            QVERIFY2(full > 1000 && quarter > full / 8 && quarter < full / 2,
+                     qPrintable(QStringLiteral("%1 then %2").arg(full).arg(quarter)));
+            QCOMPARE(ended.told, QList<VoiceHandle>());
+            engine.stop(*after);
+            QTest::qWait(500);
+            QCOMPARE(loudestHeard(1000), 0);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(ended.told, QList<VoiceHandle>{*after}, 4000);
+        }
+        QCOMPARE(log.matching("sound: the audio output failed").size(), 1);
+        // A voice played once may end before the watchdog has seen it move twice.
+        const qsizetype heard = log.matching("sound: the audio output sounds again").size();
+        QVERIFY(looping ? heard == 1 : heard <= 1);
+        QCOMPARE(log.matching("sound:").size(), 1 + heard);
     }
 };
 
