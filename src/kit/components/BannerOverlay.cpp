@@ -13,6 +13,7 @@
 #include "l10n/texts/RealtimeTexts.h"
 
 #include <QtCore/QEvent>
+#include <QtCore/QTimer>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
@@ -154,6 +155,101 @@ QString BannerCard::bodyText() const
     return m_body ? labelPlainText(*m_body) : QString();
 }
 
+// Follows a marked bar: whenever it shows, hides, moves or changes size, the overlay over its
+// page places its cards anew. The overlay is looked up at each change, as the bar may be marked
+// before its page lies in the shell.
+class BannerOverlay::ClearBarWatch : public QObject
+{
+public:
+    explicit ClearBarWatch(QWidget& bar) : QObject(&bar), m_bar(bar)
+    {
+        bar.installEventFilter(this);
+    }
+    ~ClearBarWatch() override
+    {
+        // The bar is going: once it has gone, the cards may come down again.
+        if (BannerOverlay* overlay = m_overlay)
+            QTimer::singleShot(0, overlay, [overlay] { overlay->place(); });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::ParentChange:
+            if (watched == &m_bar)
+                follow();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void follow()
+    {
+        BannerOverlay* overlay = overlayOver();
+        if (m_overlay && m_overlay != overlay)
+            m_overlay->place();
+        m_overlay = overlay;
+        if (overlay)
+            overlay->watchClearBar(&m_bar);
+    }
+
+    // The overlay laid over one of the bar's ancestors.
+    BannerOverlay* overlayOver() const
+    {
+        for (QWidget* holder = m_bar.parentWidget(); holder; holder = holder->parentWidget()) {
+            for (QObject* child : holder->children()) {
+                if (auto* overlay = dynamic_cast<BannerOverlay*>(child))
+                    return overlay;
+            }
+        }
+        return nullptr;
+    }
+
+    QWidget& m_bar;
+    QPointer<BannerOverlay> m_overlay;
+};
+
+void BannerOverlay::keepClearOf(QWidget& bar)
+{
+    for (QObject* child : bar.children()) {
+        if (dynamic_cast<ClearBarWatch*>(child))
+            return;
+    }
+    new ClearBarWatch(bar);
+}
+
+void BannerOverlay::watchClearBar(QWidget* bar)
+{
+    m_clearBars.removeAll(nullptr);
+    if (!m_clearBars.contains(bar))
+        m_clearBars.append(bar);
+    place();
+}
+
+int BannerOverlay::cardsFloor() const
+{
+    const QWidget* overlaid = parentWidget();
+    int floor = overlaid->height() - kEdge;
+    const int cardsRight = overlaid->width() - kEdge;
+    const int cardsLeft = cardsRight - BannerCard::kWidth;
+    for (const QPointer<QWidget>& bar : m_clearBars) {
+        if (!bar || !bar->isVisible() || !overlaid->isAncestorOf(bar))
+            continue;
+        const QRect placed(bar->mapTo(overlaid, QPoint(0, 0)), bar->size());
+        const bool under = placed.left() < cardsRight && placed.right() >= cardsLeft;
+        if (under)
+            floor = std::min(floor, placed.top() - kEdge);
+    }
+    return floor;
+}
+
 BannerOverlay::BannerOverlay(ProviderScope& scope, QWidget* overlaid)
     : Screen(scope.read(timeSourceProvider), overlaid), m_scope(scope)
 {
@@ -261,8 +357,9 @@ void BannerOverlay::place()
     // The cards keep to the edges; only the room for their shadows reaches past the right and
     // bottom ones.
     const QMargins room = cardShadowMargins();
+    const int floor = cardsFloor();
     const int contentHeight = m_column->sizeHint().height();
-    const int available = std::max(0, overlaid->height() - 2 * kEdge + room.bottom());
+    const int available = std::max(0, floor - kEdge + room.bottom());
     const bool scrolls = contentHeight > available;
     const int height = std::min(contentHeight, available);
     const int width = room.left() + BannerCard::kWidth + room.right() +
@@ -271,8 +368,8 @@ void BannerOverlay::place()
     // range is right before the first paint.
     show();
     raise();
-    setGeometry(overlaid->width() - kEdge + room.right() - width,
-                overlaid->height() - kEdge + room.bottom() - height, width, height);
+    setGeometry(overlaid->width() - kEdge + room.right() - width, floor + room.bottom() - height,
+                width, height);
 }
 
 bool BannerOverlay::eventFilter(QObject* watched, QEvent* event)

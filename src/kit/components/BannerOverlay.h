@@ -4,6 +4,8 @@
 #include "kit/components/Surface.h"
 #include "kit/screen/Screen.h"
 
+#include <QtCore/QPointer>
+
 class QHBoxLayout;
 class QLabel;
 class QScrollArea;
@@ -59,7 +61,8 @@ public:
 };
 
 // The layer of in-app banners over the bottom-right corner of its parent: modal cards above
-// quiet ones, scrolling when they do not fit.
+// quiet ones, scrolling when they do not fit. A page's bottom action bar marked with
+// keepClearOf() lies in that corner too; while it shows, the cards stand above it instead.
 class BannerOverlay : public Screen
 {
 public:
@@ -67,6 +70,12 @@ public:
     static constexpr int kGap = 12;
 
     BannerOverlay(ProviderScope& scope, QWidget* overlaid);
+
+    // Marks the bar at the bottom of a page that holds an action the operator must always be
+    // able to read and press ("Take into work"). While the bar is shown under the cards, the
+    // overlay over its page lifts them to stand kEdge above the bar's top; a bar beside the
+    // cards changes nothing. The bar may be marked before it lies in the window.
+    static void keepClearOf(QWidget& bar);
 
     const QList<BannerCard*>& cards() const { return m_cards; }
     QStringList cardIds() const;
@@ -77,14 +86,21 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    class ClearBarWatch;
+
     void rebuild(const BannerState& state);
     void place();
+    void watchClearBar(QWidget* bar);
+    // The lowest edge the cards may reach in the overlaid widget: kEdge above its bottom, or
+    // above the highest shown bar they would otherwise cover.
+    int cardsFloor() const;
 
     ProviderScope& m_scope;
     QScrollArea* m_scroll;
     QWidget* m_column;
     QVBoxLayout* m_columnLayout;
     QList<BannerCard*> m_cards;
+    QList<QPointer<QWidget>> m_clearBars;
 };
 
 } // namespace zt

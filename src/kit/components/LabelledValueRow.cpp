@@ -9,6 +9,8 @@
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 
+#include <algorithm>
+
 namespace zt {
 
 LabelledValueRow::LabelledValueRow(const QString& label, const QString& value, bool emphasised,
@@ -39,6 +41,26 @@ QString LabelledValueRow::labelText() const
 QString LabelledValueRow::valueText() const
 {
     return m_value->text();
+}
+
+int LabelledValueRow::labelColumnWidth() const
+{
+    return m_label->minimumWidth();
+}
+
+QSize LabelledValueRow::minimumSizeHint() const
+{
+    // What the row needs with its caption's column at its narrowest, whatever it is now.
+    const QSize now = QWidget::minimumSizeHint();
+    return {now.width() - labelColumnWidth() + kNarrowLabelWidth, now.height()};
+}
+
+void LabelledValueRow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int column = std::clamp(width() - kGap - kValueRoom, kNarrowLabelWidth, kLabelWidth);
+    if (column != labelColumnWidth())
+        m_label->setFixedWidth(column);
 }
 
 int LabelledValueRow::valuePixelSize() const

@@ -282,6 +282,63 @@ private Q_SLOTS:
         QVERIFY(layer.host->geometry().top() >= BannerOverlay::kEdge);
     }
 
+    // A page's marked bottom bar under the cards lifts them to stand above it; one beside them,
+    // or one not shown, leaves them in the corner. The bar is marked before it lies in the window.
+    void cardsStandAboveAMarkedBottomBar_data()
+    {
+        QTest::addColumn<QRect>("bar");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<int>("cardsBottom");
+        // The window is 1280 x 768; the cards' corner ends 24 px from its edges.
+        QTest::newRow("right half, under the cards") << QRect(640, 696, 640, 72) << true << 672;
+        QTest::newRow("whole width") << QRect(0, 700, 1280, 68) << true << 676;
+        QTest::newRow("reaching just under the last card's left edge")
+            << QRect(0, 696, 877, 72) << true << 672;
+        QTest::newRow("left half, beside the cards") << QRect(0, 696, 640, 72) << true << 744;
+        QTest::newRow("ending before the cards' left edge")
+            << QRect(0, 696, 876, 72) << true << 744;
+        QTest::newRow("under the cards, not shown") << QRect(640, 696, 640, 72) << false << 744;
+    }
+    void cardsStandAboveAMarkedBottomBar()
+    {
+        QFETCH(QRect, bar);
+        QFETCH(bool, shown);
+        QFETCH(int, cardsBottom);
+        Layer layer;
+        auto* page = new QWidget(&layer.window);
+        page->setGeometry(layer.window.rect());
+        page->show();
+        layer.host->raise();
+        QPointer<QWidget> marked = new QWidget;
+        BannerOverlay::keepClearOf(*marked);
+        marked->setParent(page);
+        marked->setGeometry(bar);
+        marked->setVisible(shown);
+        QVERIFY(QTest::qWaitForWindowExposed(&layer.window));
+        layer.banners().show(quiet("lost", "", "No connection"));
+        layer.banners().show(modal("m"));
+        QTRY_COMPARE(layer.host->cards().size(), 2);
+        QWidget* last = layer.host->cards().last();
+        QTRY_COMPARE(inWindow(last).bottom() + 1, cardsBottom);
+        QCOMPARE(inWindow(last).right() + 1, 1280 - BannerOverlay::kEdge);
+        const bool lifted = cardsBottom != 744;
+        // Nothing of the layer, not even the room for the shadows, lies over a bar it stands on.
+        if (lifted)
+            QVERIFY(!layer.host->geometry().intersects(bar));
+
+        // The cards follow the bar: shown, moved up, hidden and gone.
+        marked->show();
+        marked->move(bar.left(), 600);
+        const bool under = lifted || !shown;
+        QTRY_COMPARE(inWindow(last).bottom() + 1, under ? 576 : 744);
+        marked->hide();
+        QTRY_COMPARE(inWindow(last).bottom() + 1, 744);
+        marked->show();
+        QTRY_COMPARE(inWindow(last).bottom() + 1, under ? 576 : 744);
+        delete marked;
+        QTRY_COMPARE(inWindow(last).bottom() + 1, 744);
+    }
+
     void cardsKeepToTheEdgesAndCastWholeShadows_data()
     {
         QTest::addColumn<Cards>("cards");

@@ -8,6 +8,7 @@
 #include "areas/monitoring/widgets/QueueColours.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
+#include "kit/components/BannerOverlay.h"
 #include "kit/components/Surface.h"
 
 #include <QtGui/QPainter>
@@ -96,6 +97,8 @@ QueueIncidentPanel::QueueIncidentPanel(ProviderScope& scope, const Incident& inc
     m_takeButton->setKeyboardFocusRing(colourAt(palette::white));
     takeRow->addWidget(m_takeButton);
     column->addWidget(m_takeArea);
+    // The operator must always be able to read and press it, banners or not.
+    BannerOverlay::keepClearOf(*m_takeArea);
     m_takeArea->setVisible(canTake);
 }
 

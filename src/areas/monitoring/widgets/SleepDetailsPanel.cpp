@@ -6,6 +6,7 @@
 #include "areas/objects/ObjectSleep.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
+#include "kit/components/BannerOverlay.h"
 #include "kit/components/DialogActionButton.h"
 #include "kit/components/OutsideText.h"
 #include "kit/components/Surface.h"
@@ -107,6 +108,7 @@ void SleepDetailsPanel::showObject(const std::optional<MonitoredObject>& object,
     m_wake->setEnabled(!waking);
     m_wakeLabel = m_wake->findChild<QLabel*>();
     m_column->addWidget(m_wake);
+    BannerOverlay::keepClearOf(*m_wake);
 }
 
 QString SleepDetailsPanel::message() const

@@ -11,10 +11,12 @@
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
 #include "kit/components/DialogActionButton.h"
+#include "kit/components/LineClampedText.h"
 #include "kit/components/Surface.h"
 #include "kit/components/Toast.h"
 #include "l10n/texts/CommonTexts.h"
 
+#include <QtCore/QEvent>
 #include <QtCore/QTimer>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
@@ -53,24 +55,33 @@ SleepModeTabPage::SleepModeTabPage(ProviderScope& scope, QWidget* parent)
 
     Surface* list = roundedBox(kListFill, this);
     list->setObjectName(QStringLiteral("sleepList"));
+    m_list = list;
+    // It gives way down to what its columns need at their narrowest, so that the three panels
+    // fit the smallest window.
+    list->setMinimumWidth(SleepObjectRow::narrowestListWidth());
     auto* listColumn = new QVBoxLayout(list);
     listColumn->setContentsMargins(0, 0, 0, 0);
     listColumn->setSpacing(0);
     auto* header = new QWidget(list);
     auto* headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(12, 12, 12, 12);
+    headerRow->setContentsMargins(SleepObjectRow::kInset, 12, SleepObjectRow::kInset, 12);
     headerRow->setSpacing(0);
     QLabel* status = columnCaption(SleepModeTexts::columnStatus(), header);
-    status->setFixedWidth(56);
+    status->setFixedWidth(SleepObjectRow::kStatusWidth);
     QLabel* remaining = columnCaption(SleepModeTexts::columnRemaining(), header);
-    remaining->setFixedWidth(92);
-    QLabel* reason = columnCaption(SleepModeTexts::columnReason(), header);
-    reason->setFixedWidth(120);
-    reason->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    remaining->setFixedWidth(SleepObjectRow::kRemainingWidth);
+    m_reasonCaption = columnCaption(SleepModeTexts::columnReason(), header);
+    m_reasonCaption->setFixedWidth(SleepObjectRow::kReasonWidth);
+    m_reasonCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     headerRow->addWidget(status);
     headerRow->addWidget(remaining);
-    headerRow->addWidget(columnCaption(SleepModeTexts::columnObjectName(), header), 1);
-    headerRow->addWidget(reason);
+    // The name's column gives way in a narrow window, and its caption with it.
+    auto* name = new LineClampedText(SleepModeTexts::columnObjectName(), 2, header);
+    name->setFont(status->font());
+    name->setPalette(status->palette());
+    headerRow->addWidget(name, 1);
+    headerRow->addWidget(m_reasonCaption);
+    list->installEventFilter(this);
     listColumn->addWidget(header);
 
     auto* body = new QWidget(list);
@@ -142,6 +153,21 @@ void SleepModeTabPage::start()
     rebuild(m_scope.read(sleepingObjectsProvider));
 }
 
+bool SleepModeTabPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list && event->type() == QEvent::Resize)
+        fitReasonColumn();
+    return Screen::eventFilter(watched, event);
+}
+
+void SleepModeTabPage::fitReasonColumn()
+{
+    const int width = SleepObjectRow::reasonWidthIn(m_list->width());
+    m_reasonCaption->setFixedWidth(width);
+    for (SleepObjectRow* row : std::as_const(m_rows))
+        row->setReasonWidth(width);
+}
+
 void SleepModeTabPage::onWakeUpObject(const MonitoredObject& object)
 {
     if (m_waking)
@@ -208,6 +234,7 @@ void SleepModeTabPage::rebuildRows(const SleepingObjectsState& state)
         m_rowsColumn->insertWidget(m_rowsColumn->count() - 1, row);
         m_rows.append(row);
     }
+    fitReasonColumn();
 }
 
 } // namespace zt

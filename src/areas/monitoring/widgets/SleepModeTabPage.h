@@ -43,13 +43,18 @@ public:
 
 protected:
     void start() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void rebuild(const SleepingObjectsState& state);
+    // The reason's column of the header and of every row as the list's width makes it.
+    void fitReasonColumn();
     void rebuildRows(const SleepingObjectsState& state);
 
     ProviderScope& m_scope;
     TimeSource& m_time;
+    QWidget* m_list;
+    QLabel* m_reasonCaption;
     QStackedLayout* m_body;
     QWidget* m_messagePage;
     QLabel* m_message;

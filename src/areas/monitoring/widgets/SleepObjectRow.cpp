@@ -2,26 +2,39 @@
 
 #include "areas/objects/ObjectSleep.h"
 #include "base/Palette.h"
-#include "kit/components/OutsideText.h"
+#include "kit/components/LineClampedText.h"
 #include "kit/widgets/AppIcon.h"
 #include "kit/widgets/SleepCountdownText.h"
 
 #include <QtCore/QStringList>
+
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
+#include <algorithm>
 
 namespace zt {
 
-namespace {
+namespace sleep_object_row {
 
-constexpr int kRowStatusWidth = 56;
-constexpr int kRowRemainingWidth = 92;
-constexpr int kRowReasonWidth = 120;
-// Two lines of the name's column, and of the reason's.
-constexpr qsizetype kRowNameRoom = 120;
-constexpr qsizetype kRowReasonRoom = 40;
+// A text from the service in at most two lines of its column, cut with an ellipsis where it
+// runs on and then whole in the tooltip: the name's column gives way in a narrow window.
+LineClampedText* twoLines(const QString& text, int pixelSize, int weight, const QColor& colour,
+                          QWidget* parent)
+{
+    auto* label = new LineClampedText(text, 2, parent);
+    QFont font = label->font();
+    font.setPixelSize(pixelSize);
+    font.setWeight(QFont::Weight(weight));
+    label->setFont(font);
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, colour);
+    label->setPalette(colours);
+    return label;
+}
 
-} // namespace
+} // namespace sleep_object_row
+
+using namespace sleep_object_row;
 
 QString sleepingObjectLabel(const MonitoredObject& object)
 {
@@ -53,10 +66,10 @@ SleepObjectRow::SleepObjectRow(const MonitoredObject& object, bool selected, Tim
     setOnPress(std::move(onSelect));
 
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 0, 12, 0);
+    row->setContentsMargins(kInset, 0, kInset, 0);
     row->setSpacing(0);
     auto* status = new QWidget(this);
-    status->setFixedWidth(kRowStatusWidth);
+    status->setFixedWidth(kStatusWidth);
     auto* statusCell = new QHBoxLayout(status);
     statusCell->setContentsMargins(0, 0, 0, 0);
     statusCell->addWidget(
@@ -67,33 +80,45 @@ SleepObjectRow::SleepObjectRow(const MonitoredObject& object, bool selected, Tim
     m_countdown = new SleepCountdownText(time, this);
     m_countdown->setFontSize(17);
     m_countdown->setUntil(objectSleepUntil(object).value_or(QString()));
-    m_countdown->setFixedWidth(kRowRemainingWidth);
+    m_countdown->setFixedWidth(kRemainingWidth);
     row->addWidget(m_countdown, 0, Qt::AlignVCenter);
 
-    m_name = makeLabel(QString(), 15, QFont::Medium, colourAt(palette::white), this);
-    m_name->setWordWrap(true);
-    m_name->setMaximumHeight(m_name->fontMetrics().lineSpacing() * 2);
-    setOutsideText(*m_name, sleepingObjectLabel(object), kRowNameRoom);
+    m_name =
+        twoLines(sleepingObjectLabel(object), 15, QFont::Medium, colourAt(palette::white), this);
     row->addWidget(m_name, 1);
 
-    m_reason = makeLabel(QString(), 14, QFont::Normal, colourAt(palette::secondaryText), this);
-    m_reason->setWordWrap(true);
-    m_reason->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_reason->setFixedWidth(kRowReasonWidth);
-    m_reason->setMaximumHeight(m_reason->fontMetrics().lineSpacing() * 2);
     const QString reason = objectSleepReason(object).value_or(QString());
-    setOutsideText(*m_reason, reason.isEmpty() ? QStringLiteral("—") : reason, kRowReasonRoom);
+    m_reason = twoLines(reason.isEmpty() ? QStringLiteral("—") : reason, 14, QFont::Normal,
+                        colourAt(palette::secondaryText), this);
+    m_reason->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_reason->setFixedWidth(kReasonWidth);
     row->addWidget(m_reason);
+}
+
+int SleepObjectRow::reasonWidthIn(int listWidth)
+{
+    const int beside = listWidth - 2 * kInset - kStatusWidth - kRemainingWidth - kNarrowestName;
+    return std::clamp(beside, kNarrowestReason, kReasonWidth);
+}
+
+int SleepObjectRow::narrowestListWidth()
+{
+    return 2 * kInset + kStatusWidth + kRemainingWidth + kNarrowestName + kNarrowestReason;
+}
+
+void SleepObjectRow::setReasonWidth(int width)
+{
+    m_reason->setFixedWidth(width);
 }
 
 QString SleepObjectRow::nameText() const
 {
-    return m_name->text();
+    return m_name->fullText();
 }
 
 QString SleepObjectRow::reasonText() const
 {
-    return m_reason->text();
+    return m_reason->fullText();
 }
 
 } // namespace zt

@@ -6,10 +6,9 @@
 #include <functional>
 #include <optional>
 
-class QLabel;
-
 namespace zt {
 
+class LineClampedText;
 class SleepCountdownText;
 class TimeSource;
 
@@ -20,6 +19,18 @@ class SleepObjectRow : public Surface
 {
 public:
     static constexpr int kHeight = 60;
+    // The columns, shared with the list's header: 12 px insets, the status and the time left of
+    // fixed widths, the name taking the rest and the reason 120 px at the right end. In a
+    // narrow list the reason's column gives way to the name's, down to their narrowest.
+    static constexpr int kInset = 12;
+    static constexpr int kStatusWidth = 56;
+    static constexpr int kRemainingWidth = 92;
+    static constexpr int kReasonWidth = 120;
+    static constexpr int kNarrowestReason = 56;
+    static constexpr int kNarrowestName = 96;
+    // The reason's column in a list of that width.
+    static int reasonWidthIn(int listWidth);
+    static int narrowestListWidth();
 
     SleepObjectRow(const MonitoredObject& object, bool selected, TimeSource& time,
                    std::function<void()> onSelect, QWidget* parent = nullptr);
@@ -27,15 +38,17 @@ public:
     const MonitoredObject& object() const { return m_object; }
     bool isSelected() const { return m_selected; }
     SleepCountdownText* countdown() const { return m_countdown; }
+    // In full; the row shows at most two lines of each, the rest in the tooltip.
     QString nameText() const;
     QString reasonText() const;
+    void setReasonWidth(int width);
 
 private:
     MonitoredObject m_object;
     bool m_selected;
     SleepCountdownText* m_countdown;
-    QLabel* m_name;
-    QLabel* m_reason;
+    LineClampedText* m_name;
+    LineClampedText* m_reason;
 };
 
 // The object's number and name joined by " / ", the empty ones left out.

@@ -141,12 +141,7 @@ private Q_SLOTS:
         }
         QTest::qWait(100);
         setCurrentTexts(AppTextsRu);
-        // The sleep view's three columns are wider than the smallest window (its list, the
-        // object and the fixed 360 px details): the window keeps to what the view needs there.
-        if (what.startsWith(QLatin1String("sleep")))
-            QCOMPARE(f.window.height(), size.height());
-        else
-            QCOMPARE(f.window.size(), size);
+        QCOMPARE(f.window.size(), size);
         for (QWidget* widget : checked) {
             QVERIFY(widget);
             QVERIFY2(widget->isVisible(), widget->metaObject()->className());

@@ -127,24 +127,22 @@ private Q_SLOTS:
     }
 
     // The tab with a sleeping object selected, its facts as labelled rows (the missing phone as
-    // "—"), in each language; with SHOTS naming a folder it is written as sleep-tab-<lang>.png.
-    void theSelectedObjectAsShown_data()
-    {
-        QTest::addColumn<int>("locale");
-        QTest::addColumn<QString>("lang");
-        QTest::newRow("ru") << int(AppLocale::ru) << "ru";
-        QTest::newRow("kk") << int(AppLocale::kk) << "kk";
-        QTest::newRow("en") << int(AppLocale::en) << "en";
-    }
+    // "—"), in each language, at a station's screen and in the smallest window the console
+    // allows: all of it fits, the details keep their 360 px, and the window keeps its size. With
+    // SHOTS naming a folder it is written as sleep-tab-<lang>.png (1366) and
+    // sleep-tab-smallest-<lang>.png.
+    void theSelectedObjectAsShown_data() { addShotRows({shotAt1366, shotAtSmallest}); }
     void theSelectedObjectAsShown()
     {
         QFETCH(int, locale);
         QFETCH(QString, lang);
+        QFETCH(QString, variant);
+        QFETCH(QSize, size);
         SleepFrame f;
         f.scope->notifier(localeProvider).setLocale(AppLocale(locale));
         setCurrentTexts(appTextsFor(AppLocale(locale)));
         paintAsPage(f.window);
-        f.window.resize(1366, 768);
+        f.window.resize(size);
         f.demo().sleep().sleep("c-100", "h-30", {f.time->nowMs() + 45 * 60'000, "Works", false});
         SleepModeTabPage* page = f.showPage();
         QVERIFY(page);
@@ -155,8 +153,23 @@ private Q_SLOTS:
         for (const auto& [label, value] : facts)
             QVERIFY2(!value.isEmpty(), qPrintable(label));
         QVERIFY(awaitUntil([&] { return !page->objectPanel()->notesPanel()->isLoading(); }));
+        QTest::qWait(50);
+        setCurrentTexts(AppTextsRu);
+        QVERIFY2(page->minimumSizeHint().width() <= shotAtSmallest.size.width(),
+                 qPrintable(QString::number(page->minimumSizeHint().width())));
+        QCOMPARE(f.window.size(), size);
         QVERIFY(fitsIn(*page, f.window));
-        QVERIFY(saveShot(f.window, "sleep-tab-" + lang));
+        SleepDetailsPanel* details = page->detailsPanel();
+        QCOMPARE(details->width(), SleepDetailsPanel::kWidth);
+        for (QWidget* shown : {static_cast<QWidget*>(page->rows().at(0)),
+                               static_cast<QWidget*>(details->wakeButton()),
+                               static_cast<QWidget*>(page->objectPanel())})
+            QVERIFY2(shown->isVisible() && fitsIn(*shown, f.window),
+                     shown->metaObject()->className());
+        QCOMPARE(page->rows().at(0)->nameText(), QString("3003 / Warehouse"));
+        QVERIFY(saveShot(f.window, variant == QLatin1String("1366")
+                                       ? "sleep-tab-" + lang
+                                       : "sleep-tab-" + variant + "-" + lang));
     }
 
     // The notes of the sleeping object refused by the service read "Could not load notes", not
