@@ -197,7 +197,7 @@ private:
             m_overlay->place();
         m_overlay = overlay;
         if (overlay)
-            overlay->watchClearBar(&m_bar);
+            overlay->place();
     }
 
     // The overlay laid over one of the bar's ancestors.
@@ -225,29 +225,28 @@ void BannerOverlay::keepClearOf(QWidget& bar)
     new ClearBarWatch(bar);
 }
 
-void BannerOverlay::watchClearBar(QWidget* bar)
+int BannerOverlay::floorClearOfBars(const QWidget& area, int left, int right)
 {
-    m_clearBars.removeAll(nullptr);
-    if (!m_clearBars.contains(bar))
-        m_clearBars.append(bar);
-    place();
+    int floor = area.height() - kEdge;
+    // The watch declares no meta-object of its own, so it is told apart by its C++ type.
+    for (const QObject* child : area.findChildren<QObject*>()) {
+        if (!dynamic_cast<const ClearBarWatch*>(child))
+            continue;
+        const auto* bar = static_cast<const QWidget*>(child->parent());
+        if (!bar->isVisible())
+            continue;
+        const QRect placed(bar->mapTo(&area, QPoint(0, 0)), bar->size());
+        if (placed.left() < right && placed.right() >= left)
+            floor = std::min(floor, placed.top() - kEdge);
+    }
+    return floor;
 }
 
 int BannerOverlay::cardsFloor() const
 {
     const QWidget* overlaid = parentWidget();
-    int floor = overlaid->height() - kEdge;
     const int cardsRight = overlaid->width() - kEdge;
-    const int cardsLeft = cardsRight - BannerCard::kWidth;
-    for (const QPointer<QWidget>& bar : m_clearBars) {
-        if (!bar || !bar->isVisible() || !overlaid->isAncestorOf(bar))
-            continue;
-        const QRect placed(bar->mapTo(overlaid, QPoint(0, 0)), bar->size());
-        const bool under = placed.left() < cardsRight && placed.right() >= cardsLeft;
-        if (under)
-            floor = std::min(floor, placed.top() - kEdge);
-    }
-    return floor;
+    return floorClearOfBars(*overlaid, cardsRight - BannerCard::kWidth, cardsRight);
 }
 
 BannerOverlay::BannerOverlay(ProviderScope& scope, QWidget* overlaid)

@@ -76,6 +76,10 @@ public:
     // overlay over its page lifts them to stand kEdge above the bar's top; a bar beside the
     // cards changes nothing. The bar may be marked before it lies in the window.
     static void keepClearOf(QWidget& bar);
+    // The lowest edge that a card spanning left..right of the area may reach: kEdge above the
+    // area's bottom, or kEdge above the highest shown marked bar in it that the card would
+    // otherwise cover. Toasts keep to the same rule.
+    static int floorClearOfBars(const QWidget& area, int left, int right);
 
     const QList<BannerCard*>& cards() const { return m_cards; }
     QStringList cardIds() const;
@@ -90,7 +94,6 @@ private:
 
     void rebuild(const BannerState& state);
     void place();
-    void watchClearBar(QWidget* bar);
     // The lowest edge the cards may reach in the overlaid widget: kEdge above its bottom, or
     // above the highest shown bar they would otherwise cover.
     int cardsFloor() const;
@@ -100,7 +103,6 @@ private:
     QWidget* m_column;
     QVBoxLayout* m_columnLayout;
     QList<BannerCard*> m_cards;
-    QList<QPointer<QWidget>> m_clearBars;
 };
 
 } // namespace zt

@@ -1,6 +1,7 @@
 #include "kit/components/Toast.h"
 
 #include "app/time/TimeSource.h"
+#include "kit/components/BannerOverlay.h"
 #include "kit/components/CardLook.h"
 #include "kit/components/DismissibleInfoBanner.h"
 
@@ -53,9 +54,11 @@ void ToastEntry::place()
     const QSize size = sizeHint();
     // The card keeps to the edges; the room for its shadow reaches past them.
     const QMargins room = cardShadowMargins();
-    setGeometry(window->width() - kEdge + room.right() - size.width(),
-                window->height() - kEdge + room.bottom() - size.height(), size.width(),
-                size.height());
+    const int right = window->width() - kEdge;
+    // Like the banners, a toast stands above a page's marked action bar rather than over it.
+    const int floor = BannerOverlay::floorClearOfBars(*window, right - size.width(), right);
+    setGeometry(right + room.right() - size.width(), floor + room.bottom() - size.height(),
+                size.width(), size.height());
 }
 
 bool ToastEntry::eventFilter(QObject* watched, QEvent* event)

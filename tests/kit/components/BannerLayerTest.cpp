@@ -339,6 +339,36 @@ private Q_SLOTS:
         QTRY_COMPARE(inWindow(last).bottom() + 1, 744);
     }
 
+    void aToastStandsAboveAMarkedBottomBar_data()
+    {
+        QTest::addColumn<QRect>("bar");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<int>("toastBottom");
+        QTest::newRow("right half, under the toast") << QRect(640, 696, 640, 72) << true << 672;
+        QTest::newRow("left half, beside the toast") << QRect(0, 696, 640, 72) << true << 744;
+        QTest::newRow("under the toast, not shown") << QRect(640, 696, 640, 72) << false << 744;
+    }
+    void aToastStandsAboveAMarkedBottomBar()
+    {
+        QFETCH(QRect, bar);
+        QFETCH(bool, shown);
+        QFETCH(int, toastBottom);
+        FakeTime time;
+        Layer layer;
+        auto* marked = new QWidget(&layer.window);
+        BannerOverlay::keepClearOf(*marked);
+        marked->setGeometry(bar);
+        marked->setVisible(shown);
+        QVERIFY(QTest::qWaitForWindowExposed(&layer.window));
+        // A refused take says so where the operator can still press the button again.
+        QWidget* card = showToast(&layer.window, "Could not take the incident into work.", time)
+                            ->card();
+        QCOMPARE(inWindow(card).bottom() + 1, toastBottom);
+        QCOMPARE(inWindow(card).right() + 1, 1280 - ToastEntry::kEdge);
+        if (shown)
+            QVERIFY(!inWindow(card).intersects(bar));
+    }
+
     void cardsKeepToTheEdgesAndCastWholeShadows_data()
     {
         QTest::addColumn<Cards>("cards");
