@@ -17,9 +17,11 @@
 #include "kit/components/TabStripItem.h"
 #include "kit/components/TextLinkButton.h"
 #include "kit/components/TooltipIconButton.h"
+#include "l10n/AppTexts.h"
 #include "l10n/texts/CommonTexts.h"
 #include "support/AccentGuard.h"
 #include "support/Await.h"
+#include "support/Screenshots.h"
 #include "support/SignedIn.h"
 #include "support/TestMain.h"
 
@@ -126,6 +128,8 @@ class EventPolicyEditorTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup() { setCurrentTexts(AppTextsRu); }
+
     // View mode lists the segment's events by label; the query finds a code too, is not
     // trimmed, and leaves the field and "Nothing found" when it matches nothing.
     void viewModeListsTheSegment_data()
@@ -305,6 +309,38 @@ private Q_SLOTS:
         editor->closeButton()->setFocus();
         QTest::keyClick(editor->closeButton(), Qt::Key_Space);
         QTRY_VERIFY(editor.isNull());
+    }
+
+    // The reset question shows the whole words of both its buttons in every language.
+    void theRestoreQuestionShowsItsButtonsWhole_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("ru") << 0;
+        QTest::newRow("kk") << 1;
+        QTest::newRow("en") << 2;
+    }
+    void theRestoreQuestionShowsItsButtonsWhole()
+    {
+        QFETCH(int, language);
+        const AppTexts* texts[] = {&AppTextsRu, &AppTextsKk, &AppTextsEn};
+        setCurrentTexts(*texts[language]);
+        PolicyEditorWindow view;
+        view.window.resize(956, 538);
+        paintAsPage(view.window);
+        auto* card = new IncidentRulesCard(*view.console.scope, &view.window);
+        card->show();
+        card->restoreDefaults();
+        RestoreDefaultsQuestion* question = view.question();
+        QVERIFY(question);
+        QTest::qWait(20);
+        for (Surface* button : {static_cast<Surface*>(question->cancelButton()),
+                                static_cast<Surface*>(question->restoreButton())}) {
+            auto* words = button->findChild<QLabel*>();
+            QVERIFY(words);
+            QVERIFY2(words->width() >= words->sizeHint().width(), qPrintable(words->text()));
+            QVERIFY(fitsIn(*button, view.window));
+        }
+        setCurrentTexts(AppTextsRu);
     }
 
     // A refused save keeps edit mode and the selection.
