@@ -147,6 +147,22 @@ private:
     }
 };
 
+// The list asks for room for a handful of rows, so the dialog stands as tall as the window lets
+// it; a small window still gets it down to its least three rows.
+class EventList : public QListView
+{
+public:
+    using QListView::QListView;
+
+    QSize sizeHint() const override
+    {
+        return {QListView::sizeHint().width(), kPreferredRows * kRowHeight};
+    }
+
+private:
+    static constexpr int kPreferredRows = 8;
+};
+
 bool matches(const EventPolicyItem& item, const QString& lowered)
 {
     return lowered.isEmpty() || item.label().toLower().contains(lowered) ||
@@ -297,7 +313,7 @@ void EventPolicyEditor::buildList(QVBoxLayout* part)
 {
     using namespace policyeditor;
     m_model = new EventPolicyListModel(this);
-    m_list = new QListView(m_listPart);
+    m_list = new EventList(m_listPart);
     m_list->setObjectName(QStringLiteral("eventPolicyList"));
     m_list->setModel(m_model);
     m_list->setUniformItemSizes(true);
