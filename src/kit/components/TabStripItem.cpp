@@ -12,14 +12,30 @@ TabStripItem::TabStripItem(const QString& title, bool selected, std::function<vo
                            QWidget* parent)
     : Surface(parent)
 {
-    const QColor accent = colourAt(accentColour());
-    setUnderline(selected ? accent : QColor(Qt::transparent), 2);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(10, 14, 10, 14);
-    m_label = makeLabel(title, 13, selected ? 600 : 400,
-                        selected ? accent : colourAt(palette::secondaryText), this);
+    m_label = makeLabel(title, 13, QFont::Normal, colourAt(palette::secondaryText), this);
     row->addWidget(m_label);
+    setSelected(selected);
     setOnPress(std::move(onPress));
+}
+
+void TabStripItem::setSelected(bool selected)
+{
+    m_selected = selected;
+    const QColor accent = colourAt(accentColour());
+    setUnderline(selected ? accent : QColor(Qt::transparent), 2);
+    QFont font = m_label->font();
+    font.setWeight(QFont::Weight(selected ? 600 : 400));
+    m_label->setFont(font);
+    QPalette colours = m_label->palette();
+    colours.setColor(QPalette::WindowText, selected ? accent : colourAt(palette::secondaryText));
+    m_label->setPalette(colours);
+}
+
+void TabStripItem::centreTitle()
+{
+    m_label->setAlignment(Qt::AlignCenter);
 }
 
 QString TabStripItem::title() const

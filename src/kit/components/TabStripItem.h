@@ -17,9 +17,16 @@ public:
     QString title() const;
     QColor titleColour() const;
     int titleWeight() const;
+    bool isSelected() const { return m_selected; }
+
+    // Underlined and titled in the current accent colour while chosen, grey otherwise.
+    void setSelected(bool selected);
+    // The title in the middle of a tab wider than it.
+    void centreTitle();
 
 private:
     QLabel* m_label;
+    bool m_selected = false;
 };
 
 } // namespace zt

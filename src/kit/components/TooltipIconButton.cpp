@@ -2,6 +2,7 @@
 
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
+#include "kit/components/AccentFollow.h"
 #include "kit/widgets/AppIcon.h"
 
 #include <QtWidgets/QBoxLayout>
@@ -13,6 +14,8 @@ TooltipIconButton::TooltipIconButton(const AppIconData& icon, const QString& too
     : Surface(parent)
 {
     setToolTip(tooltip);
+    // A screen reader names the button by what its tooltip says.
+    setAccessibleName(tooltip);
     setRadius(14);
     setHoverOverlay(colourAt(palette::white, 0.06));
     auto* row = new QHBoxLayout(this);
@@ -20,6 +23,10 @@ TooltipIconButton::TooltipIconButton(const AppIconData& icon, const QString& too
     m_icon = makeIcon(icon.name, 18, colourAt(palette::mutedText), this);
     row->addWidget(m_icon);
     setAction(std::move(onPress));
+    followAccent(this, [this] {
+        if (m_hasAction)
+            m_icon->setColor(colourAt(accentColour()));
+    });
 }
 
 void TooltipIconButton::setIconSize(double size)
@@ -29,6 +36,7 @@ void TooltipIconButton::setIconSize(double size)
 
 void TooltipIconButton::setAction(std::function<void()> onPress)
 {
+    m_hasAction = bool(onPress);
     m_icon->setColor(onPress ? colourAt(accentColour()) : colourAt(palette::mutedText));
     setOnPress(std::move(onPress));
 }

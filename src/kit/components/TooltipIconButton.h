@@ -9,7 +9,8 @@ namespace zt {
 
 class AppIcon;
 
-// An icon with a tooltip; without a callback it is grey and does nothing.
+// An icon with a tooltip, which also names it to a screen reader; with a callback it is drawn in
+// the accent colour and follows it, without one it is grey and does nothing.
 class TooltipIconButton : public Surface
 {
 public:
@@ -22,6 +23,7 @@ public:
 
 private:
     AppIcon* m_icon;
+    bool m_hasAction = false;
 };
 
 } // namespace zt

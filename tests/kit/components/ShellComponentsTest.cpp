@@ -372,6 +372,57 @@ private Q_SLOTS:
         QCOMPARE(presses, 1);
     }
 
+    // A strip of two tabs as a switch: equal shares of the width, the keyboard moving by the
+    // arrows and choosing by Space or Enter, the chosen tab following the accent and a choice
+    // given from outside.
+    void tabStripAsASwitch()
+    {
+        QList<int> selected;
+        TabStrip strip({"Без инцидентов", "С инцидентами"}, 1, [&](int i) { selected.append(i); });
+        strip.shareWidthEvenly();
+        strip.useKeyboard();
+        strip.resize(600, strip.sizeHint().height());
+        strip.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&strip));
+        TabStripItem* left = strip.items().at(0);
+        TabStripItem* right = strip.items().at(1);
+        QVERIFY(qAbs(left->width() - right->width()) <= 1);
+        QVERIFY(left->width() >= 299);
+        QCOMPARE(right->accessibleName(), QStringLiteral("С инцидентами"));
+        right->setFocus();
+        QTest::keyClick(right, Qt::Key_Right);
+        QVERIFY(right->hasFocus());
+        QTest::keyClick(right, Qt::Key_Left);
+        QVERIFY(left->hasFocus());
+        QTest::keyClick(left, Qt::Key_Space);
+        QTest::keyClick(left, Qt::Key_Return);
+        QCOMPARE(selected, (QList<int>{0, 0}));
+        // The strip only reports; the owner decides what is chosen.
+        QVERIFY(right->isSelected());
+        strip.setSelected(0);
+        QVERIFY(left->isSelected() && !right->isSelected());
+        QCOMPARE(left->underline(), blue);
+        QCOMPARE(right->underline().alpha(), 0);
+        QCOMPARE(right->titleColour(), QColor::fromRgba(palette::secondaryText));
+        AccentGuard accent(true);
+        QTRY_COMPARE(left->underline(), red);
+        QCOMPARE(left->titleColour(), red);
+        QCOMPARE(right->underline().alpha(), 0);
+    }
+
+    // An icon button is named by its tooltip and follows the accent while it has an action.
+    void tooltipIconButtonFollowsTheAccent()
+    {
+        TooltipIconButton active(AppIconData{QStringLiteral("closeCircle")}, "Закрыть", [] {});
+        TooltipIconButton idle(AppIconData{QStringLiteral("closeCircle")}, "Закрыть");
+        QCOMPARE(active.accessibleName(), QStringLiteral("Закрыть"));
+        QCOMPARE(active.iconColour(), blue);
+        const QColor idleColour = idle.iconColour();
+        AccentGuard accent(true);
+        QTRY_COMPARE(active.iconColour(), red);
+        QCOMPARE(idle.iconColour(), idleColour);
+    }
+
     void tabStripReportsThePressedPosition()
     {
         QList<int> selected;

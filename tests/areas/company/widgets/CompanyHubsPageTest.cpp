@@ -6,13 +6,17 @@
 #include "areas/company/widgets/teams/ResponseTeamsPagerBar.h"
 #include "devserver/DemoCompanyHubs.h"
 #include "kit/components/DialogActionButton.h"
+#include "kit/components/LineClampedText.h"
 #include "kit/components/SearchField.h"
+#include "l10n/AppTexts.h"
 #include "support/Await.h"
+#include "support/Screenshots.h"
 #include "support/SignedIn.h"
 #include "support/TestMain.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QLineEdit>
 
 using namespace zt;
@@ -68,6 +72,63 @@ class CompanyHubsPageTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup() { setCurrentTexts(AppTextsRu); }
+
+    // Every cell of a row stands under its caption, as wide as it, down to the narrowest page
+    // (the smallest window less the navigation), and the two states read whole there in every
+    // language.
+    void cellsStandUnderTheirCaptions_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("width");
+        for (const auto& [name, language] : {std::pair{"ru", 0}, {"kk", 1}, {"en", 2}}) {
+            QTest::addRow("%s, page of the 1280 window", name) << language << 920;
+            QTest::addRow("%s, page of the smallest window", name) << language << 596;
+        }
+    }
+    void cellsStandUnderTheirCaptions()
+    {
+        QFETCH(int, language);
+        QFETCH(int, width);
+        const AppTexts* texts[] = {&AppTextsRu, &AppTextsKk, &AppTextsEn};
+        setCurrentTexts(*texts[language]);
+        HubsWindow view;
+        // The console's own font and size, which the widths are made for.
+        const QFont before = QApplication::font();
+        paintAsPage(view.window);
+        view.demo().setUnits("c-100",
+                             {dev::DemoCompanyHubs::hub("h-1", "Склад", "H-1", true, true),
+                              dev::DemoCompanyHubs::hub("h-2", "Офис", "H-2", false, false)},
+                             {});
+        view.window.resize(width, 700);
+        view.open();
+        QTest::qWait(20);
+        auto* header = view.page->findChild<QWidget*>("companyHubsHeader");
+        const QList<QWidget*> rows = view.page->findChildren<QWidget*>("companyHubRow");
+        QCOMPARE(rows.size(), 2);
+        for (QWidget* row : rows) {
+            QCOMPARE(row->layout()->count(), 5);
+            for (int column = 0; column < 5; ++column) {
+                QWidget* caption = header->layout()->itemAt(column)->widget();
+                QWidget* cell = row->layout()->itemAt(column)->widget();
+                QVERIFY2(cell->width() >= 50, qPrintable(QString::number(column)));
+                QCOMPARE(cell->mapTo(view.page, QPoint()).x(),
+                         caption->mapTo(view.page, QPoint()).x());
+                QCOMPARE(cell->width(), caption->width());
+                for (auto* text : caption->findChildren<LineClampedText*>())
+                    QCOMPARE(text->shownText().simplified(), text->fullText().simplified());
+                if (auto* text = dynamic_cast<LineClampedText*>(caption))
+                    QCOMPARE(text->shownText().simplified(), text->fullText().simplified());
+            }
+            for (auto* word : row->findChildren<LineClampedText*>()) {
+                if (word->parentWidget() != row)
+                    QCOMPARE(word->shownText().simplified(), word->fullText().simplified());
+            }
+        }
+        setCurrentTexts(AppTextsRu);
+        QApplication::setFont(before);
+    }
+
     // Each row shows its texts, "—" for an empty one, and the two states in words; the pager
     // hides for one page.
     void rowsAndTheirCells()

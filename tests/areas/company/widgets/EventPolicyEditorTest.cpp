@@ -5,15 +5,23 @@
 #include "areas/company/texts/IncidentRulesTexts.h"
 #include "areas/company/widgets/policies/IncidentRulesCard.h"
 #include "areas/company/widgets/policies/RestoreDefaultsQuestion.h"
+#include "base/Palette.h"
 #include "devserver/DemoEventPolicies.h"
-#include "kit/components/DialogActionButton.h"
+#include "kit/AlarmAccent.h"
 #include "kit/components/InfoBanner.h"
 #include "kit/components/PrimaryActionButton.h"
 #include "kit/components/SearchField.h"
 #include "kit/components/SettingsNavRow.h"
+#include "kit/components/Surface.h"
+#include "kit/components/TabStrip.h"
+#include "kit/components/TabStripItem.h"
 #include "kit/components/TextLinkButton.h"
+#include "kit/components/TooltipIconButton.h"
+#include "l10n/AppTexts.h"
 #include "l10n/texts/CommonTexts.h"
+#include "support/AccentGuard.h"
 #include "support/Await.h"
+#include "support/Screenshots.h"
 #include "support/SignedIn.h"
 #include "support/TestMain.h"
 
@@ -21,6 +29,9 @@
 #include <QtCore/QJsonObject>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListView>
+
+#include <QtCore/QPointer>
 
 using namespace zt;
 using namespace zt::testing;
@@ -37,6 +48,33 @@ QJsonObject entry(const QString& code, const QString& description, bool incident
             {"createIncident", incident},
             {"createAlarm", incident},
             {"configured", configured}};
+}
+
+// The colours drawn in a row of the list, by where they stand: the left half or the right one.
+struct RowColours
+{
+    QSet<QRgb> left;
+    QSet<QRgb> right;
+};
+
+RowColours rowColours(QListView& list, int row)
+{
+    const QImage drawn = list.viewport()->grab().toImage();
+    const qreal ratio = drawn.devicePixelRatio();
+    const QRect rect = list.visualRect(list.model()->index(row, 0));
+    RowColours colours;
+    for (int y = rect.top() + 2; y < rect.bottom() - 2; ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QRgb pixel = drawn.pixel(int(x * ratio), int(y * ratio)) | 0xff000000u;
+            (x < rect.center().x() ? colours.left : colours.right).insert(pixel);
+        }
+    }
+    return colours;
+}
+
+int rowOf(const EventPolicyEditor& editor, const QString& key)
+{
+    return int(editor.shownKeys().indexOf(key));
 }
 
 struct PolicyEditorWindow
@@ -90,6 +128,8 @@ class EventPolicyEditorTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup() { setCurrentTexts(AppTextsRu); }
+
     // View mode lists the segment's events by label; the query finds a code too, is not
     // trimmed, and leaves the field and "Nothing found" when it matches nothing.
     void viewModeListsTheSegment_data()
@@ -158,6 +198,149 @@ private Q_SLOTS:
         QCOMPARE(editor->shownKeys().size(), 4);
         editor->setSegment(0);
         QVERIFY(editor->stateView());
+    }
+
+    // In edit mode a ticked row carries its tick at its right end in the accent of the moment,
+    // an unticked one a box without it, and nothing of the accent stands at the left.
+    void theTickStandsAtTheRightInTheAccent_data()
+    {
+        QTest::addColumn<bool>("alarm");
+        QTest::newRow("quiet") << false;
+        QTest::newRow("alarm raised while open") << true;
+    }
+    void theTickStandsAtTheRightInTheAccent()
+    {
+        QFETCH(bool, alarm);
+        PolicyEditorWindow view;
+        EventPolicyEditor* editor = view.open();
+        editor->enterEdit();
+        QTest::qWait(20);
+        AccentGuard accent(alarm);
+        QTRY_COMPARE(editor->closeButton()->iconColour(), colourAt(accentColour()));
+        const QRgb accentRgb = colourAt(accentColour()).rgb();
+        QListView& list = *editor->list();
+        const RowColours ticked = rowColours(list, rowOf(*editor, "HUB|E112"));
+        QVERIFY(ticked.right.contains(accentRgb));
+        QVERIFY(!ticked.left.contains(accentRgb));
+        const RowColours unticked = rowColours(list, rowOf(*editor, "HUB|E111"));
+        QVERIFY(!unticked.right.contains(accentRgb));
+        QVERIFY(!unticked.left.contains(accentRgb));
+        // The other accent is nowhere.
+        const QRgb other = colourAt(accentColourFor(!alarm)).rgb();
+        QVERIFY(!ticked.right.contains(other));
+        // The chosen segment is underlined in the same accent once back in view mode.
+        editor->leaveEdit();
+        TabStrip* segments = editor->segmentSwitch();
+        QCOMPARE(segments->items().at(1)->underline(), colourAt(accentColour()));
+        QCOMPARE(segments->items().at(1)->titleColour(), colourAt(accentColour()));
+        QCOMPARE(segments->items().at(0)->underline().alpha(), 0);
+        QCOMPARE(segments->items().at(0)->titleColour(), colourAt(palette::secondaryText));
+    }
+
+    // The keyboard reaches every control of the header and the switch, and ticks the current
+    // row of the list.
+    void theKeyboardTicksTheCurrentRow_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("space") << int(Qt::Key_Space);
+        QTest::newRow("return") << int(Qt::Key_Return);
+        QTest::newRow("enter") << int(Qt::Key_Enter);
+    }
+    void theKeyboardTicksTheCurrentRow()
+    {
+        QFETCH(int, key);
+        PolicyEditorWindow view;
+        EventPolicyEditor* editor = view.open();
+        editor->enterEdit();
+        QListView* list = editor->list();
+        list->setFocus();
+        const int row = rowOf(*editor, "HUB|E111");
+        list->setCurrentIndex(list->model()->index(row, 0));
+        QTest::keyClick(list, Qt::Key(key));
+        QVERIFY(editor->selectedKeys().contains("HUB|E111"));
+        QCOMPARE(list->currentIndex().row(), row);
+        QVERIFY(editor->saveButton()->isActive());
+        QTest::keyClick(list, Qt::Key(key));
+        QVERIFY(!editor->selectedKeys().contains("HUB|E111"));
+        QVERIFY(!editor->saveButton()->isActive());
+    }
+
+    // Back and close are icon buttons named by their tooltips, reached by Tab and pressed by
+    // Space; the segment switch moves by the arrows and chooses by Space.
+    void theHeaderAndTheSwitchFromTheKeyboard()
+    {
+        PolicyEditorWindow view;
+        QPointer<EventPolicyEditor> editor = view.open();
+        TabStrip* segments = editor->segmentSwitch();
+        TabStripItem* with = segments->items().at(1);
+        TabStripItem* without = segments->items().at(0);
+        QVERIFY(with->focusPolicy() & Qt::TabFocus);
+        with->setFocus();
+        QTest::keyClick(with, Qt::Key_Left);
+        QVERIFY(without->hasFocus());
+        QCOMPARE(editor->segment(), 1);
+        QTest::keyClick(without, Qt::Key_Space);
+        QCOMPARE(editor->segment(), 0);
+        QCOMPARE(editor->shownKeys(), (QStringList{"HUB|E111", "NODA|E110"}));
+        QVERIFY(without->hasFocus());
+        QTest::keyClick(without, Qt::Key_Right);
+        QTest::keyClick(with, Qt::Key_Return);
+        QCOMPARE(editor->segment(), 1);
+
+        struct Expected
+        {
+            TooltipIconButton* button;
+            QString name;
+        };
+        for (const Expected& expected : {Expected{editor->backButton(), CommonTexts::back()},
+                                         Expected{editor->closeButton(), CommonTexts::close()}}) {
+            QCOMPARE(expected.button->toolTip(), expected.name);
+            QCOMPARE(expected.button->accessibleName(), expected.name);
+            QVERIFY(expected.button->focusPolicy() & Qt::TabFocus);
+        }
+        QVERIFY(!editor->backButton()->isVisibleTo(editor));
+        editor->enterEdit();
+        QVERIFY(editor->backButton()->isVisibleTo(editor));
+        QVERIFY(!editor->segmentSwitch()->isVisibleTo(editor));
+        editor->backButton()->setFocus();
+        QTest::keyClick(editor->backButton(), Qt::Key_Space);
+        QVERIFY(!editor->editing());
+        QVERIFY(!editor->backButton()->isVisibleTo(editor));
+        editor->closeButton()->setFocus();
+        QTest::keyClick(editor->closeButton(), Qt::Key_Space);
+        QTRY_VERIFY(editor.isNull());
+    }
+
+    // The reset question shows the whole words of both its buttons in every language.
+    void theRestoreQuestionShowsItsButtonsWhole_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("ru") << 0;
+        QTest::newRow("kk") << 1;
+        QTest::newRow("en") << 2;
+    }
+    void theRestoreQuestionShowsItsButtonsWhole()
+    {
+        QFETCH(int, language);
+        const AppTexts* texts[] = {&AppTextsRu, &AppTextsKk, &AppTextsEn};
+        setCurrentTexts(*texts[language]);
+        PolicyEditorWindow view;
+        view.window.resize(956, 538);
+        paintAsPage(view.window);
+        auto* card = new IncidentRulesCard(*view.console.scope, &view.window);
+        card->show();
+        card->restoreDefaults();
+        RestoreDefaultsQuestion* question = view.question();
+        QVERIFY(question);
+        QTest::qWait(20);
+        for (Surface* button : {static_cast<Surface*>(question->cancelButton()),
+                                static_cast<Surface*>(question->restoreButton())}) {
+            auto* words = button->findChild<QLabel*>();
+            QVERIFY(words);
+            QVERIFY2(words->width() >= words->sizeHint().width(), qPrintable(words->text()));
+            QVERIFY(fitsIn(*button, view.window));
+        }
+        setCurrentTexts(AppTextsRu);
     }
 
     // A refused save keeps edit mode and the selection.

@@ -8,6 +8,7 @@
 #include "areas/company/widgets/teams/ResponseTeamsPagerBar.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
+#include "kit/components/CardScrollBar.h"
 #include "kit/components/DialogActionButton.h"
 #include "kit/components/LineClampedText.h"
 #include "kit/components/PageTitleBar.h"
@@ -17,10 +18,13 @@
 #include "l10n/texts/CommonTexts.h"
 
 #include <QtCore/QTimer>
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollArea>
+
+#include <algorithm>
 
 namespace zt {
 
@@ -30,6 +34,10 @@ constexpr int kIdWidth = 170;
 constexpr int kNumberWidth = 210;
 constexpr int kMonitoringWidth = 310;
 constexpr int kMaintenanceWidth = 320;
+// The name's share of a page too narrow for the widths above, beside the others' in proportion.
+constexpr int kNameShare = 40;
+// The width of the kit's dark scroll bar.
+constexpr int kScrollBarWidth = 8;
 constexpr int kRowHeight = 48;
 const QString kEmpty = QStringLiteral("—");
 
@@ -38,9 +46,11 @@ QString shown(const QString& text)
     return text.isEmpty() ? kEmpty : text;
 }
 
-QWidget* textCell(const QString& text, int width, const QColor& colour, QWidget* parent)
+// A cell of one line, or of two for a caption that a narrow column breaks.
+QWidget* textCell(const QString& text, int width, const QColor& colour, QWidget* parent,
+                  int lines = 1)
 {
-    auto* cell = new LineClampedText(text, 1, parent);
+    auto* cell = new LineClampedText(text, lines, parent);
     QPalette look = cell->palette();
     look.setColor(QPalette::WindowText, colour);
     cell->setPalette(look);
@@ -51,27 +61,79 @@ QWidget* textCell(const QString& text, int width, const QColor& colour, QWidget*
     return cell;
 }
 
-// The icon and its word, in the accent colour when the value holds, grey otherwise.
-QWidget* statusCell(const QString& icon, const QString& text, bool on, int width, QWidget* parent)
+constexpr int kStatusIcon = 18;
+constexpr int kStatusGap = 6;
+
+QFont statusFont(QFont font)
+{
+    font.setPixelSize(14);
+    return font;
+}
+
+// The least width of a status column: its icon and the longest single word of its two states,
+// so that a narrow page breaks the words between lines but never inside one.
+int statusColumnMinimum(const QFont& font, const QStringList& states)
+{
+    const QFontMetrics metrics(statusFont(font));
+    int widest = 0;
+    for (const QString& state : states) {
+        for (const QString& word : state.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            widest = std::max(widest, metrics.horizontalAdvance(word));
+    }
+    return kStatusIcon + kStatusGap + widest + 2;
+}
+
+int monitoringMinimum(const QFont& font)
+{
+    return statusColumnMinimum(font, {CompanyHubsTexts::active(), CompanyHubsTexts::notProvided()});
+}
+
+int maintenanceMinimum(const QFont& font)
+{
+    return statusColumnMinimum(font,
+                               {CompanyHubsTexts::serviced(), CompanyHubsTexts::notProvided()});
+}
+
+// The caption of a status column, held as its cells are so that it takes their very width.
+QWidget* statusCaption(const QString& text, int width, QWidget* parent)
 {
     auto* cell = new QWidget(parent);
     cell->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     cell->setMaximumWidth(width);
     auto* line = new QHBoxLayout(cell);
     line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(8);
+    line->addWidget(textCell(text, 0, colourAt(palette::secondaryText), cell, 2), 1);
+    return cell;
+}
+
+// The icon and its word, in the accent colour when the value holds, grey otherwise.
+QWidget* statusCell(const QString& icon, const QString& text, bool on, int width, int minimum,
+                    QWidget* parent)
+{
+    auto* cell = new QWidget(parent);
+    cell->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    cell->setMaximumWidth(width);
+    cell->setMinimumWidth(minimum);
+    auto* line = new QHBoxLayout(cell);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(kStatusGap);
     const QColor colour = on ? colourAt(accentColour()) : colourAt(palette::secondaryText);
-    line->addWidget(makeIcon(icon, 18, colour, cell));
-    QLabel* word = makeLabel(text, 14, QFont::Normal, colour, cell);
+    line->addWidget(makeIcon(icon, kStatusIcon, colour, cell));
+    // A long state goes on in a second line rather than losing its end.
+    auto* word = new LineClampedText(text, 2, cell);
+    word->setFont(statusFont(word->font()));
+    QPalette look = word->palette();
+    look.setColor(QPalette::WindowText, colour);
+    word->setPalette(look);
     word->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     line->addWidget(word, 1);
     return cell;
 }
 
-QHBoxLayout* columnsOf(QWidget* row)
+QHBoxLayout* columnsOf(QWidget* row, int rightMargin = 16)
 {
     auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(16, 0, 16, 0);
+    line->setContentsMargins(16, 0, rightMargin, 0);
     line->setSpacing(12);
     return line;
 }
@@ -121,16 +183,21 @@ CompanyHubsPage::CompanyHubsPage(ProviderScope& scope, QWidget* parent)
     page->addLayout(toolbar);
 
     auto* header = new QWidget(this);
-    header->setFixedHeight(36);
-    QHBoxLayout* captions = columnsOf(header);
+    header->setObjectName(QStringLiteral("companyHubsHeader"));
+    header->setFixedHeight(44);
+    // The rows below always keep room for their scroll bar; the captions keep the same.
+    QHBoxLayout* captions = columnsOf(header, 16 + kScrollBarWidth);
     const QColor grey = colourAt(palette::secondaryText);
-    captions->addWidget(textCell(CompanyHubsTexts::columnId(), kIdWidth, grey, header), 17);
-    captions->addWidget(textCell(CompanyHubsTexts::columnName(), 0, grey, header), 40);
-    captions->addWidget(textCell(CompanyHubsTexts::columnNumber(), kNumberWidth, grey, header), 21);
-    captions->addWidget(
-        textCell(CompanyHubsTexts::columnMonitoring(), kMonitoringWidth, grey, header), 31);
-    captions->addWidget(
-        textCell(CompanyHubsTexts::columnMaintenance(), kMaintenanceWidth, grey, header), 32);
+    captions->addWidget(textCell(CompanyHubsTexts::columnId(), kIdWidth, grey, header, 2), 17);
+    captions->addWidget(textCell(CompanyHubsTexts::columnName(), 0, grey, header, 2), kNameShare);
+    captions->addWidget(textCell(CompanyHubsTexts::columnNumber(), kNumberWidth, grey, header, 2),
+                        21);
+    m_monitoringCaption =
+        statusCaption(CompanyHubsTexts::columnMonitoring(), kMonitoringWidth, header);
+    captions->addWidget(m_monitoringCaption, 31);
+    m_maintenanceCaption =
+        statusCaption(CompanyHubsTexts::columnMaintenance(), kMaintenanceWidth, header);
+    captions->addWidget(m_maintenanceCaption, 32);
     page->addWidget(header);
 
     m_bodyColumn = new QVBoxLayout;
@@ -173,16 +240,18 @@ QWidget* CompanyHubsPage::makeRow(const CompanyHubRow& row, QWidget* parent) con
     QHBoxLayout* cells = columnsOf(line);
     const QColor white = colourAt(palette::white);
     cells->addWidget(textCell(shown(row.hubId), kIdWidth, white, line), 17);
-    cells->addWidget(textCell(shown(row.name), 0, white, line), 40);
+    cells->addWidget(textCell(shown(row.name), 0, white, line), kNameShare);
     cells->addWidget(textCell(shown(row.number), kNumberWidth, white, line), 21);
     cells->addWidget(
         statusCell(QStringLiteral("shield"),
                    row.onMonitoring ? CompanyHubsTexts::active() : CompanyHubsTexts::notProvided(),
-                   row.onMonitoring, kMonitoringWidth, line));
+                   row.onMonitoring, kMonitoringWidth, monitoringMinimum(font()), line),
+        31);
     cells->addWidget(statusCell(QStringLiteral("user"),
                                 row.underMaintenance ? CompanyHubsTexts::serviced()
                                                      : CompanyHubsTexts::notProvided(),
-                                row.underMaintenance, kMaintenanceWidth, line),
+                                row.underMaintenance, kMaintenanceWidth, maintenanceMinimum(font()),
+                                line),
                      32);
     return line;
 }
@@ -208,6 +277,9 @@ void CompanyHubsPage::render()
     }
     m_bodyKind = kind;
     m_shownRows = state.items;
+    // The captions take the least widths the rows are built with now, in the font of now.
+    m_monitoringCaption->setMinimumWidth(monitoringMinimum(font()));
+    m_maintenanceCaption->setMinimumWidth(maintenanceMinimum(font()));
     m_rowTexts.clear();
     if (kind == QLatin1String("progress")) {
         m_body = new QWidget(this);
@@ -223,8 +295,9 @@ void CompanyHubsPage::render()
     } else {
         auto* scroll = new QScrollArea(this);
         scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        useCardScrollBar(*scroll);
+        // Always there, so that the rows stand under the captions with few rows or many.
+        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         auto* list = new QWidget(scroll);
         auto* rows = new QVBoxLayout(list);
         rows->setContentsMargins(0, 0, 0, 0);
@@ -239,6 +312,8 @@ void CompanyHubsPage::render()
         }
         rows->addStretch(1);
         scroll->setWidget(list);
+        // The page's ground shows through the rows.
+        list->setAutoFillBackground(false);
         m_body = scroll;
     }
     m_bodyColumn->addWidget(m_body, 1);

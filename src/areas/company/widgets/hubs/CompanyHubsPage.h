@@ -46,6 +46,8 @@ private:
     DialogActionButton* m_filters;
     DialogActionButton* m_refresh;
     QWidget* m_refreshSpinner;
+    QWidget* m_monitoringCaption;
+    QWidget* m_maintenanceCaption;
     QVBoxLayout* m_bodyColumn;
     QWidget* m_body = nullptr;
     QString m_bodyKind;

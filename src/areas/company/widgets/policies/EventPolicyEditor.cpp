@@ -6,22 +6,29 @@
 #include "areas/company/widgets/policies/EventPolicyListModel.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
-#include "kit/components/DialogActionButton.h"
+#include "kit/components/AccentFollow.h"
+#include "kit/components/DarkScrollBar.h"
 #include "kit/components/InfoBanner.h"
 #include "kit/components/NoticeCard.h"
 #include "kit/components/PrimaryActionButton.h"
 #include "kit/components/SearchField.h"
+#include "kit/components/Surface.h"
+#include "kit/components/TabStrip.h"
 #include "kit/components/TextLinkButton.h"
 #include "kit/components/Toast.h"
+#include "kit/components/TooltipIconButton.h"
 #include "kit/widgets/SmallSpinner.h"
 #include "l10n/texts/CommonTexts.h"
 
+#include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListView>
 #include <QtWidgets/QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace zt {
 
@@ -30,8 +37,14 @@ namespace policyeditor {
 constexpr int kMaxWidth = 640;
 constexpr int kMaxHeight = 820;
 constexpr int kRowHeight = 48;
+constexpr int kLeadingSlot = 48;
+constexpr int kHeaderIcon = 24;
 
-// A row: the label, and "Set by the company" in grey at its end when the company set it.
+constexpr int kRowPadding = 16;
+constexpr int kBox = 20;
+
+// A row: the label, and in view mode "Set by the company" in grey at its end when the company
+// set it; in edit mode the tick at its end, drawn in the live accent colour.
 class EventRowDelegate : public QStyledItemDelegate
 {
 public:
@@ -42,40 +55,112 @@ public:
         return {QStyledItemDelegate::sizeHint(option, index).width(), kRowHeight};
     }
 
+    // The rows are ticked by the editor itself: a click anywhere on a row, or Space or Enter on
+    // the current one. The toolkit's own handling would look for a box at the left.
+    bool editorEvent(QEvent*, QAbstractItemModel*, const QStyleOptionViewItem&,
+                     const QModelIndex&) override
+    {
+        return false;
+    }
+
+    // Where the tick of a row stands.
+    static QRect boxRect(const QRect& row)
+    {
+        return {row.right() - kRowPadding - kBox + 1, row.center().y() - kBox / 2 + 1, kBox, kBox};
+    }
+
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override
     {
-        QStyleOptionViewItem row = option;
-        initStyleOption(&row, index);
-        const bool configured = index.data(EventPolicyListModel::kConfiguredRole).toBool() &&
-                                !index.data(Qt::CheckStateRole).isValid();
-        QString mark;
-        QFont small = row.font;
-        small.setPixelSize(13);
-        int markWidth = 0;
-        if (configured) {
-            mark = EventPolicyEditorTexts::setByCompany();
-            markWidth = QFontMetrics(small).horizontalAdvance(mark) + 16;
-            row.rect.setRight(row.rect.right() - markWidth);
-        }
-        row.palette.setColor(QPalette::Text, colourAt(palette::white));
-        row.palette.setColor(QPalette::HighlightedText, colourAt(palette::white));
-        row.textElideMode = Qt::ElideRight;
-        QStyledItemDelegate::paint(painter, row, index);
         painter->save();
-        painter->setPen(withOpacity(colourAt(palette::white), 0.08));
-        painter->drawLine(option.rect.left() + 16, option.rect.bottom(), option.rect.right(),
-                          option.rect.bottom());
-        if (configured) {
+        painter->setRenderHint(QPainter::Antialiasing);
+        const QRect rect = option.rect;
+        if (option.state & QStyle::State_Selected)
+            painter->fillRect(rect, withOpacity(colourAt(palette::white), 0.06));
+        else if (option.state & QStyle::State_MouseOver)
+            painter->fillRect(rect, withOpacity(colourAt(palette::white), 0.03));
+        if ((option.state & QStyle::State_HasFocus) && (option.state & QStyle::State_Selected)) {
+            painter->setPen(QPen(withOpacity(colourAt(palette::white), 0.5), 1));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRoundedRect(QRectF(rect).adjusted(1.5, 1.5, -1.5, -1.5), 6, 6);
+        }
+
+        const QVariant tick = index.data(Qt::CheckStateRole);
+        const bool configured =
+            index.data(EventPolicyListModel::kConfiguredRole).toBool() && !tick.isValid();
+        int right = rect.right() - kRowPadding;
+        if (tick.isValid()) {
+            paintTick(painter, boxRect(rect), tick.toInt() == Qt::Checked);
+            right -= kBox + 12;
+        } else if (configured) {
+            QFont small = option.font;
+            small.setPixelSize(13);
+            const QString mark = EventPolicyEditorTexts::setByCompany();
+            const int markWidth = QFontMetrics(small).horizontalAdvance(mark);
             painter->setFont(small);
             painter->setPen(colourAt(palette::secondaryText));
-            QRect at = option.rect;
-            at.setLeft(option.rect.right() - markWidth);
-            at.setRight(option.rect.right() - 12);
-            painter->drawText(at, Qt::AlignVCenter | Qt::AlignRight, mark);
+            painter->drawText(QRect(right - markWidth, rect.top(), markWidth, rect.height()),
+                              Qt::AlignVCenter | Qt::AlignRight, mark);
+            right -= markWidth + 12;
         }
+
+        QFont font = option.font;
+        font.setPixelSize(16);
+        painter->setFont(font);
+        painter->setPen(colourAt(palette::white));
+        const QRect textRect(rect.left() + kRowPadding, rect.top(),
+                             std::max(0, right - rect.left() - kRowPadding), rect.height());
+        painter->drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
+                          QFontMetrics(font).elidedText(index.data(Qt::DisplayRole).toString(),
+                                                        Qt::ElideRight, textRect.width()));
+
+        painter->setPen(withOpacity(colourAt(palette::white), 0.08));
+        painter->drawLine(rect.left() + kRowPadding, rect.bottom(), rect.right(), rect.bottom());
         painter->restore();
     }
+
+private:
+    // A rounded box: filled in the accent colour with a white check while ticked, a grey
+    // outline otherwise.
+    static void paintTick(QPainter* painter, const QRect& box, bool ticked)
+    {
+        const QRectF frame = QRectF(box).adjusted(1, 1, -1, -1);
+        if (ticked) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(colourAt(accentColour()));
+            painter->drawRoundedRect(frame, 4, 4);
+            QPen check(colourAt(palette::white), 2);
+            check.setCapStyle(Qt::RoundCap);
+            check.setJoinStyle(Qt::RoundJoin);
+            painter->setPen(check);
+            painter->setBrush(Qt::NoBrush);
+            const QPointF at = frame.topLeft();
+            const qreal side = frame.width();
+            painter->drawPolyline(QPolygonF{at + QPointF(side * 0.25, side * 0.52),
+                                            at + QPointF(side * 0.43, side * 0.70),
+                                            at + QPointF(side * 0.76, side * 0.32)});
+        } else {
+            painter->setPen(QPen(colourAt(palette::secondaryText), 2));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRoundedRect(frame, 4, 4);
+        }
+    }
+};
+
+// The list asks for room for a handful of rows, so the dialog stands as tall as the window lets
+// it; a small window still gets it down to its least three rows.
+class EventList : public QListView
+{
+public:
+    using QListView::QListView;
+
+    QSize sizeHint() const override
+    {
+        return {QListView::sizeHint().width(), kPreferredRows * kRowHeight};
+    }
+
+private:
+    static constexpr int kPreferredRows = 8;
 };
 
 bool matches(const EventPolicyItem& item, const QString& lowered)
@@ -129,35 +214,18 @@ EventPolicyEditor::~EventPolicyEditor()
 
 void EventPolicyEditor::buildBody()
 {
-    using namespace policyeditor;
     auto* column = new QVBoxLayout(card());
     column->setContentsMargins(20, 16, 20, 20);
     column->setSpacing(12);
+    buildHeader(column);
 
-    auto* header = new QHBoxLayout;
-    m_back = new TextLinkButton(
-        CommonTexts::back(), [this] { leaveEdit(); }, card());
-    m_back->setObjectName(QStringLiteral("eventPolicyBack"));
-    m_back->setToolTip(CommonTexts::back());
-    header->addWidget(m_back);
-    m_titleLabel = makeLabel(m_title, 18, QFont::DemiBold, colourAt(palette::white), card());
-    m_titleLabel->setAlignment(Qt::AlignCenter);
-    header->addWidget(m_titleLabel, 1);
-    m_edit = new TextLinkButton(
-        CommonTexts::edit(), [this] { enterEdit(); }, card());
-    m_edit->setObjectName(QStringLiteral("eventPolicyEdit"));
-    header->addWidget(m_edit);
-    auto* close = new TextLinkButton(
-        CommonTexts::close(), [this] { dismiss(); }, card());
-    close->setObjectName(QStringLiteral("eventPolicyClose"));
-    header->addWidget(close);
-    column->addLayout(header);
-
-    m_segmentRow = new QWidget(card());
-    auto* tabs = new QHBoxLayout(m_segmentRow);
-    tabs->setContentsMargins(0, 0, 0, 0);
-    tabs->setSpacing(8);
-    column->addWidget(m_segmentRow);
+    m_segmentSwitch = new TabStrip(
+        {EventPolicyEditorTexts::withoutIncidents(), EventPolicyEditorTexts::withIncidents()},
+        m_segment, [this](int index) { setSegment(index); }, card());
+    m_segmentSwitch->setObjectName(QStringLiteral("eventPolicySegments"));
+    m_segmentSwitch->shareWidthEvenly();
+    m_segmentSwitch->useKeyboard();
+    column->addWidget(m_segmentSwitch);
 
     m_listPart = new QWidget(card());
     auto* part = new QVBoxLayout(m_listPart);
@@ -181,30 +249,7 @@ void EventPolicyEditor::buildBody()
     m_selectAll->setObjectName(QStringLiteral("eventPolicySelectAll"));
     heading->addWidget(m_selectAll);
     part->addWidget(m_heading);
-    m_model = new EventPolicyListModel(this);
-    m_list = new QListView(m_listPart);
-    m_list->setObjectName(QStringLiteral("eventPolicyList"));
-    m_list->setModel(m_model);
-    m_list->setUniformItemSizes(true);
-    m_list->setItemDelegate(new EventRowDelegate(m_list));
-    m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setStyleSheet(QStringLiteral("QListView { background: rgba(255,255,255,0.04); "
-                                         "border-radius: 8px; color: white; }"));
-    m_list->setMinimumHeight(kRowHeight * 3);
-    const auto toggleAt = [this](const QModelIndex& index) {
-        if (!m_editing || !index.isValid())
-            return;
-        const QString key = index.data(EventPolicyListModel::kKeyRole).toString();
-        setTicked(key, !m_selected.contains(key));
-    };
-    connect(m_list, &QListView::clicked, this, toggleAt);
-    connect(m_list, &QListView::activated, this, [this, toggleAt](const QModelIndex& index) {
-        // A click reports both; the keyboard's Enter only this one.
-        if (!m_list->underMouse())
-            toggleAt(index);
-    });
-    part->addWidget(m_list, 1);
+    buildList(part);
     m_nothing = makeLabel(CommonTexts::nothingFound(), 15, QFont::Normal,
                           colourAt(palette::secondaryText), m_listPart);
     m_nothing->setAlignment(Qt::AlignCenter);
@@ -221,6 +266,95 @@ void EventPolicyEditor::buildBody()
     m_save->setObjectName(QStringLiteral("eventPolicySave"));
     column->addWidget(m_save);
     card()->setMinimumHeight(360);
+}
+
+void EventPolicyEditor::buildHeader(QVBoxLayout* column)
+{
+    using namespace policyeditor;
+    const auto iconButton = [this](const QString& icon, const QString& tip,
+                                   std::function<void()> onPress, QWidget* parent) {
+        auto* button = new TooltipIconButton(AppIconData{icon}, tip, std::move(onPress), parent);
+        button->setIconSize(kHeaderIcon);
+        button->setRadius((kHeaderIcon + 10) / 2.0);
+        button->setKeyboardFocusRing(colourAt(palette::white));
+        return button;
+    };
+    auto* header = new QHBoxLayout;
+    header->setSpacing(8);
+    // The back button's slot keeps its width in view mode too, so the title does not move.
+    auto* slot = new QWidget(card());
+    slot->setFixedWidth(kLeadingSlot);
+    auto* slotRow = new QHBoxLayout(slot);
+    slotRow->setContentsMargins(0, 0, 0, 0);
+    m_back = iconButton(
+        QStringLiteral("altArrowLeft"), CommonTexts::back(), [this] { leaveEdit(); }, slot);
+    m_back->setObjectName(QStringLiteral("eventPolicyBack"));
+    slotRow->addWidget(m_back, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    header->addWidget(slot);
+    m_titleLabel = makeLabel(m_title, 18, QFont::DemiBold, colourAt(palette::white), card());
+    m_titleLabel->setAlignment(Qt::AlignCenter);
+    header->addWidget(m_titleLabel, 1);
+    m_edit = new TextLinkButton(
+        CommonTexts::edit(), [this] { enterEdit(); }, card());
+    m_edit->setObjectName(QStringLiteral("eventPolicyEdit"));
+    header->addWidget(m_edit);
+    m_close = iconButton(
+        QStringLiteral("closeCircle"), CommonTexts::close(), [this] { dismiss(); }, card());
+    m_close->setObjectName(QStringLiteral("eventPolicyClose"));
+    header->addWidget(m_close);
+    column->addLayout(header);
+    auto* rule = new Surface(card());
+    rule->setFill(colourAt(palette::border));
+    rule->setFixedHeight(1);
+    column->addWidget(rule);
+}
+
+void EventPolicyEditor::buildList(QVBoxLayout* part)
+{
+    using namespace policyeditor;
+    m_model = new EventPolicyListModel(this);
+    m_list = new EventList(m_listPart);
+    m_list->setObjectName(QStringLiteral("eventPolicyList"));
+    m_list->setModel(m_model);
+    m_list->setUniformItemSizes(true);
+    m_list->setItemDelegate(new EventRowDelegate(m_list));
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setMouseTracking(true);
+    m_list->setStyleSheet(QStringLiteral("QListView { background: rgba(255,255,255,0.04); "
+                                         "border-radius: 8px; color: white; }") +
+                          darkScrollBarStyle());
+    m_list->setMinimumHeight(kRowHeight * 3);
+    connect(m_list, &QListView::clicked, this,
+            [this](const QModelIndex& index) { toggleRow(index); });
+    m_list->installEventFilter(this);
+    // The ticks are drawn in the accent of the moment.
+    followAccent(m_list, [this] { m_list->viewport()->update(); });
+    part->addWidget(m_list, 1);
+}
+
+void EventPolicyEditor::toggleRow(const QModelIndex& index)
+{
+    if (!m_editing || !index.isValid())
+        return;
+    const QString key = index.data(EventPolicyListModel::kKeyRole).toString();
+    const int row = index.row();
+    setTicked(key, !m_selected.contains(key));
+    // The keyboard stays on the row it ticked.
+    if (row < m_model->rowCount())
+        m_list->setCurrentIndex(m_model->index(row));
+}
+
+bool EventPolicyEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (m_editing && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            toggleRow(m_list->currentIndex());
+            return true;
+        }
+    }
+    return OverlayDialog::eventFilter(watched, event);
 }
 
 QString EventPolicyEditor::titleText() const
@@ -251,7 +385,7 @@ void EventPolicyEditor::render()
 
     retire(m_stateView);
     if (state.loading || state.error) {
-        m_segmentRow->setVisible(false);
+        m_segmentSwitch->setVisible(false);
         m_listPart->setVisible(false);
         if (state.loading) {
             m_stateView = new QWidget(card());
@@ -271,22 +405,8 @@ void EventPolicyEditor::render()
         return;
     }
 
-    // The segment row, rebuilt so that the chosen tab is the filled one.
-    m_segmentRow->setVisible(!m_editing);
-    auto* tabs = static_cast<QHBoxLayout*>(m_segmentRow->layout());
-    for (int index = 0; index < 2; ++index) {
-        if (m_segments[index]) {
-            m_segments[index]->hide();
-            m_segments[index]->deleteLater();
-        }
-        m_segments[index] = new DialogActionButton(
-            index == 0 ? EventPolicyEditorTexts::withoutIncidents()
-                       : EventPolicyEditorTexts::withIncidents(),
-            [this, index] { setSegment(index); }, index == m_segment, m_segmentRow);
-        m_segments[index]->setObjectName(QStringLiteral("eventPolicySegment%1").arg(index));
-        m_segments[index]->setFixedHeight(40);
-        tabs->addWidget(m_segments[index], 1);
-    }
+    m_segmentSwitch->setVisible(!m_editing);
+    m_segmentSwitch->setSelected(m_segment);
 
     const QString lowered = m_query.toLower();
     QList<EventPolicyItem> shown;

@@ -10,18 +10,20 @@
 
 class QLabel;
 class QListView;
+class QModelIndex;
 class QStackedLayout;
 class QVBoxLayout;
 
 namespace zt {
 
-class DialogActionButton;
 class EventPolicyListModel;
 class InfoBanner;
 class NoticeCard;
 class PrimaryActionButton;
 class SearchField;
+class TabStrip;
 class TextLinkButton;
+class TooltipIconButton;
 
 // One category of events over the whole window. In view mode it lists, read-only, the events
 // with incidents or those without; in edit mode every event of the category with a tick, and
@@ -52,7 +54,9 @@ public:
     QLabel* nothingFound() const { return m_nothing; }
     // The empty note of a segment, the failure card or the spinner stand in the list's place.
     QWidget* stateView() const { return m_stateView; }
-    DialogActionButton* segmentButton(int index) const { return m_segments[index]; }
+    TabStrip* segmentSwitch() const { return m_segmentSwitch; }
+    TooltipIconButton* backButton() const { return m_back; }
+    TooltipIconButton* closeButton() const { return m_close; }
 
     void enterEdit();
     void leaveEdit();
@@ -64,10 +68,15 @@ public:
 
 protected:
     void dismiss() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void render();
     void buildBody();
+    void buildHeader(QVBoxLayout* column);
+    void buildList(QVBoxLayout* part);
+    // Flips the tick of the row, in edit mode only.
+    void toggleRow(const QModelIndex& index);
 
     ProviderScope& m_scope;
     QString m_groupKey;
@@ -82,10 +91,10 @@ private:
     std::vector<Subscription> m_watches;
 
     QLabel* m_titleLabel = nullptr;
-    TextLinkButton* m_back = nullptr;
+    TooltipIconButton* m_back = nullptr;
+    TooltipIconButton* m_close = nullptr;
     TextLinkButton* m_edit = nullptr;
-    QWidget* m_segmentRow = nullptr;
-    DialogActionButton* m_segments[2] = {nullptr, nullptr};
+    TabStrip* m_segmentSwitch = nullptr;
     SearchField* m_search = nullptr;
     InfoBanner* m_banner = nullptr;
     QWidget* m_heading = nullptr;

@@ -10,13 +10,22 @@
 
 namespace zt {
 
+namespace restorequestion {
+
+constexpr int kMaxWidth = 440;
+constexpr int kPadding = 24;
+
+} // namespace restorequestion
+
 RestoreDefaultsQuestion::RestoreDefaultsQuestion(QWidget* host)
-    : OverlayQuestion(host, colourAt(palette::cardSurface),
-                      {.maxWidth = 440, .sideMargin = 24, .verticalMargin = 24}, false)
+    : OverlayQuestion(
+          host, colourAt(palette::cardSurface),
+          {.maxWidth = restorequestion::kMaxWidth, .sideMargin = 24, .verticalMargin = 24}, false)
 {
     setObjectName(QStringLiteral("restoreDefaultsQuestion"));
     auto* column = new QVBoxLayout(card());
-    column->setContentsMargins(24, 24, 24, 24);
+    const int padding = restorequestion::kPadding;
+    column->setContentsMargins(padding, padding, padding, padding);
     column->setSpacing(16);
     QLabel* title = makeLabel(IncidentRulesTexts::restoreDefaults(), 18, QFont::DemiBold,
                               colourAt(palette::white), card());
@@ -25,7 +34,7 @@ RestoreDefaultsQuestion::RestoreDefaultsQuestion(QWidget* host)
                              colourAt(palette::white), card());
     text->setWordWrap(true);
     column->addWidget(text);
-    auto* buttons = new QHBoxLayout;
+    auto* buttons = new QBoxLayout(QBoxLayout::LeftToRight);
     buttons->setSpacing(12);
     m_cancel = new DialogActionButton(
         CommonTexts::cancel(), [this] { choose(false); }, false, card());
@@ -35,6 +44,11 @@ RestoreDefaultsQuestion::RestoreDefaultsQuestion(QWidget* host)
     m_restore->setFixedHeight(44);
     buttons->addWidget(m_cancel);
     buttons->addWidget(m_restore);
+    // Side by side while both labels fit the card; a longer wording stands one under another.
+    const int sideBySide =
+        m_cancel->sizeHint().width() + buttons->spacing() + m_restore->sizeHint().width();
+    if (sideBySide > restorequestion::kMaxWidth - 2 * padding)
+        buttons->setDirection(QBoxLayout::TopToBottom);
     column->addLayout(buttons);
     // Enter alone deletes nothing: the keyboard starts on "Cancel".
     setDefaultButton(m_cancel);
