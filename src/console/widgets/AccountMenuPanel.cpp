@@ -13,6 +13,7 @@
 #include "kit/AlarmAccent.h"
 #include "kit/components/AccountMenuItem.h"
 #include "kit/components/AppVersionLabel.h"
+#include "kit/components/ArrowKeyFocus.h"
 #include "kit/components/CompanyLogo.h"
 #include "kit/components/LanguageMenuRow.h"
 #include "kit/components/MenuToggleIndicator.h"
@@ -233,6 +234,14 @@ void AccountMenuPanel::rebuild()
         }
     }
     m_rows->show();
+    // Up and Down walk the rows as Tab does, as in any menu; the volume slider keeps its own
+    // arrows, as it is no row of this kind.
+    QList<QWidget*> stops;
+    for (QWidget* child : m_rows->findChildren<QWidget*>()) {
+        if (dynamic_cast<Surface*>(child))
+            stops.append(child);
+    }
+    walkWithArrowKeys(stops);
     // Sized by the rows alone: adjustSize() would also bound the window by the screen under
     // it, and a menu at the right end of a wide window may lie past the screen Qt knows of.
     resize(fittedSize(*this));

@@ -3,6 +3,8 @@
 #include "kit/components/DarkScrollBar.h"
 
 #include <QtWidgets/QAbstractScrollArea>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollArea>
 
 namespace zt {
 
@@ -13,6 +15,16 @@ void useCardScrollBar(QAbstractScrollArea& area)
     area.setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }") +
                        darkScrollBarStyle());
     area.viewport()->setAutoFillBackground(false);
+}
+
+void leaveTabToContent(QScrollArea& area)
+{
+    area.setFocusPolicy(Qt::NoFocus);
+    QScrollArea* scroll = &area;
+    QObject::connect(qApp, &QApplication::focusChanged, scroll, [scroll](QWidget*, QWidget* now) {
+        if (now && scroll->widget() && scroll->widget()->isAncestorOf(now))
+            scroll->ensureWidgetVisible(now, 8, 8);
+    });
 }
 
 } // namespace zt

@@ -3,6 +3,7 @@
 #include "app/LocaleNotifier.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
+#include "kit/components/ArrowKeyFocus.h"
 #include "kit/components/LanguageMenuEntry.h"
 #include "kit/components/PopupCard.h"
 #include "kit/widgets/AppIcon.h"
@@ -76,14 +77,17 @@ void LanguageMenuRow::openSubmenu()
     auto* list = new QVBoxLayout(card);
     list->setContentsMargins(4, 4, 4, 4);
     list->setSpacing(0);
+    QList<QWidget*> entries;
     Surface* currentEntry = nullptr;
     for (AppLocale locale : enumValues<AppLocale>()) {
         Surface* entry = makeLanguageMenuEntry(locale, locale == current, false, card);
         entry->setOnPress([this, locale] { choose(locale); });
         list->addWidget(entry);
+        entries.append(entry);
         if (locale == current)
             currentEntry = entry;
     }
+    walkWithArrowKeys(entries);
     menu->setFixedWidth(kSubmenuWidth);
     menu->adjustSize();
     // Beside the row, towards the window's middle: the account menu lies at its right end.

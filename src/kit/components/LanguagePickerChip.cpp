@@ -2,6 +2,7 @@
 
 #include "app/LocaleNotifier.h"
 #include "base/Palette.h"
+#include "kit/components/ArrowKeyFocus.h"
 #include "kit/components/LanguageMenuEntry.h"
 #include "kit/components/PopupCard.h"
 #include "kit/widgets/AppIcon.h"
@@ -72,16 +73,25 @@ void LanguagePickerChip::openMenu()
     auto* list = new QVBoxLayout(card);
     list->setContentsMargins(4, 4, 4, 4);
     list->setSpacing(0);
+    QList<QWidget*> entries;
+    Surface* currentEntry = nullptr;
     for (AppLocale locale : enumValues<AppLocale>()) {
         Surface* entry = makeLanguageMenuEntry(locale, locale == current, true, card);
         entry->setOnPress([this, locale] { choose(locale); });
         list->addWidget(entry);
+        entries.append(entry);
+        if (locale == current)
+            currentEntry = entry;
     }
+    walkWithArrowKeys(entries);
     menu->setFixedWidth(kMenuWidth);
     menu->adjustSize();
     menu->move(mapToGlobal(QPoint(width() - kMenuWidth, height() + 6)));
     m_menu = menu;
     menu->show();
+    // The keyboard goes into the list on the language in use, from where the arrows move on.
+    if (currentEntry)
+        currentEntry->setFocus(Qt::PopupFocusReason);
 }
 
 void LanguagePickerChip::closeMenu()

@@ -5,6 +5,7 @@
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
 
 #include <algorithm>
 
@@ -35,9 +36,19 @@ void OverlayDialog::fitToHost()
 
 void OverlayDialog::present()
 {
+    QWidget* before = QApplication::focusWidget();
+    if (before && before != this && !isAncestorOf(before))
+        m_focusBefore = before;
     show();
     raise();
-    if (m_default)
+    // A disabled control cannot take the keyboard, which would then stay under the veil.
+    const auto takesKeys = [this](QWidget* control) {
+        return control && isAncestorOf(control) && control->isVisibleTo(this) &&
+               control->isEnabled() && control->focusPolicy() != Qt::NoFocus;
+    };
+    if (takesKeys(m_first))
+        m_first->setFocus(Qt::PopupFocusReason);
+    else if (takesKeys(m_default))
         m_default->setFocus(Qt::PopupFocusReason);
     else
         setFocus(Qt::PopupFocusReason);
@@ -66,6 +77,20 @@ bool OverlayDialog::eventFilter(QObject* watched, QEvent* event)
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         fitToHost();
     return QWidget::eventFilter(watched, event);
+}
+
+void OverlayDialog::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // Left alone, the keyboard would go on to whatever follows the dialog in the focus chain,
+    // or nowhere at all.
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || (focused != this && !isAncestorOf(focused)))
+        return;
+    if (m_focusBefore && m_focusBefore->isVisible() && m_focusBefore->isEnabled())
+        m_focusBefore->setFocus(Qt::PopupFocusReason);
+    else if (parentWidget())
+        parentWidget()->setFocus(Qt::PopupFocusReason);
 }
 
 void OverlayDialog::paintEvent(QPaintEvent*)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QFuture>
+#include <QtCore/QPointer>
 #include <QtCore/QPromise>
 #include <QtGui/QColor>
 #include <QtWidgets/QWidget>
@@ -24,7 +25,8 @@ class Surface;
 // A modal layer over the whole host: it veils the host, holds a rounded card and keeps the
 // card placed as the host resizes. A click beside the card or Escape calls dismiss(). Tab and
 // Shift+Tab go round the card's buttons without leaving the dialog; Enter presses the button
-// that has the keyboard, which is the default button when the dialog comes up.
+// that has the keyboard, which is the default button when the dialog comes up. When it goes,
+// the keyboard goes back to the control that had it before, often the one that opened it.
 class OverlayDialog : public QWidget
 {
 public:
@@ -39,12 +41,17 @@ protected:
     void fitToHost();
     // The button that Enter presses while no other button has the keyboard.
     void setDefaultButton(Surface* button) { m_default = button; }
-    // Brings the dialog up over the host's other children, with the keyboard on its default
-    // button (on the dialog itself when it has none).
+    // Where the keyboard starts when the dialog comes up, ahead of the default button: the
+    // first field of a form.
+    void setFirstFocus(QWidget* control) { m_first = control; }
+    // Brings the dialog up over the host's other children, with the keyboard on its first
+    // control, else on its default button while that can be pressed, else on the dialog
+    // itself, where Tab and Escape still work.
     void present();
     virtual void dismiss() = 0;
 
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,6 +60,8 @@ protected:
 private:
     QWidget* m_card;
     Surface* m_default = nullptr;
+    QWidget* m_first = nullptr;
+    QPointer<QWidget> m_focusBefore;
     OverlayCardFit m_fit;
 };
 

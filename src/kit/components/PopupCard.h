@@ -7,7 +7,8 @@ namespace zt {
 class Surface;
 
 // A drop-down of its own window: a rounded card with the console's card colours, under a
-// control that owns it. The window goes when it closes.
+// control that owns it. The window goes when it closes; Escape closes it and gives the keyboard
+// back to the owner.
 struct PopupCard
 {
     QWidget* window = nullptr;

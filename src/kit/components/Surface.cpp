@@ -6,6 +6,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
 namespace zt {
@@ -149,7 +150,13 @@ void Surface::mouseReleaseEvent(QMouseEvent* event)
 void Surface::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
-    if (isPressable() && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
+    // Only keys meant for the box itself: a box that takes no keyboard (a field's frame, say)
+    // is pressed by the mouse alone, and an Enter that a field inside the box passed on (a
+    // field that has just sent its form and closed it) must not press the box as well.
+    QWidget* focused = QApplication::focusWidget();
+    const bool fromInside = focused && focused != this && isAncestorOf(focused);
+    if (isPressable() && (focusPolicy() & Qt::TabFocus) && !fromInside &&
+        (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
         event->modifiers() == Qt::NoModifier) {
         event->accept();
         press();

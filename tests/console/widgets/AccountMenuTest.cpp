@@ -506,8 +506,22 @@ private Q_SLOTS:
         QVERIFY(f.menu()->isMenuOpen());
         QWidget* focused = QApplication::focusWidget();
         QVERIFY(dynamic_cast<AccountMenuItem*>(focused));
+        // The arrows walk the rows as in any menu, round from the first to the last.
+        QTest::keyClick(focused, Qt::Key_Down);
+        QWidget* second = QApplication::focusWidget();
+        QVERIFY(second != focused && f.menu()->panel()->isAncestorOf(second));
+        QTest::keyClick(second, Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QTest::keyClick(focused, Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), f.menu()->panel()->item(AccountMenuEntry::signOut));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), focused);
         QTest::keyClick(focused, Qt::Key_Escape);
         QTRY_VERIFY(!f.menu()->isMenuOpen());
+        // The keyboard goes back to the avatar, from where the menu opens again.
+        QTRY_COMPARE(f.menu()->window()->focusWidget(), f.menu());
+        QTest::keyClick(f.menu(), Qt::Key_Space);
+        QVERIFY(f.menu()->isMenuOpen());
     }
 
     void signingOutAsksFirst_data()

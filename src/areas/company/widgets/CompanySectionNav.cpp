@@ -4,6 +4,7 @@
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
 #include "kit/components/AccentFollow.h"
+#include "kit/components/ArrowKeyFocus.h"
 #include "kit/components/SettingsDivider.h"
 #include "kit/components/Surface.h"
 #include "kit/widgets/SvgIcon.h"
@@ -61,6 +62,7 @@ CompanySectionNav::CompanySectionNav(const QList<CompanySection>& sections, Comp
         m_entries.append(entry);
     }
     column->addStretch(1);
+    walkWithArrowKeys(QList<QWidget*>(m_entries.cbegin(), m_entries.cend()));
     paintEntries();
     followAccent(this, [this] { paintEntries(); });
 }

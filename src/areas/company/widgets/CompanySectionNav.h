@@ -12,7 +12,8 @@ namespace zt {
 
 // The column of company sections: "Navigation" over one entry per offered section (its icon,
 // its name, a chevron), a thin rule between entries, the chosen one highlighted in the accent
-// colour. A click, Space or Enter on an entry chooses its section, the chosen one included.
+// colour. Tab reaches each entry and the arrows move between them; a click, Space or Enter on
+// an entry chooses its section, the chosen one included.
 class CompanySectionNav : public Surface
 {
 public:

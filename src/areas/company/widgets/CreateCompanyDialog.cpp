@@ -62,8 +62,8 @@ CreateCompanyDialog* CreateCompanyDialog::open(ProviderScope& scope, QWidget* co
     if (!host)
         return nullptr;
     auto* dialog = new CreateCompanyDialog(scope, host);
+    dialog->setFirstFocus(dialog->m_fields.first()->field());
     dialog->present();
-    dialog->m_fields.first()->field()->setFocus(Qt::PopupFocusReason);
     return dialog;
 }
 

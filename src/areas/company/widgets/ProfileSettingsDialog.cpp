@@ -90,8 +90,8 @@ ProfileSettingsDialog* ProfileSettingsDialog::open(ProviderScope& scope, QWidget
     if (!host)
         return nullptr;
     auto* dialog = new ProfileSettingsDialog(scope, host);
+    dialog->setFirstFocus(dialog->m_firstName);
     dialog->present();
-    dialog->m_firstName->setFocus(Qt::PopupFocusReason);
     return dialog;
 }
 
@@ -143,6 +143,7 @@ ProfileSettingsDialog::ProfileSettingsDialog(ProviderScope& scope, QWidget* host
     m_close = close;
     m_close->setObjectName(QStringLiteral("profileClose"));
     m_close->setAccessibleName(CommonTexts::close());
+    m_close->setKeyboardFocusRing(colourAt(accentColour()));
     headerRow->addWidget(m_close, 0, Qt::AlignTop);
     outer->addWidget(header);
 

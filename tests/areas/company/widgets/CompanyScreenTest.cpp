@@ -19,6 +19,7 @@
 #include "support/WidgetChildren.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 
@@ -233,6 +234,47 @@ private Q_SLOTS:
         general->setFocus(Qt::TabFocusReason);
         QTest::keyClick(general, Qt::Key_Space);
         QCOMPARE(w.screen->section(), S::general);
+    }
+
+    // From the keyboard alone: the keyboard starts on the first entry, the arrows walk the entries
+    // round without choosing, Enter or Space chooses, and the keyboard stays on the chosen entry.
+    void theNavigationGoesByKeys_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<CompanySection>("focusedLast");
+        QTest::addColumn<CompanySection>("shown");
+        QTest::newRow("Tab alone") << QList<int>{} << S::general << S::general;
+        QTest::newRow("a step down does not choose")
+            << QList<int>{Qt::Key_Down} << S::monitoring << S::general;
+        QTest::newRow("two steps down and Enter")
+            << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return} << S::installers
+            << S::installers;
+        QTest::newRow("up from the first wraps to the last")
+            << QList<int>{Qt::Key_Up, Qt::Key_Space} << S::readonly << S::readonly;
+        QTest::newRow("End, a step up and Enter")
+            << QList<int>{Qt::Key_End, Qt::Key_Up, Qt::Key_Enter} << S::accessRights
+            << S::accessRights;
+        QTest::newRow("Home after a choice")
+            << QList<int>{Qt::Key_Down, Qt::Key_Return, Qt::Key_Home} << S::general
+            << S::monitoring;
+    }
+    void theNavigationGoesByKeys()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(CompanySection, focusedLast);
+        QFETCH(CompanySection, shown);
+        CompanyWindow w;
+        w.open();
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        // The window comes up with the keyboard on the first entry.
+        QTRY_COMPARE(QApplication::focusWidget(), w.screen->navigation()->entry(S::general));
+        for (int key : keys)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(QApplication::focusWidget(), w.screen->navigation()->entry(focusedLast));
+        QCOMPARE(w.screen->section(), shown);
+        QVERIFY(w.screen->navigation()->isHighlighted(shown));
+        QCOMPARE(w.remembered().isValid(), shown != S::general);
     }
 
     // A remembered section that the user is not offered shows the general information and stays

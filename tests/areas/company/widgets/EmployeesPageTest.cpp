@@ -23,6 +23,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QJsonObject>
 #include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
@@ -394,6 +396,78 @@ private Q_SLOTS:
         QCOMPARE(w.toasts(), toasts);
         QCOMPARE(dialog->photoRevision(), toasts == QStringList{"Photo updated."} ? 1 : 0);
         QVERIFY(!dialog->isUploading());
+    }
+
+    // From the list by the keyboard: Enter opens the row's menu and the dialog chosen there
+    // starts where typing is wanted; Tab stays in the dialog; Escape closes it and gives the
+    // keyboard back to the list.
+    void theDialogsByKeyboard_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<int>("menuDowns");
+        QTest::newRow("the card") << "card" << 0;
+        QTest::newRow("the edit dialog") << "edit" << 1;
+        QTest::newRow("the add dialog") << "add" << -1;
+    }
+    void theDialogsByKeyboard()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(int, menuDowns);
+        EmployeesWindow w;
+        w.open();
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        const auto focused = [] { return QApplication::focusWidget(); };
+        QWidget* opener = nullptr;
+        if (menuDowns < 0) {
+            opener = w.page->findChild<QWidget*>(QStringLiteral("employeesAddButton"));
+            opener->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(focused(), Qt::Key_Space);
+        } else {
+            opener = w.page->table();
+            opener->setFocus(Qt::TabFocusReason);
+            w.page->table()->setCurrentIndex(w.page->model()->index(w.rowOf("e-6")));
+            QTest::keyClick(focused(), Qt::Key_Return);
+            QTRY_VERIFY(w.page->rowMenu() && w.page->rowMenu()->isVisible());
+            // The first Down lights the first entry when none is lit yet.
+            const int downs = menuDowns + (w.page->rowMenu()->activeAction() ? 0 : 1);
+            for (int i = 0; i < downs; ++i)
+                QTest::keyClick(w.page->rowMenu(), Qt::Key_Down);
+            QTest::keyClick(w.page->rowMenu(), Qt::Key_Return);
+        }
+        EmployeesDialogFrame* frame = nullptr;
+        QWidget* start = nullptr;
+        if (dialog == "card") {
+            QTRY_VERIFY(w.dialog<EmployeeCardDialog>());
+            frame = w.dialog<EmployeeCardDialog>();
+            start = frame->closeButton();
+        } else if (dialog == "edit") {
+            QTRY_VERIFY(w.dialog<EditEmployeeDialog>());
+            auto* edit = w.dialog<EditEmployeeDialog>();
+            frame = edit;
+            start = edit->firstName();
+        } else {
+            QTRY_VERIFY(w.dialog<AddEmployeeDialog>());
+            auto* add = w.dialog<AddEmployeeDialog>();
+            frame = add;
+            start = add->email();
+            // "Add" cannot be pressed yet, so the keyboard cannot start there.
+            QVERIFY(!add->footerButton()->isEnabled());
+        }
+        QTRY_COMPARE(focused(), start);
+        // Round the dialog and back, never under the veil.
+        QWidget* here = focused();
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(focused(), Qt::Key_Tab);
+            QVERIFY2(frame->isAncestorOf(focused()), qPrintable(QString::number(i)));
+            QVERIFY(focused()->isVisible());
+            if (focused() == here)
+                break;
+        }
+        QCOMPARE(focused(), here);
+        QTest::keyClick(focused(), Qt::Key_Escape);
+        QTRY_VERIFY(!w.dialog<EmployeesDialogFrame>());
+        QCOMPARE(focused(), opener);
     }
 
     // "Add" needs a trimmed e-mail and a role; a head brings its subordinate: two invites.

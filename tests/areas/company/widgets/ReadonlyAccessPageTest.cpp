@@ -18,6 +18,7 @@
 
 #include <QtCore/QJsonArray>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
@@ -247,7 +248,8 @@ private Q_SLOTS:
         QVERIFY(!second->isChecked());
         QTRY_COMPARE(w.toasts(), QStringList{ReadonlyAccessTexts::handlingUpdated().arg("2001-1")});
         QTRY_COMPARE(w.page->state().objects.at(1), (GrantedObject{"2001-1", true}));
-        QTRY_VERIFY(w.switches().at(1)->isChecked());
+        // The list is laid anew after the reload; until then it may hold no switch at all.
+        QTRY_VERIFY(w.switches().size() > 1 && w.switches().at(1)->isChecked());
     }
 
     // The last object revoked takes the operator from the list and the selection with it.
@@ -272,6 +274,84 @@ private Q_SLOTS:
         QCOMPARE(w.page->state().selectedOperatorId, std::nullopt);
         // The panes are laid anew on the state's next turn.
         QTRY_VERIFY(w.shows("readonlyNothingSelected"));
+    }
+
+    // Every action from the keyboard alone, and the keyboard where the user left it once the
+    // panes are laid anew by the reload that follows.
+    void theKeyboardKeepsItsPlaceAcrossReloads_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("focusedName");
+        QTest::addColumn<QString>("focusedKey");
+        QTest::newRow("an operator chosen with Enter") << "choose"
+                                                       << "readonlyOperatorRow"
+                                                       << "u-1008";
+        QTest::newRow("a switch flipped with Space") << "switch"
+                                                     << "readonlyHandlingSwitch"
+                                                     << "2001-1";
+        QTest::newRow("a grant typed and sent with Enter") << "grant"
+                                                           << "readonlyGrantButton"
+                                                           << "";
+        QTest::newRow("a grant dismissed with Escape") << "grant-escape"
+                                                       << "readonlyGrantButton"
+                                                       << "";
+        QTest::newRow("a revoke dismissed with Escape") << "revoke-escape"
+                                                        << "readonlyRevokeButton"
+                                                        << "2002-1";
+        QTest::newRow("a revoke confirmed: on to the next row") << "revoke"
+                                                                << "readonlyRevokeButton"
+                                                                << "2001-1";
+    }
+    void theKeyboardKeepsItsPlaceAcrossReloads()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, focusedName);
+        QFETCH(QString, focusedKey);
+        ReadonlyWindow w;
+        w.openPage();
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        const auto focused = [] { return QApplication::focusWidget(); };
+        const auto press = [&focused](QWidget* stop, Qt::Key key) {
+            stop->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(focused(), key);
+        };
+        const qsizetype objectLoads = w.sent("GET", objectsPath("u-1008") + "/detailed");
+        press(w.operatorRow("u-1008"), Qt::Key_Return);
+        QTRY_VERIFY(!w.page->state().loadingObjects && !w.page->state().objects.isEmpty());
+        if (action == "switch") {
+            press(w.switches().at(1), Qt::Key_Space);
+            QTRY_COMPARE(w.page->state().objects.at(1), (GrantedObject{"2001-1", true}));
+        } else if (action.startsWith("grant")) {
+            press(w.named("readonlyGrantButton").first(), Qt::Key_Return);
+            QVERIFY(w.page->grantDialog());
+            QTRY_COMPARE(focused(), w.page->grantDialog()->numberField()->field());
+            QTest::keyClicks(focused(), "0778");
+            QTest::keyClick(focused(), action == "grant" ? Qt::Key_Return : Qt::Key_Escape);
+            if (action == "grant")
+                QTRY_COMPARE(w.page->state().objects.size(), 3);
+        } else if (action.startsWith("revoke")) {
+            press(w.named("readonlyRevokeButton").first(), Qt::Key_Return);
+            RevokeAccessQuestion* question = w.page->revokeQuestion();
+            QVERIFY(question);
+            // The safe answer has the keyboard; Tab goes on to the other one.
+            QCOMPARE(focused(), question->cancelButton());
+            if (action == "revoke") {
+                QTest::keyClick(focused(), Qt::Key_Tab);
+                QCOMPARE(focused(), question->revokeButton());
+                QTest::keyClick(focused(), Qt::Key_Return);
+                QTRY_COMPARE(w.page->state().objects.size(), 1);
+            } else {
+                QTest::keyClick(focused(), Qt::Key_Escape);
+            }
+        }
+        if (action != "choose" && !action.endsWith("escape"))
+            QTRY_VERIFY(w.sent("GET", objectsPath("u-1008") + "/detailed") > objectLoads + 1);
+        QTRY_VERIFY(!w.page->state().loadingObjects && !w.page->state().loading);
+        QTRY_VERIFY2(focused() && focused()->objectName() == focusedName,
+                     qPrintable(focused() ? focused()->objectName() : QString("nothing")));
+        QCOMPARE(focused()->property("focusKey").toString(), focusedKey);
+        QVERIFY(focused()->isVisible());
     }
 
     // A refused action only says why; nothing is reloaded.

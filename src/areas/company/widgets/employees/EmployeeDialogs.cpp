@@ -93,6 +93,8 @@ EmployeeCardDialog::EmployeeCardDialog(QWidget* host, const CompanyEmployee& emp
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         body()->addWidget(value);
     }
+    // The card only shows: its one control is the way out.
+    setFirstFocus(closeButton());
 }
 
 EditEmployeeDialog::EditEmployeeDialog(ProviderScope& scope, QWidget* host,
@@ -138,6 +140,8 @@ EditEmployeeDialog::EditEmployeeDialog(ProviderScope& scope, QWidget* host,
     m_fields[1] = formField(body(), EmployeesTexts::lastName(), names.second, {}, card());
     m_fields[2] = formField(body(), EmployeesTexts::email(), m_employee.email, {}, card());
     m_fields[3] = formField(body(), EmployeesTexts::phone(), m_employee.phone, {}, card());
+    // The names are what an edit most often changes; the photo button stays a Shift+Tab away.
+    setFirstFocus(m_fields[0]);
 
     body()->addSpacing(8);
     body()->addWidget(employeeFormCaption(EmployeesTexts::roleCaption(), card()));
@@ -228,6 +232,8 @@ AddEmployeeDialog::AddEmployeeDialog(QWidget* host, const QList<CompanyRole>& ro
     m_email = employeedialogs::formField(body(), EmployeesTexts::employeeEmail(), {},
                                          EmployeesTexts::employeeEmailHint(), card());
     m_email->setObjectName(QStringLiteral("addEmployeeEmail"));
+    // "Add" stays disabled until an e-mail and a role are given: the keyboard starts here.
+    setFirstFocus(m_email);
     QObject::connect(m_email, &QLineEdit::textChanged, this, [this] { follow(); });
     body()->addSpacing(8);
     body()->addWidget(employeeFormCaption(EmployeesTexts::roleCaption(), card()));

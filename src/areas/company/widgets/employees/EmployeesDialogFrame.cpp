@@ -47,6 +47,7 @@ EmployeesDialogFrame::EmployeesDialogFrame(QWidget* host, const QString& title, 
 
     auto* scroll = new QScrollArea(card());
     useCardScrollBar(*scroll);
+    leaveTabToContent(*scroll);
     scroll->setWidgetResizable(true);
     auto* content = new QWidget(scroll);
     content->setObjectName(QStringLiteral("employeesDialogBody"));

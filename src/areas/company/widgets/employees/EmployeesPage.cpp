@@ -14,6 +14,8 @@
 #include "areas/company/widgets/employees/EmployeesTableModel.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
+#include "kit/components/ArrowKeyFocus.h"
+#include "kit/components/CardScrollBar.h"
 #include "kit/components/DarkScrollBar.h"
 #include "kit/components/PageTitleBar.h"
 #include "kit/components/Surface.h"
@@ -116,6 +118,7 @@ EmployeesPage::EmployeesPage(ProviderScope& scope, QWidget* parent)
     tabScroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; "
                                             "border-bottom: 1px solid #1A2C3E; }"));
     tabScroll->horizontalScrollBar()->setStyleSheet(darkHorizontalScrollBarStyle());
+    leaveTabToContent(*tabScroll);
     auto* tabStrip = new QWidget(tabScroll);
     tabStrip->setObjectName(QStringLiteral("employeesRoleTabs"));
     tabStrip->setStyleSheet(QStringLiteral("#employeesRoleTabs { background: transparent; }"));
@@ -249,6 +252,8 @@ void EmployeesPage::rebuildTabs(const EmployeesState& state)
             m_tabRow->insertWidget(int(i), tab);
             m_tabs.append(tab);
         }
+        // Left and Right walk the tabs as in any tab row.
+        walkWithArrowKeys(QList<QWidget*>(m_tabs.cbegin(), m_tabs.cend()), Qt::Horizontal);
     }
     const int chosen = highlightedTab();
     for (qsizetype i = 0; i < m_tabs.size(); ++i) {

@@ -91,6 +91,7 @@ CompanyDetailsPage::CompanyDetailsPage(ProviderScope& scope, const CompanyDetail
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     useCardScrollBar(*m_scroll);
+    leaveTabToContent(*m_scroll);
     outer->addWidget(m_scroll);
     build();
 }

@@ -13,6 +13,7 @@
 #include "areas/company/widgets/profile/ProfileRepeatableField.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
+#include "kit/components/CardScrollBar.h"
 #include "kit/components/DialogActionButton.h"
 #include "kit/components/Surface.h"
 #include "kit/components/Toast.h"
@@ -63,9 +64,8 @@ CompanyProfileEditor::open(QWidget* context, ProviderScope& scope, const Company
         return QtFuture::makeReadyFuture(std::optional<CompanyProfileFields>());
     auto* editor = new CompanyProfileEditor(host, scope, details);
     QFuture<std::optional<CompanyProfileFields>> answer = editor->answer();
+    editor->setFirstFocus(editor->field(QStringLiteral("email")));
     editor->present();
-    if (QLineEdit* email = editor->field(QStringLiteral("email")))
-        email->setFocus(Qt::PopupFocusReason);
     return answer;
 }
 
@@ -87,6 +87,7 @@ CompanyProfileEditor::CompanyProfileEditor(QWidget* host, ProviderScope& scope,
     column->setSpacing(16);
     QWidget* form = buildForm(nullptr);
     auto* scroll = new WholeBodyScroll(form, card());
+    leaveTabToContent(*scroll);
     column->addWidget(scroll, 1);
     // Tab moves through the whole form: the field it reaches comes into view.
     connect(qApp, &QApplication::focusChanged, this, [scroll](QWidget*, QWidget* now) {

@@ -107,6 +107,19 @@ void ProfileRepeatableField::rebuild()
         m_rowBoxes.append(box);
         m_fields.at(i)->show();
     }
+    // The fields outlive their rows and the buttons are new each time, so the focus chain
+    // would hold every field before every button: Tab follows the rows instead.
+    QWidget* previous = nullptr;
+    for (qsizetype i = 0; i < m_fields.size(); ++i) {
+        for (QWidget* stop :
+             {static_cast<QWidget*>(m_fields.at(i)), static_cast<QWidget*>(m_removes.at(i))}) {
+            if (previous)
+                QWidget::setTabOrder(previous, stop);
+            previous = stop;
+        }
+    }
+    if (previous && m_add)
+        QWidget::setTabOrder(previous, m_add);
 }
 
 } // namespace zt

@@ -75,8 +75,8 @@ GrantObjectAccessDialog::GrantObjectAccessDialog(QWidget* host)
 
 void GrantObjectAccessDialog::open()
 {
+    setFirstFocus(m_number->field());
     present();
-    m_number->field()->setFocus(Qt::PopupFocusReason);
 }
 
 void GrantObjectAccessDialog::submit()

@@ -10,6 +10,7 @@
 #include "base/TextRoom.h"
 #include "kit/AlarmAccent.h"
 #include "kit/components/CardScrollBar.h"
+#include "kit/components/FocusPlace.h"
 #include "kit/components/OutsideText.h"
 #include "kit/components/PageTitleBar.h"
 #include "kit/components/ReadonlyAccessMessage.h"
@@ -51,6 +52,7 @@ QScrollArea* scrollOver(QWidget* content, QWidget* parent)
 {
     auto* scroll = new QScrollArea(parent);
     useCardScrollBar(*scroll);
+    leaveTabToContent(*scroll);
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
     content->setAutoFillBackground(false);
@@ -315,10 +317,24 @@ void ReadonlyAccessPage::render()
                                 m_shown->objectsError != m_state.objectsError ||
                                 m_shown->selectedOperatorId != m_state.selectedOperatorId;
     m_shown = m_state;
-    if (operatorsChanged)
+    // Both places are read before either pane goes: a stop that goes hands the keyboard on to
+    // the next one in the chain, which may lie in the other pane.
+    const std::optional<FocusPlace> operatorsPlace = FocusPlace::inside(m_operatorsPane);
+    std::optional<FocusPlace> objectsPlace = FocusPlace::inside(m_objectsPane);
+    // While the objects load, the keyboard waits on the grant button for the row it was on.
+    if (objectsPlace && m_heldObjectsPlace)
+        objectsPlace = m_heldObjectsPlace;
+    if (operatorsChanged) {
         renderOperators();
-    if (objectsChanged)
+        if (operatorsPlace)
+            operatorsPlace->restoreIn(m_operatorsPane);
+    }
+    if (objectsChanged) {
         renderObjects();
+        if (objectsPlace)
+            objectsPlace->restoreIn(m_objectsPane);
+        m_heldObjectsPlace = m_state.loadingObjects ? objectsPlace : std::optional<FocusPlace>();
+    }
 }
 
 void ReadonlyAccessPage::renderOperators()
@@ -366,6 +382,7 @@ QWidget* ReadonlyAccessPage::operatorRow(const QJsonObject& entry, QWidget* pare
     auto* row = new Surface(parent);
     row->setObjectName(QStringLiteral("readonlyOperatorRow"));
     row->setProperty("operatorId", id);
+    setFocusKey(row, id);
     row->setRadius(8);
     if (m_state.selectedOperatorId == id)
         row->setFill(kSelectedRow);
@@ -495,6 +512,7 @@ QWidget* ReadonlyAccessPage::objectLine(const GrantedObject& object, QWidget* pa
     auto* toggle =
         new ToggleSwitch(object.canProcessIncidents, colourAt(accentColour()), 1.0, line);
     toggle->setObjectName(QStringLiteral("readonlyHandlingSwitch"));
+    setFocusKey(toggle, object.objectNumber);
     // The switch shows the service's value: a flip is only a request until the reload.
     toggle->setOnToggled([this, object, toggle](bool value) {
         toggle->setChecked(object.canProcessIncidents);
@@ -503,6 +521,7 @@ QWidget* ReadonlyAccessPage::objectLine(const GrantedObject& object, QWidget* pa
     row->addWidget(toggle, 0, Qt::AlignVCenter);
     auto* trash = new Surface(line);
     trash->setObjectName(QStringLiteral("readonlyRevokeButton"));
+    setFocusKey(trash, object.objectNumber);
     trash->setToolTip(plainToolTip(ReadonlyAccessTexts::revokeAccess()));
     trash->setFixedSize(36, 36);
     trash->setRadius(18);

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "areas/company/readonly/ReadonlyAccessState.h"
+#include "kit/components/FocusPlace.h"
 #include "kit/screen/Screen.h"
+
+#include <optional>
 
 class QVBoxLayout;
 
@@ -53,6 +56,7 @@ private:
     TimeSource& m_time;
     ReadonlyAccessState m_state;
     std::optional<ReadonlyAccessState> m_shown;
+    std::optional<FocusPlace> m_heldObjectsPlace;
     QWidget* m_operatorsPane;
     QVBoxLayout* m_operatorsColumn;
     QWidget* m_objectsPane;
