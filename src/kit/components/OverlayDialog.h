@@ -29,6 +29,8 @@ class OverlayDialog : public QWidget
 {
 public:
     QWidget* card() const { return m_card; }
+    // The veil laid over the host around the card.
+    QColor veil() const { return m_veil; }
     Surface* defaultButton() const { return m_default; }
 
 protected:
@@ -39,6 +41,8 @@ protected:
     void fitToHost();
     // The button that Enter presses while no other button has the keyboard.
     void setDefaultButton(Surface* button) { m_default = button; }
+    // A dialog that hides more of the host than the usual veil does.
+    void setVeil(const QColor& veil);
     // Brings the dialog up over the host's other children, with the keyboard on its default
     // button (on the dialog itself when it has none).
     void present();
@@ -54,6 +58,7 @@ private:
     QWidget* m_card;
     Surface* m_default = nullptr;
     OverlayCardFit m_fit;
+    QColor m_veil;
 };
 
 // An overlay that answers once: the first choice completes the answer and the dialog hides

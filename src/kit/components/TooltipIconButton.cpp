@@ -29,8 +29,23 @@ void TooltipIconButton::setIconSize(double size)
 
 void TooltipIconButton::setAction(std::function<void()> onPress)
 {
-    m_icon->setColor(onPress ? colourAt(accentColour()) : colourAt(palette::mutedText));
+    m_hasAction = bool(onPress);
     setOnPress(std::move(onPress));
+    paintIcon();
+}
+
+void TooltipIconButton::setIconColour(const QColor& colour)
+{
+    m_iconColour = colour;
+    paintIcon();
+}
+
+void TooltipIconButton::paintIcon()
+{
+    if (m_iconColour)
+        m_icon->setColor(*m_iconColour);
+    else
+        m_icon->setColor(m_hasAction ? colourAt(accentColour()) : colourAt(palette::mutedText));
 }
 
 QColor TooltipIconButton::iconColour() const
