@@ -28,6 +28,8 @@ inline constexpr quint32 noticeBlue = 0xFF60A5FA;
 inline constexpr quint32 switchOffSurface = 0xFF1A2838;
 inline constexpr quint32 dialogSurface = 0xFF14202E;
 inline constexpr quint32 dialogScrim = 0x8A000000;
+// The deeper veil of the object information form, which takes the operator's whole attention.
+inline constexpr quint32 deepDialogScrim = 0x99000000;
 // The cards of a settings dialog, a shade lighter than the dialog (cardSurface) they stand on.
 inline constexpr quint32 settingsCard = 0xFF1B2029;
 // The items of the narrow objects list beside the object card.

@@ -2,8 +2,13 @@
 
 #include "api/ApiClients.h"
 #include "api/http/HttpClient.h"
+#include "api/http/HttpFailure.h"
 #include "app/BuildKind.h"
 #include "app/async/Futures.h"
+
+#include <QtCore/QPromise>
+
+#include <memory>
 
 namespace zt {
 
@@ -36,7 +41,7 @@ ImageLoader::~ImageLoader() = default;
 ImageLoad ImageLoader::load(const QString& address, Bodies bodies)
 {
     const ImageSource source = imageSourceFor(address, m_config, m_releaseBuild);
-    ImageLoad load{source.kind, readyFuture(QByteArray())};
+    ImageLoad load{source.kind, readyFuture(QByteArray()), readyFuture(0)};
     HttpClient* client = nullptr;
     QString path;
     switch (source.kind) {
@@ -56,16 +61,29 @@ ImageLoad ImageLoader::load(const QString& address, Bodies bodies)
     HttpRequest request = HttpRequest::get(path);
     request.setHeader("Accept", kAccept);
     request.maxBodyBytes = maxImageBytes;
-    load.bytes = client->send(std::move(request)).then([bodies](QFuture<HttpResponse> done) {
-        try {
-            const HttpResponse response = done.result();
-            const bool taken = bodies == Bodies::belowServerError ? response.status < 500
-                                                                  : isSuccess(response.status);
-            return taken ? response.body : QByteArray();
-        } catch (...) {
-            return QByteArray();
-        }
-    });
+    auto status = std::make_shared<QPromise<int>>();
+    status->start();
+    load.status = status->future();
+    load.bytes =
+        client->send(std::move(request)).then([bodies, status](QFuture<HttpResponse> done) {
+            int answered = 0;
+            QByteArray body;
+            try {
+                const HttpResponse response = done.result();
+                answered = response.status;
+                const bool taken = bodies == Bodies::belowServerError ? response.status < 500
+                                                                      : isSuccess(response.status);
+                body = taken ? response.body : QByteArray();
+            } catch (const HttpFailure& failure) {
+                // An answer of 500 or more arrives as a failure that still holds its status.
+                answered = failure.status();
+            } catch (...) {
+                answered = 0;
+            }
+            status->addResult(answered);
+            status->finish();
+            return body;
+        });
     return load;
 }
 

@@ -20,6 +20,9 @@ struct ImageLoad
     ImageSource::Kind kind = ImageSource::Kind::none;
     // The body of a successful answer, and empty for every failure; it never throws.
     QFuture<QByteArray> bytes;
+    // The answer's HTTP status, 0 when none came or nothing was asked; it is in place by the
+    // time bytes is, so that a view can say why a picture is missing without asking again.
+    QFuture<int> status;
 };
 
 // Loads the images named in the service's answers. Only the service's own scheme, host and

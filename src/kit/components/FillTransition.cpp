@@ -12,6 +12,11 @@ FillTransition::FillTransition(Surface* surface, int durationMs)
     m_animation->setDuration(durationMs);
     QObject::connect(m_animation, &QVariantAnimation::valueChanged, surface,
                      [surface](const QVariant& value) { surface->setFill(value.value<QColor>()); });
+    // The last frame is the 8-bit mix of the two; the move ends on the colour asked for.
+    QObject::connect(m_animation, &QVariantAnimation::finished, surface,
+                     [surface, animation = m_animation] {
+                         surface->setFill(animation->endValue().value<QColor>());
+                     });
 }
 
 void FillTransition::moveTo(const QColor& fill)

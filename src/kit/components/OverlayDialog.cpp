@@ -12,7 +12,7 @@
 namespace zt {
 
 OverlayDialog::OverlayDialog(QWidget* host, const QColor& cardFill, OverlayCardFit fit)
-    : QWidget(host), m_fit(fit)
+    : QWidget(host), m_fit(fit), m_veil(colourAt(palette::dialogScrim))
 {
     setFocusPolicy(Qt::StrongFocus);
     auto* card = new Surface(this);
@@ -32,6 +32,12 @@ void OverlayDialog::fitToHost()
     if (m_fit.verticalMargin)
         height = std::min(height, std::max(0, host->height() - 2 * *m_fit.verticalMargin));
     m_card->setGeometry((host->width() - width) / 2, (host->height() - height) / 2, width, height);
+}
+
+void OverlayDialog::setVeil(const QColor& veil)
+{
+    m_veil = veil;
+    update();
 }
 
 void OverlayDialog::present()
@@ -96,7 +102,7 @@ void OverlayDialog::hideEvent(QHideEvent* event)
 void OverlayDialog::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), colourAt(palette::dialogScrim));
+    painter.fillRect(rect(), m_veil);
 }
 
 void OverlayDialog::mousePressEvent(QMouseEvent* event)

@@ -31,6 +31,8 @@ class OverlayDialog : public QWidget
 {
 public:
     QWidget* card() const { return m_card; }
+    // The veil laid over the host around the card.
+    QColor veil() const { return m_veil; }
     Surface* defaultButton() const { return m_default; }
 
 protected:
@@ -41,6 +43,8 @@ protected:
     void fitToHost();
     // The button that Enter presses while no other button has the keyboard.
     void setDefaultButton(Surface* button) { m_default = button; }
+    // A dialog that hides more of the host than the usual veil does.
+    void setVeil(const QColor& veil);
     // Where the keyboard starts when the dialog comes up, ahead of the default button: the
     // first field of a form.
     void setFirstFocus(QWidget* control) { m_first = control; }
@@ -63,6 +67,7 @@ private:
     QWidget* m_first = nullptr;
     QPointer<QWidget> m_focusBefore;
     OverlayCardFit m_fit;
+    QColor m_veil;
 };
 
 // An overlay that answers once: the first choice completes the answer and the dialog hides

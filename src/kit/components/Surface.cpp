@@ -9,6 +9,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
+#include <algorithm>
+
 namespace zt {
 
 Surface::Surface(QWidget* parent) : QWidget(parent)
@@ -186,6 +188,14 @@ QColor withOpacity(QColor colour, qreal opacity)
 {
     colour.setAlphaF(colour.alphaF() * opacity);
     return colour;
+}
+
+QColor blendColours(const QColor& from, const QColor& to, qreal progress)
+{
+    const qreal t = std::clamp(progress, 0.0, 1.0);
+    auto mix = [t](int a, int b) { return int(a + (b - a) * t + 0.5); };
+    return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()),
+                  mix(from.blue(), to.blue()), mix(from.alpha(), to.alpha()));
 }
 
 QLabel* makeLabel(const QString& text, int pixelSize, int weight, const QColor& colour,

@@ -72,6 +72,8 @@ private:
 
 QColor colourAt(quint32 argb, qreal opacity = 1.0);
 QColor withOpacity(QColor colour, qreal opacity);
+// The colour part way (0 to 1) from one to the other, alpha included: a frame of a fade.
+QColor blendColours(const QColor& from, const QColor& to, qreal progress);
 
 // A plain-text label of one size, weight and colour; letter spacing in logical pixels. A text
 // from the service goes in with setOutsideText() (OutsideText.h).

@@ -23,10 +23,7 @@ TooltipIconButton::TooltipIconButton(const AppIconData& icon, const QString& too
     m_icon = makeIcon(icon.name, 18, colourAt(palette::mutedText), this);
     row->addWidget(m_icon);
     setAction(std::move(onPress));
-    followAccent(this, [this] {
-        if (m_hasAction)
-            m_icon->setColor(colourAt(accentColour()));
-    });
+    followAccent(this, [this] { paintIcon(); });
 }
 
 void TooltipIconButton::setIconSize(double size)
@@ -37,8 +34,22 @@ void TooltipIconButton::setIconSize(double size)
 void TooltipIconButton::setAction(std::function<void()> onPress)
 {
     m_hasAction = bool(onPress);
-    m_icon->setColor(onPress ? colourAt(accentColour()) : colourAt(palette::mutedText));
     setOnPress(std::move(onPress));
+    paintIcon();
+}
+
+void TooltipIconButton::setIconColour(const QColor& colour)
+{
+    m_iconColour = colour;
+    paintIcon();
+}
+
+void TooltipIconButton::paintIcon()
+{
+    if (m_iconColour)
+        m_icon->setColor(*m_iconColour);
+    else
+        m_icon->setColor(m_hasAction ? colourAt(accentColour()) : colourAt(palette::mutedText));
 }
 
 QColor TooltipIconButton::iconColour() const

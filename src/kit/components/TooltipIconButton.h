@@ -4,6 +4,7 @@
 #include "kit/components/Surface.h"
 
 #include <functional>
+#include <optional>
 
 namespace zt {
 
@@ -20,9 +21,15 @@ public:
     void setIconSize(double size);
     // Gives the button its action, or takes it away: the icon follows, accent or grey.
     void setAction(std::function<void()> onPress);
+    // A quiet action: its icon keeps this colour, with or without an action, instead of the
+    // accent.
+    void setIconColour(const QColor& colour);
 
 private:
+    void paintIcon();
+
     AppIcon* m_icon;
+    std::optional<QColor> m_iconColour;
     bool m_hasAction = false;
 };
 

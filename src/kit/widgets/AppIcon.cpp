@@ -112,4 +112,9 @@ void AppIcon::paintEvent(QPaintEvent*)
     painter.drawPixmap(square.topLeft(), m_cache);
 }
 
+QIcon buttonIcon(const AppIconData& icon, int side, const QColor& colour, qreal devicePixelRatio)
+{
+    return QIcon(svg::tintedAssetPixmap(icon.file(), colour, side, devicePixelRatio));
+}
+
 } // namespace zt

@@ -3,6 +3,7 @@
 #include "kit/AppIconData.h"
 
 #include <QtGui/QColor>
+#include <QtGui/QIcon>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QWidget>
 
@@ -49,5 +50,9 @@ private:
     QPixmap m_cache;
     QColor m_cacheColour;
 };
+
+// The icon for a standard button's own icon place, drawn square in the colour for a screen of
+// that pixel ratio; a button whose look is otherwise a style sheet shows it beside its text.
+QIcon buttonIcon(const AppIconData& icon, int side, const QColor& colour, qreal devicePixelRatio);
 
 } // namespace zt

@@ -222,16 +222,21 @@ private Q_SLOTS:
     void failuresArriveAsNoBytes_data()
     {
         QTest::addColumn<QVariant>("reply");
-        QTest::newRow("not found") << QVariant::fromValue(CannedReply::text(404, kPicture));
-        QTest::newRow("refused") << QVariant::fromValue(CannedReply::text(403, kPicture));
-        QTest::newRow("server error") << QVariant::fromValue(CannedReply::text(503, kPicture));
-        QTest::newRow("a redirect from the service is not followed") << QVariant::fromValue(
-            CannedReply::text(302, kPicture).withHeader("Location", "/media/other.png"));
-        QTest::newRow("no answer in time") << QVariant::fromValue(CannedReply::hang());
+        QTest::addColumn<int>("status");
+        QTest::newRow("not found") << QVariant::fromValue(CannedReply::text(404, kPicture)) << 404;
+        QTest::newRow("refused") << QVariant::fromValue(CannedReply::text(403, kPicture)) << 403;
+        QTest::newRow("server error")
+            << QVariant::fromValue(CannedReply::text(503, kPicture)) << 503;
+        QTest::newRow("a redirect from the service is not followed")
+            << QVariant::fromValue(
+                   CannedReply::text(302, kPicture).withHeader("Location", "/media/other.png"))
+            << 302;
+        QTest::newRow("no answer in time") << QVariant::fromValue(CannedReply::hang()) << 0;
     }
     void failuresArriveAsNoBytes()
     {
         QFETCH(QVariant, reply);
+        QFETCH(int, status);
         ServiceDouble service;
         auto scope = service.start();
         service.server().route("GET", "/media/a.png", [reply](const dev::ReceivedRequest&) {
@@ -241,6 +246,9 @@ private Q_SLOTS:
         const ImageLoad load =
             scope->read(imageLoaderProvider).load(service.server().url("media/a.png").toString());
         QCOMPARE(arrived(load), QByteArray());
+        // The status of the same answer is in place with the bytes.
+        QVERIFY(load.status.isFinished());
+        QCOMPARE(load.status.result(), status);
         QVERIFY(requestsOn(service.server(), "/media/other.png").isEmpty());
     }
 

@@ -8,6 +8,7 @@
 #include "base/Palette.h"
 #include "kit/components/Surface.h"
 
+#include <QtGui/QHelpEvent>
 #include <QtGui/QPainter>
 
 #include <cmath>
@@ -26,7 +27,8 @@ AlarmQueueRowDelegate::AlarmQueueRowDelegate(const AlarmQueueModel& model, QObje
 }
 
 qreal AlarmQueueRowDelegate::alarmQueueRow(QPainter* painter, const AlarmRowLook& look,
-                                           const QRectF& card, const QFont& base, bool focused)
+                                           const QRectF& card, const QFont& base, bool focused,
+                                           QStringList* cut)
 {
     const QColor colour = colourAt(look.colour);
     const DispatcherPillLook pill{
@@ -43,7 +45,7 @@ qreal AlarmQueueRowDelegate::alarmQueueRow(QPainter* painter, const AlarmRowLook
         paintPanelRowCard(*painter, card, look.selected, colour, 0.10, focused);
     qreal y = card.top() + kAlarmPadding;
     const qreal title = panelLines(painter, look.title, titleFont, {titleLeft, y}, titleWidth,
-                                   kAlarmLines, Qt::white);
+                                   kAlarmLines, Qt::white, cut);
     if (painter) {
         drawMarkerIcon(*painter, QStringLiteral("bellBing"),
                        QRectF(left, y, kAlarmIcon, kAlarmIcon), colour);
@@ -53,8 +55,25 @@ qreal AlarmQueueRowDelegate::alarmQueueRow(QPainter* painter, const AlarmRowLook
     y += std::max({kAlarmIcon, title, pillSize.height()});
     if (!look.message.isEmpty())
         y += 4 + panelLines(painter, look.message, messageFont, {left, y + 4}, inner, kAlarmLines,
-                            colourAt(palette::secondaryText));
+                            colourAt(palette::secondaryText), cut);
     return y + kAlarmPadding - card.top();
+}
+
+QStringList AlarmQueueRowDelegate::cutTexts(const AlarmRowLook& look, qreal width,
+                                            const QFont& base)
+{
+    QStringList cut;
+    alarmQueueRow(nullptr, look, QRectF(0, 0, width, 0), base, false, &cut);
+    return cut;
+}
+
+bool AlarmQueueRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                      const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    if (event->type() != QEvent::ToolTip || index.row() >= m_model.looks().size())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    return showCutTextToolTip(
+        event, view, cutTexts(m_model.look(index.row()), option.rect.width(), option.font));
 }
 
 void AlarmQueueRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -5,6 +5,8 @@
 #include <QtGui/QColor>
 #include <QtGui/QFont>
 
+class QAbstractItemView;
+class QHelpEvent;
 class QPainter;
 
 namespace zt {
@@ -15,8 +17,13 @@ namespace zt {
 QFont panelFont(const QFont& base, int pixelSize, int weight);
 
 // Lays the text out in at most maxLines lines of the width and, with a painter, draws them from
-// the top left in the colour. Answers the height they take; 0 for an empty text.
+// the top left in the colour. Answers the height they take; 0 for an empty text. A text that
+// does not fit and ends in an ellipsis is added whole to cut, when given.
 qreal panelLines(QPainter* painter, const QString& text, const QFont& font, const QPointF& at,
-                 qreal width, int maxLines, const QColor& colour);
+                 qreal width, int maxLines, const QColor& colour, QStringList* cut = nullptr);
+
+// The tooltip of a painted row: the whole of each text the row cuts, one a line; none when
+// nothing is cut. Answers that the event was handled.
+bool showCutTextToolTip(QHelpEvent* event, QAbstractItemView* view, const QStringList& cut);
 
 } // namespace zt

@@ -11,6 +11,7 @@
 #include "kit/components/Surface.h"
 
 #include <QtGui/QFontMetricsF>
+#include <QtGui/QHelpEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QAbstractItemView>
 
@@ -38,7 +39,7 @@ TeamListRowDelegate::TeamListRowDelegate(const TeamListModel& model, QObject* pa
 
 qreal TeamListRowDelegate::teamListRow(QPainter* painter, const TeamRowLook& look,
                                        const QRectF& card, const QFont& base, quint32 accent,
-                                       bool focused)
+                                       bool focused, QStringList* cut)
 {
     const qreal left = card.left() + kRowPadding;
     const qreal inner = card.width() - 2 * kRowPadding;
@@ -55,7 +56,7 @@ qreal TeamListRowDelegate::teamListRow(QPainter* painter, const TeamRowLook& loo
 
     qreal y = card.top() + kRowPadding;
     const qreal nameHeight = panelLines(painter, look.name, nameFont, {nameLeft, y}, nameWidth,
-                                        kRowNameLines, Qt::white);
+                                        kRowNameLines, Qt::white, cut);
     const qreal firstLine = std::max({kRowIcon, nameHeight, badgeSize.height()});
     if (painter) {
         drawMarkerIcon(*painter, QStringLiteral("wheel"),
@@ -69,12 +70,12 @@ qreal TeamListRowDelegate::teamListRow(QPainter* painter, const TeamRowLook& loo
     y += firstLine;
     if (!look.details.isEmpty())
         y += 4 + panelLines(painter, look.details, detailFont, {left, y + 4}, inner,
-                            kRowDetailLines, colourAt(palette::secondaryText));
+                            kRowDetailLines, colourAt(palette::secondaryText), cut);
     if (!look.lastSeen.isEmpty())
         y += 4 + panelLines(painter, look.lastSeen, seenFont, {left, y + 4}, inner, 1,
-                            colourAt(palette::mutedText));
+                            colourAt(palette::mutedText), cut);
     if (look.task)
-        y += 8 + teamTaskCard(painter, *look.task, {left, y + 8}, inner, base);
+        y += 8 + teamTaskCard(painter, *look.task, {left, y + 8}, inner, base, cut);
     return y + kRowPadding - card.top();
 }
 
@@ -87,6 +88,22 @@ void TeamListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const bool focused =
         (option.state & QStyle::State_HasFocus) && (option.state & QStyle::State_Active);
     teamListRow(painter, m_model.look(index.row()), card, option.font, m_accent, focused);
+}
+
+QStringList TeamListRowDelegate::cutTexts(const TeamRowLook& look, qreal width, const QFont& base)
+{
+    QStringList cut;
+    teamListRow(nullptr, look, QRectF(0, 0, width, 0), base, accentColour(), false, &cut);
+    return cut;
+}
+
+bool TeamListRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                    const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    if (event->type() != QEvent::ToolTip || index.row() >= m_model.looks().size())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    return showCutTextToolTip(
+        event, view, cutTexts(m_model.look(index.row()), option.rect.width(), option.font));
 }
 
 QSize TeamListRowDelegate::sizeHint(const QStyleOptionViewItem& option,

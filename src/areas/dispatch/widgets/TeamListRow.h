@@ -32,11 +32,17 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
 
     // Draws the row into the card with a painter, or only measures it without one; answers the
     // card's height.
+    // A text the row cuts goes whole into cut, when given.
     static qreal teamListRow(QPainter* painter, const TeamRowLook& look, const QRectF& card,
-                             const QFont& base, quint32 accent, bool focused);
+                             const QFont& base, quint32 accent, bool focused,
+                             QStringList* cut = nullptr);
+    // The whole of each text that the row of that width cuts with an ellipsis.
+    static QStringList cutTexts(const TeamRowLook& look, qreal width, const QFont& base);
 
 private:
     const TeamListModel& m_model;

@@ -14,7 +14,7 @@ constexpr int kTaskAddressLines = 2;
 } // namespace
 
 qreal teamTaskCard(QPainter* painter, const TeamTaskLook& task, const QPointF& at, qreal width,
-                   const QFont& base)
+                   const QFont& base, QStringList* cut)
 {
     const QColor colour = colourAt(task.colour);
     const QFont statusFont = panelFont(base, 10, QFont::Black);
@@ -26,11 +26,14 @@ qreal teamTaskCard(QPainter* painter, const TeamTaskLook& task, const QPointF& a
         task.minutes.isEmpty() ? 0 : QFontMetricsF(minutesFont).horizontalAdvance(task.minutes) + 1;
     qreal y = at.y() + kTaskPadding;
     const qreal addressTop = y + firstLine + 3;
-    const qreal address =
-        task.address.isEmpty() ? 0
-                               : panelLines(nullptr, task.address, addressFont, {}, inner,
-                                            kTaskAddressLines, Qt::white);
+    const qreal address = task.address.isEmpty()
+                              ? 0
+                              : panelLines(nullptr, task.address, addressFont, {}, inner,
+                                           kTaskAddressLines, Qt::white, cut);
     const qreal height = kTaskPadding + firstLine + (address > 0 ? 3 + address : 0) + kTaskPadding;
+    const qreal labelRoom = inner - minutesWidth - 6;
+    if (cut && QFontMetricsF(statusFont).horizontalAdvance(task.label) > labelRoom)
+        cut->append(task.label);
     if (!painter)
         return height;
 
@@ -43,10 +46,8 @@ qreal teamTaskCard(QPainter* painter, const TeamTaskLook& task, const QPointF& a
     const qreal left = at.x() + kTaskPadding;
     painter->setFont(statusFont);
     painter->setPen(colour);
-    painter->drawText(QRectF(left, y, inner - minutesWidth - 6, firstLine),
-                      Qt::AlignLeft | Qt::AlignVCenter,
-                      QFontMetricsF(statusFont)
-                          .elidedText(task.label, Qt::ElideRight, inner - minutesWidth - 6));
+    painter->drawText(QRectF(left, y, labelRoom, firstLine), Qt::AlignLeft | Qt::AlignVCenter,
+                      QFontMetricsF(statusFont).elidedText(task.label, Qt::ElideRight, labelRoom));
     if (minutesWidth > 0) {
         painter->setFont(minutesFont);
         painter->setPen(Qt::white);
@@ -54,8 +55,8 @@ qreal teamTaskCard(QPainter* painter, const TeamTaskLook& task, const QPointF& a
                           Qt::AlignRight | Qt::AlignVCenter, task.minutes);
     }
     if (address > 0)
-        panelLines(painter, task.address, addressFont, {left, addressTop}, inner,
-                   kTaskAddressLines, Qt::white);
+        panelLines(painter, task.address, addressFont, {left, addressTop}, inner, kTaskAddressLines,
+                   Qt::white);
     painter->restore();
     return height;
 }

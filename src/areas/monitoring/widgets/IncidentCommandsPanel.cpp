@@ -54,7 +54,7 @@ IncidentCommandsPanel::IncidentCommandsPanel(QWidget* host, TimeSource& time,
     column->addWidget(makeLabel(IncidentHeaderTexts::control(), 18, QFont::Medium,
                                 colourAt(palette::white), card));
     column->addSpacing(20);
-    column->addWidget(makeIcon(QStringLiteral("buildings"), 58, colourAt(accentColour()), card), 0,
+    column->addWidget(makeIcon(QStringLiteral("buildings2"), 58, colourAt(accentColour()), card), 0,
                       Qt::AlignHCenter);
     column->addSpacing(12);
     auto* address = makeLabel(QString(), 16, QFont::Bold, colourAt(palette::white), card);

@@ -4,6 +4,7 @@
 #include "areas/objects/texts/ObjectNotesTexts.h"
 #include "base/Palette.h"
 #include "base/TextRoom.h"
+#include "kit/components/LineHeight.h"
 #include "kit/components/OutsideText.h"
 #include "kit/components/Surface.h"
 #include "kit/widgets/AppIcon.h"
@@ -56,6 +57,8 @@ void IncidentObjectNotesTab::showNotes()
         QLabel* text = makeLabel(QString(), 13, QFont::Normal, colourAt(palette::white), card);
         text->setWordWrap(true);
         setOutsideText(*text, note.text, text_room::panel);
+        // The line box keeps a long note readable; the words stay literal, markup included.
+        setLineHeight(*text, 1.4);
         lines->addWidget(text);
         m_texts.append(text);
         const QString subtitle = noteSubtitle(note);

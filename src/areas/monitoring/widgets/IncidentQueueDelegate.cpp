@@ -5,6 +5,7 @@
 #include "areas/monitoring/widgets/RowTextCache.h"
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
+#include "kit/components/Surface.h"
 #include "kit/widgets/PaintRatio.h"
 
 #include <QtGui/QHelpEvent>
@@ -24,13 +25,6 @@ constexpr quint32 kRowLine = 0xFF28282E;
 constexpr quint32 kInWorkRowFill = 0xFF19242E;
 constexpr quint32 kInWorkSelectedRowFill = 0xFF000000;
 constexpr quint32 kInWorkRowLine = palette::pageBackground;
-
-QColor blend(const QColor& from, const QColor& to, qreal t)
-{
-    auto mix = [t](int a, int b) { return int(a + (b - a) * t + 0.5); };
-    return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()),
-                  mix(from.blue(), to.blue()), mix(from.alpha(), to.alpha()));
-}
 
 QFont fontOf(const QFont& base, int pixels, int weight = QFont::Normal, qreal spacing = 0)
 {
@@ -138,9 +132,9 @@ QColor IncidentQueueDelegate::fillOf(const QString& id, bool selected) const
 {
     const IncidentListKind kind = m_model.kind();
     if (m_progress < 1 && m_entering && *m_entering == id)
-        return blend(rowFill(kind, false), rowFill(kind, true), m_progress);
+        return blendColours(rowFill(kind, false), rowFill(kind, true), m_progress);
     if (m_progress < 1 && m_leaving && *m_leaving == id)
-        return blend(rowFill(kind, true), rowFill(kind, false), m_progress);
+        return blendColours(rowFill(kind, true), rowFill(kind, false), m_progress);
     return rowFill(kind, selected);
 }
 

@@ -12,6 +12,10 @@ struct ObjectPhotoTexts
     static constexpr Text allPhotos{"Все", "Барлығы", "All"};
     static constexpr Text uploaded{"Фото загружено.", "Фото жүктелді.", "Photo uploaded."};
     static constexpr Text deleted{"Фото удалено.", "Фото жойылды.", "Photo deleted."};
+    // The answer's HTTP status follows.
+    static constexpr Text imageLoadFailed{"Не удалось загрузить изображение: HTTP ",
+                                          "Суретті жүктеу мүмкін болмады: HTTP ",
+                                          "Could not load the image: HTTP "};
     static constexpr Text deleteFailed{"Не удалось удалить фото", "Фотоны жою мүмкін болмады",
                                        "Could not delete the photo"};
     static constexpr Text confirmTitle{"Удалить фото?", "Фотоны жою керек пе?",

@@ -46,9 +46,16 @@ ObjectsSidePanel::ObjectsSidePanel(ProviderScope& scope, bool binShown, QWidget*
     outer->addWidget(scroll);
     keep(m_scope.listen(
         objectsListProvider, [this](const ObjectsListState&, const ObjectsListState& next) {
-            if (mergedFilterCounts(next.counts, next.requestCounts) != m_shownCounts ||
-                next.filter != m_shownFilter)
+            if (mergedFilterCounts(next.counts, next.requestCounts) != m_shownCounts) {
                 rebuild();
+            } else if (next.filter != m_shownFilter) {
+                // The same column: the choice moves to its new filter and fades in there.
+                m_shownFilter = next.filter;
+                const std::optional<QString> selected =
+                    m_binShown ? std::nullopt : std::optional<QString>(next.filter);
+                for (ObjectFilterTabs* group : m_groups)
+                    group->setSelected(selected);
+            }
         }));
     rebuild();
 }

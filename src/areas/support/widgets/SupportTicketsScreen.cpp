@@ -1,6 +1,7 @@
 #include "areas/support/widgets/SupportTicketsScreen.h"
 
 #include "app/state/ProviderScope.h"
+#include "app/time/TimeSourceProvider.h"
 #include "areas/support/SupportTicketsNotifier.h"
 #include "areas/support/TicketStatus.h"
 #include "areas/support/texts/SupportTexts.h"
@@ -11,9 +12,12 @@
 #include "kit/AlarmAccent.h"
 #include "kit/components/DarkScrollBar.h"
 #include "kit/components/Surface.h"
+#include "kit/widgets/AppIcon.h"
+#include "kit/widgets/SmallSpinner.h"
 #include "l10n/texts/CommonTexts.h"
 
 #include <QtCore/QTimer>
+#include <QtCore/QVariantAnimation>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
@@ -30,6 +34,8 @@ namespace {
 constexpr int kListWidth = 380;
 constexpr quint32 kForbiddenAmber = 0xFFF59E0B;
 constexpr quint32 kNewBlue = 0xFF60A5FA;
+constexpr int kRefreshIcon = 16;
+constexpr int kRowFadeMs = 200;
 
 QLabel* placeholderLabel(QWidget* parent)
 {
@@ -59,7 +65,7 @@ void setPlaceholderColour(QLabel& label, quint32 argb)
 } // namespace
 
 SupportTicketsScreen::SupportTicketsScreen(ProviderScope& scope, QWidget* parent)
-    : Screen(parent), m_scope(scope)
+    : Screen(scope.read(timeSourceProvider), parent), m_scope(scope)
 {
     setObjectName(QStringLiteral("supportTicketsScreen"));
     auto* column = new QVBoxLayout(this);
@@ -83,6 +89,18 @@ SupportTicketsScreen::SupportTicketsScreen(ProviderScope& scope, QWidget* parent
     m_refresh->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; padding: 6px; }"
                                             " QPushButton:disabled { color: #8E8E93; }")
                                  .arg(colourAt(accentColour()).name()));
+    m_refresh->setIconSize(QSize(kRefreshIcon, kRefreshIcon));
+    m_refreshIcon = buttonIcon(AppIconData{QStringLiteral("refresh")}, kRefreshIcon,
+                               colourAt(accentColour()), devicePixelRatioF());
+    // While a load runs the ring stands where the icon was; the icon's room stays empty so that
+    // the button keeps its width.
+    auto* refreshIconPlace = new QHBoxLayout(m_refresh);
+    refreshIconPlace->setContentsMargins(6, 0, 0, 0);
+    m_refreshSpinner = new SmallSpinner(scope.read(timeSourceProvider), kRefreshIcon - 2, 2,
+                                        colourAt(accentColour()), m_refresh);
+    m_refreshSpinner->setAttribute(Qt::WA_TransparentForMouseEvents);
+    refreshIconPlace->addWidget(m_refreshSpinner, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    refreshIconPlace->addStretch(1);
     connect(m_refresh, &QPushButton::clicked, this,
             [this] { m_scope.notifier(supportTicketsProvider).loadSupportTickets(); });
     header->addWidget(m_refresh);
@@ -120,9 +138,25 @@ SupportTicketsScreen::SupportTicketsScreen(ProviderScope& scope, QWidget* parent
     m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     m_model = new TicketListModel(m_list);
     m_list->setModel(m_model);
-    m_list->setItemDelegate(new TicketListDelegate(m_list));
+    m_delegate = new TicketListDelegate(m_list);
+    m_list->setItemDelegate(m_delegate);
+    m_rowFade = new QVariantAnimation(this);
+    m_rowFade->setDuration(kRowFadeMs);
+    m_rowFade->setStartValue(0.0);
+    m_rowFade->setEndValue(1.0);
+    connect(m_rowFade, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        m_delegate->setSelectionFade(value.toReal());
+        m_list->viewport()->update();
+    });
     connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) {
+            [this](const QModelIndex& current, const QModelIndex& previous) {
+                // A list laid anew shows its selection at once; a move within it fades.
+                const auto idOf = [this](const QModelIndex& index) -> std::optional<QString> {
+                    if (!index.isValid() || index.row() >= m_model->rowCount())
+                        return std::nullopt;
+                    return m_model->ticketAt(index.row()).id;
+                };
+                fadeSelection(idOf(previous), idOf(current));
                 if (!current.isValid())
                     return;
                 const QString id = m_model->ticketAt(current.row()).id;
@@ -204,7 +238,7 @@ void SupportTicketsScreen::render()
     const qsizetype fresh = state.newTicketCount();
     m_newPill->setVisible(counts && fresh > 0);
     m_newPill->setText(QString::number(fresh) + SupportTexts::newSuffix());
-    m_refresh->setEnabled(!state.loading);
+    showRefreshing(state.loading);
     renderChips();
 
     if (state.loading) {
@@ -247,29 +281,52 @@ void SupportTicketsScreen::render()
     }
 }
 
+void SupportTicketsScreen::showRefreshing(bool loading)
+{
+    m_refresh->setEnabled(!loading);
+    m_refreshSpinner->setVisible(loading);
+    if (loading) {
+        QPixmap room(QSize(kRefreshIcon, kRefreshIcon) * devicePixelRatioF());
+        room.setDevicePixelRatio(devicePixelRatioF());
+        room.fill(Qt::transparent);
+        m_refresh->setIcon(QIcon(room));
+    } else {
+        m_refresh->setIcon(m_refreshIcon);
+    }
+}
+
+void SupportTicketsScreen::fadeSelection(const std::optional<QString>& from,
+                                         const std::optional<QString>& to)
+{
+    m_rowFade->stop();
+    if (!from) {
+        m_delegate->setSelectionFade(1.0);
+        return;
+    }
+    m_delegate->startSelectionFade(to, from);
+    m_rowFade->start();
+}
+
 void SupportTicketsScreen::renderChips()
 {
     const SupportTicketsState& state = m_scope.read(supportTicketsProvider);
     const QStringList statuses = state.statusesPresent();
     m_chipRow->setVisible(statuses.size() >= 2);
-    if (statuses == m_chipStatuses && state.statusFilter == m_chipFilter && !m_chips.isEmpty())
+    if (statuses == m_chipStatuses && !m_chips.isEmpty()) {
+        // The same chips: only the selection moves, and it fades.
+        m_chips.first()->setSelected(!state.statusFilter);
+        for (qsizetype i = 0; i < statuses.size(); ++i)
+            m_chips.at(i + 1)->setSelected(state.statusFilter == statuses.at(i));
         return;
+    }
     m_chipStatuses = statuses;
-    m_chipFilter = state.statusFilter;
-    for (QPushButton* chip : std::exchange(m_chips, {}))
+    for (TicketStatusChip* chip : std::exchange(m_chips, {}))
         chip->deleteLater();
     while (QLayoutItem* item = m_chipLayout->takeAt(0))
         delete item;
     const auto addChip = [this](const QString& label, bool selected,
                                 const std::optional<QString>& status) {
-        auto* chip = new QPushButton(label, m_chipRow);
-        chip->setCheckable(true);
-        chip->setChecked(selected);
-        chip->setStyleSheet(
-            QStringLiteral("QPushButton { border-radius: 14px; padding: 5px 14px; "
-                           "border: 1px solid #1A2C3E; color: #8E8E93; background: #0F1B2A; }"
-                           " QPushButton:checked { background: %1; color: black; border: none; }")
-                .arg(colourAt(accentColour()).name()));
+        auto* chip = new TicketStatusChip(label, selected, m_chipRow);
         connect(chip, &QPushButton::clicked, this, [this, status] {
             m_scope.notifier(supportTicketsProvider).setTicketStatusFilter(status);
         });

@@ -14,6 +14,8 @@
 #include "kit/components/OutsideText.h"
 #include "kit/components/Surface.h"
 
+#include <QtCore/QEasingCurve>
+#include <QtCore/QPropertyAnimation>
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QBoxLayout>
@@ -84,6 +86,17 @@ TicketConversationPanel::TicketConversationPanel(ProviderScope& scope, QString t
     m_rows->setContentsMargins(10, 10, 10, 10);
     m_rows->setSpacing(10);
     m_scroll->setWidget(m_rowsHolder);
+    m_endScroll = new QPropertyAnimation(m_scroll->verticalScrollBar(), "value", this);
+    m_endScroll->setDuration(kEndScrollMs);
+    // Ease out: quick at first, settling on the last message.
+    QEasingCurve easeOut(QEasingCurve::BezierSpline);
+    easeOut.addCubicBezierSegment(QPointF(0, 0), QPointF(0.58, 1), QPointF(1, 1));
+    m_endScroll->setEasingCurve(easeOut);
+    // Rows laid out while it ran may have moved the end a little further.
+    connect(m_endScroll, &QPropertyAnimation::finished, this, [this] {
+        QScrollBar* bar = m_scroll->verticalScrollBar();
+        bar->setValue(bar->maximum());
+    });
     m_rowsHolder->setAutoFillBackground(false);
     m_body->addWidget(m_scroll);
     column->addWidget(box);
@@ -248,9 +261,15 @@ void TicketConversationPanel::sendTicketReply()
 
 void TicketConversationPanel::scrollToEnd()
 {
+    // After the next frame, when the new rows have their height; a list off screen stays put.
     QTimer::singleShot(0, this, [this] {
+        if (!m_scroll->isVisible())
+            return;
         QScrollBar* bar = m_scroll->verticalScrollBar();
-        bar->setValue(bar->maximum());
+        m_endScroll->stop();
+        m_endScroll->setStartValue(bar->value());
+        m_endScroll->setEndValue(bar->maximum());
+        m_endScroll->start();
     });
 }
 

@@ -6,6 +6,7 @@
 #include <QtCore/QList>
 
 class QLabel;
+class QPropertyAnimation;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
@@ -33,6 +34,9 @@ public:
     QPushButton* sendButton() const { return m_send; }
     // The caption line over each message, as shown.
     QStringList captions() const;
+    // Moves the list to its last message after a load or a reply.
+    QPropertyAnimation* endScroll() const { return m_endScroll; }
+    static constexpr int kEndScrollMs = 250;
 
     void sendTicketReply();
 
@@ -54,6 +58,7 @@ private:
     QStackedLayout* m_body;
     QLabel* m_empty;
     QScrollArea* m_scroll;
+    QPropertyAnimation* m_endScroll;
     QWidget* m_rowsHolder;
     QVBoxLayout* m_rows;
     QList<QLabel*> m_captions;

@@ -17,6 +17,7 @@
 #include "kit/AlarmAccent.h"
 #include "kit/components/OutsideText.h"
 #include "kit/components/Surface.h"
+#include "kit/widgets/AppIcon.h"
 #include "l10n/texts/CommonTexts.h"
 
 #include <QtWidgets/QBoxLayout>
@@ -144,8 +145,12 @@ void TicketDetailsView::rebuild()
     actionRow->setSpacing(8);
     for (const Action& action : actions) {
         const bool current = action.current.contains(status);
-        auto* button =
-            new QPushButton((current ? QStringLiteral("✓ ") : QString()) + action.label, m_info);
+        auto* button = new QPushButton(action.label, m_info);
+        if (current) {
+            button->setIcon(buttonIcon(AppIconData{QStringLiteral("checkCircle")}, 16,
+                                       colourAt(0xFF000000), devicePixelRatioF()));
+            button->setIconSize(QSize(16, 16));
+        }
         const qreal opacity = m_busy ? 0.5 : current ? 1.0 : 0.85;
         button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: black; "
                                              "border-radius: 8px; padding: 7px 14px; "
@@ -177,6 +182,9 @@ void TicketDetailsView::rebuild()
                                              "border-radius: 8px; padding: 6px 12px; "
                                              "text-align: left; }")
                                   .arg(colourAt(accentColour()).name()));
+        button->setIcon(buttonIcon(AppIconData{QStringLiteral("server")}, 16,
+                                   colourAt(accentColour()), devicePixelRatioF()));
+        button->setIconSize(QSize(16, 16));
         button->setText(button->fontMetrics().elidedText(name, Qt::ElideRight, 420));
         button->setToolTip(plainToolTip(name));
         const QString deviceId = *m_ticket.deviceId;

@@ -30,6 +30,22 @@ void drawLine(QPainter& painter, const QRect& box, const QString& text, int pixe
 
 } // namespace
 
+void TicketListDelegate::startSelectionFade(std::optional<QString> entering,
+                                            std::optional<QString> leaving)
+{
+    m_fade = SelectionFade{std::move(entering), std::move(leaving), 0};
+}
+
+void TicketListDelegate::setSelectionFade(qreal progress)
+{
+    m_fade.progress = progress;
+}
+
+QColor TicketListDelegate::rowFill(const QString& id, bool selected) const
+{
+    return colourAt(kSelectedRow, m_fade.selectedShare(id, selected));
+}
+
 void TicketListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                const QModelIndex& index) const
 {
@@ -39,8 +55,9 @@ void TicketListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     const QRect row = option.rect;
-    if (option.state & QStyle::State_Selected)
-        painter->fillRect(row, colourAt(kSelectedRow));
+    const QColor fill = rowFill(ticket.id, option.state & QStyle::State_Selected);
+    if (fill.alpha() > 0)
+        painter->fillRect(row, fill);
     if (option.state & QStyle::State_HasFocus) {
         painter->setPen(colourAt(palette::border));
         painter->drawRect(row.adjusted(0, 0, -1, -1));

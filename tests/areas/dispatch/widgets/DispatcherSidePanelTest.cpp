@@ -1,5 +1,6 @@
 #include "areas/dispatch/widgets/DispatcherSidePanel.h"
 #include "areas/dispatch/widgets/AlarmQueuePanel.h"
+#include "areas/dispatch/widgets/AlarmQueueRow.h"
 #include "areas/dispatch/widgets/DispatcherPanelHeader.h"
 #include "areas/dispatch/widgets/DispatcherPill.h"
 #include "areas/dispatch/widgets/DispatcherTabButton.h"
@@ -252,6 +253,58 @@ private Q_SLOTS:
         const qreal line = QFontMetricsF(panelFontForTest(base)).lineSpacing();
         QVERIFY2(many <= one + line + 0.5, qPrintable(QString("%1 %2").arg(one).arg(many)));
         QVERIFY(many > one);
+    }
+
+    // Only what a row cuts with an ellipsis goes into its tooltip, and then whole.
+    void aCutRowNamesItsWholeTexts_data()
+    {
+        const QString longName = QStringLiteral("Patrol ").repeated(30).trimmed();
+        const QString longAddress =
+            QStringLiteral("Abay avenue 150, block ").repeated(12).trimmed();
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("details");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QStringList>("cut");
+        QTest::newRow("all fits") << "Alpha"
+                                  << "A-1 · Niva"
+                                  << "Abay 1" << QStringList{};
+        QTest::newRow("two lines of name fit")
+            << QStringLiteral("Patrol ").repeated(4).trimmed() << ""
+            << "" << QStringList{};
+        QTest::newRow("a long name") << longName << "A-1"
+                                     << "" << QStringList{longName};
+        QTest::newRow("a long task address") << "Alpha"
+                                             << "" << longAddress << QStringList{longAddress};
+        QTest::newRow("both") << longName << "" << longAddress
+                              << QStringList{longName, longAddress};
+    }
+    void aCutRowNamesItsWholeTexts()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, details);
+        QFETCH(QString, address);
+        QFETCH(QStringList, cut);
+        TeamRowLook look;
+        look.badge = QStringLiteral("ONLINE");
+        look.name = name;
+        look.details = details;
+        if (!address.isEmpty())
+            look.task = TeamTaskLook{.label = QStringLiteral("EN ROUTE"),
+                                     .colour = palette::accentRed,
+                                     .minutes = QStringLiteral("4 min"),
+                                     .address = address};
+        QCOMPARE(TeamListRowDelegate::cutTexts(look, 300, QApplication::font()), cut);
+
+        // An alarm's address has four lines before it is cut.
+        AlarmRowLook alarm;
+        alarm.priority = QStringLiteral("HIGH");
+        alarm.title = QStringLiteral("Abay 1");
+        alarm.message = QStringLiteral("Motion in zone 3");
+        QVERIFY(AlarmQueueRowDelegate::cutTexts(alarm, 300, QApplication::font()).isEmpty());
+        const QString beyondFour = QStringLiteral("Patrol ").repeated(200).trimmed();
+        alarm.title = beyondFour;
+        QCOMPARE(AlarmQueueRowDelegate::cutTexts(alarm, 300, QApplication::font()),
+                 QStringList{beyondFour});
     }
 
     void theQueueShowsItsProgressOnlyWhileEmpty_data()

@@ -5,6 +5,8 @@
 #include "areas/monitoring/widgets/MonitoringFrame.h"
 #include "kit/components/DialogActionButton.h"
 #include "kit/components/ToolbarIconButton.h"
+#include "kit/widgets/AppIcon.h"
+#include "kit/widgets/SvgDrawing.h"
 #include "support/Await.h"
 #include "support/JsonTesting.h"
 #include "support/Screenshots.h"
@@ -96,6 +98,15 @@ private Q_SLOTS:
             labels << button->label();
         QCOMPARE(labels, (QStringList{"Sync time", "Alarm reset", "Reboot"}));
         QCOMPARE(s.panel->closeButton(), s.panel->defaultButton());
+        // The object's mark is the block of buildings, drawn from a file the console ships.
+        QStringList marks;
+        for (const AppIcon* icon : s.panel->findChildren<AppIcon*>()) {
+            if (icon->resolvedSize() == 58) {
+                marks << icon->icon()->name;
+                QVERIFY(!svg::assetBytes(icon->file()).isEmpty());
+            }
+        }
+        QCOMPARE(marks, QStringList{"buildings2"});
     }
 
     // While one command runs, all three are disabled and only the running one turns; the others

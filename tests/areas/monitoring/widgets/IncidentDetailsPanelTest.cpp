@@ -15,6 +15,7 @@
 #include "areas/objects/widgets/config/DeviceConfigScreen.h"
 #include "areas/objects/widgets/config/SingleDevicePanel.h"
 #include "devserver/DemoObjectPhotos.h"
+#include "kit/components/LineHeight.h"
 #include "kit/components/Surface.h"
 #include "support/JsonTesting.h"
 #include "support/TestMain.h"
@@ -142,10 +143,9 @@ private Q_SLOTS:
                  "expired": true}]})")));
         IncidentObjectNotesTab* notes = panel->notesTab();
         QStringList texts;
-        for (QLabel* text : notes->noteTexts()) {
-            QCOMPARE(text->textFormat(), Qt::PlainText);
-            texts << text->text();
-        }
+        // Markup in a note is shown as written, not obeyed, under the taller line box.
+        for (QLabel* text : notes->noteTexts())
+            texts << labelPlainText(*text);
         QCOMPARE(texts, (QStringList{"<b>x</b>", "Keys at the post", "Old code"}));
         QStringList small;
         for (QLabel* line : notes->subtitleTexts()) {

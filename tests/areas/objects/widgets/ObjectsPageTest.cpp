@@ -271,6 +271,40 @@ private Q_SLOTS:
             QCOMPARE(panel.refreshButton()->label(), "REFRESH LIST");
     }
 
+    // Choosing a filter keeps the column: its dark ground leaves the old choice and reaches the
+    // new one over a short fade, with the label's look changed at once.
+    void theChosenFilterFadesInPlace()
+    {
+        SignedIn session(pageOptions(kOperator, 10));
+        QVERIFY(await(session.scope->notifier(objectsListProvider).loadObjectsList()));
+        ObjectsSidePanel panel(*session.scope, false);
+        const auto tabOf = [&panel](const QString& code) -> ObjectFilterTab* {
+            for (ObjectFilterTab* tab : panel.filterTabs()) {
+                if (tab->code() == code)
+                    return tab;
+            }
+            return nullptr;
+        };
+        ObjectFilterTab* all = tabOf("ALL");
+        ObjectFilterTab* offline = tabOf("OFFLINE");
+        QVERIFY(all && offline);
+        QCOMPARE(all->fill(), colourAt(palette::black, 0.25));
+        offline->press();
+        QCOMPARE(tabOf("OFFLINE"), offline);
+        QVERIFY(offline->isSelected());
+        QVERIFY(!all->isSelected());
+        QCOMPARE(offline->targetFill(), colourAt(palette::black, 0.25));
+        QVERIFY(offline->fill() != offline->targetFill());
+        QVERIFY(all->fill() != all->targetFill());
+        QVERIFY(awaitUntil([&] {
+            ObjectFilterTab* now = tabOf("OFFLINE");
+            ObjectFilterTab* was = tabOf("ALL");
+            return now && was && now->fill() == now->targetFill() &&
+                   was->fill() == was->targetFill();
+        }));
+        QVERIFY(awaitUntil([&] { return !session.scope->read(objectsListProvider).loading; }));
+    }
+
     void filtersShowMergedCountsAndLoadWhenChosen()
     {
         SignedIn session(pageOptions(kOperator, 10));

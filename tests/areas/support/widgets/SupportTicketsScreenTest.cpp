@@ -7,7 +7,11 @@
 #include "areas/support/SupportTicketsNotifier.h"
 #include "areas/support/widgets/TicketConversationPanel.h"
 #include "areas/support/widgets/TicketDetailsView.h"
+#include "areas/support/widgets/TicketListDelegate.h"
 #include "devserver/CannedReply.h"
+#include "kit/AlarmAccent.h"
+#include "kit/components/Surface.h"
+#include "kit/widgets/SmallSpinner.h"
 #include "l10n/AppTexts.h"
 #include "support/Await.h"
 #include "support/FakeUrlOpener.h"
@@ -16,9 +20,12 @@
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QPointer>
+#include <QtCore/QPropertyAnimation>
 #include <QtWidgets/QListView>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 
 using namespace zt;
 using namespace zt::testing;
@@ -238,9 +245,15 @@ private Q_SLOTS:
         });
         QVERIFY(open.loaded());
         QList<bool> shown;
-        for (const QPushButton* action : open.screen->details()->actions())
+        QList<bool> marked;
+        for (const QPushButton* action : open.screen->details()->actions()) {
             shown.append(action->property("current").toBool());
+            // The current one carries the check-circle drawing before its label, not a glyph.
+            marked.append(!action->icon().isNull());
+            QVERIFY(!action->text().contains(QChar(0x2713)));
+        }
         QCOMPARE(shown, current);
+        QCOMPARE(marked, current);
     }
 
     void theCurrentActionSendsItsStatusAgain()
@@ -276,6 +289,75 @@ private Q_SLOTS:
         QCOMPARE(open.screen->list()->model()->rowCount(), 5);
     }
 
+    // A press keeps the chips and moves the selected look over to the chosen one.
+    void theChipsFadeToTheirNewLook()
+    {
+        OpenTickets open;
+        QVERIFY(open.loaded());
+        const QPointer<TicketStatusChip> all = open.screen->chips()[0];
+        const QPointer<TicketStatusChip> fresh = open.screen->chips()[1];
+        QCOMPARE(all->selectedShare(), 1.0);
+        QCOMPARE(fresh->selectedShare(), 0.0);
+        fresh->click();
+        QCOMPARE(open.state().statusFilter, "NEW");
+        QCOMPARE(open.screen->chips()[1], fresh.data());
+        QVERIFY(fresh->isSelected() && fresh->isChecked());
+        QVERIFY(!all->isSelected() && !all->isChecked());
+        QVERIFY(fresh->selectedShare() < 1);
+        QVERIFY(
+            awaitUntil([&] { return fresh->selectedShare() == 1 && all->selectedShare() == 0; }));
+        QCOMPARE(fresh->fill(), colourAt(accentColour()));
+        QCOMPARE(fresh->ink(), QColor(Qt::black));
+        // A press on the chosen chip again leaves it chosen.
+        fresh->click();
+        QVERIFY(fresh->isSelected() && fresh->isChecked());
+        QCOMPARE(fresh->selectedShare(), 1.0);
+    }
+
+    // The dark blue ground leaves the row given up and reaches the one chosen over a short fade.
+    void theSelectedRowFadesIn()
+    {
+        OpenTickets open;
+        QVERIFY(open.loaded());
+        const TicketListDelegate* rows = open.screen->listDelegate();
+        QCOMPARE(rows->rowFill("t-1001", true).alpha(), 255);
+        open.screen->list()->setFocus();
+        QTest::keyClick(open.screen->list(), Qt::Key_Down);
+        QCOMPARE(open.state().selectedId, "t-1002");
+        QVERIFY(rows->rowFill("t-1002", true).alpha() < 255);
+        QVERIFY(rows->rowFill("t-1001", false).alpha() > 0);
+        QCOMPARE(rows->rowFill("t-1003", false).alpha(), 0);
+        QVERIFY(awaitUntil([rows] {
+            return rows->rowFill("t-1002", true).alpha() == 255 &&
+                   rows->rowFill("t-1001", false).alpha() == 0;
+        }));
+    }
+
+    // A long conversation glides to its last message instead of jumping there.
+    void theConversationScrollsToItsEnd()
+    {
+        OpenTickets open(kPlainOwner, [](ServiceDouble& service) {
+            QJsonArray messages;
+            for (int i = 0; i < 30; ++i)
+                messages.append(QJsonObject{{"id", i},
+                                            {"text", QStringLiteral("Message %1").arg(i)},
+                                            {"staff", i % 2 == 1}});
+            service.service().area<dev::DemoSupportTickets>().setMessages("t-1001", messages);
+        });
+        QVERIFY(open.loaded());
+        QVERIFY(open.conversationLoaded());
+        QScrollBar* bar = open.conversation()->findChild<QScrollArea*>()->verticalScrollBar();
+        QVERIFY(awaitUntil([&] {
+            return open.conversation()->endScroll()->state() == QAbstractAnimation::Running;
+        }));
+        QVERIFY(bar->value() < bar->maximum());
+        QVERIFY(awaitUntil([&] {
+            return open.conversation()->endScroll()->state() == QAbstractAnimation::Stopped;
+        }));
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), bar->maximum());
+    }
+
     void theDeviceOpensTheObjectsList()
     {
         OpenTickets open;
@@ -309,9 +391,15 @@ private Q_SLOTS:
         QVERIFY(open.loaded());
         QVERIFY(open.conversationLoaded());
         const QPointer<TicketConversationPanel> before = open.conversation();
+        QVERIFY(open.screen->refreshSpinner()->isHidden());
+        QVERIFY(!open.screen->refreshButton()->icon().isNull());
         open.screen->refreshButton()->click();
         QVERIFY(!open.screen->refreshButton()->isEnabled());
+        // The ring turns where the icon was while the load runs.
+        QVERIFY(open.screen->refreshSpinner()->isTurning());
         QVERIFY(open.loaded());
+        QVERIFY(open.screen->refreshSpinner()->isHidden());
+        QVERIFY(!open.screen->refreshSpinner()->isTurning());
         QVERIFY(open.conversationLoaded());
         QVERIFY(open.conversation() != before.data());
         QCOMPARE(open.session.service.requestsTo("tickets/t-1001/messages").size(), 2);

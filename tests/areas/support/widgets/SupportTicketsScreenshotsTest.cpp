@@ -9,6 +9,7 @@
 #include "areas/support/widgets/SupportTicketsScreen.h"
 #include "areas/support/widgets/TicketConversationPanel.h"
 #include "areas/support/widgets/TicketDetailsView.h"
+#include "areas/support/widgets/TicketListDelegate.h"
 #include "base/Palette.h"
 #include "kit/components/Surface.h"
 #include "l10n/AppTexts.h"
@@ -18,6 +19,7 @@
 #include "support/TestMain.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QPropertyAnimation>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QListView>
@@ -66,6 +68,12 @@ private Q_SLOTS:
         QVERIFY(awaitUntil([&] {
             TicketConversationPanel* panel = screen->details()->conversation();
             return panel && panel->ticketId() == "t-1002" && !panel->isLoading();
+        }));
+        // The shot shows the looks the fades and the glide to the last message end on.
+        QVERIFY(awaitUntil([&] {
+            return screen->listDelegate()->rowFill("t-1002", true).alpha() == 255 &&
+                   screen->details()->conversation()->endScroll()->state() ==
+                       QAbstractAnimation::Stopped;
         }));
         QTest::qWait(50);
         setCurrentTexts(AppTextsRu);

@@ -86,17 +86,28 @@ void ObjectCardListItem::paint(QPainter* painter, const QStyleOptionViewItem& op
     const MonitoredObject& object = model->objects().at(index.row());
     const ObjectCardListItemTexts texts = objectCardListItemTexts(object);
     const bool selected = m_isSelected && m_isSelected(object);
+    const qreal border = m_fade.selectedShare(object.id, selected);
     const QRectF card = QRectF(option.rect).adjusted(0, 0, 0, -gapBelow);
 
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(Qt::NoPen);
-    if (selected) {
+    if (border >= 1) {
         // The border as the accent ground showing around the card's own ground.
         painter->setBrush(colourAt(accentColour()));
         painter->drawRoundedRect(card, kItemRadius, kItemRadius);
         painter->setBrush(colourAt(palette::listItemSurface));
         painter->drawRoundedRect(card.adjusted(4, 1, -1, -1), kItemRadius - 1, kItemRadius - 1);
+    } else if (border > 0) {
+        // Part way: the border alone, at its share, over the whole card's ground.
+        painter->setBrush(colourAt(palette::listItemSurface));
+        painter->drawRoundedRect(card, kItemRadius, kItemRadius);
+        QPainterPath ring;
+        ring.addRoundedRect(card, kItemRadius, kItemRadius);
+        QPainterPath inside;
+        inside.addRoundedRect(card.adjusted(4, 1, -1, -1), kItemRadius - 1, kItemRadius - 1);
+        painter->setBrush(colourAt(accentColour(), border));
+        painter->drawPath(ring.subtracted(inside));
     } else {
         painter->setBrush(colourAt(palette::listItemSurface));
         painter->drawRoundedRect(card, kItemRadius, kItemRadius);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "areas/objects/MonitoredObject.h"
+#include "kit/components/SelectionFade.h"
 
 #include <QtWidgets/QStyledItemDelegate>
 
@@ -24,10 +25,10 @@ ObjectCardListItemTexts objectCardListItemTexts(const MonitoredObject& object);
 // lines, the number and the device id in grey below. The selected object has an accent border,
 // 4 wide on the left and 1 on the other sides; the object under the keyboard a faint ring. The
 // list holds tens of thousands of objects, so an item is painted, never a widget, and every item
-// is as high as one with a name of two lines: a list view lays out rows of one height at once,
-// while rows of their own heights cost it a tenth of a second per ten thousand on every change
-// of the list. The row of the load-more ring, as high as the others, is left to the ring the
-// view puts on it.
+// is as high as one with a name of two lines (the border comes and goes over 200 ms): a list view
+// lays out rows of one height at once, while rows of their own heights cost it a tenth of a second
+// per ten thousand on every change of the list. The row of the load-more ring, as high as the
+// others, is left to the ring the view puts on it.
 class ObjectCardListItem : public QStyledItemDelegate
 {
 public:
@@ -44,8 +45,13 @@ public:
     // The card's height, without the gap below it.
     static int cardHeight();
 
+    // The border moving from the object left to the one chosen, part way there.
+    void setSelectionFade(const SelectionFade& fade) { m_fade = fade; }
+    const SelectionFade& selectionFade() const { return m_fade; }
+
 private:
     std::function<bool(const MonitoredObject&)> m_isSelected;
+    SelectionFade m_fade;
     int m_cardHeight;
 };
 

@@ -17,6 +17,7 @@
 #include "l10n/texts/CommonTexts.h"
 
 #include <QtCore/QTimer>
+#include <QtCore/QVariantAnimation>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListView>
@@ -94,6 +95,17 @@ ObjectCardListPane::ObjectCardListPane(ProviderScope& scope, MonitoredObject sel
     m_item = new ObjectCardListItem(
         [this](const MonitoredObject& object) { return object.id == m_selected.id; }, m_view);
     m_view->setItemDelegate(m_item);
+    m_borderFade = new QVariantAnimation(this);
+    m_borderFade->setDuration(kBorderFadeMs);
+    m_borderFade->setStartValue(0.0);
+    m_borderFade->setEndValue(1.0);
+    connect(m_borderFade, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        SelectionFade fade = m_item->selectionFade();
+        fade.progress = value.toReal();
+        m_item->setSelectionFade(fade);
+        // Only the cards on screen are painted, however long the list.
+        m_view->viewport()->update();
+    });
     connect(m_view, &QListView::pressed, this, [this](const QModelIndex& index) { choose(index); });
     connect(m_view, &QListView::activated, this,
             [this](const QModelIndex& index) { choose(index); });
@@ -116,9 +128,14 @@ ObjectCardListPane::ObjectCardListPane(ProviderScope& scope, MonitoredObject sel
 void ObjectCardListPane::setSelectedObject(const MonitoredObject& object)
 {
     const bool moved = object.id != m_selected.id;
+    const QString left = m_selected.id;
     m_selected = object;
-    if (moved)
-        m_view->viewport()->update();
+    if (!moved)
+        return;
+    m_borderFade->stop();
+    m_item->setSelectionFade(SelectionFade{object.id, left, 0});
+    m_borderFade->start();
+    m_view->viewport()->update();
 }
 
 QLabel* ObjectCardListPane::emptyLine() const

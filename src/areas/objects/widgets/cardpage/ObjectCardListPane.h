@@ -11,6 +11,7 @@
 class QLabel;
 class QListView;
 class QStackedLayout;
+class QVariantAnimation;
 
 namespace zt {
 
@@ -39,6 +40,8 @@ public:
     Surface* backButton() const { return m_back; }
     ToolbarButton* refreshButton() const { return m_refresh; }
     QListView* view() const { return m_view; }
+    ObjectCardListItem* item() const { return m_item; }
+    static constexpr int kBorderFadeMs = 200;
     ObjectsTableModel* model() const { return m_model; }
     // The "Nothing found" line while it is shown; null otherwise.
     QLabel* emptyLine() const;
@@ -62,6 +65,7 @@ private:
     QListView* m_view = nullptr;
     ObjectsTableModel* m_model = nullptr;
     ObjectCardListItem* m_item = nullptr;
+    QVariantAnimation* m_borderFade = nullptr;
     QPointer<SmallSpinner> m_ring;
     bool m_loadMoreScheduled = false;
 };

@@ -231,6 +231,8 @@ void ContactEditor::addPhoneField(const QString& text)
         AppIconData{QStringLiteral("minusCircle")}, ObjectContactsTexts::removePhone(),
         [this, field] { removePhoneField(field); }, row);
     remove->setObjectName(QStringLiteral("contactRemovePhone"));
+    // Taking a phone away is a side action beside the field, not the form's call to act.
+    remove->setIconColour(colourAt(palette::secondaryText));
     // Reached with Tab like the fields, so that a phone can be taken away from the keyboard.
     remove->setKeyboardFocusRing(colourAt(accentColour()));
     line->addWidget(remove);

@@ -54,6 +54,7 @@ ObjectInfoDialog::ObjectInfoDialog(QWidget* host, const MonitoredObject& object,
       m_object(object), m_saveAction(std::move(save)), m_pickers(pickers), m_time(time)
 {
     setObjectName(QStringLiteral("objectInfoDialog"));
+    setVeil(colourAt(palette::deepDialogScrim));
     const ObjectInfoForm form = seedObjectInfoForm(object);
     m_startFingerprint = objectInfoFingerprint(form);
     m_signDate = form.contractSignDate;

@@ -8,13 +8,23 @@
 
 namespace zt {
 
+namespace filtertab {
+
+QColor filterTabFill(bool selected)
+{
+    return selected ? colourAt(palette::black, 0.25) : colourAt(palette::black, 0);
+}
+
+} // namespace filtertab
+
 ObjectFilterTab::ObjectFilterTab(const QString& label, const QString& code, bool highlight,
                                  bool selected, std::optional<int> count,
                                  std::function<void()> action, QWidget* parent)
-    : Surface(parent), m_code(code), m_selected(selected)
+    : Surface(parent), m_code(code), m_selected(selected), m_highlight(highlight),
+      m_transition(this, 200)
 {
     setRadius(8);
-    setFill(selected ? colourAt(palette::black, 0.25) : QColor(Qt::transparent));
+    m_transition.jumpTo(filtertab::filterTabFill(selected));
     setHoverOverlay(colourAt(palette::white, 0.04));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(16, 14, 16, 14);
@@ -26,18 +36,45 @@ ObjectFilterTab::ObjectFilterTab(const QString& label, const QString& code, bool
     m_label->setMinimumWidth(1);
     row->addWidget(m_label, 1);
     if (count) {
-        const quint32 colour = highlight  ? palette::accentRed
-                               : selected ? palette::white
-                                          : palette::secondaryText;
-        m_count = makeLabel(QString::number(*count), 14, QFont::Normal, colourAt(colour), this);
+        m_count = makeLabel(QString::number(*count), 14, QFont::Normal,
+                            colourAt(palette::secondaryText), this);
         row->addWidget(m_count);
     }
+    showSelection();
     row->addSpacing(8);
     row->addWidget(new AppIcon(AppIconData{QStringLiteral("altArrowRight")}, 16,
                                colourAt(palette::mutedText), this));
     setAccessibleName(label);
     setOnPress(std::move(action));
     setKeyboardFocusRing(colourAt(palette::white));
+}
+
+void ObjectFilterTab::setSelected(bool selected)
+{
+    if (selected == m_selected)
+        return;
+    m_selected = selected;
+    showSelection();
+    m_transition.moveTo(filtertab::filterTabFill(selected));
+}
+
+void ObjectFilterTab::showSelection()
+{
+    QFont font = m_label->font();
+    font.setWeight(m_selected ? QFont::DemiBold : QFont::Normal);
+    m_label->setFont(font);
+    QPalette ink = m_label->palette();
+    ink.setColor(QPalette::WindowText,
+                 colourAt(m_selected ? palette::white : palette::secondaryText));
+    m_label->setPalette(ink);
+    if (m_count) {
+        const quint32 colour = m_highlight  ? palette::accentRed
+                               : m_selected ? palette::white
+                                            : palette::secondaryText;
+        QPalette countInk = m_count->palette();
+        countInk.setColor(QPalette::WindowText, colourAt(colour));
+        m_count->setPalette(countInk);
+    }
 }
 
 QString ObjectFilterTab::label() const
@@ -73,6 +110,12 @@ ObjectFilterTabs::ObjectFilterTabs(const QList<ObjectFilterEntry>& entries,
         m_tabs.append(tab);
         column->addWidget(tab);
     }
+}
+
+void ObjectFilterTabs::setSelected(const std::optional<QString>& selected)
+{
+    for (ObjectFilterTab* tab : m_tabs)
+        tab->setSelected(selected == tab->code());
 }
 
 } // namespace zt

@@ -3,8 +3,10 @@
 #include "api/images/ImageLoader.h"
 #include "app/state/ProviderScope.h"
 #include "app/time/TimeSourceProvider.h"
+#include "areas/objects/texts/ObjectPhotoTexts.h"
 #include "areas/objects/widgets/tiles/ObjectPhotoFailedPlaceholder.h"
 #include "base/Palette.h"
+#include "kit/components/OutsideText.h"
 #include "kit/widgets/PhotoDecoding.h"
 #include "kit/widgets/SmallSpinner.h"
 
@@ -50,6 +52,8 @@ void PhotoImage::load()
 {
     const quint64 generation = ++m_generation;
     m_image = {};
+    m_failure.clear();
+    setToolTip(QString());
     ImageLoad load = m_scope.read(imageLoaderProvider).load(m_address);
     if (load.kind == ImageSource::Kind::none || load.kind == ImageSource::Kind::refused) {
         m_showing = Showing::failed;
@@ -57,19 +61,30 @@ void PhotoImage::load()
         m_showing = Showing::loading;
         QPointer<PhotoImage> self(this);
         // No context object: Qt asserts when a context dies before the answer does.
-        load.bytes.then([self, generation](QByteArray bytes) {
+        // The status is in place once the bytes are: it comes from the same answer.
+        load.bytes.then([self, generation, status = load.status](QByteArray bytes) {
             if (self)
-                self->finish(generation, bytes);
+                self->finish(generation, bytes,
+                             status.isFinished() && status.resultCount() > 0 ? status.result() : 0);
         });
     }
     place();
     update();
 }
 
-void PhotoImage::finish(quint64 generation, const QByteArray& bytes)
+void PhotoImage::finish(quint64 generation, const QByteArray& bytes, int status)
 {
     if (generation != m_generation)
         return;
+    // The loader gives no bytes for a refused answer; the status says why.
+    if (status < 200 || status > 299) {
+        m_failure = ObjectPhotoTexts::imageLoadFailed() + QString::number(status);
+        setToolTip(plainToolTip(m_failure));
+        m_showing = Showing::failed;
+        place();
+        update();
+        return;
+    }
     const int side = std::max(int(std::max(width(), height()) * devicePixelRatioF() * 2),
                               photoimage::kLeastDecodedSide);
     // Decoded beside the screen: a grid of large photos coming in at once must not stop the

@@ -37,6 +37,9 @@ public:
     Showing showing() const { return m_showing; }
     SmallSpinner* spinner() const { return m_spinner; }
     ObjectPhotoFailedPlaceholder* failedPlaceholder() const { return m_failed; }
+    // Why the service gave no picture, "Could not load the image: HTTP 404"; empty while it
+    // loads, once it has loaded and when no request was made. The image's tooltip says it.
+    const QString& failure() const { return m_failure; }
 
     QSize sizeHint() const override;
 
@@ -46,7 +49,7 @@ protected:
 
 private:
     void load();
-    void finish(quint64 generation, const QByteArray& bytes);
+    void finish(quint64 generation, const QByteArray& bytes, int status);
     void showDecoded(quint64 generation, const QImage& image);
     void place();
 
@@ -56,6 +59,7 @@ private:
     Showing m_showing = Showing::loading;
     quint64 m_generation = 0;
     QImage m_image;
+    QString m_failure;
     SmallSpinner* m_spinner;
     ObjectPhotoFailedPlaceholder* m_failed;
 };

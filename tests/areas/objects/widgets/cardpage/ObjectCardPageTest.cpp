@@ -394,6 +394,18 @@ private Q_SLOTS:
                           view->visualRect(pane->model()->index(3)).center());
         QCOMPARE(session.selectedId(), session.state().items.at(3).id);
         QCOMPARE(page->cardView()->object().id, session.state().items.at(3).id);
+        // The border leaves the card given up and reaches the chosen one over a short fade.
+        const auto edgeOf = [&](int row) {
+            const QRect card = view->visualRect(pane->model()->index(row));
+            return view->viewport()->grab().toImage().pixelColor(card.left() + 2,
+                                                                 card.center().y());
+        };
+        QVERIFY(edgeOf(3) != colourAt(accentColour()));
+        QVERIFY(edgeOf(1) != colourAt(palette::listItemSurface));
+        QVERIFY(awaitUntil([&] {
+            return edgeOf(3) == colourAt(accentColour()) &&
+                   edgeOf(1) == colourAt(palette::listItemSurface);
+        }));
 
         // The keyboard walks the list and Enter shows the object under it.
         view->setFocus();

@@ -88,28 +88,30 @@ private Q_SLOTS:
     {
         QTest::addColumn<QVariant>("reply");
         QTest::addColumn<Showing>("expected");
+        QTest::addColumn<QString>("failure");
         QTest::newRow("a picture")
             << QVariant::fromValue(CannedReply::text(200, pngBytes(), "image/png"))
-            << Showing::photo;
-        QTest::newRow("not found")
-            << QVariant::fromValue(CannedReply::text(404, pngBytes())) << Showing::failed;
-        QTest::newRow("server error")
-            << QVariant::fromValue(CannedReply::text(503, pngBytes())) << Showing::failed;
+            << Showing::photo << "";
+        QTest::newRow("not found") << QVariant::fromValue(CannedReply::text(404, pngBytes()))
+                                   << Showing::failed << "Could not load the image: HTTP 404";
+        QTest::newRow("server error") << QVariant::fromValue(CannedReply::text(503, pngBytes()))
+                                      << Showing::failed << "Could not load the image: HTTP 503";
         QTest::newRow("no bytes") << QVariant::fromValue(CannedReply::text(200, "", "image/png"))
-                                  << Showing::failed;
+                                  << Showing::failed << "";
         QTest::newRow("bytes that are no picture")
             << QVariant::fromValue(CannedReply::text(200, "<html>login</html>", "image/png"))
-            << Showing::failed;
+            << Showing::failed << "";
         QTest::newRow("a drawing is no photo")
             << QVariant::fromValue(CannedReply::text(
                    200, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9\" height=\"9\"/>",
                    "image/svg+xml"))
-            << Showing::failed;
+            << Showing::failed << "";
     }
     void aPhotoShowsWhatItsLoadBrings()
     {
         QFETCH(QVariant, reply);
         QFETCH(Showing, expected);
+        QFETCH(QString, failure);
         SignedIn console;
         console.service.server().route(
             "GET", "/media/photo.png",
@@ -123,6 +125,11 @@ private Q_SLOTS:
         QCOMPARE(image.showing(), expected);
         QCOMPARE(image.failedPlaceholder()->isVisible(), expected == Showing::failed);
         QVERIFY(!image.spinner()->isVisible());
+        // A refused answer says its status; a picture that is missing for another reason is
+        // only the placeholder.
+        QCOMPARE(image.failure(), failure);
+        QCOMPARE(image.toolTip().isEmpty(), failure.isEmpty());
+        QVERIFY(image.toolTip().contains(failure));
         const auto requests = requestsOn(console.service.server(), "/media/photo.png");
         QCOMPARE(requests.size(), 1);
         QCOMPARE(requests.first().header("Accept"), QByteArray("image/*,*/*"));
