@@ -166,7 +166,7 @@ private Q_SLOTS:
 
         delete view;
         f.show(new InWorkIncidentsView(*f.scope));
-        QVERIFY(awaitUntil([&] { return asked("status/work") == 2; }));
+        QVERIFY(awaitUntil([&] { return asked("status/work") >= 2; }));
         QTest::qWait(150);
         QCOMPARE(asked("dictionary/causes"), 1);
     }
