@@ -23,6 +23,12 @@ QString EventPolicyItem::label() const
     return description.isEmpty() ? eventCode : description;
 }
 
+bool EventPolicyItem::matchesSearch(const QString& loweredQuery) const
+{
+    return loweredQuery.isEmpty() || label().toLower().contains(loweredQuery) ||
+           eventCode.toLower().contains(loweredQuery);
+}
+
 namespace eventpolicyitem {
 
 // A value in its text form; absent and null read as empty.

@@ -31,6 +31,9 @@ struct EventPolicyItem
     QString key() const;
     // The description, or the code when it has none.
     QString label() const;
+    // Whether the editor's search shows it: the lower-cased query, not trimmed, found in the
+    // lower-cased label or code; an empty query shows every item.
+    bool matchesSearch(const QString& loweredQuery) const;
 
     ZT_VALUE(EventPolicyItem, sourceKind, eventCode, description, category, groupKey, groupLabel,
              defaultLevel, effectiveLevel, createAlarm, createIncident, configured);

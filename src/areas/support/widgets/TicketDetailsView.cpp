@@ -76,6 +76,12 @@ TicketDetailsView::TicketDetailsView(ProviderScope& scope, QWidget* parent)
     m_column->addWidget(m_info);
 }
 
+// Out of line: reading the guarded pointer needs the panel's whole type.
+TicketConversationPanel* TicketDetailsView::conversation() const
+{
+    return m_conversation;
+}
+
 void TicketDetailsView::setTicket(const SupportTicket& ticket, bool busy)
 {
     const bool sameTicket = m_shown && ticket.id == m_ticket.id;

@@ -28,7 +28,7 @@ public:
     // The next ticket given, even the same one, gets a new conversation that loads its messages.
     void forgetTicket() { m_shown = false; }
 
-    TicketConversationPanel* conversation() const { return m_conversation; }
+    TicketConversationPanel* conversation() const;
     // The three status actions: take into work, resolved, close.
     QList<QPushButton*> actions() const { return m_actions; }
     // The contact rows' links, in order: phone, e-mail; null where there is nothing to open.

@@ -163,12 +163,6 @@ private:
     static constexpr int kPreferredRows = 8;
 };
 
-bool matches(const EventPolicyItem& item, const QString& lowered)
-{
-    return lowered.isEmpty() || item.label().toLower().contains(lowered) ||
-           item.eventCode.toLower().contains(lowered);
-}
-
 void retire(QWidget*& widget)
 {
     if (!widget)
@@ -413,7 +407,7 @@ void EventPolicyEditor::render()
     for (const EventPolicyItem& item : all) {
         if (!m_editing && item.createIncident != (m_segment == 1))
             continue;
-        if (matches(item, lowered))
+        if (item.matchesSearch(lowered))
             shown.append(item);
     }
 

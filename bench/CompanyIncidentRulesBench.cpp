@@ -1,14 +1,14 @@
 // What the company's incident rules cost over large catalogues: building the groups of the
 // monitoring page and sorting one category for its editor, for 5,000 and for 20,000 events of
-// 20 kinds, and the editor's search of a 5,000-event category for one typed character. Run by
-// hand: build/bench/company-administration-bench
+// 20 kinds, and the editor's search of a 5,000-event category for one typed character. Part of
+// build/bench/company-admin-bench, whose main is in CompanyAdminBench.cpp.
 #include "areas/company/policies/EventPolicyState.h"
 
 #include <benchmark/benchmark.h>
 
 using namespace zt;
 
-namespace {
+namespace incidentrulesbench {
 
 const char* const kGroups[] = {"ALARM",       "FIRE",       "POWER",   "NETWORK",
                                "MALFUNCTION", "ARM_DISARM", "SERVICE", "LEAK"};
@@ -57,7 +57,7 @@ void searchOneCategory(benchmark::State& run)
     for (auto _ : run) {
         qsizetype shown = 0;
         for (const EventPolicyItem& item : items) {
-            if (item.label().toLower().contains(query) || item.eventCode.toLower().contains(query))
+            if (item.matchesSearch(query))
                 ++shown;
         }
         benchmark::DoNotOptimize(shown);
@@ -66,6 +66,4 @@ void searchOneCategory(benchmark::State& run)
 }
 BENCHMARK(searchOneCategory);
 
-} // namespace
-
-BENCHMARK_MAIN();
+} // namespace incidentrulesbench
