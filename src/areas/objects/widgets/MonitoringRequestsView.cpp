@@ -72,19 +72,11 @@ public:
                           colourAt(palette::white, 0.08));
         const QFontMetrics metrics(font);
         const QStringList texts = monitoringRequestCells(model->requests().at(index.row()));
-        const QList<TableColumn> columns = monitoringRequestsColumns();
-        int fixed = 0;
-        int shares = 0;
-        for (const TableColumn& column : columns) {
-            fixed += column.width;
-            shares += column.width > 0 ? 0 : column.stretch;
-        }
-        const int shared = qMax(0, cells.width() - fixed);
+        const QList<int> widths = tableColumnWidths(monitoringRequestsColumns(), cells.width());
         const qreal opacities[] = {1.0, 1.0, 0.75, 0.6};
         int x = cells.left();
         for (qsizetype i = 0; i < texts.size(); ++i) {
-            const TableColumn& column = columns.at(i);
-            const int width = column.width > 0 ? column.width : shared * column.stretch / shares;
+            const int width = widths.at(i);
             const QRect cell(x, cells.top(), width - 8, cells.height());
             painter->setPen(colourAt(palette::white, opacities[i]));
             painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,

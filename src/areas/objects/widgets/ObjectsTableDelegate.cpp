@@ -46,14 +46,7 @@ void ObjectsTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     font.setPixelSize(listlook::dataRowTextSize);
     painter->setFont(font);
     const QFontMetrics metrics(font);
-    const QList<TableColumn> columns = objectsTableColumns();
-    int fixed = 0;
-    int shares = 0;
-    for (const TableColumn& column : columns) {
-        fixed += column.width;
-        shares += column.width > 0 ? 0 : column.stretch;
-    }
-    const int shared = qMax(0, cells.width() - fixed);
+    const QList<int> widths = tableColumnWidths(objectsTableColumns(), cells.width());
     const QString dash = QStringLiteral("—");
     const struct
     {
@@ -64,9 +57,8 @@ void ObjectsTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
                   {objectCellLine(object.address, QStringLiteral("-")), 0.75},
                   {objectCellLine(object.techId, dash), 0.6}};
     int x = cells.left();
-    for (qsizetype i = 0; i < columns.size(); ++i) {
-        const TableColumn& column = columns.at(i);
-        const int width = column.width > 0 ? column.width : shared * column.stretch / shares;
+    for (qsizetype i = 0; i < widths.size(); ++i) {
+        const int width = widths.at(i);
         const QRect cell(x, cells.top(), width - 8, cells.height());
         painter->setPen(colourAt(palette::white, values[i].opacity));
         painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,

@@ -8,6 +8,23 @@
 
 namespace zt {
 
+QList<int> tableColumnWidths(const QList<TableColumn>& columns, int total)
+{
+    int fixed = 0;
+    int shares = 0;
+    for (const TableColumn& column : columns) {
+        fixed += column.width;
+        shares += column.width > 0 ? 0 : column.stretch;
+    }
+    const int shared = qMax(0, total - fixed);
+    QList<int> widths;
+    widths.reserve(columns.size());
+    for (const TableColumn& column : columns)
+        widths.append(column.width > 0 ? column.width
+                                       : (shares > 0 ? shared * column.stretch / shares : 0));
+    return widths;
+}
+
 TableHeaderCell::TableHeaderCell(const QString& title, QWidget* parent)
     : QLabel(title.toUpper(), parent)
 {

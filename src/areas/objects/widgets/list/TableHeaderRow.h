@@ -15,6 +15,10 @@ struct TableColumn
     int stretch = 0;
 };
 
+// The width of each column across total pixels: the fixed widths, and the rest shared by the
+// stretches, rounded down.
+QList<int> tableColumnWidths(const QList<TableColumn>& columns, int total);
+
 // A column title: upper case, grey, 11 pt, weight 500, letter spacing 0.6.
 class TableHeaderCell : public QLabel
 {
