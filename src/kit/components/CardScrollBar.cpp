@@ -23,7 +23,8 @@ void leaveTabToContent(QScrollArea& area)
     QScrollArea* scroll = &area;
     QObject::connect(qApp, &QApplication::focusChanged, scroll, [scroll](QWidget*, QWidget* now) {
         if (now && scroll->widget() && scroll->widget()->isAncestorOf(now))
-            scroll->ensureWidgetVisible(now, 8, 8);
+            // Room for the frame and caption drawn around a focused field, not only the field.
+            scroll->ensureWidgetVisible(now, 8, 32);
     });
 }
 
