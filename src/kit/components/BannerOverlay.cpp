@@ -263,12 +263,13 @@ BannerOverlay::BannerOverlay(ProviderScope& scope, QWidget* overlaid)
     m_scroll->setAutoFillBackground(false);
     m_scroll->viewport()->setAutoFillBackground(false);
     m_column = new QWidget;
-    m_column->setAutoFillBackground(false);
     m_columnLayout = new QVBoxLayout(m_column);
     // The shadows are painted inside the scrolled column, so the room for them belongs to it.
     m_columnLayout->setContentsMargins(cardShadowMargins());
     m_columnLayout->setSpacing(0);
     m_scroll->setWidget(m_column);
+    // Set after setWidget, which turns the fill on: around the cards the page must show through.
+    m_column->setAutoFillBackground(false);
     box->addWidget(m_scroll);
     // A column that changes starts scrolled to its end, newest cards in view.
     connect(m_scroll->verticalScrollBar(), &QScrollBar::rangeChanged, this,

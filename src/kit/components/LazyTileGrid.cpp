@@ -14,8 +14,9 @@ LazyTileGrid::LazyTileGrid(Shape shape, QWidget* parent) : QScrollArea(parent), 
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidgetResizable(false);
     m_grid = new QWidget;
-    m_grid->setAutoFillBackground(false);
     setWidget(m_grid);
+    // After setWidget, which turns the fill on.
+    m_grid->setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { place(); });
 }

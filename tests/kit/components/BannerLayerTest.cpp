@@ -16,6 +16,8 @@
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>
+#include <QtGui/QImage>
+#include <QtGui/QPalette>
 #include <QtTest/QTest>
 #include <QtWidgets/QGraphicsEffect>
 #include <QtWidgets/QLabel>
@@ -337,6 +339,33 @@ private Q_SLOTS:
         QTRY_COMPARE(inWindow(last).bottom() + 1, under ? 576 : 744);
         delete marked;
         QTRY_COMPARE(inWindow(last).bottom() + 1, 744);
+    }
+
+    // Around the cards, within the layer, the page beneath stays in sight: the layer paints
+    // its cards and their shadows only.
+    void thePageShowsThroughBesideTheCards()
+    {
+        Layer layer;
+        // The console's window is black; its pages paint their own ground over it.
+        QPalette black = layer.window.palette();
+        black.setColor(QPalette::Window, Qt::black);
+        layer.window.setPalette(black);
+        auto* page = new QWidget(&layer.window);
+        page->setGeometry(layer.window.rect());
+        page->setAutoFillBackground(true);
+        QPalette white = page->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        page->setPalette(white);
+        page->show();
+        layer.host->raise();
+        QVERIFY(QTest::qWaitForWindowExposed(&layer.window));
+        layer.banners().show(quiet("lost", "", "No connection"));
+        QTRY_COMPARE(layer.host->cards().size(), 1);
+        QTRY_VERIFY(layer.host->isVisible());
+        const QImage shot = layer.window.grab().toImage();
+        // The layer's top left corner lies beyond the reach of the card's shadow.
+        const QColor corner = shot.pixelColor(layer.host->geometry().topLeft() + QPoint(1, 1));
+        QVERIFY2(corner.lightness() > 200, qPrintable(corner.name()));
     }
 
     void aToastStandsAboveAMarkedBottomBar_data()

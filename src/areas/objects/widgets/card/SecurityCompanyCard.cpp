@@ -62,8 +62,9 @@ SecurityCompanyCard::SecurityCompanyCard(ProviderScope& scope, const MonitoredOb
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     outer->addWidget(scroll, 1);
     auto* body = new QWidget(scroll);
-    body->setAutoFillBackground(false);
     scroll->setWidget(body);
+    // After setWidget, which turns the fill on.
+    body->setAutoFillBackground(false);
     scroll->viewport()->setAutoFillBackground(false);
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(24, 8, 24, 24);

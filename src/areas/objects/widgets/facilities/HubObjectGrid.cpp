@@ -26,8 +26,9 @@ HubObjectGrid::HubObjectGrid(ProviderScope& scope, std::function<void(const MyFa
                                  " { background: transparent; }") +
                   darkScrollBarStyle());
     viewport()->setAutoFillBackground(false);
-    m_content->setAutoFillBackground(false);
     setWidget(m_content);
+    // After setWidget, which turns the fill on.
+    m_content->setAutoFillBackground(false);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { makeTilesInView(); });
 }
 
