@@ -390,8 +390,8 @@ private Q_SLOTS:
         marked->setVisible(shown);
         QVERIFY(QTest::qWaitForWindowExposed(&layer.window));
         // A refused take says so where the operator can still press the button again.
-        QWidget* card = showToast(&layer.window, "Could not take the incident into work.", time)
-                            ->card();
+        QWidget* card =
+            showToast(&layer.window, "Could not take the incident into work.", time)->card();
         QCOMPARE(inWindow(card).bottom() + 1, toastBottom);
         QCOMPARE(inWindow(card).right() + 1, 1280 - ToastEntry::kEdge);
         if (shown)
