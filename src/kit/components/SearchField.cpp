@@ -34,6 +34,8 @@ SearchField::SearchField(const QString& hint, std::function<void(const QString&)
                              onChanged(text);
                      });
     row->addWidget(m_field, 1);
+    // Tab and a click on the box give the keyboard to the field.
+    setFocusProxy(m_field);
 }
 
 } // namespace zt

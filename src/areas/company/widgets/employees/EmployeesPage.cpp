@@ -18,6 +18,7 @@
 #include "kit/components/CardScrollBar.h"
 #include "kit/components/DarkScrollBar.h"
 #include "kit/components/PageTitleBar.h"
+#include "kit/components/SearchField.h"
 #include "kit/components/Surface.h"
 #include "kit/components/Toast.h"
 #include "kit/widgets/SmallSpinner.h"
@@ -131,25 +132,12 @@ EmployeesPage::EmployeesPage(ProviderScope& scope, QWidget* parent)
 
     auto* toolbar = new QHBoxLayout;
     toolbar->setSpacing(12);
-    auto* searchBox = new Surface(this);
-    searchBox->setFill(QColor(0x0B, 0x0E, 0x13));
-    searchBox->setRadius(8);
-    searchBox->setFixedHeight(40);
-    auto* searchRow = new QHBoxLayout(searchBox);
-    searchRow->setContentsMargins(12, 0, 12, 0);
-    searchRow->addWidget(new SvgIcon(QStringLiteral("search"), 16, colourAt(palette::secondaryText),
-                                     BoxFit::contain, searchBox));
-    m_search = new QLineEdit(searchBox);
+    auto* searchBox = new SearchField(
+        EmployeesTexts::searchHint(),
+        [this](const QString& text) { m_scope.notifier(employeesProvider).setEmployeeQuery(text); },
+        this);
+    m_search = searchBox->field();
     m_search->setObjectName(QStringLiteral("employeesSearchField"));
-    m_search->setPlaceholderText(EmployeesTexts::searchHint());
-    m_search->setFrame(false);
-    m_search->setStyleSheet(QStringLiteral(
-        "QLineEdit { background: transparent; color: white; border: none; font-size: 14px; }"));
-    searchRow->addWidget(m_search, 1);
-    searchBox->setFocusProxy(m_search);
-    QObject::connect(m_search, &QLineEdit::textChanged, this, [this](const QString& text) {
-        m_scope.notifier(employeesProvider).setEmployeeQuery(text);
-    });
     toolbar->addWidget(searchBox, 1);
     m_add = new Surface(this);
     m_add->setObjectName(QStringLiteral("employeesAddButton"));

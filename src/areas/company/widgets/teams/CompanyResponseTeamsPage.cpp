@@ -14,6 +14,7 @@
 #include "base/Palette.h"
 #include "kit/AlarmAccent.h"
 #include "kit/components/DarkScrollBar.h"
+#include "kit/components/SearchField.h"
 #include "kit/components/Surface.h"
 #include "kit/components/Toast.h"
 #include "kit/widgets/SmallSpinner.h"
@@ -110,28 +111,16 @@ CompanyResponseTeamsPage::CompanyResponseTeamsPage(ProviderScope& scope,
     tabs->addStretch(1);
     column->addLayout(tabs);
 
-    auto* searchBox = new Surface(this);
-    searchBox->setFill(QColor(0x0B, 0x0E, 0x13));
-    searchBox->setRadius(8);
-    searchBox->setFixedHeight(40);
-    searchBox->setMaximumWidth(420);
-    auto* searchRow = new QHBoxLayout(searchBox);
-    searchRow->setContentsMargins(12, 0, 12, 0);
-    searchRow->setSpacing(8);
-    searchRow->addWidget(new SvgIcon(QStringLiteral("search"), 16, colourAt(palette::secondaryText),
-                                     BoxFit::contain, searchBox));
-    m_search = new QLineEdit(searchBox);
-    m_search->setObjectName(QStringLiteral("responseTeamsSearchField"));
-    m_search->setPlaceholderText(ResponseTeamsPageTexts::searchHint());
-    m_search->setFrame(false);
-    m_search->setStyleSheet(QStringLiteral(
-        "QLineEdit { background: transparent; color: white; border: none; font-size: 14px; }"));
-    searchRow->addWidget(m_search, 1);
-    searchBox->setFocusProxy(m_search);
     // Typing only keeps the text; Enter searches with it.
-    QObject::connect(m_search, &QLineEdit::textChanged, this, [this](const QString& text) {
-        m_scope.notifier(responseTeamsListProvider).searchResponseTeams(text);
-    });
+    auto* searchBox = new SearchField(
+        ResponseTeamsPageTexts::searchHint(),
+        [this](const QString& text) {
+            m_scope.notifier(responseTeamsListProvider).searchResponseTeams(text);
+        },
+        this);
+    searchBox->setMaximumWidth(420);
+    m_search = searchBox->field();
+    m_search->setObjectName(QStringLiteral("responseTeamsSearchField"));
     QObject::connect(m_search, &QLineEdit::returnPressed, this,
                      [this] { m_scope.notifier(responseTeamsListProvider).reloadResponseTeams(); });
     column->addWidget(searchBox);
